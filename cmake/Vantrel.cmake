@@ -1,0 +1,60 @@
+# vantrel_library(<target> [SHARED] [LINKS <targets...>] [PACKAGES <pkg-config modules...>])
+#   One library from the .cpp and .c files of the calling folder (not its subfolders);
+#   the folder itself is the public include directory.
+# A folder's tests/ holds one GoogleTest program, <target>_tests, registered with CTest.
+function(vantrel_library target)
+  cmake_parse_arguments(ARG "SHARED" "" "LINKS;PACKAGES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  if(ARG_SHARED)
+    add_library(${target} SHARED ${sources})
+  elseif(sources)
+    add_library(${target} STATIC ${sources})
+  else()
+    add_library(${target} INTERFACE)
+  endif()
+  get_target_property(kind ${target} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    set(scope INTERFACE)
+  else()
+    set(scope PUBLIC)
+  endif()
+  target_include_directories(${target} ${scope} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_LINKS)
+    target_link_libraries(${target} ${scope} ${ARG_LINKS})
+  endif()
+  foreach(module IN LISTS ARG_PACKAGES)
+    string(MAKE_C_IDENTIFIER "pkg_${module}" var)
+    if(NOT TARGET PkgConfig::${var})
+      pkg_check_modules(${var} REQUIRED IMPORTED_TARGET GLOBAL ${module})
+    endif()
+    target_link_libraries(${target} ${scope} PkgConfig::${var})
+  endforeach()
+  vantrel_tests(${target})
+endfunction()
+
+# The folder's tests/*.cpp become <target>_tests; each test case is its own CTest test.
+# Every test runs with its own registry, configuration and temporary folders under the build tree,
+# so that no test ever touches the user's real settings.
+function(vantrel_tests target)
+  if(NOT VANTREL_TESTS)
+    return()
+  endif()
+  file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(NOT test_sources)
+    return()
+  endif()
+  add_executable(${target}_tests ${test_sources})
+  target_link_libraries(${target}_tests PRIVATE ${target} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${target}_tests PRIVATE
+    VANTREL_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+    VANTREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set(sandbox ${CMAKE_BINARY_DIR}/test-sandbox/${target})
+  file(MAKE_DIRECTORY ${sandbox}/config ${sandbox}/registry ${sandbox}/tmp)
+  gtest_discover_tests(${target}_tests
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT
+      "XDG_CONFIG_HOME=${sandbox}/config;VANTREL_REGISTRY=${sandbox}/registry;TMPDIR=${sandbox}/tmp;ASAN_OPTIONS=detect_leaks=1"
+      TIMEOUT 600)
+endfunction()

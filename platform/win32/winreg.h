@@ -1,0 +1,5 @@
+// (being written)
+#pragma once
+
+#include "win32_types.h"
+#include "winerror.h"
