@@ -5,6 +5,9 @@
 // as written is matched, without regard to case (Windows-1252 rules), against the entries of
 // its folder, so that a program that upper-cases a name still finds its file. A component that
 // matches nothing is kept as written, so a path to a file about to be created comes out right.
+// A path with a drive letter is absolute from the root whatever the drive: "C:\ProgramData\X"
+// names "/ProgramData/X" and "C:X" names "/X". Names are passed through as bytes: there is no
+// code-page conversion between the program's Windows-1252 names and the file system's.
 #pragma once
 
 #include <string>
@@ -12,6 +15,17 @@
 namespace win32 {
 
 // The host path for a Windows path; relative paths stay relative to the current directory.
+// Empty for a UNC path (or a null one): callers fail such a path as not found.
 std::string hostPath(const char* windowsPath);
+
+// The host path for a file about to be created or renamed to: the folder is matched as above,
+// the last component is kept exactly as written (so a rename can change only the case).
+std::string hostPathForNewName(const char* windowsPath);
+
+// Windows-1252 case folding (to lower case, as the C runtime's case-insensitive compares do).
+unsigned char foldCase1252(unsigned char c);
+// Compares without regard to case by Windows-1252 rules: <0, 0 or >0, as strcmp.
+int compareNoCase1252(const char* a, const char* b);
+int compareNoCase1252(const char* a, const char* b, size_t count);
 
 }  // namespace win32

@@ -1,0 +1,213 @@
+// JobStore: the job store "VT_DAT.xml" loaded into an XML DOM document, its elements, the
+// text forms of record fields and the writers that save every change at once.
+//
+// The store file is always the one in the program's folder, found by its full path, whatever
+// the current folder is. A save goes through the DOM's save, which writes a temporary file
+// beside the store and renames it over the store, so the store is never torn or emptied; a
+// failed save is reported. A store that cannot be loaded (missing, not well-formed) leaves the
+// store empty and is never written: the file on disk stays as it was.
+//
+// Element texts are single-byte Windows-1252 texts on the program's side and UTF-16 in the
+// document; every conversion happens here, at the seam. A character of the file that 1252
+// cannot hold reads as '?'. Texts are written whole, however long; a stored text longer than
+// its record field is cut to the field when read.
+//
+// This file holds the primitives and the program-wide sections ("DLG_INFO", "BILLING",
+// "PAYMENT", "CURR_FILE"); the per-list sections add their readers and writers to the same
+// class. Not here: COM initialisation (the DOM is a plain object of the layer).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "BillingRecord.h"
+#include "CurrentFileRecord.h"
+#include "DialogLayout.h"
+#include "PaymentRecord.h"
+#include "StoreField.h"
+#include "msxml2.h"
+#include "windows.h"
+
+class JobStore {
+ public:
+  using Element = MSXML::IXMLDOMNodePtr;
+
+  // Section types: the index into the section-name table.
+  enum SectionType : short {
+    kDialogInfo = 0,
+    kContact = 1,
+    kBilling = 2,
+    kPayment = 3,
+    kJobRecord = 4,
+    kCurrentUpdate = 5,
+    kUpdateOptions = 6,
+    kServiceSelection = 7,
+    kDupCheckOptions = 8,
+    kDupCheckResult = 9,
+    kBusSic = 10,
+    kNaics = 11,
+    kCassAppError = 12,
+    kPhoneCheckOptions = 13,
+    kUpdateArea = 14,
+    kCassAppResult = 15,
+    kAddrAppResult = 16,
+    kBusSicResult = 17,
+    kConsEnResult = 18,
+    kConsumEnUpdate = 19,
+    kConsumEnResult = 20,
+    kDsfResult = 21,
+    kPhoneCheckResult = 22,
+    kPhoneAppendResult = 23,
+    kNcoaResult = 24,
+    kCurrentFile = 25,
+    kBusSicArray = 26,
+    kNaicsArray = 27,
+    kCcoaArray = 28,
+    kOptions = 29,
+  };
+  static constexpr short kSectionCount = 30;
+  // The store always breaks lines around and saves after what it creates.
+  static constexpr bool kSave = true;
+  static constexpr bool kLineBreak = true;
+
+  JobStore();
+  ~JobStore();
+  JobStore(const JobStore&) = delete;
+  JobStore& operator=(const JobStore&) = delete;
+
+  // The store file: "VT_DAT.xml" in the program's folder (or in the folder set below).
+  static std::string GetStorePath();
+  // Puts the store in another folder for this process (tests, tools); empty restores it.
+  static void SetStoreFolder(LPCSTR folder);
+
+  // Loads the store and selects (or creates) the list's entry for path. False when the store
+  // cannot be loaded (the thread's last error says why: ERROR_FILE_NOT_FOUND, ERROR_INVALID_DATA
+  // for a file that is not well-formed; GetOpenError has the parser's words), when path is
+  // empty or names no file, and TRUE without an entry when its file part is "VT_DAT.xml".
+  BOOL Open(LPCSTR path);
+  const std::string& GetOpenError() const { return m_strOpenError; }
+  // Writes the whole document to the store file; false when that failed or nothing is loaded.
+  BOOL SaveFile();
+  // Writes the record buffer of that type into its section. False when a save failed or the
+  // store holds no document; TRUE when there is nothing to write it into (no list entry).
+  BOOL SaveSection(short type);
+  // Removes the section; false when the save after it failed.
+  BOOL RemoveSection(short type);
+
+  // Finding (names compare without regard to case).
+  Element FindSystemSection(LPCSTR name) const;
+  Element FindListSection(LPCSTR name) const;
+  Element FindChild(const Element& parent, LPCSTR name) const;
+  BOOL HasChildren(const Element& element) const;
+
+  // Creating and laying out.
+  Element CreateElement(LPCSTR tag, LPCSTR text);
+  void AppendText(LPCSTR text, const Element& parent);
+  static std::string Indent(int n);
+  void AppendIndent(const Element& parent, const std::string& indentText, bool lineBreak);
+  BOOL CloseElement(const Element& element, int depth, bool save, bool lineBreak);
+  Element CreateSection(short type, const Element& parent, int depth);
+  BOOL AddTextElement(LPCSTR tag, LPCSTR text, int depth, const Element& parent);
+  BOOL AddShortElement(LPCSTR tag, int16_t value, int depth, const Element& parent);
+  BOOL AddLongElement(LPCSTR tag, int32_t value, int depth, const Element& parent);
+  BOOL AddDoubleElement(LPCSTR tag, double value, int depth, const Element& parent);
+  BOOL AddJobNumberElement(LPCSTR tag, double value, int depth, const Element& parent);
+
+  // Updating.
+  BOOL SetText(const Element& element, LPCSTR text);
+  BOOL SetBoolText(const Element& element, int value);
+  BOOL SetShortText(const Element& element, int16_t value);
+  BOOL SetLongText(const Element& element, int32_t value);
+  BOOL SetDoubleText(const Element& element, double value);
+  BOOL SetJobNumberText(const Element& element, double value);
+
+  // Text forms.
+  static std::string BoolText(int flag);
+  static std::string ShortText(int16_t value);
+  static std::string LongText(int32_t value);
+  static std::string DoubleText(double value);
+  static std::string JobNumberText(double value);
+  static bool ParseBool(LPCSTR text);
+  static int16_t ParseShort(LPCSTR text);
+  static int32_t ParseLong(LPCSTR text);
+  static double ParseDouble(LPCSTR text);
+  // An element's name and text as the program's single-byte texts.
+  std::string NameOf(const Element& node) const;
+  std::string TextOf(const Element& node) const;
+
+  // Names and tables.
+  void SetServiceId(short id) { m_nServiceId = id; }
+  short GetServiceId() const { return m_nServiceId; }
+  LPCSTR GetResultGroupName() const;   // null for a service id without a result group
+  LPCSTR GetServiceGroupName() const;  // null for a service id without a service group
+  static LPCSTR GetSectionName(int i);
+  static LPCSTR GetResultGroupTag(int i);
+  static LPCSTR GetServiceGroupTag(int i);
+  static LPCSTR GetDialogLayoutTag(int i);
+  static LPCSTR GetBillingTag(int i);
+  static LPCSTR GetPaymentTag(int i);
+  static LPCSTR GetCurrentFileTag(int i);
+
+  // The program-wide sections.
+  BOOL ReadDialogInfo();
+  BOOL CreateDialogInfo(const Element& section, int depth);
+  BOOL UpdateDialogInfo(const Element& section);
+  BOOL ReadBilling();
+  BOOL CreateBilling(const Element& section, int depth);
+  BOOL UpdateBilling(const Element& section);
+  BOOL ReadPayment();
+  BOOL CreatePayment(const Element& section, int depth);
+  BOOL UpdatePayment(const Element& section);
+  BOOL ReadCurrentFile();
+  BOOL CreateCurrentFile(const Element& section, int depth);
+  BOOL UpdateCurrentFile(const Element& section);
+
+  // Record buffers: readers fill them, writers write them.
+  DialogLayout& DialogLayoutBuffer() { return m_DialogLayout; }
+  BillingRecord& BillingBuffer() { return m_Billing; }
+  PaymentRecord& PaymentBuffer() { return m_Payment; }
+  CurrentFileRecord& CurrentFileBuffer() { return m_CurrentFile; }
+
+  // Open groups filled item by item, and the depth of their items.
+  const Element& GetAreaCodeGroupList() const { return m_AreaCodeGroupList; }
+  const Element& GetReportLinesGroup() const { return m_ReportLinesGroup; }
+  int16_t GetItemDepth() const { return m_nItemDepth; }
+
+ private:
+  BOOL SelectListEntry(LPCSTR path);
+  BOOL MatchListEntry(const Element& entry, LPCSTR path);
+  BOOL CreateListEntry(const Element& parent, LPCSTR path, int depth);
+  Element AppendChild(const Element& parent, const Element& child);
+  // The element's child nodes in document order (none for no element).
+  std::vector<Element> ChildrenOf(const Element& parent) const;
+  void Forget();
+  static bool IsSystemSection(short type);
+
+  // Table-driven halves of the section readers and writers.
+  BOOL ReadFields(const Element& section, const StoreField* fields, size_t count, void* record);
+  void AddFields(const Element& section, int depth, const StoreField* fields, size_t count, const void* record);
+  void UpdateFields(const Element& section, const StoreField* fields, size_t count, const void* record);
+  // A whole program-wide record: read from its section, written into a new or a filled one.
+  BOOL ReadSystemRecord(short type, const StoreField* fields, size_t count, void* record, size_t size);
+  BOOL CreateRecord(const Element& section, int depth, const StoreField* fields, size_t count, const void* record);
+  BOOL UpdateRecord(const Element& section, const StoreField* fields, size_t count, const void* record);
+
+  MSXML::IXMLDOMDocumentPtr m_pDocument;
+  Element m_SystemOptions;  // "SYSTEM_OPT"
+  Element m_FileOptions;    // "FILE_OPT"
+  Element m_ListOptions;    // the current list's "OPTIONS"
+  // The six open-element slots of the item lists.
+  Element m_BusSicArray, m_NaicsArray, m_CcoaArray, m_DupCheckList, m_AreaCodeGroupList, m_ReportLinesGroup;
+  int16_t m_nItemDepth = 0;
+  short m_nServiceId = 0;
+  short m_nDupCheckSelector = 0, m_nPhoneCheckSelector = 0, m_nConsEnSelector = 0;
+  bool m_bReplaceCcoa = false, m_bReplaceBusSic = false, m_bReplaceNaics = false;
+  // Set by a save that failed, so the operation that caused it can report it.
+  bool m_bSaveFailed = false;
+  std::string m_strOpenError;
+
+  DialogLayout m_DialogLayout;
+  BillingRecord m_Billing;
+  PaymentRecord m_Payment;
+  CurrentFileRecord m_CurrentFile;
+};

@@ -1,0 +1,179 @@
+// Sorting the match-key records of a service update: 30-byte keys (5-character address key,
+// 5-digit ZIP, 20-digit record index, as the match-code builder writes them) with 8 bytes of
+// data (the record's offset in the key file), 1 M and 10 M of them, in list order (random as
+// far as the key goes) and already in key order.
+//
+// Three sorters in one run: cQuillonSort (the program's external radix sort), the sort engine
+// through its entry points (with the callers' -m 500 and with 64 MB), and std::sort of the
+// same records in memory. Each counts the whole road: taking the records in, sorting, and
+// handing every record out in order. items_per_second is records per second.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "cQuillonSort.h"
+#include "psort.h"
+
+namespace {
+
+constexpr size_t kKeyLength = 30;
+constexpr size_t kDataLength = 8;
+constexpr size_t kRecordLength = kKeyLength + kDataLength;
+
+struct MatchRecord {
+  uint8_t bytes[kRecordLength];
+};
+static_assert(sizeof(MatchRecord) == kRecordLength, "a match record is 38 packed bytes");
+
+bool KeyLess(const MatchRecord& a, const MatchRecord& b) { return memcmp(a.bytes, b.bytes, kKeyLength) < 0; }
+
+// The five-character key of a street address: first three and last two characters of its
+// compact form, lowercased (house number and street name, no blanks).
+std::string AddressKey(std::mt19937_64& random) {
+  static const char* streets[] = {"main",    "oak",     "maple",    "cedar",  "elm",    "washington", "lake",
+                                  "hill",    "park",    "pine",     "view",   "first",  "second",     "third",
+                                  "church",  "mill",    "river",    "spring", "ridge",  "sunset",     "lincoln",
+                                  "jackson", "franklin", "highland", "forest", "meadow", "willow",     "valley"};
+  static const char* suffixes[] = {"st", "ave", "rd", "dr", "ln", "blvd", "ct", "way"};
+  // House numbers: 1 to 5 digits, smaller ones more common.
+  unsigned digits = 1 + unsigned(random() % 4) + (random() % 8 == 0);
+  std::string compact = std::to_string(1 + random() % 9);
+  for (unsigned i = 1; i < digits; ++i) compact += char('0' + random() % 10);
+  compact += streets[random() % (sizeof streets / sizeof *streets)];
+  compact += suffixes[random() % (sizeof suffixes / sizeof *suffixes)];
+  return compact.substr(0, 3) + compact.substr(compact.size() - 2);
+}
+
+std::vector<MatchRecord> MakeRecords(size_t count) {
+  std::mt19937_64 random(20261226);
+  std::vector<std::string> zips;
+  for (int i = 0; i < 2000; ++i) {
+    char zip[8];
+    snprintf(zip, sizeof zip, "%05u", unsigned(random() % 100000));
+    zips.push_back(zip);
+  }
+  std::vector<MatchRecord> records(count);
+  char text[64];
+  for (size_t i = 0; i < count; ++i) {
+    snprintf(text, sizeof text, "%-10.10s%020zu", (AddressKey(random) + zips[random() % zips.size()]).c_str(), i);
+    memcpy(records[i].bytes, text, kKeyLength);
+    uint64_t offset = uint64_t(i) * kKeyLength;
+    memcpy(records[i].bytes + kKeyLength, &offset, kDataLength);
+  }
+  return records;
+}
+
+// The records of one case, made once and shared by all sorters.
+const std::vector<MatchRecord>& Records(size_t count, bool ordered) {
+  static std::map<std::pair<size_t, bool>, std::vector<MatchRecord>> cache;
+  auto found = cache.find({count, ordered});
+  if (found != cache.end()) return found->second;
+  std::vector<MatchRecord> records = MakeRecords(count);
+  if (ordered) std::stable_sort(records.begin(), records.end(), KeyLess);
+  return cache[{count, ordered}] = std::move(records);
+}
+
+// Folds the records handed out into a number, so the output cannot be optimised away and a
+// wrong order shows as a failure.
+struct OutputCheck {
+  uint8_t previous[kKeyLength] = {};
+  bool ordered = true;
+  size_t count = 0;
+  void take(const uint8_t* key) {
+    if (count > 0 && memcmp(previous, key, kKeyLength) > 0) ordered = false;
+    memcpy(previous, key, kKeyLength);
+    ++count;
+  }
+  void verify(benchmark::State& state, size_t expected) {
+    if (!ordered || count != expected) state.SkipWithError("the output is not the input in key order");
+  }
+};
+
+void Finish(benchmark::State& state, size_t count) {
+  state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(count));
+  state.counters["records"] = double(count);
+}
+
+void BM_QuillonSort(benchmark::State& state) {
+  const auto& records = Records(size_t(state.range(0)), state.range(1) != 0);
+  for (auto _ : state) {
+    cQuillonSort sort(kKeyLength, kDataLength);
+    for (const MatchRecord& record : records) sort.Add(record.bytes, record.bytes + kKeyLength);
+    sort.Sort();
+    OutputCheck check;
+    uint8_t key[kKeyLength + 1];
+    uint64_t data;
+    while (sort.GetNext(key, &data)) check.take(key);
+    check.verify(state, records.size());
+  }
+  Finish(state, records.size());
+}
+
+void BM_StdSort(benchmark::State& state) {
+  const auto& records = Records(size_t(state.range(0)), state.range(1) != 0);
+  for (auto _ : state) {
+    std::vector<MatchRecord> copy(records);
+    std::sort(copy.begin(), copy.end(), KeyLess);
+    OutputCheck check;
+    for (const MatchRecord& record : copy) check.take(record.bytes);
+    check.verify(state, records.size());
+  }
+  Finish(state, records.size());
+}
+
+void BM_SortEngine(benchmark::State& state) {
+  const auto& records = Records(size_t(state.range(0)), state.range(1) != 0);
+  const char* tmp = getenv("TMPDIR");
+  std::string command = "-m " + std::to_string(state.range(2)) + " -q -w " + std::string(tmp && *tmp ? tmp : "/tmp") +
+                        " -k ' ' '0'-'9' 'a'-'z' -r -c 0-29";
+  for (auto _ : state) {
+    HANDLE run = PsortCreate(0, 0);
+    if (!run || PsortStart(run, -1, -1, command.c_str()) != 0) {
+      state.SkipWithError("the engine refused the command");
+      break;
+    }
+    for (const MatchRecord& record : records)
+      if (PsortSend(run, kRecordLength, record.bytes) != 0) state.SkipWithError("send failed");
+    PsortSend(run, 0, nullptr);
+    OutputCheck check;
+    for (;;) {
+      DWORD length = 0;
+      LPCVOID record = nullptr;
+      PsortRetrieve(run, &length, &record);
+      if (length == 0) break;
+      check.take(static_cast<const uint8_t*>(record));
+    }
+    PsortDestroy(run);
+    check.verify(state, records.size());
+  }
+  Finish(state, records.size());
+}
+
+// Arguments: record count, already ordered (0/1) [, engine memory in KB].
+void Cases(benchmark::internal::Benchmark* bench) {
+  bench->ArgNames({"records", "ordered"});
+  for (int64_t count : {1000000, 10000000})
+    for (int64_t ordered : {0, 1}) bench->Args({count, ordered});
+  bench->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
+void EngineCases(benchmark::internal::Benchmark* bench) {
+  bench->ArgNames({"records", "ordered", "memoryKB"});
+  for (int64_t count : {1000000, 10000000})
+    for (int64_t ordered : {0, 1})
+      for (int64_t memory : {500, 65536}) bench->Args({count, ordered, memory});
+  bench->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
+BENCHMARK(BM_QuillonSort)->Apply(Cases);
+BENCHMARK(BM_SortEngine)->Apply(EngineCases);
+BENCHMARK(BM_StdSort)->Apply(Cases);
+
+}  // namespace

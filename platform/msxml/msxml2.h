@@ -1,0 +1,4 @@
+// The XML DOM as the program includes it.
+#pragma once
+
+#include "IXMLDOMDocument.h"

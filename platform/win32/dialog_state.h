@@ -1,0 +1,40 @@
+// Inside the dialog manager: what a dialog window keeps beside its window record.
+#pragma once
+
+#include "user_window.h"
+
+namespace win32 {
+
+struct DialogState {
+  bool modal = false;
+  bool ended = false;
+  INT_PTR result = 0;
+  HFONT font = nullptr;
+  bool ownsFont = false;
+  int baseUnitX = 8;
+  int baseUnitY = 16;
+  int defaultId = IDOK;
+  HWND lastFocus = nullptr;
+  bool messageBox = false;
+  HWND reenableOwner = nullptr;  // the owner a modal run disabled
+  ~DialogState() {
+    if (ownsFont && font) DeleteObject(font);
+  }
+};
+
+std::shared_ptr<DialogState> dialogStateOf(HWND dialog);
+// The top-level dialog that a window belongs to, or NULL.
+HWND dialogOf(HWND hwnd);
+// Creates a dialog (modal or modeless) from a template; NULL when it fails.
+HWND createDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialogTemplate, HWND owner, DLGPROC proc,
+                              LPARAM param, bool modal);
+// Runs the modal loop of a created dialog and destroys it; returns the EndDialog result.
+INT_PTR runModalLoop(HWND dialog, HWND owner);
+// Gives a control the focus as the dialog manager does (selects an edit's text, moves the
+// default push button).
+void moveDialogFocus(HWND dialog, HWND control);
+// Dialog units to pixels through the template font's base units.
+int dialogUnitsToPixelsX(int units, int baseUnitX);
+int dialogUnitsToPixelsY(int units, int baseUnitY);
+
+}  // namespace win32

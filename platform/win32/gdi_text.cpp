@@ -1,0 +1,517 @@
+// Fonts and text on pango: the Windows face names map onto the DejaVu families of
+// fonts-dejavu-core, sizes follow LOGFONT's rules (negative heights are character heights,
+// positive ones cell heights), and every measurement comes from the font files, so that text
+// metrics are the same on every machine with that package. Narrow texts are Windows-1252.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <tuple>
+
+#include "gdi_objects.h"
+
+namespace win32 {
+namespace {
+
+// DejaVu Sans: units per em 2048, ascent 1901, descent 483.
+constexpr double kEmPerCell = 2048.0 / (1901.0 + 483.0);
+
+struct FaceMapping {
+  const char* windowsFace;
+  const char* family;
+};
+
+const FaceMapping kFaceMappings[] = {
+    {"Courier New", "DejaVu Sans Mono"}, {"Courier", "DejaVu Sans Mono"},   {"Lucida Console", "DejaVu Sans Mono"},
+    {"Consolas", "DejaVu Sans Mono"},    {"Fixedsys", "DejaVu Sans Mono"},  {"Terminal", "DejaVu Sans Mono"},
+    {"Times New Roman", "DejaVu Serif"}, {"Times", "DejaVu Serif"},         {"MS Serif", "DejaVu Serif"},
+    {"Georgia", "DejaVu Serif"},         {"Garamond", "DejaVu Serif"},      {"Book Antiqua", "DejaVu Serif"},
+};
+
+const char* familyOf(const LOGFONTA& lf) {
+  for (const FaceMapping& m : kFaceMappings)
+    if (strcasecmp(lf.lfFaceName, m.windowsFace) == 0) return m.family;
+  if (!lf.lfFaceName[0]) {
+    if ((lf.lfPitchAndFamily & 0x03) == FIXED_PITCH || (lf.lfPitchAndFamily & 0xF0) == FF_MODERN) return "DejaVu Sans Mono";
+    if ((lf.lfPitchAndFamily & 0xF0) == FF_ROMAN) return "DejaVu Serif";
+  }
+  return "DejaVu Sans";
+}
+
+double emPixels(const LOGFONTA& lf, double scale) {
+  if (lf.lfHeight < 0) return -lf.lfHeight * scale;
+  if (lf.lfHeight > 0) return lf.lfHeight * scale * kEmPerCell;
+  return 11.0;
+}
+
+struct Measurer {
+  cairo_surface_t* surface;
+  cairo_t* cr;
+  PangoContext* context;
+  Measurer() {
+    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cr = cairo_create(surface);
+    context = pango_cairo_create_context(cr);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_cairo_context_set_resolution(context, 96);
+  }
+  ~Measurer() {
+    g_object_unref(context);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+};
+
+Measurer& measurer() {
+  thread_local Measurer instance;
+  return instance;
+}
+
+PangoFontDescription* describe(const LOGFONTA& lf, double scale) {
+  PangoFontDescription* d = pango_font_description_new();
+  pango_font_description_set_family(d, familyOf(lf));
+  pango_font_description_set_absolute_size(d, std::max(1.0, std::round(emPixels(lf, scale))) * PANGO_SCALE);
+  pango_font_description_set_weight(d, lf.lfWeight >= 600 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(d, lf.lfItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  return d;
+}
+
+// A layout of one line; the caller unrefs it.
+PangoLayout* layoutFor(const LOGFONTA& lf, double scale, const std::string& utf8, int underlineByte, int underlineLength) {
+  PangoLayout* layout = pango_layout_new(measurer().context);
+  PangoFontDescription* d = describe(lf, scale);
+  pango_layout_set_font_description(layout, d);
+  pango_font_description_free(d);
+  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+  PangoAttrList* attributes = pango_attr_list_new();
+  if (lf.lfUnderline) pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+  if (lf.lfStrikeOut) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+  if (underlineByte >= 0) {
+    PangoAttribute* a = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
+    a->start_index = static_cast<guint>(underlineByte);
+    a->end_index = static_cast<guint>(underlineByte + underlineLength);
+    pango_attr_list_insert(attributes, a);
+  }
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
+  return layout;
+}
+
+// Windows-1252 to UTF-8; byteOffsets[i] is where input byte i starts in the output.
+std::string convert1252(const std::string& text, std::vector<int>* byteOffsets) {
+  static const uint16_t kHigh[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                     0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    if (byteOffsets) byteOffsets->push_back(static_cast<int>(out.size()));
+    uint32_t code = c < 0x80 ? c : c < 0xA0 ? kHigh[c - 0x80] : c;
+    if (code < 0x80) {
+      out += static_cast<char>(code);
+    } else if (code < 0x800) {
+      out += static_cast<char>(0xC0 | (code >> 6));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (code >> 12));
+      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  if (byteOffsets) byteOffsets->push_back(static_cast<int>(out.size()));
+  return out;
+}
+
+}  // namespace
+
+std::string utf8From1252(const std::string& text) { return convert1252(text, nullptr); }
+
+std::shared_ptr<GdiFont> selectedFont(const DeviceContext& dc) {
+  auto font = gdiObjectAs<GdiFont>(dc.state.font);
+  if (!font) font = gdiObjectAs<GdiFont>(GetStockObject(SYSTEM_FONT));
+  return font;
+}
+
+FontMetrics fontMetrics(const LOGFONTA& lf, double scale) {
+  using Key = std::tuple<std::string, LONG, LONG, BYTE, long>;
+  thread_local std::map<Key, FontMetrics> cache;
+  Key key{familyOf(lf), lf.lfHeight, lf.lfWeight >= 600 ? 700 : 400, lf.lfItalic, std::lround(scale * 1000)};
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+  PangoFontDescription* d = describe(lf, scale);
+  PangoFontMetrics* m = pango_context_get_metrics(measurer().context, d, pango_language_from_string("en"));
+  int ascent = static_cast<int>(std::lround(pango_font_metrics_get_ascent(m) / double(PANGO_SCALE)));
+  int descent = static_cast<int>(std::lround(pango_font_metrics_get_descent(m) / double(PANGO_SCALE)));
+  int average = static_cast<int>(std::lround(pango_font_metrics_get_approximate_char_width(m) / double(PANGO_SCALE)));
+  pango_font_metrics_unref(m);
+  pango_font_description_free(d);
+  int em = static_cast<int>(std::lround(emPixels(lf, scale)));
+  SIZE wide = textExtent(lf, scale, "W");
+  FontMetrics result{ascent + descent, ascent, descent, std::max(0, ascent + descent - em), std::max(1, average),
+                     static_cast<int>(wide.cx), lf.lfWeight ? static_cast<int>(lf.lfWeight) : FW_NORMAL};
+  cache[key] = result;
+  return result;
+}
+
+SIZE textExtent(const LOGFONTA& lf, double scale, const std::string& text1252) {
+  PangoLayout* layout = layoutFor(lf, scale, utf8From1252(text1252), -1, 0);
+  PangoRectangle logical;
+  pango_layout_get_pixel_extents(layout, nullptr, &logical);
+  g_object_unref(layout);
+  return SIZE{logical.width, 0};
+}
+
+void drawTextLine(cairo_t* cr, const LOGFONTA& lf, double scale, const std::string& text1252, double x, double y,
+                  COLORREF color, int underlineIndex) {
+  std::vector<int> offsets;
+  std::string utf8 = convert1252(text1252, &offsets);
+  int underlineByte = -1, underlineLength = 0;
+  if (underlineIndex >= 0 && underlineIndex < static_cast<int>(text1252.size())) {
+    underlineByte = offsets[underlineIndex];
+    underlineLength = offsets[underlineIndex + 1] - underlineByte;
+  }
+  PangoLayout* layout = layoutFor(lf, scale, utf8, underlineByte, underlineLength);
+  FontMetrics metrics = fontMetrics(lf, scale);
+  double baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
+  setCairoColor(cr, color);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+  cairo_move_to(cr, x, y + metrics.ascent - baseline);
+  pango_cairo_show_layout(cr, layout);
+  g_object_unref(layout);
+}
+
+namespace {
+
+struct LineOfText {
+  std::string text;
+  int underline = -1;
+  LONG width = 0;
+};
+
+// Removes the prefix characters: "&&" is an ampersand, "&x" underlines x.
+std::string stripPrefix(const std::string& text, int* underline) {
+  std::string out;
+  *underline = -1;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) {
+      if (text[i + 1] != '&' && *underline < 0) *underline = static_cast<int>(out.size());
+      ++i;
+    } else if (text[i] == '&') {
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+std::string expandTabs(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\t') {
+      do out += ' ';
+      while (out.size() % 8);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string ellipsize(const LOGFONTA& lf, double scale, const std::string& text, LONG width, bool path) {
+  if (textExtent(lf, scale, text).cx <= width) return text;
+  if (path) {
+    size_t slash = text.find_last_of("\\/");
+    if (slash != std::string::npos && slash > 0) {
+      std::string tail = text.substr(slash);
+      for (size_t keep = slash; keep > 0; --keep) {
+        std::string candidate = text.substr(0, keep) + "..." + tail;
+        if (textExtent(lf, scale, candidate).cx <= width) return candidate;
+      }
+      return "..." + tail;
+    }
+  }
+  for (size_t keep = text.size(); keep > 0; --keep) {
+    std::string candidate = text.substr(0, keep - 1) + "...";
+    if (textExtent(lf, scale, candidate).cx <= width) return candidate;
+  }
+  return "...";
+}
+
+std::vector<LineOfText> layoutLines(const LOGFONTA& lf, double scale, std::string text, UINT format, LONG width) {
+  int underline = -1;
+  if (!(format & DT_NOPREFIX)) text = stripPrefix(text, &underline);
+  if (format & DT_HIDEPREFIX) underline = -1;
+  if (format & DT_EXPANDTABS) text = expandTabs(text);
+  std::vector<LineOfText> lines;
+  std::vector<std::pair<std::string, int>> paragraphs;  // text and offset in the stripped text
+  if (format & DT_SINGLELINE) {
+    std::string flat;
+    for (char c : text)
+      if (c != '\r' && c != '\n') flat += c;
+    paragraphs.emplace_back(flat, 0);
+  } else {
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+      if (i == text.size() || text[i] == '\n' || text[i] == '\r') {
+        paragraphs.emplace_back(text.substr(start, i - start), static_cast<int>(start));
+        if (i < text.size() && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+      }
+    }
+  }
+  for (auto& [paragraph, offset] : paragraphs) {
+    auto emit = [&](const std::string& line, int lineOffset) {
+      LineOfText l;
+      l.text = line;
+      if (underline >= lineOffset && underline < lineOffset + static_cast<int>(line.size())) l.underline = underline - lineOffset;
+      lines.push_back(l);
+    };
+    if (!(format & DT_WORDBREAK) || (format & DT_SINGLELINE) || textExtent(lf, scale, paragraph).cx <= width) {
+      emit(paragraph, offset);
+      continue;
+    }
+    size_t lineStart = 0;
+    while (lineStart < paragraph.size()) {
+      size_t end = lineStart, lastFit = std::string::npos;
+      while (end <= paragraph.size()) {
+        size_t next = paragraph.find(' ', end);
+        if (next == std::string::npos) next = paragraph.size();
+        if (textExtent(lf, scale, paragraph.substr(lineStart, next - lineStart)).cx <= width || lastFit == std::string::npos) {
+          lastFit = next;
+          if (textExtent(lf, scale, paragraph.substr(lineStart, next - lineStart)).cx > width) break;
+          if (next == paragraph.size()) break;
+          end = next + 1;
+        } else {
+          break;
+        }
+      }
+      emit(paragraph.substr(lineStart, lastFit - lineStart), offset + static_cast<int>(lineStart));
+      lineStart = lastFit;
+      while (lineStart < paragraph.size() && paragraph[lineStart] == ' ') ++lineStart;
+    }
+    if (paragraph.empty()) emit("", offset);
+  }
+  for (LineOfText& l : lines) {
+    if (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS)) {
+      std::string shortened = ellipsize(lf, scale, l.text, width, format & DT_PATH_ELLIPSIS);
+      if (shortened != l.text) {
+        l.text = shortened;
+        if (l.underline >= static_cast<int>(shortened.size()) - 3) l.underline = -1;
+      }
+    }
+    l.width = textExtent(lf, scale, l.text).cx;
+  }
+  return lines;
+}
+
+}  // namespace
+}  // namespace win32
+
+using namespace win32;
+
+BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA tm) {
+  auto dc = findDC(hdc);
+  if (!dc || !tm) return FALSE;
+  auto font = selectedFont(*dc);
+  double scale = deviceScaleY(*dc);
+  FontMetrics m = fontMetrics(font->logFont, scale);
+  auto logical = [&](int px) { return static_cast<LONG>(std::lround(px / scale)); };
+  *tm = TEXTMETRICA{};
+  tm->tmHeight = logical(m.height);
+  tm->tmAscent = logical(m.ascent);
+  tm->tmDescent = logical(m.descent);
+  tm->tmInternalLeading = logical(m.internalLeading);
+  tm->tmExternalLeading = 0;
+  tm->tmAveCharWidth = static_cast<LONG>(std::lround(m.averageWidth / deviceScaleX(*dc)));
+  tm->tmMaxCharWidth = static_cast<LONG>(std::lround(m.maxWidth / deviceScaleX(*dc)));
+  tm->tmWeight = m.weight;
+  tm->tmDigitizedAspectX = tm->tmDigitizedAspectY = 96;
+  tm->tmFirstChar = 0x20;
+  tm->tmLastChar = 0xFF;
+  tm->tmDefaultChar = 0x1F;
+  tm->tmBreakChar = 0x20;
+  tm->tmItalic = font->logFont.lfItalic;
+  tm->tmUnderlined = font->logFont.lfUnderline;
+  tm->tmStruckOut = font->logFont.lfStrikeOut;
+  // As on Windows, TMPF_FIXED_PITCH set means a variable-pitch font.
+  bool monospaced = strcmp(familyOf(font->logFont), "DejaVu Sans Mono") == 0;
+  tm->tmPitchAndFamily = static_cast<BYTE>(TMPF_TRUETYPE | TMPF_VECTOR | (monospaced ? 0 : TMPF_FIXED_PITCH) |
+                                           (font->logFont.lfPitchAndFamily & 0xF0));
+  tm->tmCharSet = ANSI_CHARSET;
+  return TRUE;
+}
+
+BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int length, LPSIZE size) {
+  auto dc = findDC(hdc);
+  if (!dc || !size || (!text && length)) return FALSE;
+  auto font = selectedFont(*dc);
+  std::string s(text ? text : "", text ? (length < 0 ? strlen(text) : static_cast<size_t>(length)) : 0);
+  SIZE extent = textExtent(font->logFont, deviceScaleY(*dc), s);
+  FontMetrics m = fontMetrics(font->logFont, deviceScaleY(*dc));
+  size->cx = static_cast<LONG>(std::lround((extent.cx + dc->state.characterExtra * s.size()) / deviceScaleX(*dc)));
+  size->cy = static_cast<LONG>(std::lround(m.height / deviceScaleY(*dc)));
+  return TRUE;
+}
+
+BOOL GetTextExtentPointA(HDC hdc, LPCSTR text, int length, LPSIZE size) { return GetTextExtentPoint32A(hdc, text, length, size); }
+
+int GetTextFaceA(HDC hdc, int size, LPSTR face) {
+  auto dc = findDC(hdc);
+  if (!dc) return 0;
+  std::string name = selectedFont(*dc)->logFont.lfFaceName;
+  if (!face) return static_cast<int>(name.size() + 1);
+  if (size <= 0) return 0;
+  std::string cut = name.substr(0, size - 1);
+  memcpy(face, cut.c_str(), cut.size() + 1);
+  return static_cast<int>(cut.size());
+}
+
+BOOL GetCharWidth32A(HDC hdc, UINT first, UINT last, LPINT widths) {
+  auto dc = findDC(hdc);
+  if (!dc || !widths || last < first) return FALSE;
+  auto font = selectedFont(*dc);
+  for (UINT c = first; c <= last; ++c)
+    widths[c - first] = static_cast<INT>(std::lround(textExtent(font->logFont, deviceScaleY(*dc), std::string(1, static_cast<char>(c))).cx / deviceScaleX(*dc)));
+  return TRUE;
+}
+
+BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT length, const INT*) {
+  auto dc = findDC(hdc);
+  if (!dc) return FALSE;
+  auto font = selectedFont(*dc);
+  double scale = deviceScaleY(*dc);
+  std::string s(text ? text : "", text ? length : 0);
+  if (dc->state.textAlign & TA_UPDATECP) {
+    x = dc->state.position.x;
+    y = dc->state.position.y;
+  }
+  POINT p = toDevice(*dc, x, y);
+  FontMetrics m = fontMetrics(font->logFont, scale);
+  LONG width = textExtent(font->logFont, scale, s).cx;
+  UINT align = dc->state.textAlign;
+  LONG left = p.x, top = p.y;
+  if ((align & TA_CENTER) == TA_CENTER) left -= width / 2;
+  else if (align & TA_RIGHT) left -= width;
+  if ((align & TA_BASELINE) == TA_BASELINE) top -= m.ascent;
+  else if (align & TA_BOTTOM) top -= m.height;
+  RECT deviceRect = rect ? toDevice(*dc, *rect) : RECT{};
+  Canvas canvas(*dc);
+  cairo_t* cr = canvas.get();
+  if (!cr) return FALSE;
+  if (rect && (options & ETO_CLIPPED)) {
+    cairo_rectangle(cr, canvas.sx(deviceRect.left), canvas.sy(deviceRect.top), deviceRect.right - deviceRect.left, deviceRect.bottom - deviceRect.top);
+    cairo_clip(cr);
+  }
+  if (rect && (options & ETO_OPAQUE)) {
+    canvas.setColor(dc->state.bkColor);
+    cairo_rectangle(cr, canvas.sx(deviceRect.left), canvas.sy(deviceRect.top), deviceRect.right - deviceRect.left, deviceRect.bottom - deviceRect.top);
+    cairo_fill(cr);
+  }
+  if (dc->state.bkMode == OPAQUE && !s.empty()) {
+    canvas.setColor(dc->state.bkColor);
+    cairo_rectangle(cr, canvas.sx(left), canvas.sy(top), width, m.height);
+    cairo_fill(cr);
+  }
+  if (!s.empty()) drawTextLine(cr, font->logFont, scale, s, canvas.sx(left), canvas.sy(top), dc->state.textColor, -1);
+  if (align & TA_UPDATECP) dc->state.position.x += static_cast<LONG>(std::lround(width / deviceScaleX(*dc)));
+  return TRUE;
+}
+
+BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length) {
+  if (!text) return FALSE;
+  return ExtTextOutA(hdc, x, y, 0, nullptr, text, static_cast<UINT>(length < 0 ? strlen(text) : length), nullptr);
+}
+
+LONG TabbedTextOutA(HDC hdc, int x, int y, LPCSTR text, int length, int tabCount, const INT* tabs, int origin) {
+  auto dc = findDC(hdc);
+  if (!dc || !text) return 0;
+  std::string s(text, length < 0 ? strlen(text) : length);
+  TEXTMETRICA tm;
+  GetTextMetricsA(hdc, &tm);
+  int defaultTab = 8 * tm.tmAveCharWidth;
+  int cursor = x;
+  size_t start = 0;
+  int tabIndex = 0;
+  for (size_t i = 0; i <= s.size(); ++i) {
+    if (i < s.size() && s[i] != '\t') continue;
+    std::string piece = s.substr(start, i - start);
+    TextOutA(hdc, cursor, y, piece.c_str(), static_cast<int>(piece.size()));
+    SIZE extent;
+    GetTextExtentPoint32A(hdc, piece.c_str(), static_cast<int>(piece.size()), &extent);
+    cursor += extent.cx;
+    if (i < s.size()) {
+      int stop = tabCount > 0 && tabs ? (tabIndex < tabCount ? tabs[tabIndex] : tabs[tabCount - 1] * (tabIndex + 1)) : defaultTab;
+      int next = origin;
+      if (tabCount == 1 || !tabs) {
+        int step = tabs && tabCount == 1 ? tabs[0] : defaultTab;
+        while (next <= cursor) next += step;
+      } else {
+        next = origin + stop;
+        while (next <= cursor && tabIndex + 1 < tabCount) next = origin + tabs[++tabIndex];
+        if (next <= cursor) next = cursor + defaultTab - (cursor - origin) % defaultTab;
+      }
+      ++tabIndex;
+      cursor = next;
+    }
+    start = i + 1;
+  }
+  return MAKELONG(cursor - x, tm.tmHeight);
+}
+
+int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format) {
+  auto dc = findDC(hdc);
+  if (!dc || !rect || !text) return 0;
+  std::string s(text, length < 0 ? strlen(text) : static_cast<size_t>(length));
+  auto font = selectedFont(*dc);
+  double scale = deviceScaleY(*dc);
+  RECT r = toDevice(*dc, *rect);
+  FontMetrics m = fontMetrics(font->logFont, scale);
+  std::vector<LineOfText> lines = layoutLines(font->logFont, scale, s, format, r.right - r.left);
+  LONG lineHeight = m.height;
+  LONG height = lineHeight * static_cast<LONG>(lines.size());
+  LONG widest = 0;
+  for (const LineOfText& l : lines) widest = std::max(widest, l.width);
+  auto logicalLength = [&](LONG px) { return static_cast<int>(std::lround(px / scale)); };
+  if (format & DT_CALCRECT) {
+    if (!(format & DT_WORDBREAK) || widest > r.right - r.left) r.right = r.left + widest;
+    r.bottom = r.top + height;
+    POINT a = toLogical(*dc, r.left, r.top), b = toLogical(*dc, r.right, r.bottom);
+    rect->left = a.x;
+    rect->top = a.y;
+    rect->right = b.x;
+    rect->bottom = b.y;
+    return logicalLength(height);
+  }
+  LONG top = r.top;
+  if (format & DT_SINGLELINE) {
+    if (format & DT_VCENTER) top = r.top + (r.bottom - r.top - lineHeight) / 2;
+    else if (format & DT_BOTTOM) top = r.bottom - lineHeight;
+  }
+  Canvas canvas(*dc);
+  cairo_t* cr = canvas.get();
+  if (!cr) return logicalLength(height);
+  if (!(format & DT_NOCLIP)) {
+    cairo_rectangle(cr, canvas.sx(r.left), canvas.sy(r.top), r.right - r.left, r.bottom - r.top);
+    cairo_clip(cr);
+  }
+  LONG y = top;
+  for (const LineOfText& l : lines) {
+    LONG x = r.left;
+    if (format & DT_CENTER) x = r.left + (r.right - r.left - l.width) / 2;
+    else if (format & DT_RIGHT) x = r.right - l.width;
+    if (dc->state.bkMode == OPAQUE && !l.text.empty()) {
+      canvas.setColor(dc->state.bkColor);
+      cairo_rectangle(cr, canvas.sx(x), canvas.sy(y), l.width, lineHeight);
+      cairo_fill(cr);
+    }
+    if (!l.text.empty()) drawTextLine(cr, font->logFont, scale, l.text, canvas.sx(x), canvas.sy(y), dc->state.textColor, l.underline);
+    y += lineHeight;
+  }
+  return logicalLength(top - r.top + height);
+}

@@ -1,0 +1,377 @@
+// The thread's message queue: posting, sending (within and across threads), retrieval with
+// Windows' priorities (sent, posted, quit, paint, timer) and dispatching.
+#include "user_message_queue.h"
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "user_window.h"
+
+namespace win32 {
+namespace {
+
+struct QueueRegistry {
+  std::mutex mutex;
+  std::map<DWORD, std::weak_ptr<ThreadQueue>> byThread;
+};
+
+QueueRegistry& registry() {
+  static QueueRegistry* instance = new QueueRegistry;  // outlives every thread's queue
+  return *instance;
+}
+
+struct QueueOwner {
+  std::shared_ptr<ThreadQueue> queue = std::make_shared<ThreadQueue>();
+  QueueOwner() {
+    queue->threadId = currentThreadId();
+    std::lock_guard<std::mutex> lock(registry().mutex);
+    registry().byThread[queue->threadId] = queue;
+  }
+  ~QueueOwner() {
+    std::lock_guard<std::mutex> lock(registry().mutex);
+    registry().byThread.erase(queue->threadId);
+  }
+};
+
+bool inRange(UINT message, UINT low, UINT high) {
+  if (low == 0 && high == 0) return true;
+  return message >= low && message <= high;
+}
+
+bool matchesWindow(HWND filter, HWND hwnd) {
+  if (!filter) return true;
+  if (filter == (HWND)(LONG_PTR)-1) return hwnd == nullptr;
+  return hwnd == filter || IsChild(filter, hwnd);
+}
+
+void updateKeyState(ThreadQueue& q, const MSG& msg) {
+  switch (msg.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (!(q.keyState[msg.wParam & 0xFF] & 0x80)) q.keyState[msg.wParam & 0xFF] ^= 0x01;
+      q.keyState[msg.wParam & 0xFF] |= 0x80;
+      break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      q.keyState[msg.wParam & 0xFF] &= static_cast<BYTE>(~0x80);
+      break;
+    case WM_LBUTTONDOWN: q.keyState[VK_LBUTTON] |= 0x80; break;
+    case WM_LBUTTONUP: q.keyState[VK_LBUTTON] &= 0x7F; break;
+    case WM_RBUTTONDOWN: q.keyState[VK_RBUTTON] |= 0x80; break;
+    case WM_RBUTTONUP: q.keyState[VK_RBUTTON] &= 0x7F; break;
+    default: break;
+  }
+}
+
+void deliverIncoming(ThreadQueue& q) {
+  for (;;) {
+    std::shared_ptr<CrossThreadSend> send;
+    {
+      std::lock_guard<std::mutex> lock(q.mutex);
+      if (q.incoming.empty()) return;
+      send = q.incoming.front();
+      q.incoming.pop_front();
+    }
+    LRESULT result = 0;
+    if (auto w = peekWindow(send->hwnd)) result = CallWindowProcA(w->proc, send->hwnd, send->message, send->wParam, send->lParam);
+    {
+      std::lock_guard<std::mutex> lock(q.mutex);
+      send->result = result;
+      send->done = true;
+    }
+    q.wake.notify_all();
+  }
+}
+
+// One retrieval attempt; false when nothing matches.
+bool takeMessage(ThreadQueue& q, MSG* msg, HWND filter, UINT low, UINT high, bool remove) {
+  deliverIncoming(q);
+  {
+    std::lock_guard<std::mutex> lock(q.mutex);
+    for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
+      if (!matchesWindow(filter, it->hwnd) || !inRange(it->message, low, high)) continue;
+      *msg = *it;
+      if (remove) q.posted.erase(it);
+      return true;
+    }
+    if (q.quitPosted && inRange(WM_QUIT, low, high)) {
+      *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(q.quitCode), 0, tickCount(), {}};
+      if (remove) q.quitPosted = false;
+      return true;
+    }
+  }
+  if (inRange(WM_PAINT, low, high)) {
+    HWND hwnd = findWindowToPaint();
+    if (hwnd && matchesWindow(filter, hwnd)) {
+      *msg = MSG{hwnd, WM_PAINT, 0, 0, tickCount(), {}};
+      return true;
+    }
+  }
+  if (inRange(WM_TIMER, low, high)) {
+    std::lock_guard<std::mutex> lock(q.mutex);
+    auto now = std::chrono::steady_clock::now();
+    for (Timer& t : q.timers) {
+      if (t.due > now || !matchesWindow(filter, t.hwnd)) continue;
+      *msg = MSG{t.hwnd, WM_TIMER, t.id, reinterpret_cast<LPARAM>(t.proc), tickCount(), {}};
+      if (remove) t.due = now + std::chrono::milliseconds(t.elapse);
+      return true;
+    }
+  }
+  return false;
+}
+
+void waitForWork(ThreadQueue& q) {
+  std::unique_lock<std::mutex> lock(q.mutex);
+  auto nothingNew = [&] { return q.posted.empty() && q.incoming.empty() && !q.quitPosted; };
+  if (!nothingNew()) return;
+  if (q.timers.empty()) {
+    q.wake.wait(lock);
+    return;
+  }
+  auto nearest = q.timers.front().due;
+  for (const Timer& t : q.timers) nearest = std::min(nearest, t.due);
+  q.wake.wait_until(lock, nearest);
+}
+
+}  // namespace
+
+DWORD currentThreadId() {
+  thread_local DWORD id = static_cast<DWORD>(::syscall(SYS_gettid));
+  return id;
+}
+
+DWORD tickCount() {
+  using namespace std::chrono;
+  return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+ThreadQueue& currentQueue() {
+  thread_local QueueOwner owner;
+  return *owner.queue;
+}
+
+std::shared_ptr<ThreadQueue> queueOfThread(DWORD threadId) {
+  if (threadId == 0 || threadId == currentThreadId()) {
+    ThreadQueue& q = currentQueue();
+    std::lock_guard<std::mutex> lock(registry().mutex);
+    return registry().byThread[q.threadId].lock();
+  }
+  std::lock_guard<std::mutex> lock(registry().mutex);
+  auto it = registry().byThread.find(threadId);
+  return it == registry().byThread.end() ? nullptr : it->second.lock();
+}
+
+void wakeThread(DWORD threadId) {
+  if (threadId == currentThreadId()) return;
+  if (auto q = queueOfThread(threadId)) q->wake.notify_all();
+}
+
+void forgetWindowMessages(HWND hwnd) {
+  ThreadQueue& q = currentQueue();
+  std::lock_guard<std::mutex> lock(q.mutex);
+  for (auto it = q.posted.begin(); it != q.posted.end();)
+    it = it->hwnd == hwnd ? q.posted.erase(it) : it + 1;
+  for (auto it = q.timers.begin(); it != q.timers.end();)
+    it = it->hwnd == hwnd ? q.timers.erase(it) : it + 1;
+}
+
+}  // namespace win32
+
+using namespace win32;
+
+LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!proc) return 0;
+  return proc(hwnd, message, wParam, lParam);
+}
+
+LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto w = findWindow(hwnd);
+  if (!w) return 0;
+  if (w->threadId == currentThreadId()) return CallWindowProcA(w->proc, hwnd, message, wParam, lParam);
+  // Another thread's window: its thread runs the procedure when it next looks at its queue,
+  // and this thread keeps serving messages sent to it meanwhile, so two threads sending to
+  // each other do not lock up.
+  std::shared_ptr<ThreadQueue> target = queueOfThread(w->threadId);
+  if (!target) return 0;
+  auto send = std::make_shared<CrossThreadSend>(CrossThreadSend{hwnd, message, wParam, lParam});
+  {
+    std::lock_guard<std::mutex> lock(target->mutex);
+    target->incoming.push_back(send);
+  }
+  target->wake.notify_all();
+  ThreadQueue& self = currentQueue();
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> lock(target->mutex);
+      if (target->wake.wait_for(lock, std::chrono::milliseconds(5), [&] { return send->done; })) return send->result;
+    }
+    deliverIncoming(self);
+  }
+}
+
+BOOL SendNotifyMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto w = findWindow(hwnd);
+  if (!w) return FALSE;
+  if (w->threadId == currentThreadId()) {
+    SendMessageA(hwnd, message, wParam, lParam);
+    return TRUE;
+  }
+  return PostMessageA(hwnd, message, wParam, lParam);
+}
+
+BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (hwnd == HWND_BROADCAST) {
+    for (HWND top : topLevelWindows()) PostMessageA(top, message, wParam, lParam);
+    return TRUE;
+  }
+  std::shared_ptr<ThreadQueue> target;
+  if (!hwnd) {
+    target = queueOfThread(0);
+  } else {
+    auto w = findWindow(hwnd);
+    if (!w) return FALSE;
+    target = queueOfThread(w->threadId);
+  }
+  if (!target) return win32::fail(ERROR_INVALID_WINDOW_HANDLE);
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  {
+    std::lock_guard<std::mutex> lock(target->mutex);
+    target->posted.push_back(MSG{hwnd, message, wParam, lParam, tickCount(), cursor});
+  }
+  target->wake.notify_all();
+  return TRUE;
+}
+
+BOOL PostThreadMessageA(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto target = queueOfThread(threadId);
+  if (!target) return win32::fail(ERROR_INVALID_PARAMETER);
+  {
+    std::lock_guard<std::mutex> lock(target->mutex);
+    target->posted.push_back(MSG{nullptr, message, wParam, lParam, tickCount(), {}});
+  }
+  target->wake.notify_all();
+  return TRUE;
+}
+
+void PostQuitMessage(int exitCode) {
+  ThreadQueue& q = currentQueue();
+  std::lock_guard<std::mutex> lock(q.mutex);
+  q.quitPosted = true;
+  q.quitCode = exitCode;
+}
+
+BOOL PeekMessageA(LPMSG msg, HWND hwnd, UINT low, UINT high, UINT flags) {
+  if (!msg) return FALSE;
+  ThreadQueue& q = currentQueue();
+  if (!takeMessage(q, msg, hwnd, low, high, (flags & PM_REMOVE) != 0)) return FALSE;
+  if (flags & PM_REMOVE) {
+    updateKeyState(q, *msg);
+    q.lastMessage = *msg;
+  }
+  return TRUE;
+}
+
+BOOL GetMessageA(LPMSG msg, HWND hwnd, UINT low, UINT high) {
+  if (!msg) return -1;
+  ThreadQueue& q = currentQueue();
+  while (!takeMessage(q, msg, hwnd, low, high, true)) waitForWork(q);
+  updateKeyState(q, *msg);
+  q.lastMessage = *msg;
+  return msg->message == WM_QUIT ? FALSE : TRUE;
+}
+
+BOOL WaitMessage(void) {
+  ThreadQueue& q = currentQueue();
+  MSG msg;
+  if (takeMessage(q, &msg, nullptr, 0, 0, false)) return TRUE;
+  waitForWork(q);
+  return TRUE;
+}
+
+DWORD GetQueueStatus(UINT flags) {
+  ThreadQueue& q = currentQueue();
+  DWORD status = 0;
+  {
+    std::lock_guard<std::mutex> lock(q.mutex);
+    for (const MSG& m : q.posted) {
+      if (m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST) status |= QS_KEY;
+      else if (m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST) status |= QS_MOUSEBUTTON;
+      else status |= QS_POSTMESSAGE;
+    }
+    if (!q.incoming.empty()) status |= QS_SENDMESSAGE;
+    auto now = std::chrono::steady_clock::now();
+    for (const Timer& t : q.timers)
+      if (t.due <= now) status |= QS_TIMER;
+  }
+  if (findWindowToPaint()) status |= QS_PAINT;
+  return (status & flags) << 16 | (status & flags);
+}
+
+LRESULT DispatchMessageA(const MSG* msg) {
+  if (!msg) return 0;
+  if (msg->message == WM_TIMER && msg->lParam) {
+    reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, tickCount());
+    return 0;
+  }
+  if (!msg->hwnd) return 0;
+  auto w = findWindow(msg->hwnd);
+  if (!w) return 0;
+  return CallWindowProcA(w->proc, msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+BOOL InSendMessage(void) { return FALSE; }
+BOOL ReplyMessage(LRESULT) { return FALSE; }
+
+UINT RegisterWindowMessageA(LPCSTR name) {
+  static std::mutex mutex;
+  static std::map<std::string, UINT> messages;
+  if (!name || !*name) return 0;
+  std::string key(name);
+  for (char& c : key) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+  std::lock_guard<std::mutex> lock(mutex);
+  auto it = messages.find(key);
+  if (it != messages.end()) return it->second;
+  UINT id = 0xC000 + static_cast<UINT>(messages.size());
+  messages[key] = id;
+  return id;
+}
+
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
+  if (hwnd && !findWindow(hwnd)) return 0;
+  ThreadQueue& q = currentQueue();
+  std::lock_guard<std::mutex> lock(q.mutex);
+  if (elapse < 10) elapse = 10;
+  if (!hwnd) {
+    static UINT_PTR nextThreadTimer = 0x7FF0;
+    id = ++nextThreadTimer;
+  }
+  auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(elapse);
+  for (Timer& t : q.timers)
+    if (t.hwnd == hwnd && t.id == id) {
+      t = Timer{hwnd, id, elapse, proc, due};
+      return id ? id : 1;
+    }
+  q.timers.push_back(Timer{hwnd, id, elapse, proc, due});
+  return id ? id : 1;
+}
+
+BOOL KillTimer(HWND hwnd, UINT_PTR id) {
+  ThreadQueue& q = currentQueue();
+  std::lock_guard<std::mutex> lock(q.mutex);
+  for (auto it = q.timers.begin(); it != q.timers.end(); ++it)
+    if (it->hwnd == hwnd && it->id == id) {
+      q.timers.erase(it);
+      return TRUE;
+    }
+  return FALSE;
+}
+
+DWORD GetMessagePos(void) {
+  const MSG& m = currentQueue().lastMessage;
+  return MAKELONG(m.pt.x, m.pt.y);
+}
+
+LONG GetMessageTime(void) { return static_cast<LONG>(currentQueue().lastMessage.time); }

@@ -1,0 +1,41 @@
+// The display seam: what a display backend or the test driver needs of the window layer.
+//
+// The layer itself never shows anything. A top-level window keeps its picture in a cairo
+// surface; a backend shows those surfaces and feeds input as posted messages. Without a
+// backend (the default, and always in tests) nothing is shown and input comes from the test
+// driver. Modal loops and popup menus, which on a desktop wait for the user, ask the handlers
+// below instead when they have nothing else to do.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "winuser.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace win32 {
+
+// Called by a modal loop (dialog or message box) each time its queue has run dry. Returns
+// true when it did something (the loop then looks at the queue again); false leaves the loop
+// waiting for posted input.
+using ModalIdleHandler = std::function<bool(HWND dialog)>;
+ModalIdleHandler setModalIdleHandler(ModalIdleHandler handler);
+
+// Chooses the command of a tracked popup menu: 0 for none.
+using PopupMenuHandler = std::function<UINT(HMENU menu, HWND owner)>;
+PopupMenuHandler setPopupMenuHandler(PopupMenuHandler handler);
+
+// Paints everything pending in a window and its children, then writes the window's picture
+// (frame included) as a PNG file. False when the window does not exist or the file cannot be
+// written.
+bool renderWindowToPng(HWND hwnd, const std::string& path);
+
+// True for the dialogs that MessageBoxA makes; their text is the static with id 0xFFFF.
+bool isMessageBox(HWND dialog);
+constexpr int kMessageBoxTextId = 0xFFFF;
+
+// The nesting depth of modal loops running on this thread.
+int modalDepth();
+
+}  // namespace win32

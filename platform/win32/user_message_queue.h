@@ -1,0 +1,60 @@
+// Inside the message machinery: the per-thread queue of posted messages, messages sent from
+// other threads, timers, and the thread's focus, activation, capture and key state.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "winuser.h"
+
+namespace win32 {
+
+struct CrossThreadSend {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  LRESULT result = 0;
+  bool done = false;
+};
+
+struct Timer {
+  HWND hwnd;
+  UINT_PTR id;
+  UINT elapse;
+  TIMERPROC proc;
+  std::chrono::steady_clock::time_point due;
+};
+
+struct ThreadQueue {
+  DWORD threadId = 0;
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<MSG> posted;
+  std::deque<std::shared_ptr<CrossThreadSend>> incoming;
+  std::vector<Timer> timers;
+  bool quitPosted = false;
+  int quitCode = 0;
+
+  // Touched only by the owning thread.
+  HWND focus = nullptr;
+  HWND active = nullptr;
+  HWND capture = nullptr;
+  BYTE keyState[256] = {};
+  MSG lastMessage{};
+};
+
+ThreadQueue& currentQueue();
+std::shared_ptr<ThreadQueue> queueOfThread(DWORD threadId);
+DWORD currentThreadId();
+DWORD tickCount();
+// Wakes a thread that waits in GetMessage (new paint work or posted input).
+void wakeThread(DWORD threadId);
+// Drops the timers and the posted messages of a window that is being destroyed.
+void forgetWindowMessages(HWND hwnd);
+
+}  // namespace win32

@@ -1,0 +1,135 @@
+// Inside the window manager: the window and class records behind HWND and ATOM, and the
+// helpers the rest of the user part uses to find, walk and measure windows.
+//
+// Window state belongs to the thread that created the window; other threads post and send
+// to it (sent messages are carried over to the owning thread) but do not touch its fields.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "winuser.h"
+#include "wingdi.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace win32 {
+
+struct WindowClass {
+  std::string name;
+  UINT style = 0;
+  WNDPROC proc = nullptr;
+  int classExtra = 0;
+  int windowExtra = 0;
+  HINSTANCE instance = nullptr;
+  HICON icon = nullptr;
+  HCURSOR cursor = nullptr;
+  HBRUSH background = nullptr;
+  std::string menuName;
+  std::vector<BYTE> extraBytes;
+  ATOM atom = 0;
+  bool system = false;  // the layer's own control classes
+};
+
+// State that a standard control keeps beside its window (text lists, check state, ...).
+struct ControlState {
+  virtual ~ControlState() = default;
+};
+
+struct DialogState;
+
+struct Window {
+  HWND handle = nullptr;
+  std::shared_ptr<WindowClass> windowClass;
+  WNDPROC proc = nullptr;
+  std::string text;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  HWND parent = nullptr;  // child windows
+  HWND owner = nullptr;   // top-level windows
+  std::vector<HWND> children;  // z-order, topmost first
+  RECT rect{};  // window rectangle: parent client coordinates for children, screen otherwise
+  UINT_PTR id = 0;
+  LONG_PTR userData = 0;
+  std::vector<BYTE> extraBytes;
+  HMENU menu = nullptr;  // menu bar of a top-level window
+  HINSTANCE instance = nullptr;
+  DWORD threadId = 0;
+  std::map<std::string, HANDLE> properties;
+  std::shared_ptr<ControlState> control;
+  std::shared_ptr<DialogState> dialog;
+
+  // Painting.
+  bool hasInvalid = false;
+  RECT invalid{};  // client coordinates; the bounding box of what needs repainting
+  bool eraseNeeded = false;
+  bool frameNeeded = false;
+  bool redrawDisabled = false;  // WM_SETREDRAW FALSE
+  std::shared_ptr<cairo_surface_t> surface;  // top-level windows: the window's picture
+
+  // Scroll bars of the window itself.
+  SCROLLINFO scroll[2]{};
+
+  bool creating = true;
+  bool destroying = false;
+};
+
+// Lookup: null (last error ERROR_INVALID_WINDOW_HANDLE) when the handle names no window.
+std::shared_ptr<Window> findWindow(HWND hwnd);
+// Lookup without touching the last error.
+std::shared_ptr<Window> peekWindow(HWND hwnd);
+std::vector<std::shared_ptr<Window>> allWindows();
+// Top-level windows of the current thread, topmost first.
+std::vector<HWND> topLevelWindows();
+std::vector<HWND> allTopLevelWindows();
+HWND addWindow(std::shared_ptr<Window> w);
+void removeWindow(HWND hwnd);
+void placeTopLevel(HWND hwnd, HWND insertAfter);
+void forgetTopLevel(HWND hwnd);
+
+std::shared_ptr<WindowClass> findClass(const std::string& name, HINSTANCE instance);
+void registerSystemClass(const WNDCLASSA& wc);
+// Registers the standard controls and the dialog class once.
+void ensureSystemClasses();
+
+// Geometry.
+RECT nonClientInsets(const Window& w);  // left/top/right/bottom thickness of frame, caption, menu
+POINT clientOriginOnScreen(const Window& w);
+RECT windowRectOnScreen(const Window& w);
+RECT clientRectOf(const Window& w);  // {0,0,width,height}
+HWND topLevelOf(HWND hwnd);
+bool isVisibleToRoot(HWND hwnd);  // the window and all its ancestors are visible
+
+// Painting helpers (user_paint.cpp).
+void invalidateWindow(HWND hwnd, const RECT* clientRect, bool erase, bool children);
+void invalidateParentArea(HWND hwnd);  // the parent's area under the window
+void ensureSurface(Window& topLevel);
+// The first window of this thread that is visible and has something to repaint; NULL if none.
+HWND findWindowToPaint();
+void paintNonClient(HWND hwnd);
+void paintNow(HWND hwnd, bool children);
+void drawMenuBar(HDC hdc, HMENU menu, const RECT& bar);
+void drawWindowScrollBars(HDC hdc, Window& w, const RECT& inner);
+
+// Control state access.
+template <typename T>
+std::shared_ptr<T> controlState(HWND hwnd) {
+  auto w = peekWindow(hwnd);
+  if (!w) return nullptr;
+  auto state = std::dynamic_pointer_cast<T>(w->control);
+  if (!state) {
+    state = std::make_shared<T>();
+    w->control = state;
+  }
+  return state;
+}
+
+// Sends WM_COMMAND with a notification code to a control's parent.
+void notifyParent(HWND control, WORD code);
+// Sends WM_NOTIFY with an NMHDR-headed record to a control's parent.
+LRESULT notifyParent(HWND control, NMHDR* header, UINT code);
+
+}  // namespace win32
