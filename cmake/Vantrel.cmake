@@ -34,8 +34,8 @@ function(vantrel_library target)
 endfunction()
 
 # The folder's tests/*.cpp become <target>_tests; each test case is its own CTest test.
-# Every test runs with its own registry, configuration and temporary folders under the build tree,
-# so that no test ever touches the user's real settings.
+# Every test program runs with its own registry, configuration and temporary folders under the
+# build tree (cmake/TestSandbox.cpp), so that no test ever touches the user's real settings.
 function(vantrel_tests target)
   if(NOT VANTREL_TESTS)
     return()
@@ -44,17 +44,16 @@ function(vantrel_tests target)
   if(NOT test_sources)
     return()
   endif()
-  add_executable(${target}_tests ${test_sources})
+  set(sandbox ${CMAKE_BINARY_DIR}/test-sandbox/${target})
+  file(MAKE_DIRECTORY ${sandbox}/config ${sandbox}/registry ${sandbox}/tmp)
+  add_executable(${target}_tests ${test_sources} ${PROJECT_SOURCE_DIR}/cmake/TestSandbox.cpp)
   target_link_libraries(${target}_tests PRIVATE ${target} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${target}_tests PRIVATE
     VANTREL_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
-    VANTREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  set(sandbox ${CMAKE_BINARY_DIR}/test-sandbox/${target})
-  file(MAKE_DIRECTORY ${sandbox}/config ${sandbox}/registry ${sandbox}/tmp)
+    VANTREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    VANTREL_TEST_SANDBOX_DIR="${sandbox}")
   gtest_discover_tests(${target}_tests
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT
-      "XDG_CONFIG_HOME=${sandbox}/config;VANTREL_REGISTRY=${sandbox}/registry;TMPDIR=${sandbox}/tmp;ASAN_OPTIONS=detect_leaks=1"
-      TIMEOUT 600)
+    PROPERTIES TIMEOUT 600)
 endfunction()

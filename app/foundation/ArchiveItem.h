@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "windows.h"
+#include "win32_types.h"
 
 struct ArchiveItem {
   int32_t index;          // position in the archive from 0; the item count in the summary record

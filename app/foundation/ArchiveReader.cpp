@@ -8,6 +8,7 @@
 
 #include "ArchiveCipher.h"
 #include "ArchiveResultCode.h"
+#include "timeapi.h"
 
 namespace {
 

@@ -11,7 +11,9 @@
 
 #include <minizip/ioapi.h>
 
-#include "windows.h"
+#include "fileapi.h"
+#include "kernel_object.h"
+#include "win32_types.h"
 
 class ArchiveSource {
  public:

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "ArchiveResultCode.h"
+#include "timeapi.h"
 
 namespace {
 

@@ -23,7 +23,9 @@
 #include "ArchiveCipher.h"
 #include "ArchiveHandle.h"
 #include "DeflateEngine.h"
-#include "windows.h"
+#include "fileapi.h"
+#include "kernel_object.h"
+#include "win32_types.h"
 
 class ArchiveWriter {
  public:

@@ -393,30 +393,41 @@ struct DeflateEngine::State {
     uint32_t link = chainHead;
     const uint8_t* scan = &window[position];
     const uint8_t* base = &window[0];
-    // A candidate can only beat the best match if it agrees with the current position on
-    // the first bytes and on the bytes up to one past the best length: whole words are
-    // compared first, the bytes one by one only for the survivors.
-    // Below a best length of 3 only the three bytes of a minimum match must agree (the low
-    // three bytes of a little-endian word).
-    uint32_t mask = bestLength >= 3 ? 0xFFFFFFFFu : 0x00FFFFFFu;
-    uint32_t endOffset = bestLength >= 3 ? bestLength - 3 : 0;
-    uint32_t scanStart = load32(scan) & mask;
-    uint32_t scanEnd = load32(scan + endOffset) & mask;
+    auto nextCandidateExists = [&]() { return link > linkLimit && --chainLength != 0; };
+    // Until a first match is found, only the three bytes of a minimum match must agree (the
+    // low three bytes of a little-endian word).
+    if (bestLength < kMinMatch) {
+      const uint32_t scanStart = load32(scan) & 0x00FFFFFFu;
+      for (;;) {
+        uint32_t candidate = link - 1;
+        link = hashChain[candidate & kWindowMask];  // the next candidate, fetched early
+        if ((load32(base + candidate) & 0x00FFFFFFu) == scanStart) {
+          matchStart = candidate;
+          bestLength = matchLength(scan, base + candidate);
+          if (bestLength >= nice || !nextCandidateExists()) return std::min(bestLength, lookahead);
+          break;
+        }
+        if (!nextCandidateExists()) return std::min(bestLength, lookahead);
+      }
+    }
+    // A candidate can only beat the best match if it agrees with the current position on the
+    // first four bytes and on the four bytes that end one past the best length: those words
+    // are compared first, the bytes one by one only for the survivors.
+    uint32_t scanStart = load32(scan);
+    uint32_t scanEnd = load32(scan + bestLength - 3);
     do {
       uint32_t candidate = link - 1;
+      link = hashChain[candidate & kWindowMask];
       const uint8_t* match = base + candidate;
-      if ((load32(match + endOffset) & mask) != scanEnd || (load32(match) & mask) != scanStart) continue;
+      if (load32(match + bestLength - 3) != scanEnd || load32(match) != scanStart) continue;
       uint32_t length = matchLength(scan, match);
       if (length > bestLength) {
         matchStart = candidate;
         bestLength = length;
         if (length >= nice) break;
-        mask = 0xFFFFFFFFu;
-        endOffset = bestLength - 3;
-        scanStart = load32(scan);
-        scanEnd = load32(scan + endOffset);
+        scanEnd = load32(scan + bestLength - 3);
       }
-    } while ((link = hashChain[(link - 1) & kWindowMask]) > linkLimit && --chainLength != 0);
+    } while (nextCandidateExists());
     return std::min(bestLength, lookahead);
   }
 

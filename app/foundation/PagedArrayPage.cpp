@@ -17,7 +17,6 @@ PagedArrayPage::PagedArrayPage(DWORD elementSize, DWORD capacity, std::unique_pt
                                std::unique_ptr<uint8_t[]> handedOutCopy)
     : m_dwElementSize(elementSize),
       m_dwCapacity(capacity),
-      m_dwByteSize(elementSize * capacity),
       m_data(std::move(data)),
       m_handedOutCopy(std::move(handedOutCopy)) {}
 

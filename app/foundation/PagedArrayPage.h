@@ -50,7 +50,6 @@ class PagedArrayPage {
   DWORD m_dwElementSize;
   DWORD m_dwCapacity;
   DWORD m_dwCount = 0;
-  DWORD m_dwByteSize;
   std::unique_ptr<uint8_t[]> m_data;
   std::unique_ptr<uint8_t[]> m_handedOutCopy;
   LONG m_nHandedOutPosition = -1;

@@ -70,7 +70,11 @@ void SortBucket::WriteBuffered() {
   bool first = m_strSpillFile.empty();
   if (first) m_strSpillFile = m_owner.NextSpillFileName();
   cFile file(m_strSpillFile.c_str(), first ? CREATE_ALWAYS : OPEN_EXISTING, GENERIC_WRITE, kSpillShare);
-  bool written = (first || file.Seek(0, 0, FILE_END) != INVALID_SET_FILE_POINTER || GetLastError() == NO_ERROR);
+  bool written = true;
+  if (!first) {
+    file.Seek(0, 0, FILE_END);  // the low 32 bits of a large file may look like a failure
+    written = GetLastError() == NO_ERROR;
+  }
   DWORD bytes = static_cast<DWORD>(m_nBufferedCount * m_dwImageSize);
   written = written && file.Write(m_buffer.get(), bytes) && file.GetTransferCount() == bytes;
   if (!written) throw cException(cException::kSpillWriteFailed, "cQuillonSort", m_strSpillFile.c_str());

@@ -9,7 +9,7 @@ namespace {
 constexpr DWORD kSequenceBytes = 4;
 }  // namespace
 
-SortKit::SortKit(DWORD_PTR ownerId) : m_ownerId(ownerId) { ResetSteps(); }
+SortKit::SortKit(const void* owner) : m_pOwner(owner) { ResetSteps(); }
 
 SortKit::~SortKit() { End(); }
 

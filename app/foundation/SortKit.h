@@ -27,8 +27,9 @@ class SortKit {
     kSendFailed = 6,          // the engine refused a record
   };
 
-  // The owner id is only stored (callers pass their module state or their own object).
-  explicit SortKit(DWORD_PTR ownerId);
+  // The owner is only stored (callers pass their module state or their own object); it is
+  // pointer-sized, since a 32-bit value cannot hold an address here.
+  explicit SortKit(const void* owner);
   ~SortKit();
   SortKit(const SortKit&) = delete;
   SortKit& operator=(const SortKit&) = delete;
@@ -48,7 +49,7 @@ class SortKit {
   DWORD GetLastSequenceNumber() const { return m_dwLastSequence; }
   DWORD GetRecordsSent() const { return m_dwRecordsSent; }
   DWORD GetRecordsReturned() const { return m_dwRecordsReturned; }
-  DWORD_PTR GetOwnerId() const { return m_ownerId; }
+  const void* GetOwner() const { return m_pOwner; }
   bool HasEngineRun() const { return m_hEngine != nullptr; }
 
  private:
@@ -62,7 +63,7 @@ class SortKit {
   BOOL Get(BYTE** record);
 
   HANDLE m_hEngine = nullptr;
-  DWORD_PTR m_ownerId;
+  const void* m_pOwner;
   DWORD m_dwRecordLength = 0;
   int m_nStatus = kNoError;
   std::unique_ptr<std::string> m_pCommand;

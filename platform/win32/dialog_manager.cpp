@@ -225,8 +225,14 @@ HWND createDialogFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND 
   bool hasDefault = false;
   for (const DialogItemTemplate& item : t.items) {
     DWORD itemStyle = item.style | WS_CHILD;
+    DWORD itemExStyle = item.exStyle;
     std::string itemClass = controlClassOf(item.className);
-    HWND control = CreateWindowExA(item.exStyle | WS_EX_NOPARENTNOTIFY, itemClass.c_str(), item.text.c_str(), itemStyle,
+    // Dialogs give bordered edits and list boxes the sunken 3-D edge, as Windows does.
+    if ((itemStyle & WS_BORDER) && (strcasecmp(itemClass.c_str(), "Edit") == 0 || strcasecmp(itemClass.c_str(), "ListBox") == 0)) {
+      itemStyle &= ~WS_BORDER;
+      itemExStyle |= WS_EX_CLIENTEDGE;
+    }
+    HWND control = CreateWindowExA(itemExStyle | WS_EX_NOPARENTNOTIFY, itemClass.c_str(), item.text.c_str(), itemStyle,
                                    px(item.x), py(item.y), px(item.cx), py(item.cy), dialog,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), instance, nullptr);
     if (!control) {

@@ -182,3 +182,19 @@ TEST(PagedArray, AFailedPageReadGivesNullWithTheError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PagedArray, ASpillFolderInWindowsFormIsUsed) {
+  TestFolder folder;
+  std::string windowsForm = "C:" + folder.path();
+  for (char& c : windowsForm)
+    if (c == '/') c = '\\';
+  PagedArray array(8, 10000, windowsForm.c_str());
+  for (uint64_t i = 0; i < 2000; ++i) ASSERT_TRUE(array.Append(&i));
+  EXPECT_EQ(1u, folder.entries().size()) << "the spill file is in the folder";
+  EXPECT_EQ(1999u, valueAt(array, 1999));
+  EXPECT_EQ(0u, valueAt(array, 0));
+}
+
+}  // namespace

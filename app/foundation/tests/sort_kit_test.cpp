@@ -38,8 +38,9 @@ std::string keyOf(const std::string& text) {
 }
 
 TEST(SortKit, GetWithoutPutAndPutWithoutCommandFailWithTheirStatus) {
-  SortKit kit(0x1234);
-  EXPECT_EQ(DWORD_PTR(0x1234), kit.GetOwnerId());
+  int owner = 0;
+  SortKit kit(&owner);
+  EXPECT_EQ(&owner, kit.GetOwner());
   BYTE* record = nullptr;
   EXPECT_FALSE(kit.CallGetStep(&record));
   EXPECT_EQ(SortKit::kGetWithoutPut, kit.GetStatus());
@@ -51,7 +52,7 @@ TEST(SortKit, GetWithoutPutAndPutWithoutCommandFailWithTheirStatus) {
 
 TEST(SortKit, NPutsGiveNGetsInKeyOrderAndTheNextGetEndsTheRun) {
   TestFolder folder;
-  SortKit kit(0);
+  SortKit kit(nullptr);
   ASSERT_TRUE(kit.SetCommand(exportCommand(folder.file("LIST.DBF"), "1").c_str(), kKeyLength));
   std::mt19937 random(3);
   const DWORD count = 2000;  // past the 1 KB memory option many times over
@@ -93,7 +94,7 @@ TEST(SortKit, NPutsGiveNGetsInKeyOrderAndTheNextGetEndsTheRun) {
 
 TEST(SortKit, AReturnedRecordOfAnotherLengthStopsTheGets) {
   TestFolder folder;
-  SortKit kit(0);
+  SortKit kit(nullptr);
   ASSERT_TRUE(kit.SetCommand(exportCommand(folder.file("LIST.DBF")).c_str(), kKeyLength));
   std::string key = keyOf("A");
   ASSERT_TRUE(kit.CallPutStep(key.data()));
@@ -113,7 +114,7 @@ TEST(SortKit, AReturnedRecordOfAnotherLengthStopsTheGets) {
 TEST(SortKit, AFailedStartLeavesTheFirstPutToTryAgain) {
   TestFolder folder;
   std::string work = folder.file("work");
-  SortKit kit(0);
+  SortKit kit(nullptr);
   ASSERT_TRUE(kit.SetCommand(("-m 500 -q -w " + work + " -k ' ' '0'-'9' -r -c 0-29").c_str(), kKeyLength));
   std::string key = keyOf("A");
   EXPECT_FALSE(kit.CallPutStep(key.data())) << "the work folder does not exist yet";
@@ -128,7 +129,7 @@ TEST(SortKit, ASendTheEngineRefusesFailsThePut) {
   TestFolder folder;
   std::string work = folder.file("work");
   ASSERT_EQ(0, mkdir(work.c_str(), 0700));
-  SortKit kit(0);
+  SortKit kit(nullptr);
   ASSERT_TRUE(kit.SetCommand(("-m 1 -q -w " + work + " -k ' ' '0'-'9' -r -c 0-29").c_str(), kKeyLength));
   std::string key = keyOf("A");
   ASSERT_TRUE(kit.CallPutStep(key.data()));
@@ -146,7 +147,7 @@ TEST(SortKit, ASendTheEngineRefusesFailsThePut) {
 
 TEST(SortKit, EndAbandonsARunAndRemovesItsWorkFiles) {
   TestFolder folder;
-  SortKit kit(0);
+  SortKit kit(nullptr);
   ASSERT_TRUE(kit.SetCommand(exportCommand(folder.file("LIST.DBF"), "1").c_str(), kKeyLength));
   for (int i = 0; i < 200; ++i) {
     std::string key = keyOf(std::to_string(200 - i));

@@ -17,7 +17,21 @@ std::string& storeFolderOverride() {
   return folder;
 }
 
-std::u16string toDocument(LPCSTR text) { return win32::widen1252(text ? text : ""); }
+// The store keeps one character per byte, the character's code being the byte's value, so that
+// stores written by earlier releases read back byte for byte. A character above 255 (only a
+// hand-edited store has one) reads as '?'.
+std::u16string toDocument(LPCSTR text) {
+  std::u16string document;
+  for (const char* at = text ? text : ""; *at; ++at) document += static_cast<char16_t>(static_cast<unsigned char>(*at));
+  return document;
+}
+
+std::string fromDocument(const std::u16string& document) {
+  std::string text;
+  text.reserve(document.size());
+  for (char16_t c : document) text += c <= 0xFF ? static_cast<char>(c) : '?';
+  return text;
+}
 
 bool sameName(const std::string& a, LPCSTR b) { return win32::compareNoCase1252(a.c_str(), b) == 0; }
 
@@ -404,11 +418,11 @@ double JobStore::ParseDouble(LPCSTR text) { return text ? std::strtod(text, null
 std::string JobStore::NameOf(const Element& node) const {
   std::u16string name;
   if (node) node->get_nodeName(&name);
-  return win32::narrow1252(name);
+  return fromDocument(name);
 }
 
 std::string JobStore::TextOf(const Element& node) const {
   std::u16string text;
   if (node) node->get_text(&text);
-  return win32::narrow1252(text);
+  return fromDocument(text);
 }

@@ -183,7 +183,9 @@ TEST(PsortRun, SpillsToTheWorkFolderAndMergesInPassesStably) {
     EXPECT_EQ(keys[out[i].sequence], out[i].key.substr(0, keys[out[i].sequence].size()));
     if (i > 0) {
       ASSERT_LE(out[i - 1].key, out[i].key);
-      if (out[i - 1].key == out[i].key) ASSERT_LT(out[i - 1].sequence, out[i].sequence);
+      if (out[i - 1].key == out[i].key) {
+        ASSERT_LT(out[i - 1].sequence, out[i].sequence);
+      }
     }
   }
   EXPECT_EQ(0, PsortDestroy(run));

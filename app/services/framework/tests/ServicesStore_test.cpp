@@ -262,6 +262,17 @@ TEST_F(StoreFolder, ValuesWithMarkupCharactersRoundTripExactly) {
   }
 }
 
+TEST_F(StoreFolder, EachByteIsStoredAsTheCharacterOfTheSameCode) {
+  BillingRecord billing = zeroed<BillingRecord>();
+  SET_TEXT(billing.COMPANY, "\x80\xE9");
+  {
+    ServicesStore store("");
+    ASSERT_TRUE(store.SaveBilling(billing));
+  }
+  // U+0080 and U+00E9 in UTF-8, as earlier releases wrote them.
+  EXPECT_NE(storeText().find("<COMPANY>\xC2\x80\xC3\xA9</COMPANY>"), std::string::npos) << storeText();
+}
+
 TEST_F(StoreFolder, ClearListResultsRemovesResultsOnly) {
   writeStore(
       "<?xml version=\"1.0\"?>\r\n<VT_DAT><SYSTEM_OPT><BILLING><COMPANY>Acme</COMPANY></BILLING></SYSTEM_OPT>"

@@ -1,0 +1,455 @@
+// The combo box class: drop-down lists, drop-downs with an edit field and simple combos;
+// sorted, owner-drawn fixed and variable items (WM_MEASUREITEM, WM_DRAWITEM, WM_COMPAREITEM),
+// CB_* messages and CBN_* notifications. The dropped list is a popup window of class
+// ComboLBox below the control.
+//
+// Geometry: the control's window is as high as its selection field (item height + 6); the
+// height it was created with is the height of the dropped list. The selection field that an
+// owner-drawn combo paints is {3, 3, width - 19, height - 3}; the arrow button takes the
+// 16 pixels inside the right border.
+#include <algorithm>
+#include <cstring>
+
+#include "control_item_list.h"
+
+namespace win32 {
+namespace {
+
+constexpr int kButtonWidth = 16;
+constexpr int kEditId = 1001;
+
+struct ComboState : ControlBase {
+  ItemList list;
+  int current = -1;
+  int hot = -1;  // the highlighted item of the dropped list
+  UINT itemHeight = 0;
+  UINT fieldHeight = 0;
+  int droppedHeight = 0;
+  int droppedWidth = 0;
+  bool dropped = false;
+  bool focused = false;
+  bool extendedUi = false;
+  HWND listWindow = nullptr;
+  HWND edit = nullptr;
+};
+
+DWORD styleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)); }
+UINT kindOf(HWND hwnd) { return styleOf(hwnd) & 3; }
+
+UINT heightOf(const ComboState& s, int index) {
+  if (s.list.variable && s.list.valid(index) && s.list.items[index].height) return s.list.items[index].height;
+  return s.itemHeight;
+}
+
+RECT fieldRect(HWND hwnd) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  return RECT{3, 3, client.right - 2 - kButtonWidth - 1, client.bottom - 3};
+}
+
+void fitHeight(HWND hwnd, ComboState& s) {
+  if (kindOf(hwnd) == CBS_SIMPLE) return;
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, static_cast<int>(s.fieldHeight) + 6, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (s.edit) {
+    RECT field = fieldRect(hwnd);
+    MoveWindow(s.edit, field.left, field.top, field.right - field.left, field.bottom - field.top, TRUE);
+  }
+}
+
+std::string selectedText(const ComboState& s) { return s.list.valid(s.current) && s.list.hasStrings ? s.list.items[s.current].text : ""; }
+
+void setCurrent(HWND hwnd, ComboState& s, int index) {
+  s.current = s.list.valid(index) ? index : -1;
+  s.hot = s.current;
+  if (s.edit) SetWindowTextA(s.edit, selectedText(s).c_str());
+  InvalidateRect(hwnd, nullptr, TRUE);
+  if (s.listWindow) InvalidateRect(s.listWindow, nullptr, TRUE);
+}
+
+void closeList(HWND hwnd, ComboState& s, bool accepted) {
+  if (!s.dropped) return;
+  s.dropped = false;
+  if (s.listWindow) {
+    HWND list = s.listWindow;
+    s.listWindow = nullptr;
+    DestroyWindow(list);
+  }
+  if (GetCapture() == hwnd) ReleaseCapture();
+  notifyParent(hwnd, CBN_CLOSEUP);
+  notifyParent(hwnd, accepted ? CBN_SELENDOK : CBN_SELENDCANCEL);
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void openList(HWND hwnd, ComboState& s) {
+  if (s.dropped || kindOf(hwnd) == CBS_SIMPLE) return;
+  notifyParent(hwnd, CBN_DROPDOWN);
+  s.dropped = true;
+  s.hot = s.current;
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  int content = 0;
+  for (int i = 0; i < static_cast<int>(s.list.items.size()); ++i) content += static_cast<int>(heightOf(s, i));
+  int room = std::max<int>(static_cast<int>(s.itemHeight), s.droppedHeight - (r.bottom - r.top));
+  int height = std::max<int>(static_cast<int>(s.itemHeight), std::min(content, room)) + 2;
+  int width = std::max<int>(s.droppedWidth, r.right - r.left);
+  s.listWindow = CreateWindowExA(WS_EX_TOOLWINDOW, "ComboLBox", "", WS_POPUP | WS_BORDER, r.left, r.bottom, width, height,
+                                 hwnd, nullptr, nullptr, nullptr);
+  SetWindowLongPtrA(s.listWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(hwnd));
+  ShowWindow(s.listWindow, SW_SHOWNA);
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void chooseFromList(HWND hwnd, ComboState& s, int index) {
+  bool changed = index != s.current;
+  setCurrent(hwnd, s, index);
+  if (changed) notifyParent(hwnd, CBN_SELCHANGE);
+  closeList(hwnd, s, true);
+}
+
+void drawItem(HWND combo, ComboState& s, HDC hdc, int index, RECT r, UINT state) {
+  if (s.list.ownerDraw) {
+    DRAWITEMSTRUCT dis{ODT_COMBOBOX, static_cast<UINT>(GetDlgCtrlID(combo)), static_cast<UINT>(index), ODA_DRAWENTIRE, state,
+                       combo, hdc, r, s.list.valid(index) ? s.list.items[index].data : 0};
+    SendMessageA(GetParent(combo), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+    return;
+  }
+  bool selected = state & ODS_SELECTED;
+  FillRect(hdc, &r, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  SetBkMode(hdc, TRANSPARENT);
+  SetTextColor(hdc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : (state & ODS_DISABLED) ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
+  if (s.list.valid(index)) {
+    RECT label{r.left + 2, r.top, r.right - 2, r.bottom};
+    DrawTextA(hdc, s.list.items[index].text.c_str(), -1, &label, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  }
+  if (state & ODS_FOCUS) DrawFocusRect(hdc, &r);
+}
+
+void paintCombo(HWND hwnd, HDC hdc, ComboState& s) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  HGDIOBJ oldFont = SelectObject(hdc, fontOf(s));
+  bool enabled = IsWindowEnabled(hwnd);
+  HBRUSH brush = parentColors(hwnd, hdc, kindOf(hwnd) == CBS_DROPDOWNLIST ? WM_CTLCOLORLISTBOX : WM_CTLCOLOREDIT);
+  FillRect(hdc, &client, enabled ? brush : GetSysColorBrush(COLOR_3DFACE));
+  RECT frame = client;
+  DrawEdge(hdc, &frame, EDGE_SUNKEN, BF_RECT);
+  RECT button{client.right - 2 - kButtonWidth, 2, client.right - 2, client.bottom - 2};
+  DrawFrameControl(hdc, &button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (s.dropped ? DFCS_PUSHED | DFCS_FLAT : 0) | (enabled ? 0 : DFCS_INACTIVE));
+  if (kindOf(hwnd) == CBS_DROPDOWNLIST) {
+    UINT state = ODS_COMBOBOXEDIT | (enabled ? 0 : ODS_DISABLED);
+    if (s.focused && !s.dropped) state |= ODS_SELECTED | ODS_FOCUS;
+    drawItem(hwnd, s, hdc, s.current, fieldRect(hwnd), state);
+  }
+  SelectObject(hdc, oldFont);
+}
+
+int listItemAt(const ComboState& s, int y) {
+  int top = 0;
+  for (int i = 0; i < static_cast<int>(s.list.items.size()); ++i) {
+    int bottom = top + static_cast<int>(heightOf(s, i));
+    if (y >= top && y < bottom) return i;
+    top = bottom;
+  }
+  return -1;
+}
+
+void step(HWND hwnd, ComboState& s, int delta) {
+  int count = static_cast<int>(s.list.items.size());
+  if (!count) return;
+  int target = std::max(0, std::min(count - 1, (s.dropped ? s.hot : s.current) + delta));
+  if (s.current < 0 && delta > 0) target = 0;
+  if (s.dropped) {
+    s.hot = target;
+    if (s.listWindow) InvalidateRect(s.listWindow, nullptr, TRUE);
+    return;
+  }
+  if (target == s.current) return;
+  setCurrent(hwnd, s, target);
+  notifyParent(hwnd, CBN_SELCHANGE);
+}
+
+}  // namespace
+
+LRESULT CALLBACK comboListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND combo = reinterpret_cast<HWND>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  auto s = combo ? std::dynamic_pointer_cast<ComboState>(peekWindow(combo) ? peekWindow(combo)->control : nullptr) : nullptr;
+  switch (message) {
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
+    case WM_LBUTTONUP: {
+      if (!s) return 0;
+      int index = listItemAt(*s, (SHORT)HIWORD(lParam));
+      if (index >= 0) chooseFromList(combo, *s, index);
+      return 0;
+    }
+    case WM_MOUSEMOVE: {
+      if (!s) return 0;
+      int index = listItemAt(*s, (SHORT)HIWORD(lParam));
+      if (index >= 0 && index != s->hot) {
+        s->hot = index;
+        InvalidateRect(hwnd, nullptr, TRUE);
+      }
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC hdc = BeginPaint(hwnd, &ps);
+      RECT client;
+      GetClientRect(hwnd, &client);
+      FillRect(hdc, &client, GetSysColorBrush(COLOR_WINDOW));
+      if (s) {
+        HGDIOBJ oldFont = SelectObject(hdc, fontOf(*s));
+        int y = 0;
+        for (int i = 0; i < static_cast<int>(s->list.items.size()) && y < client.bottom; ++i) {
+          RECT r{0, y, client.right, y + static_cast<LONG>(heightOf(*s, i))};
+          drawItem(combo, *s, hdc, i, r, i == s->hot ? ODS_SELECTED | ODS_FOCUS : 0);
+          y = r.bottom;
+        }
+        SelectObject(hdc, oldFont);
+      }
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    default:
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+}
+
+LRESULT CALLBACK comboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto s = controlState<ComboState>(hwnd);
+  if (!s) return 0;
+  LRESULT result;
+  if (message == WM_SETFONT) {
+    handleFontMessage(*s, hwnd, message, wParam, lParam, result);
+    if (s->edit) SendMessageA(s->edit, WM_SETFONT, wParam, lParam);
+    if (!s->list.ownerDraw) {
+      s->itemHeight = static_cast<UINT>(lineHeightOf(hwnd, fontOf(*s)));
+      s->fieldHeight = s->itemHeight + 2;
+      fitHeight(hwnd, *s);
+    }
+    return 0;
+  }
+  if (handleFontMessage(*s, hwnd, message, wParam, lParam, result)) return result;
+  DWORD style = styleOf(hwnd);
+  int count = static_cast<int>(s->list.items.size());
+  switch (message) {
+    case WM_CREATE: {
+      auto cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+      s->list.controlType = ODT_COMBOBOX;
+      s->list.ownerDraw = style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE);
+      s->list.variable = style & CBS_OWNERDRAWVARIABLE;
+      s->list.hasStrings = !s->list.ownerDraw || (style & CBS_HASSTRINGS);
+      s->list.sorted = style & CBS_SORT;
+      s->droppedHeight = cs ? cs->cy : 100;
+      s->itemHeight = static_cast<UINT>(lineHeightOf(hwnd, fontOf(*s)));
+      s->fieldHeight = s->itemHeight + 2;
+      if (s->list.ownerDraw) {
+        s->fieldHeight = s->list.measure(hwnd, -1, 0, s->fieldHeight);
+        if (!s->list.variable) s->itemHeight = s->list.measure(hwnd, 0, 0, s->itemHeight);
+      }
+      if (kindOf(hwnd) != CBS_DROPDOWNLIST) {
+        RECT field = fieldRect(hwnd);
+        s->edit = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | ((style & CBS_UPPERCASE) ? ES_UPPERCASE : 0),
+                                  field.left, field.top, field.right - field.left, static_cast<int>(s->fieldHeight), hwnd,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)), nullptr, nullptr);
+      }
+      fitHeight(hwnd, *s);
+      return 0;
+    }
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS | (s->dropped ? DLGC_WANTALLKEYS : 0);
+    case WM_COMMAND:
+      if (reinterpret_cast<HWND>(lParam) == s->edit && s->edit) {
+        if (HIWORD(wParam) == EN_CHANGE) notifyParent(hwnd, CBN_EDITCHANGE);
+        else if (HIWORD(wParam) == EN_UPDATE) notifyParent(hwnd, CBN_EDITUPDATE);
+      }
+      return 0;
+    case WM_SETTEXT:
+      if (s->edit) return SetWindowTextA(s->edit, reinterpret_cast<LPCSTR>(lParam));
+      {
+        int found = s->list.find(-1, lParam, true);
+        if (found >= 0) setCurrent(hwnd, *s, found);
+        return found >= 0 ? TRUE : CB_ERR;
+      }
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH: {
+      std::string text;
+      if (s->edit) {
+        char buffer[4096];
+        GetWindowTextA(s->edit, buffer, sizeof buffer);
+        text = buffer;
+      } else {
+        text = selectedText(*s);
+      }
+      if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(text.size());
+      if (!wParam || !lParam) return 0;
+      size_t n = std::min<size_t>(text.size(), wParam - 1);
+      memcpy(reinterpret_cast<char*>(lParam), text.data(), n);
+      reinterpret_cast<char*>(lParam)[n] = '\0';
+      return static_cast<LRESULT>(n);
+    }
+    case CB_ADDSTRING:
+    case CB_INSERTSTRING: {
+      int index = s->list.insert(hwnd, message == CB_ADDSTRING ? -1 : static_cast<int>(wParam), lParam, message == CB_ADDSTRING);
+      if (s->list.variable) s->list.items[index].height = s->list.measure(hwnd, index, s->list.items[index].data, s->itemHeight);
+      if (s->current >= index) ++s->current;
+      if (s->listWindow) InvalidateRect(s->listWindow, nullptr, TRUE);
+      return index;
+    }
+    case CB_DELETESTRING:
+      if (!s->list.remove(hwnd, static_cast<int>(wParam))) return CB_ERR;
+      if (s->current == static_cast<int>(wParam)) setCurrent(hwnd, *s, -1);
+      else if (s->current > static_cast<int>(wParam)) --s->current;
+      return static_cast<LRESULT>(s->list.items.size());
+    case CB_RESETCONTENT:
+      s->list.clear(hwnd);
+      setCurrent(hwnd, *s, -1);
+      return CB_OKAY;
+    case CB_GETCOUNT:
+      return count;
+    case CB_GETCURSEL:
+      return s->current;
+    case CB_SETCURSEL:
+      setCurrent(hwnd, *s, static_cast<int>(wParam));
+      return s->list.valid(static_cast<int>(wParam)) ? static_cast<LRESULT>(wParam) : CB_ERR;
+    case CB_GETLBTEXT:
+      return s->list.text(static_cast<int>(wParam), reinterpret_cast<char*>(lParam));
+    case CB_GETLBTEXTLEN:
+      return s->list.valid(static_cast<int>(wParam)) ? s->list.text(static_cast<int>(wParam), nullptr) : CB_ERR;
+    case CB_FINDSTRING:
+    case CB_FINDSTRINGEXACT:
+      return s->list.find(static_cast<int>(wParam), lParam, message == CB_FINDSTRINGEXACT);
+    case CB_SELECTSTRING: {
+      int found = s->list.find(static_cast<int>(wParam), lParam, false);
+      if (found >= 0) setCurrent(hwnd, *s, found);
+      return found;
+    }
+    case CB_GETITEMDATA:
+      return s->list.valid(static_cast<int>(wParam)) ? static_cast<LRESULT>(s->list.items[wParam].data) : CB_ERR;
+    case CB_SETITEMDATA:
+      if (!s->list.valid(static_cast<int>(wParam))) return CB_ERR;
+      s->list.items[wParam].data = static_cast<ULONG_PTR>(lParam);
+      return CB_OKAY;
+    case CB_SETITEMHEIGHT:
+      if (static_cast<int>(wParam) == -1) {
+        s->fieldHeight = static_cast<UINT>(lParam);
+        fitHeight(hwnd, *s);
+      } else if (s->list.variable && s->list.valid(static_cast<int>(wParam))) {
+        s->list.items[wParam].height = static_cast<UINT>(lParam);
+      } else {
+        s->itemHeight = static_cast<UINT>(lParam);
+      }
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return CB_OKAY;
+    case CB_GETITEMHEIGHT:
+      return static_cast<int>(wParam) == -1 ? s->fieldHeight : heightOf(*s, static_cast<int>(wParam));
+    case CB_SHOWDROPDOWN:
+      if (wParam) openList(hwnd, *s);
+      else closeList(hwnd, *s, false);
+      return TRUE;
+    case CB_GETDROPPEDSTATE:
+      return s->dropped;
+    case CB_GETDROPPEDCONTROLRECT: {
+      RECT* r = reinterpret_cast<RECT*>(lParam);
+      if (!r) return CB_ERR;
+      GetWindowRect(hwnd, r);
+      r->bottom = r->top + s->droppedHeight;
+      return CB_OKAY;
+    }
+    case CB_SETDROPPEDWIDTH:
+      s->droppedWidth = static_cast<int>(wParam);
+      return s->droppedWidth;
+    case CB_GETDROPPEDWIDTH: {
+      RECT r;
+      GetWindowRect(hwnd, &r);
+      return std::max<LONG>(s->droppedWidth, r.right - r.left);
+    }
+    case CB_SETEXTENDEDUI:
+      s->extendedUi = wParam != 0;
+      return CB_OKAY;
+    case CB_GETEXTENDEDUI:
+      return s->extendedUi;
+    case CB_LIMITTEXT:
+      if (s->edit) SendMessageA(s->edit, EM_LIMITTEXT, wParam, 0);
+      return TRUE;
+    case CB_GETEDITSEL:
+      return s->edit ? SendMessageA(s->edit, EM_GETSEL, wParam, lParam) : CB_ERR;
+    case CB_SETEDITSEL:
+      return s->edit ? (SendMessageA(s->edit, EM_SETSEL, static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))), TRUE) : CB_ERR;
+    case WM_LBUTTONDOWN:
+      if (GetFocus() != hwnd && (!s->edit || GetFocus() != s->edit)) SetFocus(s->edit ? s->edit : hwnd);
+      if (s->dropped) closeList(hwnd, *s, false);
+      else openList(hwnd, *s);
+      return 0;
+    case WM_KEYDOWN:
+      switch (wParam) {
+        case VK_F4:
+          if (s->dropped) chooseFromList(hwnd, *s, s->hot);
+          else openList(hwnd, *s);
+          return 0;
+        case VK_UP: step(hwnd, *s, -1); return 0;
+        case VK_DOWN:
+          if (!s->dropped && (GetKeyState(VK_MENU) & 0x8000)) openList(hwnd, *s);
+          else step(hwnd, *s, 1);
+          return 0;
+        case VK_HOME: step(hwnd, *s, -count); return 0;
+        case VK_END: step(hwnd, *s, count); return 0;
+        case VK_RETURN:
+          if (s->dropped) chooseFromList(hwnd, *s, s->hot);
+          return 0;
+        case VK_ESCAPE:
+          if (s->dropped) closeList(hwnd, *s, false);
+          return 0;
+        default: return 0;
+      }
+    case WM_CHAR: {
+      if (s->edit) return SendMessageA(s->edit, WM_CHAR, wParam, lParam);
+      if (!s->list.hasStrings) return 0;
+      char prefix[2] = {static_cast<char>(wParam), 0};
+      int found = s->list.find(s->current, reinterpret_cast<LPARAM>(prefix), false);
+      if (found >= 0 && found != s->current) {
+        setCurrent(hwnd, *s, found);
+        notifyParent(hwnd, CBN_SELCHANGE);
+      }
+      return 0;
+    }
+    case WM_SETFOCUS:
+      s->focused = true;
+      if (s->edit) SetFocus(s->edit);
+      InvalidateRect(hwnd, nullptr, TRUE);
+      notifyParent(hwnd, CBN_SETFOCUS);
+      return 0;
+    case WM_KILLFOCUS:
+      if (s->edit && reinterpret_cast<HWND>(wParam) == s->edit) return 0;
+      s->focused = false;
+      closeList(hwnd, *s, false);
+      InvalidateRect(hwnd, nullptr, TRUE);
+      notifyParent(hwnd, CBN_KILLFOCUS);
+      return 0;
+    case WM_ENABLE:
+      if (s->edit) EnableWindow(s->edit, static_cast<BOOL>(wParam));
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return 0;
+    case WM_DESTROY:
+      closeList(hwnd, *s, false);
+      s->list.clear(hwnd);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC hdc = BeginPaint(hwnd, &ps);
+      paintCombo(hwnd, hdc, *s);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    default:
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+}
+
+}  // namespace win32

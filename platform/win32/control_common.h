@@ -1,0 +1,44 @@
+// Inside the standard controls: what every control class shares (its font, the colours its
+// parent chooses through WM_CTLCOLOR*, 1252 case rules for typed text) and the window
+// procedures the control registry installs.
+#pragma once
+
+#include <string>
+
+#include "user_window.h"
+
+namespace win32 {
+
+struct ControlBase : ControlState {
+  HFONT font = nullptr;
+};
+
+// Handles WM_SETFONT and WM_GETFONT for a control whose state derives from ControlBase.
+bool handleFontMessage(ControlBase& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+// The control's font, or the system font.
+HFONT fontOf(const ControlBase& state);
+// Asks the parent for the control's colours (WM_CTLCOLOR*), sets them on the DC and returns the
+// brush; the default colours when the parent has no opinion.
+HBRUSH parentColors(HWND control, HDC hdc, UINT message);
+// True when the brush paints nothing (the stock hollow brush).
+bool isHollowBrush(HBRUSH brush);
+// The height of a line of the control's font.
+int lineHeightOf(HWND control, HFONT font);
+char upper1252(char c);
+char lower1252(char c);
+
+LRESULT CALLBACK buttonProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK staticProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK editProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK richEditProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK listBoxProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK comboBoxProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK comboListProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK listViewProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK headerProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK progressProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK tabProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK spinProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK scrollBarProc(HWND, UINT, WPARAM, LPARAM);
+
+}  // namespace win32

@@ -1,0 +1,652 @@
+// The list view class in report mode: columns, items with sub-items, states and state images,
+// image lists, owner-drawn rows (LVS_OWNERDRAWFIXED, through WM_DRAWITEM), selection and focus
+// with LVN_ITEMCHANGING/LVN_ITEMCHANGED, hit testing, and a header child (id 0) that shows the
+// columns. Other views lay items out as a report without a header.
+//
+// Geometry: the header is a line of the font plus 7 pixels high; a row is the larger of a
+// line of the font plus 3 and the image heights plus 1. In a row, the state image comes first,
+// then the small image, then the label of column 0.
+#include <algorithm>
+#include <cstring>
+
+#include "control_common.h"
+
+namespace win32 {
+namespace {
+
+struct Column {
+  int format = LVCFMT_LEFT;
+  int width = 50;
+  std::string text;
+  int subItem = 0;
+};
+
+struct Item {
+  std::vector<std::string> texts;  // one per sub-item
+  UINT state = 0;
+  int image = 0;
+  LPARAM param = 0;
+  int indent = 0;
+};
+
+struct ListViewState : ControlBase {
+  std::vector<Column> columns;
+  std::vector<Item> items;
+  HIMAGELIST images[3] = {};
+  int selectionMark = -1;
+  int top = 0;
+  DWORD extended = 0;
+  COLORREF background = CLR_DEFAULT, text = CLR_DEFAULT, textBackground = CLR_DEFAULT;
+  HWND header = nullptr;
+  int ownerDrawHeight = 0;
+  bool focused = false;
+};
+
+DWORD styleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)); }
+bool isReport(HWND hwnd) { return (styleOf(hwnd) & LVS_TYPEMASK) == LVS_REPORT; }
+
+int headerHeight(HWND hwnd, ListViewState& s) {
+  if (!isReport(hwnd) || (styleOf(hwnd) & LVS_NOCOLUMNHEADER)) return 0;
+  return lineHeightOf(hwnd, fontOf(s)) + 7;
+}
+
+int imageWidth(HIMAGELIST list) {
+  int cx = 0, cy = 0;
+  return list && ImageList_GetIconSize(list, &cx, &cy) ? cx : 0;
+}
+
+int imageHeight(HIMAGELIST list) {
+  int cx = 0, cy = 0;
+  return list && ImageList_GetIconSize(list, &cx, &cy) ? cy : 0;
+}
+
+int rowHeight(HWND hwnd, ListViewState& s) {
+  if (s.ownerDrawHeight > 0 && (styleOf(hwnd) & LVS_OWNERDRAWFIXED)) return s.ownerDrawHeight;
+  return std::max({lineHeightOf(hwnd, fontOf(s)) + 3, imageHeight(s.images[LVSIL_SMALL]) + 1, imageHeight(s.images[LVSIL_STATE]) + 1});
+}
+
+int totalWidth(const ListViewState& s) {
+  int width = 0;
+  for (const Column& c : s.columns) width += c.width;
+  return width;
+}
+
+bool validItem(const ListViewState& s, int index) { return index >= 0 && index < static_cast<int>(s.items.size()); }
+
+RECT boundsOf(HWND hwnd, ListViewState& s, int index) {
+  int height = rowHeight(hwnd, s);
+  int top = headerHeight(hwnd, s) + (index - s.top) * height;
+  int width = s.columns.empty() ? 0 : totalWidth(s);
+  if (s.columns.empty()) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    width = client.right;
+  }
+  return RECT{0, top, width, top + height};
+}
+
+RECT partOf(HWND hwnd, ListViewState& s, int index, int code) {
+  RECT bounds = boundsOf(hwnd, s, index);
+  int stateWidth = imageWidth(s.images[LVSIL_STATE]);
+  int iconWidth = imageWidth(s.images[LVSIL_SMALL]);
+  int column0 = s.columns.empty() ? bounds.right : s.columns[0].width;
+  switch (code) {
+    case LVIR_ICON: return RECT{bounds.left + stateWidth, bounds.top, bounds.left + stateWidth + iconWidth, bounds.bottom};
+    case LVIR_LABEL: return RECT{bounds.left + stateWidth + iconWidth, bounds.top, std::max<LONG>(bounds.left + stateWidth + iconWidth, column0), bounds.bottom};
+    case LVIR_SELECTBOUNDS: return RECT{bounds.left + stateWidth, bounds.top, bounds.right, bounds.bottom};
+    default: return bounds;
+  }
+}
+
+std::string textOf(const Item& item, int subItem) {
+  return subItem >= 0 && subItem < static_cast<int>(item.texts.size()) ? item.texts[subItem] : std::string();
+}
+
+// Changes an item's state bits with the notifications; false when the parent refused.
+bool changeState(HWND hwnd, ListViewState& s, int index, UINT state, UINT mask) {
+  Item& item = s.items[index];
+  UINT updated = (item.state & ~mask) | (state & mask);
+  if (updated == item.state) return true;
+  NMLISTVIEW change{};
+  change.iItem = index;
+  change.uNewState = updated;
+  change.uOldState = item.state;
+  change.uChanged = LVIF_STATE;
+  change.lParam = item.param;
+  if (notifyParent(hwnd, &change.hdr, LVN_ITEMCHANGING)) return false;
+  if (!IsWindow(hwnd) || !validItem(s, index)) return false;
+  // One focused item at a time; one selected item in single-selection lists.
+  if ((updated & LVIS_FOCUSED) && !(item.state & LVIS_FOCUSED))
+    for (int i = 0; i < static_cast<int>(s.items.size()); ++i)
+      if (i != index && (s.items[i].state & LVIS_FOCUSED)) changeState(hwnd, s, i, 0, LVIS_FOCUSED);
+  if ((updated & LVIS_SELECTED) && !(item.state & LVIS_SELECTED) && (styleOf(hwnd) & LVS_SINGLESEL))
+    for (int i = 0; i < static_cast<int>(s.items.size()); ++i)
+      if (i != index && (s.items[i].state & LVIS_SELECTED)) changeState(hwnd, s, i, 0, LVIS_SELECTED);
+  s.items[index].state = updated;
+  InvalidateRect(hwnd, nullptr, TRUE);
+  change.uOldState = change.uOldState;
+  notifyParent(hwnd, &change.hdr, LVN_ITEMCHANGED);
+  return true;
+}
+
+void storeItem(ListViewState& s, Item& item, const LVITEMA& in) {
+  size_t sub = static_cast<size_t>(std::max(0, in.iSubItem));
+  if ((in.mask & LVIF_TEXT) && in.pszText != LPSTR_TEXTCALLBACKA) {
+    if (item.texts.size() <= sub) item.texts.resize(sub + 1);
+    item.texts[sub] = in.pszText ? in.pszText : "";
+  }
+  if (in.iSubItem != 0) return;
+  if (in.mask & LVIF_IMAGE) item.image = in.iImage;
+  if (in.mask & LVIF_PARAM) item.param = in.lParam;
+  if (in.mask & LVIF_INDENT) item.indent = in.iIndent;
+  (void)s;
+}
+
+void copyText(const std::string& text, LPSTR out, int size) {
+  if (!out || size <= 0) return;
+  size_t n = std::min<size_t>(text.size(), size - 1);
+  memcpy(out, text.data(), n);
+  out[n] = '\0';
+}
+
+int hitTest(HWND hwnd, ListViewState& s, LVHITTESTINFO& hit) {
+  hit.flags = LVHT_NOWHERE;
+  hit.iItem = -1;
+  hit.iSubItem = 0;
+  RECT client;
+  GetClientRect(hwnd, &client);
+  int headerBottom = headerHeight(hwnd, s);
+  if (hit.pt.y < headerBottom) {
+    hit.flags = LVHT_ABOVE;
+    return -1;
+  }
+  int index = s.top + (hit.pt.y - headerBottom) / std::max(1, rowHeight(hwnd, s));
+  if (!validItem(s, index)) return -1;
+  RECT bounds = boundsOf(hwnd, s, index);
+  if (hit.pt.x < bounds.left || hit.pt.x >= bounds.right) return -1;
+  RECT icon = partOf(hwnd, s, index, LVIR_ICON);
+  int stateWidth = imageWidth(s.images[LVSIL_STATE]);
+  if (hit.pt.x < bounds.left + stateWidth) hit.flags = LVHT_ONITEMSTATEICON;
+  else if (hit.pt.x < icon.right) hit.flags = LVHT_ONITEMICON;
+  else hit.flags = LVHT_ONITEMLABEL;
+  int x = 0;
+  for (size_t c = 0; c < s.columns.size(); ++c) {
+    if (hit.pt.x >= x && hit.pt.x < x + s.columns[c].width) hit.iSubItem = static_cast<int>(c);
+    x += s.columns[c].width;
+  }
+  hit.iItem = index;
+  return index;
+}
+
+void paintRow(HWND hwnd, HDC hdc, ListViewState& s, int index) {
+  Item& item = s.items[index];
+  RECT bounds = boundsOf(hwnd, s, index);
+  bool focused = GetFocus() == hwnd;
+  if (styleOf(hwnd) & LVS_OWNERDRAWFIXED && isReport(hwnd)) {
+    UINT state = ((item.state & LVIS_SELECTED) ? ODS_SELECTED : 0) | ((item.state & LVIS_FOCUSED) && focused ? ODS_FOCUS : 0);
+    DRAWITEMSTRUCT dis{ODT_LISTVIEW, static_cast<UINT>(GetDlgCtrlID(hwnd)), static_cast<UINT>(index), ODA_DRAWENTIRE, state, hwnd, hdc,
+                       bounds, static_cast<ULONG_PTR>(item.param)};
+    SendMessageA(GetParent(hwnd), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+    return;
+  }
+  bool highlighted = (item.state & LVIS_DROPHILITED) ||
+                     ((item.state & LVIS_SELECTED) && (focused || (styleOf(hwnd) & LVS_SHOWSELALWAYS)));
+  COLORREF textColour = s.text == CLR_DEFAULT ? GetSysColor(COLOR_WINDOWTEXT) : s.text;
+  RECT label = partOf(hwnd, s, index, LVIR_LABEL);
+  UINT stateImage = (item.state & LVIS_STATEIMAGEMASK) >> 12;
+  if (stateImage && s.images[LVSIL_STATE]) ImageList_Draw(s.images[LVSIL_STATE], static_cast<int>(stateImage - 1), hdc, bounds.left, bounds.top, ILD_TRANSPARENT);
+  if (s.images[LVSIL_SMALL]) {
+    RECT icon = partOf(hwnd, s, index, LVIR_ICON);
+    ImageList_Draw(s.images[LVSIL_SMALL], item.image, hdc, icon.left, icon.top, ILD_TRANSPARENT | (item.state & LVIS_OVERLAYMASK) | (highlighted ? ILD_BLEND50 : 0));
+  }
+  RECT band = label;
+  if (s.extended & LVS_EX_FULLROWSELECT) band.right = bounds.right;
+  if (highlighted) FillRect(hdc, &band, GetSysColorBrush(focused ? COLOR_HIGHLIGHT : COLOR_3DFACE));
+  SetBkMode(hdc, TRANSPARENT);
+  int x = 0;
+  for (size_t c = 0; c < std::max<size_t>(1, s.columns.size()); ++c) {
+    int width = s.columns.empty() ? bounds.right : s.columns[c].width;
+    RECT cell = c == 0 ? label : RECT{x, bounds.top, x + width, bounds.bottom};
+    bool inBand = highlighted && (c == 0 || (s.extended & LVS_EX_FULLROWSELECT));
+    SetTextColor(hdc, inBand && focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : textColour);
+    int format = s.columns.empty() ? LVCFMT_LEFT : s.columns[c].format & LVCFMT_JUSTIFYMASK;
+    RECT textRect{cell.left + 6, cell.top, cell.right - 6, cell.bottom};
+    std::string text = textOf(item, static_cast<int>(c));
+    if (!text.empty())
+      DrawTextA(hdc, text.c_str(), -1, &textRect,
+                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
+                    (format == LVCFMT_RIGHT ? DT_RIGHT : format == LVCFMT_CENTER ? DT_CENTER : DT_LEFT));
+    if (s.extended & LVS_EX_GRIDLINES) {
+      RECT line{cell.right - 1, cell.top, cell.right, cell.bottom};
+      FillRect(hdc, &line, GetSysColorBrush(COLOR_3DFACE));
+    }
+    x += width;
+  }
+  if (s.extended & LVS_EX_GRIDLINES) {
+    RECT line{bounds.left, bounds.bottom - 1, bounds.right, bounds.bottom};
+    FillRect(hdc, &line, GetSysColorBrush(COLOR_3DFACE));
+  }
+  if ((item.state & LVIS_FOCUSED) && focused) DrawFocusRect(hdc, &band);
+}
+
+void paintList(HWND hwnd, HDC hdc, ListViewState& s) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  HGDIOBJ old = SelectObject(hdc, fontOf(s));
+  HBRUSH background = s.background == CLR_DEFAULT ? GetSysColorBrush(COLOR_WINDOW) : CreateSolidBrush(s.background);
+  FillRect(hdc, &client, background);
+  if (s.background != CLR_DEFAULT) DeleteObject(background);
+  int height = rowHeight(hwnd, s);
+  for (int i = s.top; i < static_cast<int>(s.items.size()); ++i) {
+    if (headerHeight(hwnd, s) + (i - s.top) * height >= client.bottom) break;
+    paintRow(hwnd, hdc, s, i);
+  }
+  SelectObject(hdc, old);
+}
+
+void ensureVisible(HWND hwnd, ListViewState& s, int index) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  int perPage = std::max(1, static_cast<int>((client.bottom - headerHeight(hwnd, s)) / std::max(1, rowHeight(hwnd, s))));
+  if (index < s.top) s.top = index;
+  else if (index >= s.top + perPage) s.top = index - perPage + 1;
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void layoutHeader(HWND hwnd, ListViewState& s) {
+  if (!s.header) return;
+  RECT client;
+  GetClientRect(hwnd, &client);
+  MoveWindow(s.header, 0, 0, client.right, headerHeight(hwnd, s), TRUE);
+  InvalidateRect(s.header, nullptr, TRUE);
+}
+
+void clickItem(HWND hwnd, ListViewState& s, int index, WPARAM keys) {
+  if (!validItem(s, index)) return;
+  bool additive = (keys & MK_CONTROL) && !(styleOf(hwnd) & LVS_SINGLESEL);
+  if (!additive)
+    for (int i = 0; i < static_cast<int>(s.items.size()); ++i)
+      if (i != index && (s.items[i].state & LVIS_SELECTED)) changeState(hwnd, s, i, 0, LVIS_SELECTED);
+  UINT selected = additive ? (s.items[index].state ^ LVIS_SELECTED) & LVIS_SELECTED : LVIS_SELECTED;
+  changeState(hwnd, s, index, selected | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  s.selectionMark = index;
+}
+
+}  // namespace
+
+LRESULT CALLBACK headerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND list = GetParent(hwnd);
+  auto w = peekWindow(list);
+  auto s = w ? std::dynamic_pointer_cast<ListViewState>(w->control) : nullptr;
+  switch (message) {
+    case HDM_GETITEMCOUNT: return s ? static_cast<LRESULT>(s->columns.size()) : 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC hdc = BeginPaint(hwnd, &ps);
+      RECT client;
+      GetClientRect(hwnd, &client);
+      FillRect(hdc, &client, GetSysColorBrush(COLOR_3DFACE));
+      if (s) {
+        HGDIOBJ old = SelectObject(hdc, fontOf(*s));
+        SetBkMode(hdc, TRANSPARENT);
+        int x = 0;
+        for (const Column& c : s->columns) {
+          RECT r{x, 0, x + c.width, client.bottom};
+          DrawEdge(hdc, &r, EDGE_RAISED, BF_RECT);
+          RECT text{r.left + 6, r.top, r.right - 6, r.bottom};
+          int format = c.format & LVCFMT_JUSTIFYMASK;
+          DrawTextA(hdc, c.text.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS |
+                                                         (format == LVCFMT_RIGHT ? DT_RIGHT : format == LVCFMT_CENTER ? DT_CENTER : DT_LEFT));
+          x = r.right;
+        }
+        if (x < client.right) {
+          RECT rest{x, 0, client.right, client.bottom};
+          DrawEdge(hdc, &rest, EDGE_RAISED, BF_RECT);
+        }
+        SelectObject(hdc, old);
+      }
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+}
+
+LRESULT CALLBACK listViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto s = controlState<ListViewState>(hwnd);
+  if (!s) return 0;
+  LRESULT result;
+  if (message == WM_SETFONT) {
+    handleFontMessage(*s, hwnd, message, wParam, lParam, result);
+    if (s->header) SendMessageA(s->header, WM_SETFONT, wParam, lParam);
+    layoutHeader(hwnd, *s);
+    return 0;
+  }
+  if (handleFontMessage(*s, hwnd, message, wParam, lParam, result)) return result;
+  int count = static_cast<int>(s->items.size());
+  int index = static_cast<int>(wParam);
+  switch (message) {
+    case WM_CREATE:
+      if (isReport(hwnd) && !(styleOf(hwnd) & LVS_NOCOLUMNHEADER)) {
+        s->header = CreateWindowExA(0, "SysHeader32", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hwnd, nullptr, nullptr, nullptr);
+        layoutHeader(hwnd, *s);
+      }
+      if (styleOf(hwnd) & LVS_OWNERDRAWFIXED) {
+        MEASUREITEMSTRUCT mis{ODT_LISTVIEW, static_cast<UINT>(GetDlgCtrlID(hwnd)), 0, 0, static_cast<UINT>(rowHeight(hwnd, *s)), 0};
+        SendMessageA(GetParent(hwnd), WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
+        s->ownerDrawHeight = static_cast<int>(mis.itemHeight);
+      }
+      return 0;
+    case WM_SIZE:
+      layoutHeader(hwnd, *s);
+      return 0;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case LVM_INSERTCOLUMNA: {
+      auto in = reinterpret_cast<const LVCOLUMNA*>(lParam);
+      if (!in) return -1;
+      Column c;
+      if (in->mask & LVCF_FMT) c.format = in->fmt;
+      if (in->mask & LVCF_WIDTH) c.width = in->cx;
+      if ((in->mask & LVCF_TEXT) && in->pszText) c.text = in->pszText;
+      c.subItem = (in->mask & LVCF_SUBITEM) ? in->iSubItem : index;
+      index = std::max(0, std::min(index, static_cast<int>(s->columns.size())));
+      s->columns.insert(s->columns.begin() + index, c);
+      layoutHeader(hwnd, *s);
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return index;
+    }
+    case LVM_SETCOLUMNA:
+    case LVM_GETCOLUMNA: {
+      auto* io = reinterpret_cast<LVCOLUMNA*>(lParam);
+      if (!io || index < 0 || index >= static_cast<int>(s->columns.size())) return FALSE;
+      Column& c = s->columns[index];
+      if (message == LVM_SETCOLUMNA) {
+        if (io->mask & LVCF_FMT) c.format = io->fmt;
+        if (io->mask & LVCF_WIDTH) c.width = io->cx;
+        if ((io->mask & LVCF_TEXT) && io->pszText) c.text = io->pszText;
+        layoutHeader(hwnd, *s);
+        InvalidateRect(hwnd, nullptr, TRUE);
+      } else {
+        if (io->mask & LVCF_FMT) io->fmt = c.format;
+        if (io->mask & LVCF_WIDTH) io->cx = c.width;
+        if (io->mask & LVCF_TEXT) copyText(c.text, io->pszText, io->cchTextMax);
+        if (io->mask & LVCF_SUBITEM) io->iSubItem = c.subItem;
+      }
+      return TRUE;
+    }
+    case LVM_DELETECOLUMN:
+      if (index < 0 || index >= static_cast<int>(s->columns.size())) return FALSE;
+      s->columns.erase(s->columns.begin() + index);
+      layoutHeader(hwnd, *s);
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return TRUE;
+    case LVM_GETCOLUMNWIDTH:
+      return index >= 0 && index < static_cast<int>(s->columns.size()) ? s->columns[index].width : 0;
+    case LVM_SETCOLUMNWIDTH: {
+      if (index < 0 || index >= static_cast<int>(s->columns.size())) return FALSE;
+      int width = static_cast<SHORT>(LOWORD(lParam));
+      if (width < 0) {
+        HDC hdc = GetDC(hwnd);
+        HGDIOBJ old = SelectObject(hdc, fontOf(*s));
+        width = 0;
+        auto measure = [&](const std::string& t) {
+          SIZE size{};
+          GetTextExtentPoint32A(hdc, t.c_str(), static_cast<int>(t.size()), &size);
+          width = std::max<int>(width, size.cx + 12);
+        };
+        for (const Item& item : s->items) measure(textOf(item, index));
+        if (LOWORD(lParam) == static_cast<WORD>(LVSCW_AUTOSIZE_USEHEADER)) measure(s->columns[index].text);
+        SelectObject(hdc, old);
+        ReleaseDC(hwnd, hdc);
+      }
+      s->columns[index].width = width;
+      layoutHeader(hwnd, *s);
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return TRUE;
+    }
+    case LVM_INSERTITEMA: {
+      auto in = reinterpret_cast<const LVITEMA*>(lParam);
+      if (!in || in->iSubItem != 0) return -1;
+      Item item;
+      storeItem(*s, item, *in);
+      if (in->mask & LVIF_STATE) item.state = in->state & in->stateMask;
+      int at = std::max(0, std::min(in->iItem, count));
+      s->items.insert(s->items.begin() + at, item);
+      if (s->selectionMark >= at) ++s->selectionMark;
+      NMLISTVIEW note{};
+      note.iItem = at;
+      notifyParent(hwnd, &note.hdr, LVN_INSERTITEM);
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return at;
+    }
+    case LVM_SETITEMA: {
+      auto in = reinterpret_cast<const LVITEMA*>(lParam);
+      if (!in || !validItem(*s, in->iItem)) return FALSE;
+      storeItem(*s, s->items[in->iItem], *in);
+      if ((in->mask & LVIF_STATE) && in->iSubItem == 0) changeState(hwnd, *s, in->iItem, in->state, in->stateMask);
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return TRUE;
+    }
+    case LVM_GETITEMA: {
+      auto* io = reinterpret_cast<LVITEMA*>(lParam);
+      if (!io || !validItem(*s, io->iItem)) return FALSE;
+      const Item& item = s->items[io->iItem];
+      if (io->mask & LVIF_TEXT) copyText(textOf(item, io->iSubItem), io->pszText, io->cchTextMax);
+      if (io->mask & LVIF_IMAGE) io->iImage = item.image;
+      if (io->mask & LVIF_PARAM) io->lParam = item.param;
+      if (io->mask & LVIF_STATE) io->state = item.state & io->stateMask;
+      if (io->mask & LVIF_INDENT) io->iIndent = item.indent;
+      return TRUE;
+    }
+    case LVM_SETITEMTEXTA: {
+      auto in = reinterpret_cast<const LVITEMA*>(lParam);
+      if (!in || !validItem(*s, index)) return FALSE;
+      Item& item = s->items[index];
+      size_t sub = static_cast<size_t>(std::max(0, in->iSubItem));
+      if (item.texts.size() <= sub) item.texts.resize(sub + 1);
+      item.texts[sub] = in->pszText && in->pszText != LPSTR_TEXTCALLBACKA ? in->pszText : "";
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return TRUE;
+    }
+    case LVM_GETITEMTEXTA: {
+      auto* io = reinterpret_cast<LVITEMA*>(lParam);
+      if (!io || !validItem(*s, index)) return 0;
+      std::string text = textOf(s->items[index], io->iSubItem);
+      copyText(text, io->pszText, io->cchTextMax);
+      return static_cast<LRESULT>(std::min<size_t>(text.size(), io->cchTextMax > 0 ? io->cchTextMax - 1 : 0));
+    }
+    case LVM_DELETEITEM: {
+      if (!validItem(*s, index)) return FALSE;
+      NMLISTVIEW note{};
+      note.iItem = index;
+      note.lParam = s->items[index].param;
+      notifyParent(hwnd, &note.hdr, LVN_DELETEITEM);
+      s->items.erase(s->items.begin() + index);
+      if (s->selectionMark == index) s->selectionMark = -1;
+      else if (s->selectionMark > index) --s->selectionMark;
+      s->top = std::max(0, std::min(s->top, static_cast<int>(s->items.size()) - 1));
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return TRUE;
+    }
+    case LVM_DELETEALLITEMS: {
+      NMLISTVIEW note{};
+      note.iItem = -1;
+      notifyParent(hwnd, &note.hdr, LVN_DELETEALLITEMS);
+      s->items.clear();
+      s->selectionMark = -1;
+      s->top = 0;
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return TRUE;
+    }
+    case LVM_GETITEMCOUNT: return count;
+    case LVM_SETITEMCOUNT: return TRUE;
+    case LVM_SETITEMSTATE: {
+      auto in = reinterpret_cast<const LVITEMA*>(lParam);
+      if (!in) return FALSE;
+      if (index == -1) {
+        for (int i = 0; i < count; ++i) changeState(hwnd, *s, i, in->state, in->stateMask);
+        return TRUE;
+      }
+      return validItem(*s, index) ? changeState(hwnd, *s, index, in->state, in->stateMask) : FALSE;
+    }
+    case LVM_GETITEMSTATE:
+      return validItem(*s, index) ? s->items[index].state & static_cast<UINT>(lParam) : 0;
+    case LVM_GETNEXTITEM: {
+      UINT flags = LOWORD(lParam);
+      UINT need = flags & (LVNI_SELECTED | LVNI_FOCUSED | LVNI_CUT | LVNI_DROPHILITED);
+      for (int i = index + 1; i < count; ++i)
+        if ((s->items[i].state & need) == need) return i;
+      return -1;
+    }
+    case LVM_GETSELECTEDCOUNT:
+      return std::count_if(s->items.begin(), s->items.end(), [](const Item& i) { return i.state & LVIS_SELECTED; });
+    case LVM_GETITEMRECT: {
+      RECT* r = reinterpret_cast<RECT*>(lParam);
+      if (!r || !validItem(*s, index)) return FALSE;
+      *r = partOf(hwnd, *s, index, r->left);
+      return TRUE;
+    }
+    case LVM_GETSUBITEMRECT: {
+      RECT* r = reinterpret_cast<RECT*>(lParam);
+      if (!r || !validItem(*s, index) || r->top < 0 || r->top >= std::max<int>(1, static_cast<int>(s->columns.size()))) return FALSE;
+      int sub = r->top, code = r->left;
+      if (sub == 0) {
+        *r = partOf(hwnd, *s, index, code == LVIR_BOUNDS ? LVIR_BOUNDS : code);
+        return TRUE;
+      }
+      RECT bounds = boundsOf(hwnd, *s, index);
+      int x = 0;
+      for (int c = 0; c < sub; ++c) x += s->columns[c].width;
+      *r = RECT{x, bounds.top, x + s->columns[sub].width, bounds.bottom};
+      return TRUE;
+    }
+    case LVM_HITTEST:
+    case LVM_SUBITEMHITTEST: {
+      auto* hit = reinterpret_cast<LVHITTESTINFO*>(lParam);
+      return hit ? hitTest(hwnd, *s, *hit) : -1;
+    }
+    case LVM_ENSUREVISIBLE:
+      if (!validItem(*s, index)) return FALSE;
+      ensureVisible(hwnd, *s, index);
+      return TRUE;
+    case LVM_REDRAWITEMS:
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return TRUE;
+    case LVM_GETTOPINDEX: return s->top;
+    case LVM_GETCOUNTPERPAGE: {
+      RECT client;
+      GetClientRect(hwnd, &client);
+      return std::max(0, static_cast<int>((client.bottom - headerHeight(hwnd, *s)) / std::max(1, rowHeight(hwnd, *s))));
+    }
+    case LVM_SETIMAGELIST: {
+      if (index < 0 || index > 2) return 0;
+      HIMAGELIST old = s->images[index];
+      s->images[index] = reinterpret_cast<HIMAGELIST>(lParam);
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return reinterpret_cast<LRESULT>(old);
+    }
+    case LVM_GETIMAGELIST: return index >= 0 && index <= 2 ? reinterpret_cast<LRESULT>(s->images[index]) : 0;
+    case LVM_GETSELECTIONMARK: return s->selectionMark;
+    case LVM_SETSELECTIONMARK: {
+      int old = s->selectionMark;
+      s->selectionMark = static_cast<int>(lParam);
+      return old;
+    }
+    case LVM_SETEXTENDEDLISTVIEWSTYLE: {
+      DWORD old = s->extended;
+      DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFF;
+      s->extended = (s->extended & ~mask) | (static_cast<DWORD>(lParam) & mask);
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return old;
+    }
+    case LVM_GETEXTENDEDLISTVIEWSTYLE: return s->extended;
+    case LVM_GETHEADER: return reinterpret_cast<LRESULT>(s->header);
+    case LVM_SETBKCOLOR: s->background = static_cast<COLORREF>(lParam); InvalidateRect(hwnd, nullptr, TRUE); return TRUE;
+    case LVM_GETBKCOLOR: return s->background == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : s->background;
+    case LVM_SETTEXTCOLOR: s->text = static_cast<COLORREF>(lParam); InvalidateRect(hwnd, nullptr, TRUE); return TRUE;
+    case LVM_SETTEXTBKCOLOR: s->textBackground = static_cast<COLORREF>(lParam); return TRUE;
+    case LVM_GETSTRINGWIDTHA: {
+      if (!lParam) return 0;
+      HDC hdc = GetDC(hwnd);
+      HGDIOBJ old = SelectObject(hdc, fontOf(*s));
+      SIZE size{};
+      GetTextExtentPoint32A(hdc, reinterpret_cast<LPCSTR>(lParam), -1, &size);
+      SelectObject(hdc, old);
+      ReleaseDC(hwnd, hdc);
+      return size.cx;
+    }
+    case LVM_FINDITEMA: {
+      auto find = reinterpret_cast<const LVFINDINFOA*>(lParam);
+      if (!find) return -1;
+      for (int i = index + 1; i < count; ++i) {
+        if ((find->flags & LVFI_PARAM) && s->items[i].param == find->lParam) return i;
+        if ((find->flags & (LVFI_STRING | LVFI_PARTIAL)) && find->psz) {
+          std::string text = textOf(s->items[i], 0);
+          bool partial = find->flags & LVFI_PARTIAL;
+          if (partial ? strncasecmp(text.c_str(), find->psz, strlen(find->psz)) == 0 : strcasecmp(text.c_str(), find->psz) == 0) return i;
+        }
+      }
+      return -1;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      if (GetFocus() != hwnd) SetFocus(hwnd);
+      LVHITTESTINFO hit{{(SHORT)LOWORD(lParam), (SHORT)HIWORD(lParam)}, 0, -1, 0};
+      int hitItem = hitTest(hwnd, *s, hit);
+      if (hitItem >= 0 && (hit.flags & LVHT_ONITEMSTATEICON) && (s->extended & LVS_EX_CHECKBOXES)) {
+        UINT image = (s->items[hitItem].state & LVIS_STATEIMAGEMASK) >> 12;
+        changeState(hwnd, *s, hitItem, INDEXTOSTATEIMAGEMASK(image == 2 ? 1 : 2), LVIS_STATEIMAGEMASK);
+      }
+      if (hitItem >= 0) clickItem(hwnd, *s, hitItem, wParam);
+      NMHDR header{};
+      notifyParent(hwnd, &header, message == WM_LBUTTONDBLCLK ? NM_DBLCLK : NM_CLICK);
+      return 0;
+    }
+    case WM_KEYDOWN: {
+      NMLVKEYDOWN key{{}, static_cast<WORD>(wParam), 0};
+      notifyParent(hwnd, &key.hdr, LVN_KEYDOWN);
+      int focusedItem = -1;
+      for (int i = 0; i < count; ++i)
+        if (s->items[i].state & LVIS_FOCUSED) focusedItem = i;
+      int target = -1;
+      if (wParam == VK_DOWN) target = std::min(count - 1, focusedItem + 1);
+      if (wParam == VK_UP) target = std::max(0, focusedItem - 1);
+      if (wParam == VK_HOME) target = 0;
+      if (wParam == VK_END) target = count - 1;
+      if (wParam == VK_SPACE && validItem(*s, focusedItem) && (s->extended & LVS_EX_CHECKBOXES)) {
+        UINT image = (s->items[focusedItem].state & LVIS_STATEIMAGEMASK) >> 12;
+        changeState(hwnd, *s, focusedItem, INDEXTOSTATEIMAGEMASK(image == 2 ? 1 : 2), LVIS_STATEIMAGEMASK);
+      }
+      if (validItem(*s, target)) {
+        clickItem(hwnd, *s, target, 0);
+        ensureVisible(hwnd, *s, target);
+      }
+      return 0;
+    }
+    case WM_VSCROLL:
+      if (LOWORD(wParam) == SB_LINEDOWN) s->top = std::min(std::max(0, count - 1), s->top + 1);
+      if (LOWORD(wParam) == SB_LINEUP) s->top = std::max(0, s->top - 1);
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: {
+      s->focused = message == WM_SETFOCUS;
+      InvalidateRect(hwnd, nullptr, TRUE);
+      NMHDR header{};
+      notifyParent(hwnd, &header, message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
+      return 0;
+    }
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC hdc = BeginPaint(hwnd, &ps);
+      paintList(hwnd, hdc, *s);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+}
+
+}  // namespace win32
