@@ -55,5 +55,5 @@ function(vantrel_tests target)
   gtest_discover_tests(${target}_tests
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 600)
+    PROPERTIES TIMEOUT 120)
 endfunction()

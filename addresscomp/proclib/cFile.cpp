@@ -87,3 +87,12 @@ bool cFile::Write(const void* bytes, DWORD count) {
   m_dwBytesWritten = 0;
   return WriteFile(m_hFile, bytes, count, &m_dwBytesWritten, nullptr) != FALSE;
 }
+
+bool cFile::Read(void* bytes, DWORD count, DWORD* readOut) {
+  DWORD read = 0;
+  BOOL ok = ReadFile(m_hFile, bytes, count, &read, nullptr);
+  if (readOut) *readOut = read;
+  return ok != FALSE;
+}
+
+bool cFile::Flush() { return FlushFileBuffers(m_hFile) != FALSE; }

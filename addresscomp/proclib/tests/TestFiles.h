@@ -6,6 +6,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace proclib_test {
@@ -38,5 +41,45 @@ class TempFile {
   std::string m_path;
   static inline int s_counter = 0;
 };
+
+// A folder under TMPDIR named after the running test, removed with all it holds when the
+// object goes.
+class TempFolder {
+ public:
+  TempFolder() {
+    const char* folder = std::getenv("TMPDIR");
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    m_path = std::string(folder && *folder ? folder : "/tmp") + "/proclib-" + test->test_suite_name() + "-" +
+             test->name() + "-" + std::to_string(getpid()) + "-" + std::to_string(s_counter++);
+    std::filesystem::remove_all(m_path);
+    std::filesystem::create_directories(m_path);
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(m_path, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::string& path() const { return m_path; }
+  std::string file(const std::string& name) const { return m_path + "/" + name; }
+  std::string write(const std::string& name, const std::string& bytes) const {
+    std::string target = file(name);
+    std::filesystem::create_directories(std::filesystem::path(target).parent_path());
+    std::ofstream(target, std::ios::binary) << bytes;
+    return target;
+  }
+
+ private:
+  std::string m_path;
+  static inline int s_counter = 0;
+};
+
+// The bytes of a file, or an empty text when it cannot be read.
+inline std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 }  // namespace proclib_test

@@ -43,7 +43,7 @@ class ZipReader : public ::testing::Test {
     setenv("TZ", "UTC", 1);
     tzset();
     previous_ = fs::current_path();
-    fs::current_path(folder_.path());
+    fs::current_path(folder_.root());
   }
   void TearDown() override { fs::current_path(previous_); }
 
@@ -107,7 +107,7 @@ TEST_F(ZipReader, ArchivesMadeByZipReadBackWhole) {
     EXPECT_EQ(ArchiveCloseReader(reader), 0u);
   }
   // Nothing but the extracted items (no temporary files) is left.
-  EXPECT_EQ(listTree(folder_.path() / "out/zip_folders.zip"), "data/\ndata/empty/\ndata/list.dbf\nhello.txt\n");
+  EXPECT_EQ(listTree(folder_.root() / "out/zip_folders.zip"), "data/\ndata/empty/\ndata/list.dbf\nhello.txt\n");
 }
 
 TEST_F(ZipReader, TimesComeFromTheExtendedTimestampOrFromLocalDosTime) {
@@ -192,9 +192,9 @@ TEST_F(ZipReader, HostileNamesAreShownSanitisedAndNeverExtracted) {
   EXPECT_EQ(ArchiveExtractToFile(reader, 0, "dest/a/../../../outside.txt"), uint32_t(ArchiveUnsafeItemName));
   EXPECT_EQ(ArchiveExtractToFile(reader, 0, (folder_ / "dest/..").c_str()), uint32_t(ArchiveUnsafeItemName));
   EXPECT_EQ(ArchiveCloseReader(reader), 0u);
-  EXPECT_EQ(listTree(folder_.path()), "dest/\ndest/good.txt\n");
-  EXPECT_FALSE(fs::exists(folder_.path().parent_path() / "outside.txt"));
-  EXPECT_FALSE(fs::exists(folder_.path().parent_path() / "evil.txt"));
+  EXPECT_EQ(listTree(folder_.root()), "dest/\ndest/good.txt\n");
+  EXPECT_FALSE(fs::exists(folder_.root().parent_path() / "outside.txt"));
+  EXPECT_FALSE(fs::exists(folder_.root().parent_path() / "evil.txt"));
 }
 
 TEST_F(ZipReader, WrongOrMissingPasswordLeavesNothingBehind) {
@@ -208,7 +208,7 @@ TEST_F(ZipReader, WrongOrMissingPasswordLeavesNothingBehind) {
       EXPECT_EQ(ArchiveExtractToFile(reader, 1, "kept.txt"), uint32_t(ArchiveWrongPassword));
       EXPECT_EQ(readFile("kept.txt"), "the old contents\n") << "a failed extraction keeps the old target";
       EXPECT_EQ(ArchiveCloseReader(reader), 0u);
-      EXPECT_EQ(listTree(folder_.path()), "kept.txt\n");
+      EXPECT_EQ(listTree(folder_.root()), "kept.txt\n");
     }
   }
 }
@@ -233,7 +233,7 @@ TEST_F(ZipReader, DamagedArchivesGiveTheirCodesAndLeaveNothingBehind) {
   ASSERT_NE(reader, nullptr);
   EXPECT_EQ(ArchiveExtractToFile(reader, 1, "list.dbf"), uint32_t(ArchiveCompressionFailed));
   EXPECT_EQ(ArchiveCloseReader(reader), 0u);
-  EXPECT_EQ(listTree(folder_.path()), "damaged.zip\nlist.dbf\n");
+  EXPECT_EQ(listTree(folder_.root()), "damaged.zip\nlist.dbf\n");
   EXPECT_TRUE(sameBytes(readFile("list.dbf"), listContents())) << "the earlier good extraction is untouched";
 }
 
@@ -244,7 +244,7 @@ TEST_F(ZipReader, RelativeTargetsLieUnderTheFolderCurrentAtOpening) {
   fs::current_path("elsewhere");
   EXPECT_EQ(ArchiveExtractToFile(reader, 0, "out/file.txt"), 0u);
   EXPECT_EQ(ArchiveExtractToFile(reader, 0, (folder_ / "abs/deep/file.txt").c_str()), 0u);
-  fs::current_path(folder_.path());
+  fs::current_path(folder_.root());
   EXPECT_TRUE(sameBytes(readFile("out/file.txt"), helloContents()));
   EXPECT_TRUE(sameBytes(readFile("abs/deep/file.txt"), helloContents()));
   EXPECT_EQ(ArchiveExtractToFile(reader, 2, "x.txt"), uint32_t(ArchiveFaultyArguments));

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,33 +14,18 @@
 #include <iterator>
 #include <string>
 #include <vector>
-#include <algorithm>
+
+#include "TestFolder.h"
 
 namespace zip_test {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under TMPDIR named after the running test; removed at the end.
-class ScratchFolder {
+// The test's scratch folder, with path arithmetic for the archive tests.
+class ScratchFolder : public TestFolder {
  public:
-  ScratchFolder() {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const char* tmp = std::getenv("TMPDIR");
-    path_ = fs::path(tmp && *tmp ? tmp : "/tmp") /
-            (std::string("zip_") + test->test_suite_name() + "_" + test->name() + "_" + std::to_string(getpid()));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  fs::path path_;
+  fs::path root() const { return fs::path(path()); }
+  std::string operator/(const std::string& name) const { return file(name); }
 };
 
 inline std::string readFile(const std::string& path) {
