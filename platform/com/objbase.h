@@ -44,6 +44,8 @@ extern "C" {
 HRESULT CoInitialize(LPVOID pvReserved);
 HRESULT CoInitializeEx(LPVOID pvReserved, DWORD dwCoInit);
 void CoUninitialize(void);
+// The COM library's build number: major release in the high word.
+DWORD CoBuildVersion(void);
 HRESULT OleInitialize(LPVOID pvReserved);
 void OleUninitialize(void);
 

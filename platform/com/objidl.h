@@ -1,5 +1,5 @@
 // The COM object interfaces below automation: IMalloc here, and the structured-storage
-// interfaces (IStorage, IStream, ...) from objidl_storage.h once that part of the layer exists.
+// interfaces (IStorage, IStream, ...) from storage_objidl.h once that part of the layer exists.
 #pragma once
 
 #include "unknwn.h"
@@ -18,6 +18,6 @@ struct IMalloc : public IUnknown {
 typedef IMalloc* LPMALLOC;
 VANTREL_UUIDOF(IMalloc, IID_IMalloc)
 
-#if __has_include("objidl_storage.h")
-#include "objidl_storage.h"
+#if __has_include("storage_objidl.h")
+#include "storage_objidl.h"
 #endif

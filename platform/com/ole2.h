@@ -7,5 +7,7 @@
 #include "objbase.h"
 #include "objidl.h"
 #include "oleauto.h"
+#include "typelib.h"
+#include "dispatch_table.h"
 #include "unknwn.h"
 #include "wtypes.h"

@@ -47,7 +47,8 @@ typedef enum tagSTATFLAG { STATFLAG_DEFAULT = 0, STATFLAG_NONAME = 1, STATFLAG_N
 
 typedef enum tagSTREAM_SEEK { STREAM_SEEK_SET = 0, STREAM_SEEK_CUR = 1, STREAM_SEEK_END = 2 } STREAM_SEEK;
 
-typedef enum tagLOCKTYPE { LOCK_WRITE = 1, LOCK_EXCLUSIVE = 2, LOCK_ONLYONCE = 4 } LOCKTYPE;
+// LOCKTYPE is left out: its LOCK_WRITE clashes with the host's <fcntl.h>, and no region locks
+// are offered.
 
 typedef OLECHAR** SNB;
 typedef STATSTG* LPSTATSTG;

@@ -79,7 +79,7 @@ void paintButton(HWND hwnd, HDC hdc, ButtonState& s) {
     HBRUSH brush = parentColors(hwnd, hdc, WM_CTLCOLORSTATIC);
     TEXTMETRICA tm;
     GetTextMetricsA(hdc, &tm);
-    if (!isHollowBrush(brush)) FillRect(hdc, &client, brush);
+    // A group box paints only its frame and label: the controls inside it show through.
     RECT frame{client.left, client.top + tm.tmHeight / 2, client.right, client.bottom};
     DrawEdge(hdc, &frame, EDGE_ETCHED, BF_RECT);
     if (text[0]) {

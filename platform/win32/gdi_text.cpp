@@ -44,23 +44,34 @@ double emPixels(const LOGFONTA& lf, double scale) {
   return 11.0;
 }
 
+// Two pango contexts: layouts use whole-pixel advances, as GDI text does; the font's
+// vertical metrics come from its unrounded design values, so that "MS Sans Serif" 8 is 13
+// pixels high as on Windows.
+PangoContext* makeContext(cairo_t* cr, cairo_hint_metrics_t hintMetrics) {
+  PangoContext* context = pango_cairo_create_context(cr);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, hintMetrics);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  pango_cairo_context_set_resolution(context, 96);
+  return context;
+}
+
 struct Measurer {
   cairo_surface_t* surface;
   cairo_t* cr;
   PangoContext* context;
+  PangoContext* metricsContext;
   Measurer() {
     surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cr = cairo_create(surface);
-    context = pango_cairo_create_context(cr);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    pango_cairo_context_set_font_options(context, options);
-    cairo_font_options_destroy(options);
-    pango_cairo_context_set_resolution(context, 96);
+    context = makeContext(cr, CAIRO_HINT_METRICS_ON);
+    metricsContext = makeContext(cr, CAIRO_HINT_METRICS_OFF);
   }
   ~Measurer() {
+    g_object_unref(metricsContext);
     g_object_unref(context);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
@@ -145,7 +156,7 @@ FontMetrics fontMetrics(const LOGFONTA& lf, double scale) {
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
   PangoFontDescription* d = describe(lf, scale);
-  PangoFontMetrics* m = pango_context_get_metrics(measurer().context, d, pango_language_from_string("en"));
+  PangoFontMetrics* m = pango_context_get_metrics(measurer().metricsContext, d, pango_language_from_string("en"));
   int ascent = static_cast<int>(std::lround(pango_font_metrics_get_ascent(m) / double(PANGO_SCALE)));
   int descent = static_cast<int>(std::lround(pango_font_metrics_get_descent(m) / double(PANGO_SCALE)));
   int average = static_cast<int>(std::lround(pango_font_metrics_get_approximate_char_width(m) / double(PANGO_SCALE)));
@@ -514,4 +525,11 @@ int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format) {
     y += lineHeight;
   }
   return logicalLength(top - r.top + height);
+}
+
+// Fontconfig and pango keep their font caches for the life of the process by design; the
+// leak checker of sanitizer builds is told so, and still reports every other leak.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libpango-1.0.so\nleak:libpangoft2-1.0.so\nleak:libpangocairo-1.0.so\n"
+         "leak:libharfbuzz.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n";
 }

@@ -77,8 +77,13 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   HFONT font = CreateFontIndirectA(&lf);
   HDC hdc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(hdc, font);
-  RECT measure{0, 0, 420, 0};
-  DrawTextA(hdc, message.c_str(), -1, &measure, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+  // Lines as written when they fit in 420 pixels, else wrapped at that width.
+  RECT measure{0, 0, 0, 0};
+  DrawTextA(hdc, message.c_str(), -1, &measure, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+  if (measure.right > 420) {
+    measure = RECT{0, 0, 420, 0};
+    DrawTextA(hdc, message.c_str(), -1, &measure, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+  }
   SelectObject(hdc, old);
   DeleteDC(hdc);
   DeleteObject(font);
@@ -99,7 +104,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   t.pointSize = 8;
   t.cx = static_cast<short>(dluX(clientWidth));
   t.cy = static_cast<short>(dluY(clientHeight));
-  if (icon) t.items.push_back(DialogItemTemplate{"Static", icon, -1, WS_CHILD | WS_VISIBLE | SS_ICON, 0,
+  if (icon) t.items.push_back(DialogItemTemplate{"Static", icon, 20, WS_CHILD | WS_VISIBLE | SS_ICON, 0,
                                                  static_cast<short>(dluX(12)), static_cast<short>(dluY(12)), 21, 20, 0});
   t.items.push_back(DialogItemTemplate{"Static", message, kMessageBoxTextId, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
                                        static_cast<short>(dluX(12 + iconWidth)), static_cast<short>(dluY(12)),

@@ -169,8 +169,10 @@ RECT nonClientInsets(const Window& w) {
   insets = RECT{frame + edge, frame + edge, frame + edge, frame + edge};
   if ((w.style & WS_CAPTION) == WS_CAPTION) insets.top += (w.exStyle & WS_EX_TOOLWINDOW) ? 15 : 18;
   if (w.menu && !(w.style & WS_CHILD)) insets.top += 19;
-  if (w.style & WS_VSCROLL) insets.right += 17;
-  if (w.style & WS_HSCROLL) insets.bottom += 17;
+  // A combo box's scroll styles belong to its dropped list.
+  bool scrolls = !(w.windowClass && strcasecmp(w.windowClass->name.c_str(), "ComboBox") == 0);
+  if (scrolls && (w.style & WS_VSCROLL)) insets.right += 17;
+  if (scrolls && (w.style & WS_HSCROLL)) insets.bottom += 17;
   return insets;
 }
 

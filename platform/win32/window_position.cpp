@@ -9,6 +9,10 @@
 using namespace win32;
 
 BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
+  if (hwnd == GetDesktopWindow() && rect) {
+    *rect = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return TRUE;
+  }
   auto w = findWindow(hwnd);
   if (!w || !rect) return FALSE;
   *rect = windowRectOnScreen(*w);
@@ -16,6 +20,7 @@ BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
 }
 
 BOOL GetClientRect(HWND hwnd, LPRECT rect) {
+  if (hwnd == GetDesktopWindow() && rect) return GetWindowRect(hwnd, rect);
   auto w = findWindow(hwnd);
   if (!w || !rect) return FALSE;
   *rect = clientRectOf(*w);

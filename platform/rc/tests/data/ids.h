@@ -1,0 +1,8 @@
+#define IDD_ABOUT 100
+#define IDC_VERSION 1001
+#define IDM_MAIN 200
+#define ID_FILE_EXPORT 32771
+#define IDR_KEYS 300
+#define IDB_LOGO 400
+#define IDS_TITLE 10
+#define IDS_BASE (IDS_TITLE + 5)

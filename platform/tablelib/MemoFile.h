@@ -1,0 +1,48 @@
+// The memo file beside a table: ".dbt" in the dBase III+ style (512-byte blocks, a text ends
+// at 0x1A 0x1A) or the dBase IV style (blocks that begin with FF FF 08 00 and the length),
+// ".fpt" in the FoxPro style (a big-endian header with the block size, blocks that begin with
+// the type and length).
+//
+// A memo is written whole into fresh blocks at the end of the file, and the header's next free
+// block follows at once; an old memo's blocks are never reused (as every dBase writer does),
+// so a record that still names them stays readable. Reads are bounded by the file's size.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "FileDescriptor.h"
+#include "TableLayout.h"
+
+namespace tablelib {
+
+class MemoFile {
+ public:
+  // An empty memo file of that style; 0 or DBERR_CREATE_FAILED.
+  static int32_t Create(const std::string& hostPath, MemoStyle style);
+  // The memo file for a table path: same name, extension .dbt or .fpt (case of the table's
+  // extension); the FoxPro style uses .fpt.
+  static std::string PathFor(const std::string& tablePath, MemoStyle style);
+
+  // 0, DBERR_MEMO_MISSING or DBERR_MEMO_CORRUPT.
+  int32_t Open(const std::string& hostPath, MemoStyle style);
+  bool IsOpen() const { return fd_.valid(); }
+  void Close() { fd_.reset(); }
+  // Reopens the file for writing; 0 or DBERR_READ_ONLY.
+  int32_t MakeWritable();
+
+  int32_t Read(uint32_t block, std::string& text) const;
+  // Appends the text in new blocks; block receives the first one. 0, or an error code.
+  int32_t Write(const char* data, size_t length, uint32_t& block, int32_t lockRetries);
+
+ private:
+  int32_t ReadUntilTerminator(uint64_t offset, std::string& text) const;
+
+  FileDescriptor fd_;
+  std::string path_;
+  MemoStyle style_ = MemoStyle::None;
+  uint32_t blockSize_ = 512;
+  bool writable_ = false;
+};
+
+}  // namespace tablelib

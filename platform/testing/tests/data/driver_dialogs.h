@@ -1,0 +1,22 @@
+// Ids of the test dialogs.
+#define IDD_CUSTOMER 100
+#define IDC_NAME 1001
+#define IDC_TITLE_MR 1002
+#define IDC_TITLE_MS 1003
+#define IDC_TITLE_DR 1004
+#define IDC_MAILINGS 1005
+#define IDC_NAME_LABEL 1006
+
+#define IDD_CONVERT 200
+#define IDC_PHASE 201
+#define IDC_RECORD 202
+
+#define IDD_OUTER 300
+#define IDC_OPEN_INNER 301
+#define IDD_INNER 310
+
+#define IDD_OWNERDRAW 400
+#define IDC_GAUGE 401
+#define IDC_LISTING 402
+
+#define IDS_GREETING 500
