@@ -10,7 +10,6 @@
 // last Release, as COM's ownership rule says.
 #pragma once
 
-#include <climits>
 #include <new>
 
 #include "atl_module.h"
@@ -27,7 +26,7 @@ class CComObject : public Base {
   explicit CComObject(void* = nullptr) { _pAtlModule->Lock(); }
   virtual ~CComObject() {
     // A reference taken during FinalRelease must not bring the object back to life.
-    this->m_dwRef = -(LONG_MAX / 2);
+    this->m_dwRef = kDestroyingReferenceCount;
     this->FinalRelease();
     _pAtlModule->Unlock();
   }
@@ -68,7 +67,7 @@ class CComObjectNoLock : public Base {
   typedef Base _BaseClass;
   explicit CComObjectNoLock(void* = nullptr) {}
   virtual ~CComObjectNoLock() {
-    this->m_dwRef = -(LONG_MAX / 2);
+    this->m_dwRef = kDestroyingReferenceCount;
     this->FinalRelease();
   }
   STDMETHOD_(ULONG, AddRef)() override { return this->InternalAddRef(); }
@@ -99,7 +98,7 @@ class CComAggObject : public IUnknown, public CComObjectRootEx<typename Containe
   typedef Contained _BaseClass;
   explicit CComAggObject(void* pv) : m_contained(pv) { _pAtlModule->Lock(); }
   virtual ~CComAggObject() {
-    this->m_dwRef = -(LONG_MAX / 2);
+    this->m_dwRef = kDestroyingReferenceCount;
     FinalRelease();
     _pAtlModule->Unlock();
   }

@@ -2,10 +2,16 @@
 // unknown it delegates to) and the construction hooks FinalConstruct/FinalRelease.
 #pragma once
 
+#include <cstdint>
+
 #include "atl_com_map.h"
 #include "atl_threading.h"
 
 namespace ATL {
+
+// The count an object has while it is being destroyed: far from zero, so that references
+// taken and given back during FinalRelease never delete it a second time. (LONG is 32 bits.)
+constexpr LONG kDestroyingReferenceCount = -(INT32_MAX / 2);
 
 class CComObjectRootBase {
  public:

@@ -3,6 +3,8 @@
 // unless an identifier is given.
 #pragma once
 
+#include <type_traits>
+
 #include "ole2.h"
 
 namespace ATL {
@@ -75,17 +77,28 @@ template <class T, const IID* piid = nullptr>
 class CComQIPtr : public CComPtr<T> {
  public:
   CComQIPtr() = default;
-  CComQIPtr(T* lp) : CComPtr<T>(lp) {}
-  CComQIPtr(IUnknown* lp) { assign(lp); }
-  CComQIPtr& operator=(IUnknown* lp) {
+  template <class Q>
+  CComQIPtr(Q* lp) {
+    assign(lp);
+  }
+  template <class Q>
+  CComQIPtr& operator=(Q* lp) {
     this->Release();
     assign(lp);
     return *this;
   }
 
  private:
-  void assign(IUnknown* lp) {
-    if (lp) lp->QueryInterface(piid ? *piid : __uuidof(T), reinterpret_cast<void**>(&this->p));
+  // A pointer of the wanted type is kept as it is; any other is asked for the interface.
+  template <class Q>
+  void assign(Q* lp) {
+    if (!lp) return;
+    if constexpr (std::is_base_of_v<T, Q>) {
+      this->p = lp;
+      lp->AddRef();
+    } else {
+      lp->QueryInterface(piid ? *piid : __uuidof(T), reinterpret_cast<void**>(&this->p));
+    }
   }
 };
 

@@ -173,6 +173,9 @@ struct InArgument<BSTR> {
 };
 
 template <>
+struct InArgument<LPCOLESTR> : InArgument<BSTR> {};
+
+template <>
 struct InArgument<VARIANT> {
   VARIANT held;
   InArgument() { VariantInit(&held); }
@@ -269,6 +272,14 @@ struct MemberTraits<HRESULT (STDMETHODCALLTYPE I::*)(A...)> {
   using Arg = Plain<std::tuple_element_t<N, std::tuple<A...>>>;
 };
 
+// A pointer argument that refers to the caller's storage: not a text (BSTR is a value that
+// happens to be a pointer) and not an interface passed in.
+template <class T>
+constexpr bool isReference() {
+  using Pointee = std::remove_cv_t<std::remove_pointer_t<T>>;
+  return std::is_pointer_v<T> && !std::is_same_v<Pointee, OLECHAR> && !std::is_base_of_v<IUnknown, Pointee>;
+}
+
 template <class Method, WORD Kind>
 constexpr bool hasRetval() {
   using Traits = MemberTraits<Method>;
@@ -276,7 +287,7 @@ constexpr bool hasRetval() {
     return false;
   } else {
     using Last = typename Traits::template Arg<Traits::arity - 1>;
-    return std::is_pointer_v<Last> && !std::is_base_of_v<IUnknown, std::remove_pointer_t<Last>>;
+    return isReference<Last>();
   }
 }
 
@@ -285,8 +296,7 @@ struct SlotFor {
   using Traits = MemberTraits<Method>;
   using Arg = typename Traits::template Arg<N>;
   static constexpr bool isResult = hasRetval<Method, Kind>() && N == Traits::arity - 1;
-  static constexpr bool isOut =
-      !isResult && std::is_pointer_v<Arg> && !std::is_base_of_v<IUnknown, std::remove_pointer_t<Arg>>;
+  static constexpr bool isOut = !isResult && isReference<Arg>();
   using type = std::conditional_t<isResult, ResultSlot<std::remove_pointer_t<Arg>>,
                                   std::conditional_t<isOut, OutArgument<std::remove_pointer_t<Arg>>, InArgument<Arg>>>;
 };

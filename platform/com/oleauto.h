@@ -7,8 +7,9 @@
 // VariantChangeType converts among text, booleans, the integer types, floating point, currency
 // and dates the way Automation does: numbers round half to even into integers, out-of-range
 // values fail with DISP_E_OVERFLOW, unreadable text with DISP_E_TYPEMISMATCH, booleans
-// become -1/0 and text "True"/"False" (numbers and dates are written in the invariant form:
-// '.' as the decimal point, dates as M/D/YYYY and h:mm:ss AM/PM).
+// become -1/0, and as text "-1"/"0" or, with VARIANT_ALPHABOOL, "True"/"False"; "True" and
+// "False" are read back in any case. Numbers and dates are written in the invariant form:
+// '.' as the decimal point, dates as M/D/YYYY and h:mm:ss AM/PM.
 // Type libraries do not exist here: LoadTypeLib finds the dispatch tables a module registered
 // for itself (dispatch_table.h), RegisterTypeLib writes the HKEY_CLASSES_ROOT\TypeLib and
 // Interface keys that name them, UnRegisterTypeLib removes them.

@@ -139,8 +139,9 @@ std::vector<uint32_t> ImageReader::followChain(uint32_t start, const std::vector
 }
 
 std::vector<uint8_t> ImageReader::readRegularChain(uint32_t start, uint64_t size, bool wholeChain) {
+  // A size the file cannot hold is refused before anything is reserved for it.
+  if (!wholeChain && size > uint64_t(sectorCount_) * sectorSize_) throw CorruptFile();
   size_t wanted = wholeChain ? SIZE_MAX : size_t((size + sectorSize_ - 1) / sectorSize_);
-  if (!wholeChain && wanted > sectorCount_) throw CorruptFile();
   std::vector<uint32_t> chain = followChain(start, fat_, sectorOwned_, sectorCount_, wanted);
   if (wholeChain) size = uint64_t(chain.size()) * sectorSize_;
   std::vector<uint8_t> data;

@@ -6,8 +6,10 @@
 // conversion flags fail with STG_E_INVALIDFLAG, and Revert does nothing. Sharing is exclusive
 // for every element; a whole file may also be opened STGM_READ | STGM_SHARE_DENY_WRITE, which
 // lets other such readers in and keeps writers out, in this process and in others.
-// Not done: CopyTo, MoveElementTo, SetElementTimes, region locks and stream clones
-// (STG_E_UNIMPLEMENTEDFUNCTION / STG_E_INVALIDFUNCTION), property sets.
+// An element destroyed while open stays usable only for Release: its objects answer
+// STG_E_REVERTED. Element names compare as the format orders them (case-insensitive).
+// Not done: IStorage::CopyTo and MoveElementTo (STG_E_UNIMPLEMENTEDFUNCTION), region locks
+// and stream clones (STG_E_INVALIDFUNCTION), property sets, LOCKTYPE (below).
 #pragma once
 
 #include "unknwn.h"

@@ -247,8 +247,9 @@ std::string dateToText(DATE date) {
   int hour = static_cast<int>(seconds / 3600);
   std::snprintf(timeText, sizeof timeText, "%d:%02d:%02d %s", hour % 12 == 0 ? 12 : hour % 12,
                 static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60), hour < 12 ? "AM" : "PM");
-  if (seconds == 0) return dateText;
+  // Day 0 is "no date": only the time shows, as Automation shows it.
   if (dayNumber == 0) return timeText;
+  if (seconds == 0) return dateText;
   return std::string(dateText) + " " + timeText;
 }
 

@@ -12,7 +12,7 @@
 namespace com {
 
 std::optional<DATE> dateFromText(std::string_view text);
-// "M/D/YYYY", "M/D/YYYY h:mm:ss AM", or the time alone for a date of day 0 with a time.
+// "M/D/YYYY", "M/D/YYYY h:mm:ss AM", or the time alone for day 0 (1899-12-30).
 std::string dateToText(DATE date);
 
 }  // namespace com

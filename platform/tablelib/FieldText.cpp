@@ -72,13 +72,19 @@ int32_t EncodeNumber(const FieldLayout& field, const std::string& text, uint8_t*
   }
   if (!IsNumberText(text)) return DBERR_INVALID_VALUE;
   std::string value = text[0] == '+' ? text.substr(1) : text;
-  // As given when it fits; otherwise rounded to the field's decimals.
-  if (value.size() > size_t(field.length)) {
+  // Written with exactly the field's decimals: missing ones are zeros, extra ones are rounded.
+  const size_t point = value.find('.');
+  const size_t fraction = point == std::string::npos ? 0 : value.size() - point - 1;
+  if (fraction < size_t(field.decimals)) {
+    if (point == std::string::npos) value += '.';
+    value.append(size_t(field.decimals) - fraction, '0');
+  } else if (fraction > size_t(field.decimals) || (field.decimals == 0 && point != std::string::npos)) {
     char formatted[64];
     int written = std::snprintf(formatted, sizeof formatted, "%.*f", int(field.decimals), std::strtod(value.c_str(), nullptr));
-    if (written < 0 || size_t(written) >= sizeof formatted || written > field.length) return DBERR_INVALID_VALUE;
+    if (written < 0 || size_t(written) >= sizeof formatted) return DBERR_INVALID_VALUE;
     value = formatted;
   }
+  if (value.size() > size_t(field.length)) return DBERR_INVALID_VALUE;
   size_t pad = size_t(field.length) - value.size();
   std::memset(stored, ' ', pad);
   std::memcpy(stored + pad, value.data(), value.size());

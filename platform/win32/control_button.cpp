@@ -24,8 +24,6 @@ bool isCheckType(UINT type) {
          type == BS_AUTO3STATE || type == BS_AUTORADIOBUTTON;
 }
 
-bool isPushType(UINT type) { return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW || type == BS_USERBUTTON || type == BS_PUSHBOX; }
-
 // A click as the user makes it: automatic buttons change their state first, then the parent
 // hears BN_CLICKED.
 void performClick(HWND hwnd, ButtonState& s) {

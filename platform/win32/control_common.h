@@ -24,8 +24,6 @@ HBRUSH parentColors(HWND control, HDC hdc, UINT message);
 bool isHollowBrush(HBRUSH brush);
 // The height of a line of the control's font.
 int lineHeightOf(HWND control, HFONT font);
-char upper1252(char c);
-char lower1252(char c);
 
 LRESULT CALLBACK buttonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK staticProc(HWND, UINT, WPARAM, LPARAM);

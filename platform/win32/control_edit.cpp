@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "control_common.h"
+#include "stringapi.h"
 
 namespace win32 {
 namespace {
@@ -56,8 +57,8 @@ bool replaceSelection(HWND hwnd, EditState& s, std::string inserted, bool typed)
   DWORD style = styleOf(hwnd);
   std::string& text = textOf(hwnd);
   if (!(style & ES_MULTILINE)) inserted.erase(std::remove_if(inserted.begin(), inserted.end(), [](char c) { return c == '\r' || c == '\n'; }), inserted.end());
-  if (style & ES_UPPERCASE) std::transform(inserted.begin(), inserted.end(), inserted.begin(), upper1252);
-  if (style & ES_LOWERCASE) std::transform(inserted.begin(), inserted.end(), inserted.begin(), lower1252);
+  if (style & ES_UPPERCASE) std::transform(inserted.begin(), inserted.end(), inserted.begin(), toUpper1252);
+  if (style & ES_LOWERCASE) std::transform(inserted.begin(), inserted.end(), inserted.begin(), toLower1252);
   if (typed && (style & ES_NUMBER) && !std::all_of(inserted.begin(), inserted.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     MessageBeep(0);
     return false;
@@ -314,8 +315,8 @@ LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT: {
       std::string value = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
       if (!(style & ES_MULTILINE)) value = value.substr(0, value.find_first_of("\r\n"));
-      if (style & ES_UPPERCASE) std::transform(value.begin(), value.end(), value.begin(), upper1252);
-      if (style & ES_LOWERCASE) std::transform(value.begin(), value.end(), value.begin(), lower1252);
+      if (style & ES_UPPERCASE) std::transform(value.begin(), value.end(), value.begin(), toUpper1252);
+      if (style & ES_LOWERCASE) std::transform(value.begin(), value.end(), value.begin(), toLower1252);
       text = value;
       s->selStart = s->selEnd = 0;
       s->scrollX = 0;

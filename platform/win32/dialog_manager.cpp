@@ -121,6 +121,8 @@ ModalIdleHandler setModalIdleHandler(ModalIdleHandler handler) {
 
 int modalDepth() { return modalLoopDepth; }
 
+bool notifyModalIdle(HWND dialog) { return idleHandler() && idleHandler()(dialog); }
+
 bool isMessageBox(HWND dialog) {
   auto state = dialogStateOf(dialog);
   return state && state->messageBox;
@@ -253,10 +255,10 @@ HWND createDialogFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND 
   if ((t.style & WS_VISIBLE) || modal) {
     if (!state->ended || !modal) ShowWindow(dialog, SW_SHOWNORMAL);
   }
-  if (setFocus && first && IsWindow(first)) moveDialogFocus(dialog, first);
-  else if (!GetFocus() || !IsChild(dialog, GetFocus())) {
-    HWND focus = GetFocus();
-    state->lastFocus = focus && IsChild(dialog, focus) ? focus : nullptr;
+  // A hidden dialog keeps the control for the moment it is shown and activated.
+  if (setFocus && first && IsWindow(first)) {
+    if (IsWindowVisible(dialog)) moveDialogFocus(dialog, first);
+    else state->lastFocus = first;
   }
   return dialog;
 }
@@ -273,7 +275,7 @@ INT_PTR runModalLoop(HWND dialog, HWND owner) {
       if (owner && !(GetWindowLongA(dialog, GWL_STYLE) & DS_NOIDLEMSG))
         SendMessageA(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(dialog));
       if (state->ended) break;
-      if (idleHandler() && idleHandler()(dialog)) continue;
+      if (notifyModalIdle(dialog)) continue;
       if (state->ended || !IsWindow(dialog)) break;
     }
     if (!GetMessageA(&msg, nullptr, 0, 0)) {

@@ -144,7 +144,6 @@ struct FontMetrics {
 std::shared_ptr<GdiFont> selectedFont(const DeviceContext& dc);
 FontMetrics fontMetrics(const LOGFONTA& font, double scale);
 SIZE textExtent(const LOGFONTA& font, double scale, const std::string& text1252);
-std::string utf8From1252(const std::string& text);
 // Draws one line of text with its top-left at surface point (x, y).
 void drawTextLine(cairo_t* cr, const LOGFONTA& font, double scale, const std::string& text1252, double x, double y,
                   COLORREF color, int underlineIndex);

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "gdi_objects.h"
+#include "stringapi.h"
 
 namespace win32 {
 namespace {
@@ -113,35 +114,20 @@ PangoLayout* layoutFor(const LOGFONTA& lf, double scale, const std::string& utf8
   return layout;
 }
 
-// Windows-1252 to UTF-8; byteOffsets[i] is where input byte i starts in the output.
+// Windows-1252 to UTF-8, with where each input byte starts in the output (the prefix
+// character's underline needs it).
 std::string convert1252(const std::string& text, std::vector<int>* byteOffsets) {
-  static const uint16_t kHigh[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                     0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+  if (!byteOffsets) return utf8From1252(text);
   std::string out;
-  out.reserve(text.size());
-  for (unsigned char c : text) {
-    if (byteOffsets) byteOffsets->push_back(static_cast<int>(out.size()));
-    uint32_t code = c < 0x80 ? c : c < 0xA0 ? kHigh[c - 0x80] : c;
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code < 0x800) {
-      out += static_cast<char>(0xC0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+  for (char c : text) {
+    byteOffsets->push_back(static_cast<int>(out.size()));
+    out += utf8From1252(std::string_view(&c, 1));
   }
-  if (byteOffsets) byteOffsets->push_back(static_cast<int>(out.size()));
+  byteOffsets->push_back(static_cast<int>(out.size()));
   return out;
 }
 
 }  // namespace
-
-std::string utf8From1252(const std::string& text) { return convert1252(text, nullptr); }
 
 std::shared_ptr<GdiFont> selectedFont(const DeviceContext& dc) {
   auto font = gdiObjectAs<GdiFont>(dc.state.font);
@@ -171,7 +157,7 @@ FontMetrics fontMetrics(const LOGFONTA& lf, double scale) {
 }
 
 SIZE textExtent(const LOGFONTA& lf, double scale, const std::string& text1252) {
-  PangoLayout* layout = layoutFor(lf, scale, utf8From1252(text1252), -1, 0);
+  PangoLayout* layout = layoutFor(lf, scale, convert1252(text1252, nullptr), -1, 0);
   PangoRectangle logical;
   pango_layout_get_pixel_extents(layout, nullptr, &logical);
   g_object_unref(layout);

@@ -2,11 +2,10 @@
 // Windows' priorities (sent, posted, quit, paint, timer) and dispatching.
 #include "user_message_queue.h"
 
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <map>
 
+#include "synchapi.h"
+#include "timeapi.h"
 #include "user_window.h"
 
 namespace win32 {
@@ -138,14 +137,11 @@ void waitForWork(ThreadQueue& q) {
 }  // namespace
 
 DWORD currentThreadId() {
-  thread_local DWORD id = static_cast<DWORD>(::syscall(SYS_gettid));
+  thread_local DWORD id = GetCurrentThreadId();
   return id;
 }
 
-DWORD tickCount() {
-  using namespace std::chrono;
-  return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
+DWORD tickCount() { return GetTickCount(); }
 
 ThreadQueue& currentQueue() {
   thread_local QueueOwner owner;

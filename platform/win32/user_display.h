@@ -22,6 +22,11 @@ namespace win32 {
 using ModalIdleHandler = std::function<bool(HWND dialog)>;
 ModalIdleHandler setModalIdleHandler(ModalIdleHandler handler);
 
+// For a framework that runs a modal loop of its own (as MFC's CWnd::RunModalLoop does): call
+// this where the loop of DialogBoxParamA calls the handler, each time the queue has run dry;
+// true when the handler did something.
+bool notifyModalIdle(HWND dialog);
+
 // Chooses the command of a tracked popup menu: 0 for none.
 using PopupMenuHandler = std::function<UINT(HMENU menu, HWND owner)>;
 PopupMenuHandler setPopupMenuHandler(PopupMenuHandler handler);
@@ -30,6 +35,10 @@ PopupMenuHandler setPopupMenuHandler(PopupMenuHandler handler);
 // (frame included) as a PNG file. False when the window does not exist or the file cannot be
 // written.
 bool renderWindowToPng(HWND hwnd, const std::string& path);
+
+// A top-level window's picture, with everything pending painted first: what a display backend
+// shows. Null for a child window or a stale handle. The surface belongs to the window.
+cairo_surface_t* windowPicture(HWND topLevel);
 
 // True for the dialogs that MessageBoxA makes; their text is the static with id 0xFFFF.
 bool isMessageBox(HWND dialog);

@@ -34,4 +34,13 @@ bool renderWindowToPng(HWND hwnd, const std::string& path) {
   return written;
 }
 
+cairo_surface_t* windowPicture(HWND topLevel) {
+  auto w = findWindow(topLevel);
+  if (!w || (w->style & WS_CHILD)) return nullptr;
+  paintNow(topLevel, true);
+  ensureSurface(*w);
+  cairo_surface_flush(w->surface.get());
+  return w->surface.get();
+}
+
 }  // namespace win32

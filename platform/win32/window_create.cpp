@@ -3,6 +3,7 @@
 // WM_NCDESTROY from the deepest children up, owned windows first.
 #include <algorithm>
 
+#include "user_hooks.h"
 #include "user_message_queue.h"
 #include "user_window.h"
 
@@ -101,6 +102,12 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   else placeTopLevel(hwnd, HWND_TOP);
 
   CREATESTRUCTA cs{param, instance, menu, parentHandle, height, width, y, x, static_cast<LONG>(style), windowName, className, exStyle};
+  CBT_CREATEWNDA cbt{&cs, HWND_TOP};
+  if (callCbtHooks(HCBT_CREATEWND, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&cbt))) {
+    if (peekWindow(hwnd)) DestroyWindow(hwnd);
+    return nullptr;
+  }
+  if (!peekWindow(hwnd)) return nullptr;
   if (!SendMessageA(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
     DestroyWindow(hwnd);
     return nullptr;
@@ -143,6 +150,7 @@ BOOL DestroyWindow(HWND hwnd) {
   if (q.capture && (q.capture == hwnd || IsChild(hwnd, q.capture))) ReleaseCapture();
   if ((w->style & WS_CHILD) && w->parent && !(w->exStyle & WS_EX_NOPARENTNOTIFY))
     SendMessageA(w->parent, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, w->id), reinterpret_cast<LPARAM>(hwnd));
+  callCbtHooks(HCBT_DESTROYWND, reinterpret_cast<WPARAM>(hwnd), 0);
   bool wasActive = q.active == hwnd;
   HWND owner = w->owner;
   sendDestroy(hwnd);

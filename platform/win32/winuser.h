@@ -332,3 +332,24 @@ BOOL SubtractRect(LPRECT destination, const RECT* a, const RECT* b);
 
 // Resources.
 #include "user_resources.h"
+
+// Hooks: the computer-based-training hook, through which a framework attaches its own window
+// objects to windows as they are created (HCBT_CREATEWND comes before WM_NCCREATE) and
+// destroyed. Other hook kinds are not kept.
+typedef LRESULT(CALLBACK* HOOKPROC)(int code, WPARAM wParam, LPARAM lParam);
+VANTREL_DECLARE_HANDLE(HHOOK);
+#define WH_CBT 5
+#define HCBT_MOVESIZE 0
+#define HCBT_MINMAX 1
+#define HCBT_DESTROYWND 4
+#define HCBT_ACTIVATE 5
+#define HCBT_SETFOCUS 9
+#define HCBT_CREATEWND 3
+typedef struct tagCBT_CREATEWNDA {
+  CREATESTRUCTA* lpcs;
+  HWND hwndInsertAfter;
+} CBT_CREATEWNDA, *LPCBT_CREATEWNDA, CBT_CREATEWND;
+HHOOK SetWindowsHookExA(int kind, HOOKPROC proc, HINSTANCE module, DWORD threadId);
+BOOL UnhookWindowsHookEx(HHOOK hook);
+LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
+#define SetWindowsHookEx SetWindowsHookExA

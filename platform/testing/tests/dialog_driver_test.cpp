@@ -200,7 +200,9 @@ INT_PTR CALLBACK innerProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     EndDialog(dialog, 7);
     return TRUE;
   }
-  if (message == WM_INITDIALOG) EXPECT_FALSE(IsWindowEnabled(GetWindow(dialog, GW_OWNER))) << "the owner is disabled while its modal child runs";
+  if (message == WM_INITDIALOG) {
+    EXPECT_FALSE(IsWindowEnabled(GetWindow(dialog, GW_OWNER))) << "the owner is disabled while its modal child runs";
+  }
   return message == WM_INITDIALOG;
 }
 

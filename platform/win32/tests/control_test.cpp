@@ -14,6 +14,7 @@ struct Note {
   UINT code;
 };
 std::vector<Note>* notes = nullptr;
+std::vector<DRAWITEMSTRUCT>* draws = nullptr;
 
 LRESULT CALLBACK parentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (notes && message == WM_COMMAND) notes->push_back(Note{message, LOWORD(wParam), HIWORD(wParam)});
@@ -21,6 +22,8 @@ LRESULT CALLBACK parentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     auto* header = reinterpret_cast<NMHDR*>(lParam);
     notes->push_back(Note{message, static_cast<int>(header->idFrom), header->code});
   }
+  if (draws && message == WM_DRAWITEM) draws->push_back(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+  if (message == WM_MEASUREITEM) reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = 18;
   if (message == WM_VKEYTOITEM) return LOWORD(wParam) == VK_END ? 0 : -1;
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
@@ -193,6 +196,64 @@ TEST_F(Controls, ReportListViewItemsStatesAndHitTest) {
   EXPECT_EQ(SendMessageA(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)), -1);
   EXPECT_EQ(SendMessageA(list, LVM_SETSELECTIONMARK, 0, 2), -1);
   EXPECT_EQ(SendMessageA(list, LVM_GETSELECTIONMARK, 0, 0), 2);
+}
+
+TEST_F(Controls, OwnerDrawnListViewDrawsEachRowInItsBounds) {
+  std::vector<DRAWITEMSTRUCT> drawn;
+  draws = &drawn;
+  HWND list = make("SysListView32", LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS, 199, "", 300, 200);
+  LVCOLUMNA column{LVCF_WIDTH, 0, 80, nullptr, 0, 0};
+  SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+  SendMessageA(list, LVM_INSERTCOLUMNA, 1, reinterpret_cast<LPARAM>(&column));
+  for (int i = 0; i < 2; ++i) {
+    LVITEMA item{LVIF_PARAM, i, 0, 0, 0, nullptr, 0, 0, 50 + i, 0};
+    SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+  }
+  LVITEMA state{};
+  state.state = state.stateMask = LVIS_SELECTED;
+  SendMessageA(list, LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&state));
+  RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  draws = nullptr;
+  ASSERT_GE(drawn.size(), 2u);
+  const DRAWITEMSTRUCT& second = drawn[drawn.size() - 1];
+  EXPECT_EQ(second.CtlType, UINT(ODT_LISTVIEW));
+  EXPECT_EQ(second.itemID, 1u);
+  EXPECT_EQ(second.itemData, ULONG_PTR(51));
+  EXPECT_TRUE(second.itemState & ODS_SELECTED);
+  RECT bounds{LVIR_BOUNDS, 0, 0, 0};
+  SendMessageA(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&bounds));
+  EXPECT_TRUE(EqualRect(&second.rcItem, &bounds));
+  EXPECT_EQ(bounds.bottom - bounds.top, 18) << "the row height the parent measured";
+  EXPECT_EQ(bounds.right, 160);
+}
+
+TEST_F(Controls, ImageListDrawsMaskedImagesTransparently) {
+  HDC screen = GetDC(nullptr);
+  HDC hdc = CreateCompatibleDC(screen);
+  HBITMAP strip = CreateCompatibleBitmap(hdc, 8, 4);
+  HGDIOBJ old = SelectObject(hdc, strip);
+  RECT all{0, 0, 8, 4}, left{0, 0, 2, 4};
+  HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255)), green = CreateSolidBrush(RGB(0, 128, 0));
+  FillRect(hdc, &all, magenta);
+  FillRect(hdc, &left, green);
+  SelectObject(hdc, old);
+  HIMAGELIST images = ImageList_Create(4, 4, ILC_COLOR24 | ILC_MASK, 2, 0);
+  EXPECT_EQ(ImageList_AddMasked(images, strip, RGB(255, 0, 255)), 0);
+  EXPECT_EQ(ImageList_GetImageCount(images), 2);
+  HBITMAP target = CreateCompatibleBitmap(hdc, 10, 10);
+  SelectObject(hdc, target);
+  RECT whole{0, 0, 10, 10};
+  FillRect(hdc, &whole, reinterpret_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  ImageList_Draw(images, 0, hdc, 2, 2, ILD_TRANSPARENT);
+  EXPECT_EQ(GetPixel(hdc, 2, 2), RGB(0, 128, 0));
+  EXPECT_EQ(GetPixel(hdc, 5, 2), RGB(255, 255, 255)) << "the mask colour shows what is underneath";
+  SelectObject(hdc, old);
+  ImageList_Destroy(images);
+  EXPECT_FALSE(ImageList_Destroy(images));
+  for (HGDIOBJ o : {static_cast<HGDIOBJ>(strip), static_cast<HGDIOBJ>(target), static_cast<HGDIOBJ>(magenta), static_cast<HGDIOBJ>(green)})
+    DeleteObject(o);
+  DeleteDC(hdc);
+  ReleaseDC(nullptr, screen);
 }
 
 TEST_F(Controls, ProgressTabAndSpin) {

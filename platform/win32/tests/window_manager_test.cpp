@@ -212,3 +212,42 @@ TEST(Desktop, FixedMetricsAndWorkArea) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string>* hookJournal = nullptr;
+HHOOK installed = nullptr;
+
+LRESULT CALLBACK cbtHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND && hookJournal) {
+    auto* cbt = reinterpret_cast<CBT_CREATEWNDA*>(lParam);
+    hookJournal->push_back(std::string("create ") + cbt->lpcs->lpszName);
+    // The window exists already: a framework attaches its object here.
+    SetWindowLongPtrA(reinterpret_cast<HWND>(wParam), GWLP_USERDATA, 77);
+  }
+  return CallNextHookEx(installed, code, wParam, lParam);
+}
+
+TEST(WindowHooks, CreationHookRunsBeforeTheWindowHearsAnything) {
+  std::vector<std::string> events;
+  hookJournal = &events;
+  installed = SetWindowsHookExA(WH_CBT, cbtHook, nullptr, GetCurrentThreadId());
+  ASSERT_NE(installed, nullptr);
+  static LONG_PTR seenAtNcCreate;
+  WNDCLASSA wc{};
+  wc.lpszClassName = "HookProbe";
+  wc.lpfnWndProc = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+    if (m == WM_NCCREATE) seenAtNcCreate = GetWindowLongPtrA(h, GWLP_USERDATA);
+    return DefWindowProcA(h, m, w, l);
+  };
+  RegisterClassA(&wc);
+  HWND hwnd = CreateWindowExA(0, "HookProbe", "probe", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(events, (std::vector<std::string>{"create probe"}));
+  EXPECT_EQ(seenAtNcCreate, 77);
+  EXPECT_TRUE(UnhookWindowsHookEx(installed));
+  DestroyWindow(hwnd);
+  UnregisterClassA("HookProbe", nullptr);
+  hookJournal = nullptr;
+}
+
+}  // namespace

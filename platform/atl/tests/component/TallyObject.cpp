@@ -43,7 +43,7 @@ STDMETHODIMP CTally::get_Name(BSTR* pVal) {
 }
 
 STDMETHODIMP CTally::put_Name(BSTR newVal) {
-  name_ = ATL::CComBSTR(newVal).narrow();
+  name_ = ATL::CComBSTR(static_cast<int>(SysStringLen(newVal)), newVal).narrow();
   return S_OK;
 }
 

@@ -1,0 +1,443 @@
+// The table library through its function interface: variants, records, values, marks, the
+// header kept true, corrupt headers refused, memo files, long fields, access and locks.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <ctime>
+
+#include "TableTestSupport.h"
+
+using namespace tabletest;
+
+namespace {
+
+struct OpenTable {
+  explicit OpenTable(const std::string& path, int32_t mode = DB_OPEN_BASE + 6) {
+    status = _DBOpenFile(&handle, path.c_str(), mode);
+  }
+  ~OpenTable() {
+    if (handle > 0) _DBCloseFile(handle);
+  }
+  int32_t handle = 0;
+  int32_t status = 0;
+};
+
+std::string Text(int32_t handle, const char* field, bool asDate = false) {
+  char area[DBValueAreaSize(300)] = {};
+  int32_t result = asDate ? _DBGetNamedData(handle, field, area) : _DBGetNamedStr(handle, field, area);
+  return result < 0 ? "<error " + std::to_string(result) + ">" : std::string(area);
+}
+
+std::string Memo(int32_t handle, int32_t index) {
+  int32_t length = _DBGetMemo(handle, index, nullptr, 0);
+  if (length < 0) return "<error " + std::to_string(length) + ">";
+  std::string text(size_t(length) + 1, '\0');
+  _DBGetMemo(handle, index, &text[0], length + 1);
+  text.resize(size_t(length));
+  return text;
+}
+
+void AppendRecord(int32_t handle, const std::vector<const char*>& values) {
+  ASSERT_EQ(_DBClearBuffer(handle), 0);
+  for (size_t i = 0; i < values.size(); ++i) ASSERT_EQ(_DBPutFieldData(handle, int32_t(i), values[i]), 0) << values[i];
+  int32_t number = 0;
+  ASSERT_EQ(_DBPutRecord(handle, &number, DB_APPEND_RECORD), 0) << _DBGetErrorStr();
+}
+
+// A table of the plain fields (no memo) with three records.
+std::string MakePlainTable(const TableFolder& folder, int32_t typeCode = 6) {
+  std::string path = folder.file("plain.dbf");
+  std::vector<DBFieldDescription> fields = {Field("NAME", 'C', 10), Field("AGE", 'N', 5), Field("PRICE", 'F', 8, 2),
+                                            Field("BORN", 'D', 8), Field("OK", 'L', 1)};
+  EXPECT_EQ(_DBCreateFile(path.c_str(), int32_t(fields.size()), fields.data(), typeCode), 0);
+  OpenTable table(path);
+  EXPECT_EQ(table.status, 0);
+  AppendRecord(table.handle, {"Ann", "42", "3.5", "02/03/2001", "T"});
+  AppendRecord(table.handle, {"Bob", "-7", "", "", "n"});
+  AppendRecord(table.handle, {"Cy", "", "1234.567", "20241129", ""});
+  return path;
+}
+
+uint32_t StoredCount(const std::vector<uint8_t>& bytes) {
+  uint32_t count;
+  std::memcpy(&count, bytes.data() + 4, 4);
+  return count;
+}
+
+}  // namespace
+
+TEST(TableVariants, CreateWritesTheFirstByteOfEachVariant) {
+  struct Case {
+    int32_t typeCode;
+    uint8_t plainByte;
+    uint8_t memoByte;
+    const char* memoExtension;
+  };
+  const Case cases[] = {{1, 0x03, 0x83, ".dbt"}, {2, 0x03, 0x8B, ".dbt"}, {3, 0x03, 0x8B, ".dbt"},
+                        {4, 0x03, 0x83, ".dbt"}, {5, 0x03, 0xF5, ".fpt"}, {6, 0x03, 0xF5, ".fpt"},
+                        {7, 0x30, 0x30, ".fpt"}, {8, 0x03, 0x83, ".dbt"}, {9, 0x03, 0x83, ".dbt"},
+                        {10, 0x03, 0x03, ".dbt"}};
+  TableFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typeCode);
+    DBFieldDescription plain[] = {Field("NAME", 'C', 10)};
+    DBFieldDescription memo[] = {Field("NAME", 'C', 10), Field("NOTE", 'M', 10)};
+    std::string plainPath = folder.file("plain" + std::to_string(c.typeCode) + ".dbf");
+    std::string memoPath = folder.file("memo" + std::to_string(c.typeCode) + ".dbf");
+    ASSERT_EQ(_DBCreateFile(plainPath.c_str(), 1, plain, c.typeCode), 0);
+    ASSERT_EQ(_DBCreateFile(memoPath.c_str(), 2, memo, c.typeCode), 0);
+    EXPECT_EQ(ReadBytes(plainPath)[0], c.plainByte);
+    EXPECT_EQ(ReadBytes(memoPath)[0], c.memoByte);
+    EXPECT_TRUE(FileExists(folder.file("memo" + std::to_string(c.typeCode) + c.memoExtension)));
+    OpenTable table(memoPath);
+    EXPECT_EQ(table.status, 0) << _DBGetErrorStr();
+  }
+  DBFieldDescription plain[] = {Field("NAME", 'C', 10)};
+  for (int32_t refused : {0, 11, -1}) EXPECT_EQ(_DBCreateFile(folder.file("x.dbf").c_str(), 1, plain, refused), DBERR_INVALID_ARGUMENT);
+}
+
+TEST(TableRecords, NumbersRecordsFromOneAndAnswersValuesAsText) {
+  TableFolder folder;
+  OpenTable table(MakePlainTable(folder));
+  int32_t count = 0;
+  ASSERT_EQ(_DBGetRecordCount(table.handle, &count), 0);
+  EXPECT_EQ(count, 3);
+
+  ASSERT_EQ(_DBGetRecord(table.handle, 1), 0);
+  EXPECT_EQ(Text(table.handle, "NAME"), "Ann       ");
+  EXPECT_EQ(Text(table.handle, "AGE"), "   42");  // right-aligned
+  EXPECT_EQ(Text(table.handle, "PRICE"), "    3.50");  // written with the field's decimals
+  EXPECT_EQ(Text(table.handle, "BORN"), "20010203");
+  EXPECT_EQ(Text(table.handle, "BORN", true), "02/03/2001");
+  EXPECT_EQ(Text(table.handle, "OK"), "T");
+  EXPECT_EQ(Text(table.handle, "name"), "Ann       ");  // names are matched without case
+
+  ASSERT_EQ(_DBGetRecord(table.handle, 3), 0);
+  EXPECT_EQ(Text(table.handle, "PRICE"), " 1234.57");  // rounded to the decimals
+  EXPECT_EQ(Text(table.handle, "BORN", true), "11/29/2024");
+  EXPECT_EQ(Text(table.handle, "AGE"), "     ");
+  ASSERT_EQ(_DBGetRecord(table.handle, 2), 0);
+  EXPECT_EQ(Text(table.handle, "BORN", true), "");
+  EXPECT_EQ(Text(table.handle, "OK"), "F");
+
+  EXPECT_EQ(_DBIsEndOfFile(table.handle), 0);
+  EXPECT_EQ(_DBGetRecord(table.handle, 4), DBERR_END_OF_FILE);
+  EXPECT_EQ(_SCGetErrorCode(), DBERR_END_OF_FILE);
+  EXPECT_EQ(_DBIsEndOfFile(table.handle), 1);
+  EXPECT_EQ(_DBGetRecord(table.handle, 0), DBERR_RECORD_RANGE);
+  EXPECT_EQ(_DBGetNamedStr(table.handle, "NOSUCH", nullptr), DBERR_INVALID_ARGUMENT);
+  char area[32];
+  EXPECT_EQ(_DBGetNamedStr(table.handle, "NOSUCH", area), DBERR_FIELD_NOT_FOUND);
+  EXPECT_STREQ(_DBGetErrorStr(), "Field not found");
+  EXPECT_EQ(_DBGetRecord(99, 1), DBERR_INVALID_HANDLE);
+}
+
+TEST(TableRecords, RefusesValuesTheFieldCannotHold) {
+  TableFolder folder;
+  OpenTable table(MakePlainTable(folder));
+  ASSERT_EQ(_DBGetRecord(table.handle, 1), 0);
+  struct Case {
+    int32_t field;
+    const char* value;
+  };
+  const Case refused[] = {{1, "12a"},        {1, "123456"},     {1, "1.2.3"},       {2, "123456789.5"},
+                          {3, "02/30/2001"}, {3, "13/01/2001"}, {3, "2001-02-03"},  {3, "02/03/01"},
+                          {4, "X"},          {4, "TRUE"},       {9, "out of range"}};
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.value);
+    EXPECT_LT(_DBPutFieldData(table.handle, c.field, c.value), 0);
+  }
+  // Nothing of a refused value reaches the record buffer.
+  EXPECT_EQ(Text(table.handle, "AGE"), "   42");
+  EXPECT_EQ(Text(table.handle, "BORN"), "20010203");
+  EXPECT_EQ(_DBPutFieldData(table.handle, 0, "A name longer than ten"), 0);
+  EXPECT_EQ(Text(table.handle, "NAME"), "A name lon");
+  EXPECT_EQ(_DBPutFieldData(table.handle, 3, "2/9/2004"), 0);
+  EXPECT_EQ(Text(table.handle, "BORN"), "20040209");
+}
+
+TEST(TableRecords, MarksAndRecallsRecordsWithoutChangingTheCount) {
+  TableFolder folder;
+  std::string path = MakePlainTable(folder);
+  {
+    OpenTable table(path);
+    ASSERT_EQ(_DBGetRecord(table.handle, 2), 0);
+    EXPECT_EQ(_DBIsRecordDeleted(table.handle), 0);
+    ASSERT_EQ(_DBMarkRecordInActive(table.handle, 2), 0);
+    EXPECT_EQ(_DBIsRecordDeleted(table.handle), 1);  // the record buffer follows its record
+    ASSERT_EQ(_DBMarkRecordInActive(table.handle, 3), 0);
+    ASSERT_EQ(_DBMarkRecordActive(table.handle, 3), 0);
+    EXPECT_EQ(_DBMarkRecordInActive(table.handle, 4), DBERR_RECORD_RANGE);
+    int32_t count = 0;
+    _DBGetRecordCount(table.handle, &count);
+    EXPECT_EQ(count, 3);
+  }
+  std::vector<uint8_t> bytes = ReadBytes(path);
+  const uint16_t headerLength = uint16_t(bytes[8] | bytes[9] << 8), recordLength = uint16_t(bytes[10] | bytes[11] << 8);
+  EXPECT_EQ(bytes[headerLength], ' ');
+  EXPECT_EQ(bytes[headerLength + recordLength], '*');
+  EXPECT_EQ(bytes[headerLength + 2 * recordLength], ' ');
+  OpenTable reopened(path);
+  ASSERT_EQ(_DBGetRecord(reopened.handle, 2), 0);
+  EXPECT_EQ(_DBIsRecordDeleted(reopened.handle), 1);
+}
+
+TEST(TableRecords, KeepsTheHeaderAndEndOfFileTrueOnEveryWrite) {
+  TableFolder folder;
+  std::string path = MakePlainTable(folder);
+  std::vector<uint8_t> bytes = ReadBytes(path);
+  const uint16_t headerLength = uint16_t(bytes[8] | bytes[9] << 8), recordLength = uint16_t(bytes[10] | bytes[11] << 8);
+  EXPECT_EQ(StoredCount(bytes), 3u);
+  ASSERT_EQ(bytes.size(), size_t(headerLength + 3 * recordLength + 1));
+  EXPECT_EQ(bytes.back(), 0x1A);
+
+  // An old date in the header: the next write of a record already in the file renews it.
+  bytes[1] = 90;
+  bytes[2] = 1;
+  bytes[3] = 1;
+  WriteBytes(path, bytes);
+  OpenTable table(path);
+  char date[11];
+  ASSERT_EQ(_DBGetLastUpdate(table.handle, date, DB_DATE_LONG), 0);
+  EXPECT_STREQ(date, "01/01/1990");
+  ASSERT_EQ(_DBGetRecord(table.handle, 1), 0);
+  ASSERT_EQ(_DBPutFieldData(table.handle, 0, "Anne"), 0);
+  int32_t number = 1;
+  ASSERT_EQ(_DBPutRecord(table.handle, &number, DB_REWRITE_RECORD), 0);
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  bytes = ReadBytes(path);
+  EXPECT_EQ(bytes[1], local.tm_year);
+  EXPECT_EQ(bytes[2], local.tm_mon + 1);
+  EXPECT_EQ(bytes[3], local.tm_mday);
+  char expected[11];
+  std::snprintf(expected, sizeof expected, "%02d/%02d/%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+  ASSERT_EQ(_DBGetLastUpdate(table.handle, date, DB_DATE_LONG), 0);
+  EXPECT_STREQ(date, expected);
+
+  // Appending blank records: the count and the end-of-file byte follow at close.
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(_DBClearBuffer(table.handle), 0);
+    number = 0;
+    ASSERT_EQ(_DBPutRecord(table.handle, &number, DB_APPEND_RECORD), 0);
+    EXPECT_EQ(number, 4 + i);
+  }
+  ASSERT_EQ(_DBGetRecord(table.handle, 5), 0);
+  EXPECT_EQ(Text(table.handle, "NAME"), "          ");
+  ASSERT_EQ(_DBCloseFile(table.handle), 0);
+  table.handle = 0;
+  bytes = ReadBytes(path);
+  EXPECT_EQ(StoredCount(bytes), 5u);
+  ASSERT_EQ(bytes.size(), size_t(headerLength + 5 * recordLength + 1));
+  EXPECT_EQ(bytes.back(), 0x1A);
+  EXPECT_EQ(bytes[headerLength + 4 * recordLength], ' ');
+}
+
+TEST(TableOpen, RefusesCorruptHeadersAndUnreadableFiles) {
+  TableFolder folder;
+  const std::vector<uint8_t> good = ReadBytes(MakePlainTable(folder));
+  struct Case {
+    const char* what;
+    size_t at;  // byte to change; SIZE_MAX truncates the file to `value` bytes
+    uint32_t value;
+    int32_t code;
+  };
+  const Case cases[] = {
+      {"record count beyond the file", 4, 4, DBERR_CORRUPT_HEADER},
+      {"huge record count", 7, 0x7F, DBERR_CORRUPT_HEADER},
+      {"header length beyond the file", 9, 0x7F, DBERR_CORRUPT_HEADER},
+      {"header length below one descriptor", 8, 20, DBERR_CORRUPT_HEADER},
+      {"record length shorter than its fields", 10, 5, DBERR_CORRUPT_HEADER},
+      {"field of length zero", 32 + 16, 0, DBERR_CORRUPT_HEADER},
+      {"unknown first byte", 0, 'T', DBERR_NOT_A_TABLE},
+      {"cut inside the header", SIZE_MAX, 40, DBERR_CORRUPT_HEADER},
+      {"shorter than a header", SIZE_MAX, 10, DBERR_CORRUPT_HEADER},
+      {"empty", SIZE_MAX, 0, DBERR_CORRUPT_HEADER},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint8_t> bytes = good;
+    if (c.at == SIZE_MAX) bytes.resize(c.value);
+    else bytes[c.at] = uint8_t(c.value);
+    std::string path = folder.file("bad.dbf");
+    WriteBytes(path, bytes);
+    int32_t handle = -1;
+    EXPECT_EQ(_DBOpenFile(&handle, path.c_str(), DB_OPEN_PROBE), c.code);
+    EXPECT_EQ(handle, 0);
+    EXPECT_EQ(_SCGetErrorCode(), c.code);
+  }
+  int32_t handle = -1;
+  EXPECT_EQ(_DBOpenFile(&handle, folder.file("missing.dbf").c_str(), DB_OPEN_PROBE), DBERR_OPEN_FAILED);
+  EXPECT_EQ(_DBOpenFile(&handle, folder.file("").c_str(), DB_OPEN_PROBE), DBERR_OPEN_FAILED);  // a folder
+  EXPECT_STREQ(_DBGetErrorStr(), "Table file could not be opened");
+  // A table opened with no type code is refused: the caller found no variant in it.
+  WriteBytes(folder.file("good.dbf"), good);
+  EXPECT_EQ(_DBOpenFile(&handle, folder.file("good.dbf").c_str(), DB_OPEN_BASE), DBERR_NOT_A_TABLE);
+}
+
+TEST(TableOpen, OpensForReadingUntilTheFirstWrite) {
+  TableFolder folder;
+  std::string path = MakePlainTable(folder);
+  OpenTable table(path);
+  DBFileInfo info{};
+  ASSERT_EQ(_DBGetFileInfo(table.handle, &info), 0);
+  EXPECT_EQ(info.readOnly, 1);
+  EXPECT_EQ(info.recordCount, 3);
+  ASSERT_EQ(_DBMarkRecordInActive(table.handle, 1), 0);
+  ASSERT_EQ(_DBGetFileInfo(table.handle, &info), 0);
+  EXPECT_EQ(info.readOnly, 0);
+}
+
+TEST(TableOpen, BrowsesATableItMayNotWrite) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file; a read-only table needs another user";
+  TableFolder folder;
+  std::string path = MakePlainTable(folder);
+  chmod(path.c_str(), 0444);
+  OpenTable readOnly(path);
+  ASSERT_EQ(readOnly.status, 0);
+  ASSERT_EQ(_DBGetRecord(readOnly.handle, 2), 0);
+  EXPECT_EQ(Text(readOnly.handle, "NAME"), "Bob       ");
+  EXPECT_EQ(_DBMarkRecordInActive(readOnly.handle, 2), DBERR_READ_ONLY);
+}
+
+TEST(TableOpen, WaitsForALockedRecordAsOftenAsTheRetryCountSays) {
+  TableFolder folder;
+  std::string path = MakePlainTable(folder);
+  std::vector<uint8_t> bytes = ReadBytes(path);
+  const uint16_t headerLength = uint16_t(bytes[8] | bytes[9] << 8), recordLength = uint16_t(bytes[10] | bytes[11] << 8);
+  // Another user holds record 2.
+  int other = ::open(path.c_str(), O_RDWR);
+  ASSERT_GE(other, 0);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = headerLength + recordLength;
+  lock.l_len = recordLength;
+  ASSERT_EQ(fcntl(other, F_OFD_SETLK, &lock), 0);
+
+  OpenTable table(path);
+  ASSERT_EQ(_SCSetLockRetryCount(1), 0);
+  EXPECT_EQ(_DBMarkRecordInActive(table.handle, 2), DBERR_LOCKED);
+  EXPECT_STREQ(_DBGetErrorStr(), "Record is locked by another user");
+  EXPECT_EQ(_DBMarkRecordInActive(table.handle, 1), 0);  // its neighbour is free
+  ::close(other);
+  EXPECT_EQ(_DBMarkRecordInActive(table.handle, 2), 0);
+  _SCSetLockRetryCount(50);
+}
+
+TEST(TableMemo, WritesAndReadsMemoTextsInEachStyle) {
+  TableFolder folder;
+  const std::string longText = std::string(1500, 'a') + "\xE9nd";  // spans several blocks
+  for (int32_t typeCode : {1, 2, 6, 7, 10}) {
+    SCOPED_TRACE(typeCode);
+    std::string path = folder.file("memo" + std::to_string(typeCode) + ".dbf");
+    DBFieldDescription fields[] = {Field("NAME", 'C', 10), Field("NOTE", 'M', 10)};
+    ASSERT_EQ(_DBCreateFile(path.c_str(), 2, fields, typeCode), 0);
+    {
+      OpenTable table(path);
+      ASSERT_EQ(table.status, 0);
+      for (const std::string& text : {std::string("short one"), longText, std::string()}) {
+        ASSERT_EQ(_DBClearBuffer(table.handle), 0);
+        ASSERT_EQ(_DBPutMemo(table.handle, 1, text.data(), int32_t(text.size())), 0) << _DBGetErrorStr();
+        int32_t number = 0;
+        ASSERT_EQ(_DBPutRecord(table.handle, &number, DB_APPEND_RECORD), 0);
+      }
+      EXPECT_EQ(_DBPutMemo(table.handle, 0, "x", 1), DBERR_NOT_A_MEMO);
+      EXPECT_EQ(_DBPutFieldData(table.handle, 1, "x"), DBERR_INVALID_VALUE);
+    }
+    OpenTable table(path);
+    ASSERT_EQ(_DBGetRecord(table.handle, 1), 0);
+    EXPECT_EQ(Memo(table.handle, 1), "short one");
+    ASSERT_EQ(_DBGetRecord(table.handle, 2), 0);
+    EXPECT_EQ(Memo(table.handle, 1), longText);
+    char cut[5];
+    EXPECT_EQ(_DBGetMemo(table.handle, 1, cut, sizeof cut), int32_t(longText.size()));
+    EXPECT_STREQ(cut, "aaaa");
+    ASSERT_EQ(_DBGetRecord(table.handle, 3), 0);
+    EXPECT_EQ(Memo(table.handle, 1), "");
+  }
+}
+
+TEST(TableMemo, CopiesMemoContentsBetweenTablesOfAnyStyle) {
+  TableFolder folder;
+  std::string sourcePath = folder.file("source.dbf"), targetPath = folder.file("target.dbf");
+  DBFieldDescription fields[] = {Field("NAME", 'C', 10), Field("NOTE", 'M', 10)};
+  ASSERT_EQ(_DBCreateFile(sourcePath.c_str(), 2, fields, 1), 0);
+  ASSERT_EQ(_DBCreateFile(targetPath.c_str(), 2, fields, 7), 0);
+  OpenTable source(sourcePath), target(targetPath);
+  ASSERT_EQ(_DBClearBuffer(source.handle), 0);
+  ASSERT_EQ(_DBPutMemo(source.handle, 1, "kept across the copy", 20), 0);
+  int32_t number = 0;
+  ASSERT_EQ(_DBPutRecord(source.handle, &number, DB_APPEND_RECORD), 0);
+  ASSERT_EQ(_DBGetRecord(source.handle, 1), 0);
+
+  ASSERT_EQ(_DBClearBuffer(target.handle), 0);
+  ASSERT_EQ(_DBCopyMemo(source.handle, 1, target.handle, 1), 0);
+  ASSERT_EQ(_DBPutRecord(target.handle, &number, DB_APPEND_RECORD), 0);
+  ASSERT_EQ(_DBGetRecord(target.handle, 1), 0);
+  EXPECT_EQ(Memo(target.handle, 1), "kept across the copy");
+  EXPECT_EQ(_DBCopyMemo(source.handle, 0, target.handle, 1), DBERR_NOT_A_MEMO);
+}
+
+TEST(TableMemo, OpensATableWhoseMemoFileIsMissingWithAWarningCode) {
+  TableFolder folder;
+  std::string path = folder.file("lost.dbf");
+  WriteSampleTable(path, 1);
+  ASSERT_EQ(std::remove(folder.file("lost.dbt").c_str()), 0);
+  OpenTable table(path);
+  EXPECT_EQ(table.status, DBERR_MEMO_MISSING);
+  ASSERT_GT(table.handle, 0);
+  ASSERT_EQ(_DBGetRecord(table.handle, 1), 0);
+  EXPECT_EQ(Text(table.handle, "NAME"), "Ann Smith   ");
+  EXPECT_EQ(_DBGetMemo(table.handle, 5, nullptr, 0), DBERR_MEMO_MISSING);
+}
+
+TEST(TableFields, LongCharacterFieldsWhereTheVariantAllowsThem) {
+  TableFolder folder;
+  DBFieldDescription fields[] = {Field("LONGTEXT", 'C', 300), Field("AFTER", 'C', 3)};
+  EXPECT_EQ(_DBCreateFile(folder.file("dbase.dbf").c_str(), 2, fields, 1), DBERR_INVALID_DEFINITION);
+  std::string path = folder.file("clipper.dbf");
+  ASSERT_EQ(_DBCreateFile(path.c_str(), 2, fields, 8), 0);
+  OpenTable table(path);
+  DBFieldDescription read{};
+  ASSERT_EQ(_DBGetFieldDescription(table.handle, 0, &read), 0);
+  EXPECT_EQ(read.length, 300);
+  EXPECT_EQ(read.decimals, 0);
+  std::string value = std::string(299, 'q') + "!";
+  AppendRecord(table.handle, {value.c_str(), "end"});
+  ASSERT_EQ(_DBGetRecord(table.handle, 1), 0);
+  EXPECT_EQ(Text(table.handle, "LONGTEXT"), value);
+  EXPECT_EQ(Text(table.handle, "AFTER"), "end");
+}
+
+TEST(TableFields, RefusesDefinitionsNoReaderCouldTake) {
+  TableFolder folder;
+  struct Case {
+    const char* what;
+    std::vector<DBFieldDescription> fields;
+  };
+  const Case cases[] = {
+      {"no fields", {}},
+      {"empty name", {Field("", 'C', 5)}},
+      {"name of eleven characters", {Field("ELEVENCHARS", 'C', 5)}},
+      {"twice the same name", {Field("A", 'C', 5), Field("A", 'N', 5)}},
+      {"unknown type", {Field("A", 'X', 5)}},
+      {"character of length 0", {Field("A", 'C', 0)}},
+      {"numeric too wide", {Field("A", 'N', 40)}},
+      {"decimals leave no room", {Field("A", 'N', 5, 4)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(_DBCreateFile(folder.file("x.dbf").c_str(), int32_t(c.fields.size()), c.fields.data(), 6),
+              DBERR_INVALID_DEFINITION);
+  }
+  // Dates, logicals and memos take their format's length whatever the caller asks.
+  DBFieldDescription fixed[] = {Field("D", 'D', 6), Field("L", 'L', 3), Field("M", 'M', 8)};
+  ASSERT_EQ(_DBCreateFile(folder.file("fixed.dbf").c_str(), 3, fixed, 6), 0);
+  OpenTable table(folder.file("fixed.dbf"));
+  DBRecordInfo info{};
+  ASSERT_EQ(_DBGetRecordInfo(table.handle, &info), 0);
+  EXPECT_EQ(info.recordLength, 1 + 8 + 1 + 10);
+  EXPECT_EQ(info.fieldCount, 3);
+}
