@@ -1,3 +1,4 @@
+// The boolean container over StorageObject (see ContainerFileObject.h).
 #include "ContainerFileObject.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// The field-list writer of the settings file (see FieldListWriter.h).
 #include "FieldListWriter.h"
 
 #include <cstring>

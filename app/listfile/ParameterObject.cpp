@@ -1,3 +1,4 @@
+// The per-list settings file (see ParameterObject.h).
 #include "ParameterObject.h"
 
 #include <cstring>

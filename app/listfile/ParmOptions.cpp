@@ -1,3 +1,4 @@
+// Keyed option records of a settings file (see ParmOptions.h).
 #include "ParmOptions.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The container's exception (see StorageException.h).
 #include "StorageException.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The structured-storage wrapper (see StorageObject.h).
 #include "StorageObject.h"
 
 #include <cstring>

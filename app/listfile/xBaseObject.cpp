@@ -251,28 +251,38 @@ const char* xBaseObject::GetFieldName(int16_t index) {
   return g_fieldName;
 }
 
-bool xBaseObject::ReadFieldText(int16_t index, std::string& value) {
+const char* xBaseObject::ReadFieldText(int16_t index, size_t& length) {
   const xBaseFieldEntry* entry = Entry(index);
   if (entry && entry->type == 'M') {
-    value = " ";
-    return true;
+    length = 1;
+    return " ";
   }
   const char* name = GetFieldName(index);
-  if (!name || !entry) return false;
+  if (!name || !entry) return nullptr;
   char* area = m_valueArea.data();
   int32_t result = entry->type == 'D' ? _DBGetNamedData(m_nHandle, name, area) : _DBGetNamedStr(m_nHandle, name, area);
-  if (result < 0) return KeepLibraryError();
-  UtilityObject::TrimRight(area);
-  if (entry->type == 'N') UtilityObject::TrimLeft(area);
-  value.assign(area);
-  return true;
+  if (result < 0) {
+    KeepLibraryError();
+    return nullptr;
+  }
+  // Trailing bytes 0 to 32 go, as UtilityObject::TrimRight removes them; the library gives
+  // the length, so the text is not measured again.
+  length = size_t(result);
+  while (length > 0 && static_cast<unsigned char>(area[length - 1]) <= ' ') --length;
+  area[length] = 0;
+  if (entry->type == 'N') {
+    UtilityObject::TrimLeft(area);
+    length = std::strlen(area);
+  }
+  return area;
 }
 
 bool xBaseObject::GetField(int16_t index, char* output) {
-  std::string value;
-  if (!output || !ReadFieldText(index, value)) return false;
-  size_t length = std::min(value.size(), size_t(kFieldTextSize - 1));
-  std::memcpy(output, value.data(), length);
+  size_t length = 0;
+  const char* value = output ? ReadFieldText(index, length) : nullptr;
+  if (!value) return false;
+  length = std::min(length, size_t(kFieldTextSize - 1));
+  std::memcpy(output, value, length);
   output[length] = 0;
   return true;
 }
@@ -315,10 +325,11 @@ bool xBaseObject::GetMappedFieldFixed(int32_t id, char* buffer, int32_t size) {
   if (buffer && size > 0) std::memset(buffer, 0, size_t(size));
   const FieldMapEntry* entry = MappedEntry(id);
   if (!entry || !buffer || size <= 0) return false;
-  std::string value;
-  if (!ReadFieldText(int16_t(entry->fieldIndex), value)) return false;
-  size_t length = std::min({size_t(size), size_t(std::max(entry->length, 0)), value.size()});
-  std::memcpy(buffer, value.data(), length);
+  size_t length = 0;
+  const char* value = ReadFieldText(int16_t(entry->fieldIndex), length);
+  if (!value) return false;
+  length = std::min({length, size_t(size), size_t(std::max(entry->length, 0))});
+  std::memcpy(buffer, value, length);
   return true;
 }
 
@@ -360,14 +371,15 @@ bool xBaseObject::GetFieldAtOffset(int32_t offset, char* buffer, int32_t size) {
   uint16_t index = FieldIndexAtOffset(offset);
   const xBaseFieldEntry* entry = Entry(int16_t(index));
   if (index == kNoFieldIndex || !entry || !buffer || size < 0) return false;
-  std::string value;
-  if (!ReadFieldText(int16_t(index), value)) {
+  size_t textLength = 0;
+  const char* text = ReadFieldText(int16_t(index), textLength);
+  if (!text) {
     if (_SCGetErrorCode() < 0) m_nErrorCode = _SCGetErrorCode();
     return false;
   }
   // A zero-filled copy at least as long as anything read from it below.
-  std::vector<char> area(std::max({value.size(), size_t(size), size_t(16)}) + 1, 0);
-  std::memcpy(area.data(), value.data(), value.size());
+  std::vector<char> area(std::max({textLength, size_t(size), size_t(16)}) + 1, 0);
+  std::memcpy(area.data(), text, textLength);
   const size_t n = size_t(std::min(entry->length, size));
   switch (entry->type) {
     case 'C':

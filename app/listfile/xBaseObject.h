@@ -92,8 +92,9 @@ class xBaseObject : public FileBase {
   bool KeepLibraryError();
   const xBaseFieldEntry* Entry(int16_t index) const;
   const FieldMapEntry* MappedEntry(int32_t id) const;
-  // The value as GetField answers it, whole: no cut at the callers' field area.
-  bool ReadFieldText(int16_t index, std::string& value);
+  // The value as GetField answers it, whole (no cut at the callers' field area), in the
+  // object's value area, its length in length; null on failure.
+  const char* ReadFieldText(int16_t index, size_t& length);
   // Subtype and open mode from the version byte; false when the probe open fails.
   bool RecogniseVariant(const char* path, int32_t& mode);
   void TakeFileTime(const char* path, uint8_t& versionByte, bool& versionRead);

@@ -24,8 +24,8 @@ class CComClassFactory : public IClassFactory, public CComObjectRootEx<CComGloba
     return m_pfnCreateInstance(pUnkOuter, riid, ppvObj);
   }
   STDMETHOD(LockServer)(BOOL fLock) override {
-    if (fLock) _pAtlModule->Lock();
-    else _pAtlModule->Unlock();
+    if (fLock) AtlModuleLock();
+    else AtlModuleUnlock();
     return S_OK;
   }
   void SetVoid(void* pv) { m_pfnCreateInstance = reinterpret_cast<_ATL_CREATORFUNC*>(pv); }

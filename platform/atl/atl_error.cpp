@@ -1,3 +1,4 @@
+// AtlReportError: error information for the calling thread, as Automation clients read it.
 #include "atl_error.h"
 
 #include "stringapi.h"

@@ -58,6 +58,7 @@ HRESULT CComModule::Init(_ATL_OBJMAP_ENTRY* p, HINSTANCE h, const GUID* plibid) 
 }
 
 void CComModule::Term() {
+  std::lock_guard<std::mutex> hold(m_classFactoryLock);
   if (!m_pObjMap) return;
   for (_ATL_OBJMAP_ENTRY* entry = m_pObjMap; entry->pclsid; ++entry) {
     if (entry->pCF) entry->pCF->Release();
@@ -80,6 +81,7 @@ std::string CComModule::GetModuleFilePath() const {
 HRESULT CComModule::GetClassObject(REFCLSID rclsid, REFIID riid, LPVOID* ppv) {
   if (!ppv) return E_POINTER;
   *ppv = nullptr;
+  std::lock_guard<std::mutex> hold(m_classFactoryLock);
   if (m_pObjMap) {
     for (_ATL_OBJMAP_ENTRY* entry = m_pObjMap; entry->pclsid; ++entry) {
       if (!IsEqualGUID(*entry->pclsid, rclsid)) continue;

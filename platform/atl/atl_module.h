@@ -10,6 +10,7 @@
 // The counts use atomics: COM may ask DllCanUnloadNow from any thread.
 #pragma once
 
+#include <mutex>
 #include <string>
 
 #include "atl_com_map.h"
@@ -83,10 +84,20 @@ class CComModule {
   _ATL_OBJMAP_ENTRY* m_pObjMap = nullptr;
   GUID m_libid = GUID_NULL;
   LONG m_nLockCnt = 0;
+
+ private:
+  std::mutex m_classFactoryLock;  // COM may ask for class objects from several threads at once
 };
 
-// The module of the library this code is linked into (one per component library).
+// The module of the library this code is linked into (one per component library); null in a
+// program that has none, where objects simply go uncounted.
 extern CComModule* _pAtlModule __attribute__((visibility("hidden")));
+inline void AtlModuleLock() {
+  if (_pAtlModule) _pAtlModule->Lock();
+}
+inline void AtlModuleUnlock() {
+  if (_pAtlModule) _pAtlModule->Unlock();
+}
 
 }  // namespace ATL
 

@@ -23,12 +23,12 @@ template <class Base>
 class CComObject : public Base {
  public:
   typedef Base _BaseClass;
-  explicit CComObject(void* = nullptr) { _pAtlModule->Lock(); }
+  explicit CComObject(void* = nullptr) { AtlModuleLock(); }
   virtual ~CComObject() {
     // A reference taken during FinalRelease must not bring the object back to life.
     this->m_dwRef = kDestroyingReferenceCount;
     this->FinalRelease();
-    _pAtlModule->Unlock();
+    AtlModuleUnlock();
   }
   STDMETHOD_(ULONG, AddRef)() override { return this->InternalAddRef(); }
   STDMETHOD_(ULONG, Release)() override {
@@ -96,11 +96,11 @@ template <class Contained>
 class CComAggObject : public IUnknown, public CComObjectRootEx<typename Contained::_ThreadModel::ThreadModelNoCS> {
  public:
   typedef Contained _BaseClass;
-  explicit CComAggObject(void* pv) : m_contained(pv) { _pAtlModule->Lock(); }
+  explicit CComAggObject(void* pv) : m_contained(pv) { AtlModuleLock(); }
   virtual ~CComAggObject() {
     this->m_dwRef = kDestroyingReferenceCount;
     FinalRelease();
-    _pAtlModule->Unlock();
+    AtlModuleUnlock();
   }
   HRESULT FinalConstruct() {
     CComObjectRootEx<typename Contained::_ThreadModel::ThreadModelNoCS>::FinalConstruct();

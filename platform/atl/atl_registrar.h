@@ -70,7 +70,9 @@ const char* AtlFindRegistryScript(UINT id);
 #define ATL_REGISTRY_SCRIPT(id, script) \
   static const ATL::CRegistryScriptResource atlRegistryScript_##id(id, script)
 #define DECLARE_REGISTRY_RESOURCEID(x) \
-  static HRESULT WINAPI UpdateRegistry(BOOL bRegister) { return ATL::_pAtlModule->UpdateRegistryFromResource(x, bRegister); }
+  static HRESULT WINAPI UpdateRegistry(BOOL bRegister) {                                             \
+    return ATL::_pAtlModule ? ATL::_pAtlModule->UpdateRegistryFromResource(x, bRegister) : E_UNEXPECTED; \
+  }
 #define DECLARE_REGISTRY_RESOURCE(x) DECLARE_REGISTRY_RESOURCEID(x)
 #define DECLARE_NO_REGISTRY() \
   static HRESULT WINAPI UpdateRegistry(BOOL) { return S_OK; }

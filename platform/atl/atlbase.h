@@ -11,7 +11,16 @@
 #include "atl_registrar.h"
 #include "atl_threading.h"
 #include "atl_variant.h"
+#include "atlconv.h"
 #include "ole2.h"
+
+#include <cassert>
+
+#define ATL_NO_VTABLE
+#define ATLASSERT(expression) assert(expression)
+// Tracing goes nowhere: the components report through their results, not a debugger.
+#define ATLTRACE(...) ((void)0)
+#define ATLTRACE2(...) ((void)0)
 
 #ifndef _ATL_NO_AUTOMATIC_NAMESPACE
 using namespace ATL;

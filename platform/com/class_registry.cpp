@@ -1,3 +1,4 @@
+// The HKEY_CLASSES_ROOT texts COM reads and writes, through the layer's registry calls.
 #include "class_registry.h"
 
 #include <vector>

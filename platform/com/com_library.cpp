@@ -44,8 +44,11 @@ HRESULT loadServer(const std::string& path, LoadedServer& out) {
   LoadedServer server;
   server.module = LoadLibraryA(path.c_str());
   if (!server.module) return CO_E_DLLNOTFOUND;
-  server.getClassObject = reinterpret_cast<LPFNGETCLASSOBJECT>(GetProcAddress(server.module, "DllGetClassObject"));
-  server.canUnloadNow = reinterpret_cast<LPFNCANUNLOADNOW>(GetProcAddress(server.module, "DllCanUnloadNow"));
+  // Through void*: a FARPROC is a placeholder type for whatever the export really is.
+  server.getClassObject = reinterpret_cast<LPFNGETCLASSOBJECT>(
+      reinterpret_cast<void*>(GetProcAddress(server.module, "DllGetClassObject")));
+  server.canUnloadNow =
+      reinterpret_cast<LPFNCANUNLOADNOW>(reinterpret_cast<void*>(GetProcAddress(server.module, "DllCanUnloadNow")));
   if (!server.getClassObject) {
     FreeLibrary(server.module);
     return CO_E_ERRORINDLL;

@@ -8,9 +8,12 @@
 // CoCreateInstance resolves HKEY_CLASSES_ROOT\CLSID\{clsid}\InprocServer32 in the layer's
 // registry, loads that library by its absolute path (LoadLibraryA) and asks its exported
 // DllGetClassObject for the class factory. Only in-process servers exist here: CLSCTX values
-// without CLSCTX_INPROC_SERVER fail with REGDB_E_CLASSNOTREG. Libraries stay loaded until
-// CoFreeUnusedLibraries finds that their DllCanUnloadNow answers S_OK, or the last
-// CoUninitialize of the process.
+// without CLSCTX_INPROC_SERVER fail with REGDB_E_CLASSNOTREG. A server stays loaded until
+// CoFreeUnusedLibraries (also run by a thread's last CoUninitialize) finds that its
+// DllCanUnloadNow answers S_OK.
+// Each shared library that links this layer has its own copy of this state (the per-thread
+// counts, the loaded servers, the thread's error information): a component that calls
+// CoCreateInstance itself must initialise COM on its own side first.
 // Not done: out-of-process servers, marshalling between apartments, class-object registration
 // (CoRegisterClassObject), monikers.
 #pragma once

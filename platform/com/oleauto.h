@@ -37,11 +37,16 @@ typedef enum tagREGKIND { REGKIND_DEFAULT = 0, REGKIND_REGISTER = 1, REGKIND_NON
 #define VAR_TIMEVALUEONLY ((DWORD)0x00000001)
 #define VAR_DATEVALUEONLY ((DWORD)0x00000002)
 #define VAR_VALIDDATE ((DWORD)0x00000004)
+// Locale identifiers the conversion calls take (and ignore: see above).
+#ifndef LOCALE_NOUSEROVERRIDE
 #define LOCALE_NOUSEROVERRIDE 0x80000000
+#endif
+#ifndef LOCALE_USER_DEFAULT
 #define LOCALE_USER_DEFAULT 0x0400
+#endif
+#ifndef LOCALE_SYSTEM_DEFAULT
 #define LOCALE_SYSTEM_DEFAULT 0x0800
-#define LANG_NEUTRAL 0x00
-#define LANG_ENGLISH 0x09
+#endif
 
 extern "C" {
 BSTR SysAllocString(const OLECHAR* psz);

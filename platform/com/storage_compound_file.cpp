@@ -1,3 +1,5 @@
+// Opening, locking, reading and writing back one compound file on disk (see
+// storage_compound_file.h).
 #include "storage_compound_file.h"
 
 #include <fcntl.h>

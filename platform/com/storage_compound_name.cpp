@@ -1,3 +1,4 @@
+// The format's name order and name rule (see storage_compound_name.h).
 #include "storage_compound_name.h"
 
 #include "storage_compound_format.h"

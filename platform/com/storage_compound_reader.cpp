@@ -1,3 +1,5 @@
+// Reading a compound file's image into an element tree, checking every chain, size and tree
+// link before it is used (see storage_compound_reader.h).
 #include "storage_compound_reader.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The element tree of an open compound file (see storage_compound_tree.h).
 #include "storage_compound_tree.h"
 
 #include "storage_compound_name.h"

@@ -1,3 +1,4 @@
+// Writing an element tree as a version 3 compound file (see storage_compound_writer.h).
 #include "storage_compound_writer.h"
 
 #include <algorithm>

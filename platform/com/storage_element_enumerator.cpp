@@ -1,3 +1,4 @@
+// IEnumSTATSTG and the STATSTG records of elements (see storage_objects.h).
 #include <cstring>
 
 #include "objbase.h"

@@ -1,3 +1,4 @@
+// IStorage over one storage element of an open compound file (see storage_objects.h).
 #include <algorithm>
 
 #include "storage_compound_name.h"

@@ -1,3 +1,4 @@
+// IStream over one stream element of an open compound file (see storage_objects.h).
 #include <cstring>
 
 #include "storage_objects.h"

@@ -4,6 +4,9 @@
 // (dispatch_table.h). LoadTypeLib(path of the module) returns an ITypeLib over that
 // declaration; RegisterTypeLib writes the HKEY_CLASSES_ROOT\TypeLib\{libid}\<major.minor> and
 // Interface\{iid} keys Windows writes; UnRegisterTypeLib removes them again.
+// Declarations are known to the copy of this layer linked into the module that holds them, so
+// a module loads its own library (as its registration does); another module's library is
+// TYPE_E_CANTLOADLIBRARY.
 // ITypeLib answers the library-level questions (GetLibAttr, GetDocumentation(-1),
 // GetTypeInfoCount); there is no ITypeInfo, so the per-type calls fail with
 // TYPE_E_ELEMENTNOTFOUND.

@@ -14,6 +14,9 @@
 #include "win32_types.h"
 
 #define interface struct
+#ifndef EXTERN_C
+#define EXTERN_C extern "C"
+#endif
 #define STDMETHOD(method) virtual HRESULT STDMETHODCALLTYPE method
 #define STDMETHOD_(type, method) virtual type STDMETHODCALLTYPE method
 #define STDMETHODV(method) virtual HRESULT STDMETHODVCALLTYPE method

@@ -220,6 +220,8 @@ BOOL queryEnd(AFX_MSGCALL& c) { c.result = (self<F>(c)->*F)(); return TRUE; }
 
 #define ON_COMMAND(id, memberFxn) {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), &afx::command<&ThisClass::memberFxn>},
 #define ON_COMMAND_EX(id, memberFxn) {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), &afx::commandEx<&ThisClass::memberFxn>},
+#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn) \
+  {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), &afx::commandEx<&ThisClass::memberFxn>},
 #define ON_COMMAND_RANGE(id, idLast, memberFxn) \
   {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), &afx::commandRange<&ThisClass::memberFxn>},
 #define ON_UPDATE_COMMAND_UI(id, memberFxn) \

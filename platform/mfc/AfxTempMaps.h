@@ -14,8 +14,14 @@ void addTemporaryCleaner(std::function<void()> cleaner);
 // Empties every temporary map (CWinThread::OnIdle calls it).
 void deleteTemporaryObjects();
 
+template <class X>
+struct NotDeduced {
+  using type = X;
+};
+
 template <class T, class H>
-T* temporaryFor(H handle, void (*attach)(T&, H), void (*release)(T&)) {
+T* temporaryFor(H handle, typename NotDeduced<void (*)(T&, H)>::type attach,
+                typename NotDeduced<void (*)(T&)>::type release) {
   struct Map {
     std::map<H, std::unique_ptr<T>> objects;
     void (*release)(T&) = nullptr;

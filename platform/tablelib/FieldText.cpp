@@ -120,9 +120,8 @@ int32_t EncodeFieldText(const FieldLayout& field, const char* text, uint8_t* sto
       }
       int year = 0, month = 0, day = 0;
       if (!ParseDate(value, year, month, day)) return DBERR_INVALID_VALUE;
-      char digits[9];
-      std::snprintf(digits, sizeof digits, "%04d%02d%02d", year, month, day);
-      std::memcpy(stored, digits, 8);
+      const int parts[] = {year / 1000, year / 100 % 10, year / 10 % 10, year % 10, month / 10, month % 10, day / 10, day % 10};
+      for (int i = 0; i < 8; ++i) stored[i] = uint8_t('0' + parts[i]);
       return 0;
     }
     case 'L': {
@@ -142,18 +141,21 @@ int32_t EncodeFieldText(const FieldLayout& field, const char* text, uint8_t* sto
   }
 }
 
-void DecodeStoredText(const FieldLayout& field, const uint8_t* stored, char* output) {
+size_t DecodeStoredText(const FieldLayout& field, const uint8_t* stored, char* output) {
   if (field.isMemo()) {
     uint32_t block = MemoBlockOf(field, stored);
-    if (block == 0) output[0] = 0;
-    else std::snprintf(output, DBValueAreaSize(field.length), "%u", block);
-    return;
+    if (block == 0) {
+      output[0] = 0;
+      return 0;
+    }
+    return size_t(std::snprintf(output, DBValueAreaSize(field.length), "%u", block));
   }
   std::memcpy(output, stored, size_t(field.length));
   output[field.length] = 0;
+  return size_t(field.length);
 }
 
-void DateToInterface(const uint8_t* stored, char* output) {
+size_t DateToInterface(const uint8_t* stored, char* output) {
   bool digits = true, blank = true;
   for (int i = 0; i < 8; ++i) {
     digits = digits && stored[i] >= '0' && stored[i] <= '9';
@@ -161,13 +163,17 @@ void DateToInterface(const uint8_t* stored, char* output) {
   }
   if (blank) {
     output[0] = 0;
-  } else if (digits) {
-    const char* s = reinterpret_cast<const char*>(stored);
-    std::snprintf(output, 11, "%.2s/%.2s/%.4s", s + 4, s + 6, s);
-  } else {
+    return 0;
+  }
+  if (!digits) {
     std::memcpy(output, stored, 8);
     output[8] = 0;
+    return 8;
   }
+  const char interfaceText[11] = {char(stored[4]), char(stored[5]), '/', char(stored[6]), char(stored[7]), '/',
+                                  char(stored[0]), char(stored[1]), char(stored[2]), char(stored[3]), 0};
+  std::memcpy(output, interfaceText, sizeof interfaceText);
+  return 10;
 }
 
 uint32_t MemoBlockOf(const FieldLayout& field, const uint8_t* stored) {

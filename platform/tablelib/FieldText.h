@@ -21,11 +21,12 @@ void BlankField(const FieldLayout& field, uint8_t* stored);
 int32_t EncodeFieldText(const FieldLayout& field, const char* text, uint8_t* stored);
 
 // The stored bytes as text (dates as stored); a binary memo reference as its block number.
-// output holds DBValueAreaSize(field.length) bytes.
-void DecodeStoredText(const FieldLayout& field, const uint8_t* stored, char* output);
+// output holds DBValueAreaSize(field.length) bytes; answers the text's length.
+size_t DecodeStoredText(const FieldLayout& field, const uint8_t* stored, char* output);
 
 // "YYYYMMDD" -> "MM/DD/YYYY"; empty for a blank date; the stored text unchanged otherwise.
-void DateToInterface(const uint8_t* stored, char* output);
+// Answers the text's length.
+size_t DateToInterface(const uint8_t* stored, char* output);
 
 // The block number a memo field refers to; 0 for none.
 uint32_t MemoBlockOf(const FieldLayout& field, const uint8_t* stored);

@@ -138,9 +138,9 @@ int32_t Table::GetText(int32_t index, char* output, bool dateAsInterface) const 
   if (index < 0 || size_t(index) >= layout_.fields.size() || !output) return DBERR_FIELD_NOT_FOUND;
   const FieldLayout& field = layout_.fields[size_t(index)];
   const uint8_t* stored = buffer_.data() + field.offset;
-  if (dateAsInterface && field.type == 'D' && field.length == 8) DateToInterface(stored, output);
-  else DecodeStoredText(field, stored, output);
-  return 0;
+  size_t length = dateAsInterface && field.type == 'D' && field.length == 8 ? DateToInterface(stored, output)
+                                                                            : DecodeStoredText(field, stored, output);
+  return int32_t(length);
 }
 
 int32_t Table::PutText(int32_t index, const char* value) {

@@ -52,6 +52,7 @@ class Table {
   void SetNameHint(int32_t index) { nameHint_ = index; }
 
   int32_t ReadRecord(int32_t number);
+  // The text's length, or an error code.
   int32_t GetText(int32_t index, char* output, bool dateAsInterface) const;
   int32_t PutText(int32_t index, const char* value);
   void ClearBuffer();

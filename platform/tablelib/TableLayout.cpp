@@ -145,7 +145,7 @@ int32_t BuildTableHeader(const DBFieldDescription* fields, int32_t fieldCount, c
       case 'N':
       case 'F':
         decimals = field.decimals;
-        if (length < 1 || length > 32 || decimals < 0 || (decimals > 0 && decimals > length - 2))
+        if (length < 1 || length > 32 || decimals < 0 || decimals >= length)
           return DBERR_INVALID_DEFINITION;
         break;
       case 'D': length = 8; break;

@@ -111,7 +111,7 @@ int32_t _DBGetFieldName(int32_t handle, char* name, int32_t index);
 int32_t _DBGetRecord(int32_t handle, int32_t recordNumber);
 int32_t _DBIsEndOfFile(int32_t handle);
 // The stored text of a field of the current record; a memo field answers its block number.
-// output must hold DBValueAreaSize(field length) bytes.
+// output must hold DBValueAreaSize(field length) bytes. Answers the text's length.
 int32_t _DBGetNamedStr(int32_t handle, const char* fieldName, char* output);
 // As _DBGetNamedStr, but a date field answers "MM/DD/YYYY" (empty when blank).
 int32_t _DBGetNamedData(int32_t handle, const char* fieldName, char* output);

@@ -10,7 +10,9 @@
 #include "FixedLengthObject.h"
 #include "ListTestFolder.h"
 #include "ParameterObject.h"
+#include "xBaseObject.h"
 #include "parameter_test_support.h"
+#include <vector>
 
 namespace {
 
@@ -22,14 +24,6 @@ struct ExpectedField {
   int32_t maxLength;
   const char* text;
 };
-
-std::string streamBytes(ParameterObject& parameters, const char* name) {
-  if (!parameters.OpenStream(name)) return {};
-  std::string bytes(parameters.GetContainer().GetStreamSize(), '\0');
-  if (!bytes.empty()) EXPECT_TRUE(parameters.Read(&bytes[0], uint32_t(bytes.size())));
-  parameters.CloseStream();
-  return bytes;
-}
 
 int32_t intAt(const std::string& bytes, size_t offset) {
   int32_t value = 0;
@@ -56,13 +50,26 @@ void expectFieldList(const std::string& bytes, int32_t recordLength, const std::
   }
 }
 
+// A dBase III+ table with the given character fields.
+bool createTable(xBaseObject& table, const std::string& path, const std::vector<std::pair<const char*, int32_t>>& columns) {
+  std::vector<FieldDescriptor> descriptors(columns.size() + 1);
+  memset(descriptors.data(), 0, descriptors.size() * sizeof(FieldDescriptor));
+  for (size_t i = 0; i < columns.size(); ++i) {
+    strcpy(descriptors[i].name, columns[i].first);
+    descriptors[i].type = 'C';
+    descriptors[i].length = columns[i].second;
+  }
+  return table.Create(path.c_str(), descriptors.data(), int32_t(columns.size()), 1);
+}
+
 }  // namespace
 
 TEST(FieldListWriter, WritesADbaseListsFieldsInListOrderWithoutRecLen) {
   ListTestFolder folder;
   ParameterObject parameters;
   ASSERT_TRUE(parameters.Create(folder.file("LIST.DBF").c_str()));
-  TableStandIn table({{"FIRST", 10}, {"LAST", 15}, {"ZIP", 5}});
+  xBaseObject table;
+  ASSERT_TRUE(createTable(table, folder.file("LIST.DBF"), {{"FIRST", 10}, {"LAST", 15}, {"ZIP", 5}}));
   FieldList fields;
   fields.AddField(3, "FNAME", 1, 20, 0, 12);
   fields.AddField(1, "LNAME", 2, 30, 10, 15);
@@ -71,9 +78,10 @@ TEST(FieldListWriter, WritesADbaseListsFieldsInListOrderWithoutRecLen) {
   table.SetFieldList(&fields);
   FieldListWriter writer(table, fields, parameters);
   ASSERT_TRUE(writer.Write());
-  expectFieldList(streamBytes(parameters, "FieldList"), 30,
+  // The table's record length counts its deletion-flag byte.
+  expectFieldList(readWholeStream(parameters, "FieldList"), 31,
                   {{"FNAME", 12, 0, 1, 20, "FIRST"}, {"LNAME", 15, 10, 2, 30, "LAST"}, {"PHONE", 0, -1, 0, 10, ""}});
-  EXPECT_EQ(16u + 3 * 532, streamBytes(parameters, "FieldList").size());
+  EXPECT_EQ(16u + 3 * 532, readWholeStream(parameters, "FieldList").size());
   EXPECT_FALSE(parameters.HasStream("RecLen")) << "only fixed-length lists keep a record length";
   EXPECT_STREQ("FIRST", fields.GetField(3)->GetText()) << "the list learns the mapped field's name";
 }
@@ -91,9 +99,9 @@ TEST(FieldListWriter, WritesAFixedLengthListAndItsRecordLength) {
   ParameterObject parameters;
   ASSERT_TRUE(parameters.Create(data.c_str()));
   ASSERT_TRUE(FieldListWriter(list, fields, parameters).Write());
-  expectFieldList(streamBytes(parameters, "FieldList"), 12,
+  expectFieldList(readWholeStream(parameters, "FieldList"), 12,
                   {{"NAME", 4, 0, 1, 4, "NAME"}, {"CITY", 6, 4, 1, 6, "CITY"}, {"ZIP", 0, -1, 5, 5, ""}});
-  std::string recordLength = streamBytes(parameters, "RecLen");
+  std::string recordLength = readWholeStream(parameters, "RecLen");
   ASSERT_EQ(4u, recordLength.size());
   EXPECT_EQ(12, intAt(recordLength, 0));
 }
@@ -102,21 +110,22 @@ TEST(FieldListWriter, ARewriteOverALongerStreamKeepsTheOldTailAndTheNewCount) {
   ListTestFolder folder;
   ParameterObject parameters;
   ASSERT_TRUE(parameters.Create(folder.file("LIST.DBF").c_str()));
-  TableStandIn table({{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}, {"E", 1}});
+  xBaseObject table;
+  ASSERT_TRUE(createTable(table, folder.file("LIST.DBF"), {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}, {"E", 1}}));
   FieldList five;
   const char* names[] = {"ONE", "TWO", "THREE", "FOUR", "FIVE"};
   for (int32_t id = 0; id < 5; ++id) five.AddField(id, names[id], 0, 1, id, 1);
   table.SetFieldList(&five);
   ASSERT_TRUE(FieldListWriter(table, five, parameters).Write());
-  std::string before = streamBytes(parameters, "FieldList");
+  std::string before = readWholeStream(parameters, "FieldList");
 
   FieldList three;
   for (int32_t id = 0; id < 3; ++id) three.AddField(id, names[4 - id], 0, 1, -1, 0);
   table.SetFieldList(&three);
   ASSERT_TRUE(FieldListWriter(table, three, parameters).Write());
-  std::string after = streamBytes(parameters, "FieldList");
+  std::string after = readWholeStream(parameters, "FieldList");
   ASSERT_EQ(before.size(), after.size()) << "the stream is never shortened";
-  expectFieldList(after, 5, {{"FIVE", 0, -1, 0, 1, ""}, {"FOUR", 0, -1, 0, 1, ""}, {"THREE", 0, -1, 0, 1, ""}});
+  expectFieldList(after, 6, {{"FIVE", 0, -1, 0, 1, ""}, {"FOUR", 0, -1, 0, 1, ""}, {"THREE", 0, -1, 0, 1, ""}});
   size_t meaningful = 16 + 3 * 532;
   EXPECT_EQ(before.substr(meaningful), after.substr(meaningful)) << "the old tail stays";
 }

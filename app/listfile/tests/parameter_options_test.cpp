@@ -8,6 +8,7 @@
 
 #include "ListTestFolder.h"
 #include "ParameterObject.h"
+#include "parameter_test_support.h"
 
 namespace {
 
@@ -27,14 +28,6 @@ void writeOptionStream(ParameterObject& parameters, const std::string& bytes) {
   ASSERT_TRUE(parameters.CloseStream());
 }
 
-std::string readOptionStream(ParameterObject& parameters) {
-  EXPECT_TRUE(parameters.OpenStream(ParmOptions::kStreamName));
-  std::string bytes(parameters.GetContainer().GetStreamSize(), '\0');
-  if (!bytes.empty()) EXPECT_TRUE(parameters.Read(&bytes[0], uint32_t(bytes.size())));
-  parameters.CloseStream();
-  return bytes;
-}
-
 }  // namespace
 
 TEST(ParmOptions, TheNineStatusBytesRoundTripAsKeyedRecords) {
@@ -47,7 +40,7 @@ TEST(ParmOptions, TheNineStatusBytesRoundTripAsKeyedRecords) {
   ASSERT_TRUE(parameters.SaveServiceReportOptions());
   std::string expected;
   for (int32_t key : keys) expected += record(key, 1, std::string(1, char(key + 100)));
-  EXPECT_EQ(expected, readOptionStream(parameters));
+  EXPECT_EQ(expected, readWholeStream(parameters, ParmOptions::kStreamName));
 
   ASSERT_TRUE(parameters.LoadServiceReportOptions());
   for (int32_t key : keys) {
@@ -69,14 +62,14 @@ TEST(ParmOptions, SettingAKeyReplacesItsFirstRecordOnly) {
   ASSERT_TRUE(parameters.SetByteOption(5, 1));
   ASSERT_TRUE(parameters.SetByteOption(5, 2));
   ASSERT_TRUE(parameters.SaveServiceReportOptions());
-  EXPECT_EQ(record(5, 1, "\x02"), readOptionStream(parameters)) << "one record for key 5";
+  EXPECT_EQ(record(5, 1, "\x02"), readWholeStream(parameters, ParmOptions::kStreamName)) << "one record for key 5";
 
   // A stream holding key 5 twice keeps both; a new value changes the first.
   writeOptionStream(parameters, record(5, 1, "a") + record(9, 1, "b") + record(5, 1, "c"));
   ASSERT_TRUE(parameters.LoadServiceReportOptions());
   ASSERT_TRUE(parameters.SetByteOption(5, 'z'));
   ASSERT_TRUE(parameters.SaveServiceReportOptions());
-  EXPECT_EQ(record(5, 1, "z") + record(9, 1, "b") + record(5, 1, "c"), readOptionStream(parameters));
+  EXPECT_EQ(record(5, 1, "z") + record(9, 1, "b") + record(5, 1, "c"), readWholeStream(parameters, ParmOptions::kStreamName));
 }
 
 TEST(ParmOptions, ValuesOfOtherLengthsAreKeptAndCopiedWithinTheDestination) {
@@ -95,7 +88,7 @@ TEST(ParmOptions, ValuesOfOtherLengthsAreKeptAndCopiedWithinTheDestination) {
   int32_t empty = 5;
   EXPECT_TRUE(parameters.GetOption(4, empty, 9)) << "a zero-length value is still there";
   ASSERT_TRUE(parameters.SaveServiceReportOptions());
-  EXPECT_EQ(record(3, 4, "\x11\x22\x33\x44") + record(4, 0, ""), readOptionStream(parameters));
+  EXPECT_EQ(record(3, 4, "\x11\x22\x33\x44") + record(4, 0, ""), readWholeStream(parameters, ParmOptions::kStreamName));
 }
 
 TEST(ParmOptions, AStreamWithARecordThatIsNotWholeIsReplacedAndDefaultsUsed) {
@@ -120,7 +113,7 @@ TEST(ParmOptions, AStreamWithARecordThatIsNotWholeIsReplacedAndDefaultsUsed) {
     EXPECT_EQ(c.usable, parameters.GetOption(5, value, uint8_t(0))) << c.what;
     EXPECT_EQ(c.usable ? 'a' : 0, value) << c.what;
     ASSERT_TRUE(parameters.SaveServiceReportOptions()) << c.what;
-    std::string saved = readOptionStream(parameters);
+    std::string saved = readWholeStream(parameters, ParmOptions::kStreamName);
     EXPECT_EQ(c.usable ? record(5, 1, "a") + record(9, 1, "b") : std::string(), saved) << c.what;
   }
 }

@@ -6,6 +6,7 @@
 
 #include "../../../platform/tablelib/tests/TableTestSupport.h"
 #include "FieldList.h"
+#include "ListTestFolder.h"
 #include "xBaseObject.h"
 
 using namespace tabletest;
@@ -92,7 +93,7 @@ TEST(xBaseOpen, RefusesFilesThatAreNoTable) {
       {"text file", folder.write("list.txt", "NAME,CITY\r\nAnn,Boston\r\n"), 0},
       {"empty file", folder.write("empty.dbf", ""), 6},
       {"missing file", folder.file("missing.dbf"), 6},
-      {"record count beyond the file", folder.write("corrupt.dbf", bytes), 6},
+      {"record count beyond the file", folder.write("corrupt.dbf", bytes), 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

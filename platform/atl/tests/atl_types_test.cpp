@@ -97,3 +97,19 @@ TEST(CComPtr, CountsReferences) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AtlConversion, TextsLiveToTheEndOfTheScope) {
+  USES_CONVERSION;
+  LPOLESTR wide = A2OLE("Qu\xE9" "bec");
+  LPSTR narrow = OLE2A(u"Z\u00FCrich \u20AC");
+  EXPECT_EQ(std::u16string(wide), u"Qu\u00E9bec");
+  EXPECT_STREQ(narrow, "Z\xFCrich \x80");
+  EXPECT_EQ(W2A(static_cast<LPCOLESTR>(nullptr)), nullptr);
+  BSTR text = A2BSTR("\xC9t\xE9");
+  EXPECT_EQ(SysStringLen(text), 3u);
+  SysFreeString(text);
+}
+
+}  // namespace

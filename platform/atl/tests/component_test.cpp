@@ -13,6 +13,11 @@
 
 namespace {
 
+template <class Function>
+Function exportOf(HMODULE module, const char* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
 class TallyComponent : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -20,9 +25,9 @@ class TallyComponent : public ::testing::Test {
     ASSERT_EQ(CoInitialize(nullptr), S_OK);
     module_ = LoadLibraryA("TallyServer.dll");
     ASSERT_NE(module_, nullptr) << "bin/libTallyServer.so is built with the tests";
-    registerServer_ = reinterpret_cast<HRESULT (*)()>(GetProcAddress(module_, "DllRegisterServer"));
-    unregisterServer_ = reinterpret_cast<HRESULT (*)()>(GetProcAddress(module_, "DllUnregisterServer"));
-    canUnloadNow_ = reinterpret_cast<HRESULT (*)()>(GetProcAddress(module_, "DllCanUnloadNow"));
+    registerServer_ = exportOf<HRESULT (*)()>(module_, "DllRegisterServer");
+    unregisterServer_ = exportOf<HRESULT (*)()>(module_, "DllUnregisterServer");
+    canUnloadNow_ = exportOf<HRESULT (*)()>(module_, "DllCanUnloadNow");
     ASSERT_TRUE(registerServer_ && unregisterServer_ && canUnloadNow_);
     ASSERT_EQ(registerServer_(), S_OK);
   }
@@ -353,8 +358,7 @@ TEST_F(TallyComponent, ObjectsAndLocksKeepTheServerLoaded) {
   void* other = nullptr;
   EXPECT_EQ(CoGetClassObject(LIBID_TallyLib, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory, &other),
             REGDB_E_CLASSNOTREG);
-  auto getClassObject =
-      reinterpret_cast<HRESULT (*)(REFCLSID, REFIID, void**)>(GetProcAddress(module_, "DllGetClassObject"));
+  auto getClassObject = exportOf<HRESULT (*)(REFCLSID, REFIID, void**)>(module_, "DllGetClassObject");
   ASSERT_NE(getClassObject, nullptr);
   EXPECT_EQ(getClassObject(LIBID_TallyLib, IID_IClassFactory, &other), CLASS_E_CLASSNOTAVAILABLE);
 }

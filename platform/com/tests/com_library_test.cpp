@@ -33,7 +33,9 @@ TEST(Guid, RegistryTextForm) {
   for (const Case& c : cases) {
     std::optional<GUID> read = com::guidFromRegistryText(c.text);
     EXPECT_EQ(read.has_value(), c.valid) << c.text;
-    if (read) EXPECT_TRUE(IsEqualGUID(*read, CLSID_Example)) << c.text;
+    if (read) {
+      EXPECT_TRUE(IsEqualGUID(*read, CLSID_Example)) << c.text;
+    }
   }
 
   OLECHAR buffer[39];

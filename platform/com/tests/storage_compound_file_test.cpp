@@ -1,6 +1,7 @@
 // Compound files written and read through IStorage/IStream, judged by olefile and by the
 // format's own rules; and a file that another tool wrote.
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <numeric>
 #include <sstream>
@@ -353,4 +354,65 @@ TEST(CompoundFile, OpeningAsksWhetherTheFileIsAStorage) {
   EXPECT_EQ(STG_E_INVALIDFLAG, StgCreateDocfile(wide(storagePath).c_str(), kCreateMode | STGM_TRANSACTED, 0, &root));
   EXPECT_EQ(STG_E_INVALIDFLAG,
             StgOpenStorage(wide(storagePath).c_str(), nullptr, STGM_READWRITE | STGM_SHARE_DENY_NONE, nullptr, 0, &root));
+}
+
+TEST(CompoundFile, ReadsVersionFourFilesWith4096ByteSectors) {
+  // Built by hand: header sector, FAT at sector 0, directory at 1, a 5000-byte stream at 2-3.
+  constexpr uint32_t kSector = 4096;
+  std::vector<uint8_t> image(kSector * 5, 0);
+  compound::HeaderRecord header{};
+  std::memcpy(header.signature, compound::kSignature, 8);
+  header.minorVersion = 0x3E;
+  header.majorVersion = 4;
+  header.byteOrder = 0xFFFE;
+  header.sectorShift = 12;
+  header.miniSectorShift = 6;
+  header.directorySectorCount = 1;
+  header.fatSectorCount = 1;
+  header.firstDirectorySector = 1;
+  header.miniStreamCutoff = 4096;
+  header.firstMiniFatSector = compound::kEndOfChain;
+  header.firstDifatSector = compound::kEndOfChain;
+  std::fill(std::begin(header.difat), std::end(header.difat), compound::kFreeSector);
+  header.difat[0] = 0;
+  compound::writeHeader(header, image.data());
+  auto sector = [&](uint32_t index) { return image.data() + kSector * (index + 1); };
+  const uint32_t fat[] = {compound::kFatSector, compound::kEndOfChain, 3, compound::kEndOfChain};
+  for (uint32_t i = 0; i < kSector / 4; ++i)
+    compound::writeUint32(i < 4 ? fat[i] : compound::kFreeSector, sector(0) + 4 * i);
+  compound::DirectoryEntryRecord root{};
+  for (size_t i = 0; i < 10; ++i) root.name[i] = u"Root Entry"[i];
+  root.nameBytes = 22;
+  root.type = uint8_t(compound::EntryType::Root);
+  root.color = uint8_t(compound::EntryColor::Black);
+  root.leftSibling = root.rightSibling = compound::kNoStream;
+  root.child = 1;
+  root.startSector = compound::kEndOfChain;
+  compound::DirectoryEntryRecord stream{};
+  stream.name[0] = u'A';
+  stream.nameBytes = 4;
+  stream.type = uint8_t(compound::EntryType::Stream);
+  stream.color = uint8_t(compound::EntryColor::Black);
+  stream.leftSibling = stream.rightSibling = stream.child = compound::kNoStream;
+  stream.startSector = 2;
+  stream.sizeLow = 5000;
+  compound::writeDirectoryEntry(root, sector(1));
+  compound::writeDirectoryEntry(stream, sector(1) + 128);
+  for (uint32_t slot = 2; slot < kSector / 128; ++slot) {
+    compound::DirectoryEntryRecord unused{};
+    unused.leftSibling = unused.rightSibling = unused.child = compound::kNoStream;
+    compound::writeDirectoryEntry(unused, sector(1) + 128 * slot);
+  }
+  std::vector<uint8_t> bytes = patternBytes(5000, 9);
+  std::memcpy(sector(2), bytes.data(), bytes.size());
+
+  ScratchFolder folder;
+  std::string path = folder.file("v4.stg");
+  writeFile(path, image);
+  // olefile vouches for the hand-made file before the layer reads it.
+  EXPECT_EQ("A 5000 " + std::to_string(checksum(bytes)) + "\n", runOlefile(kListStreams, path));
+  IStorage* storage = nullptr;
+  ASSERT_EQ(S_OK, StgOpenStorage(wide(path).c_str(), nullptr, kOpenRead, nullptr, 0, &storage));
+  EXPECT_TRUE(getStream(storage, "A") == bytes);
+  storage->Release();
 }

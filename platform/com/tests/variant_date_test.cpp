@@ -104,7 +104,9 @@ TEST(VariantDate, TextForms) {
   for (const Case& c : cases) {
     DATE value = -99;
     EXPECT_EQ(VarDateFromStr(c.text, 0, 0, &value), c.result) << win32::narrow1252(c.text);
-    if (c.result == S_OK) EXPECT_NEAR(value, c.date, 1e-9) << win32::narrow1252(c.text);
+    if (c.result == S_OK) {
+      EXPECT_NEAR(value, c.date, 1e-9) << win32::narrow1252(c.text);
+    }
   }
   DATE dayOnly;
   EXPECT_EQ(VarDateFromStr(u"12/29/1899 6:00", 0, VAR_DATEVALUEONLY, &dayOnly), S_OK);

@@ -17,54 +17,24 @@ VARIANT make(VARTYPE vt) {
   v.vt = vt;
   return v;
 }
-VARIANT i4(LONG value) {
-  VARIANT v = make(VT_I4);
-  v.lVal = value;
+template <class T>
+VARIANT holding(VARTYPE vt, T VARIANT::*member, T value) {
+  VARIANT v = make(vt);
+  v.*member = value;
   return v;
 }
-VARIANT i2(SHORT value) {
-  VARIANT v = make(VT_I2);
-  v.iVal = value;
-  return v;
-}
-VARIANT ui1(BYTE value) {
-  VARIANT v = make(VT_UI1);
-  v.bVal = value;
-  return v;
-}
-VARIANT ui4(ULONG value) {
-  VARIANT v = make(VT_UI4);
-  v.ulVal = value;
-  return v;
-}
-VARIANT r8(double value) {
-  VARIANT v = make(VT_R8);
-  v.dblVal = value;
-  return v;
-}
-VARIANT r4(float value) {
-  VARIANT v = make(VT_R4);
-  v.fltVal = value;
-  return v;
-}
-VARIANT date(double value) {
-  VARIANT v = make(VT_DATE);
-  v.date = value;
-  return v;
-}
-VARIANT boolean(bool value) {
-  VARIANT v = make(VT_BOOL);
-  v.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
-  return v;
-}
+VARIANT i4(LONG value) { return holding(VT_I4, &VARIANT::lVal, value); }
+VARIANT i2(SHORT value) { return holding(VT_I2, &VARIANT::iVal, value); }
+VARIANT ui1(BYTE value) { return holding(VT_UI1, &VARIANT::bVal, value); }
+VARIANT ui4(ULONG value) { return holding(VT_UI4, &VARIANT::ulVal, value); }
+VARIANT r8(double value) { return holding(VT_R8, &VARIANT::dblVal, value); }
+VARIANT r4(float value) { return holding(VT_R4, &VARIANT::fltVal, value); }
+VARIANT date(double value) { return holding(VT_DATE, &VARIANT::date, value); }
+VARIANT boolean(bool value) { return holding(VT_BOOL, &VARIANT::boolVal, value ? VARIANT_TRUE : VARIANT_FALSE); }
+VARIANT error(SCODE code) { return holding(VT_ERROR, &VARIANT::scode, code); }
 VARIANT currency(LONGLONG tenThousandths) {
   VARIANT v = make(VT_CY);
   v.cyVal.int64 = tenThousandths;
-  return v;
-}
-VARIANT error(SCODE code) {
-  VARIANT v = make(VT_ERROR);
-  v.scode = code;
   return v;
 }
 // Text given in Windows-1252, as the program holds it.

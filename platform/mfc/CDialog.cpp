@@ -1,0 +1,173 @@
+#include "CDialog.h"
+
+#include "CDataExchange.h"
+#include "dialog_state.h"
+#include "user_display.h"
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+  ON_COMMAND(IDOK, OnOK)
+  ON_COMMAND(IDCANCEL, OnCancel)
+END_MESSAGE_MAP()
+
+namespace {
+thread_local CDialog* dialogBeingCreated = nullptr;
+
+// Walks from the window of the message up to `root`, giving each framework window on the way
+// its PreTranslateMessage.
+BOOL walkPreTranslate(HWND root, MSG* msg) {
+  for (HWND hwnd = msg->hwnd; hwnd != nullptr; hwnd = ::GetParent(hwnd)) {
+    CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
+    if (wnd != nullptr && wnd->PreTranslateMessage(msg)) return TRUE;
+    if (hwnd == root) break;
+  }
+  return FALSE;
+}
+}  // namespace
+
+INT_PTR CALLBACK AfxDlgProc(HWND hwnd, UINT message, WPARAM, LPARAM) {
+  CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
+  if (wnd == nullptr && dialogBeingCreated != nullptr) {
+    // The first message that reaches the dialog procedure: the controls exist now.
+    wnd = dialogBeingCreated;
+    dialogBeingCreated = nullptr;
+    wnd->AttachForCreation(hwnd);
+  }
+  if (message != WM_INITDIALOG) return FALSE;
+  CDialog* dialog = DYNAMIC_DOWNCAST(CDialog, wnd);
+  return dialog ? dialog->OnInitDialog() : TRUE;
+}
+
+CDialog::CDialog(UINT templateId, CWnd* parent)
+    : m_nIDHelp(templateId), m_lpszTemplateName(MAKEINTRESOURCE(templateId)), m_pParentWnd(parent) {}
+
+CDialog::CDialog(LPCSTR templateName, CWnd* parent) : m_lpszTemplateName(templateName), m_pParentWnd(parent) {}
+
+CDialog::~CDialog() {
+  if (m_hWnd != nullptr) DestroyWindow();
+}
+
+const DLGTEMPLATE* CDialog::FindTemplate() const {
+  if (m_lpDialogTemplate != nullptr) return m_lpDialogTemplate;
+  if (m_lpszTemplateName == nullptr) return nullptr;
+  return win32::findDialogTemplate(AfxGetResourceHandle(), m_lpszTemplateName);
+}
+
+BOOL CDialog::CreateFromTemplate(const DLGTEMPLATE& dialogTemplate, HWND owner, bool modal) {
+  dialogBeingCreated = this;
+  HWND hwnd = win32::createDialogFromTemplate(AfxGetResourceHandle(), dialogTemplate, owner, AfxDlgProc,
+                                              reinterpret_cast<LPARAM>(this), modal);
+  if (dialogBeingCreated == this) {
+    dialogBeingCreated = nullptr;
+    if (hwnd != nullptr) AttachForCreation(hwnd);
+  }
+  return hwnd != nullptr && m_hWnd == hwnd;
+}
+
+INT_PTR CDialog::DoModal() {
+  const DLGTEMPLATE* dialogTemplate = FindTemplate();
+  if (dialogTemplate == nullptr) return -1;
+  CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+  HWND owner = parent ? parent->GetTopLevelParent()->GetSafeHwnd() : nullptr;
+  if (owner == m_hWnd) owner = nullptr;
+  bool ownerWasEnabled = owner != nullptr && ::IsWindowEnabled(owner);
+  if (ownerWasEnabled) ::EnableWindow(owner, FALSE);
+  if (!CreateFromTemplate(*dialogTemplate, owner, true)) {
+    if (ownerWasEnabled) ::EnableWindow(owner, TRUE);
+    return -1;
+  }
+  if (ownerWasEnabled) win32::dialogStateOf(m_hWnd)->reenableOwner = owner;
+  return RunModalLoop(ownerWasEnabled ? owner : nullptr);
+}
+
+INT_PTR CDialog::RunModalLoop(HWND owner) {
+  HWND dialog = m_hWnd;
+  auto state = win32::dialogStateOf(dialog);
+  if (!state) return -1;
+  bool quit = false;
+  int quitCode = 0;
+  while (!state->ended && ::IsWindow(dialog)) {
+    MSG msg;
+    if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+      if (owner && !(::GetWindowLongA(dialog, GWL_STYLE) & DS_NOIDLEMSG))
+        ::SendMessageA(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(dialog));
+      if (state->ended) break;
+      // Whoever answers modal loops (a backend, the test driver) is asked as in the layer's loop.
+      win32::ModalIdleHandler idle = win32::setModalIdleHandler(nullptr);
+      win32::setModalIdleHandler(idle);
+      if (idle && idle(dialog)) continue;
+      if (state->ended || !::IsWindow(dialog)) break;
+    }
+    if (!::GetMessageA(&msg, nullptr, 0, 0)) {
+      quit = true;
+      quitCode = static_cast<int>(msg.wParam);
+      break;
+    }
+    if (!walkPreTranslate(dialog, &msg)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageA(&msg);
+    }
+  }
+  INT_PTR result = state->ended ? state->result : -1;
+  if (owner && ::IsWindow(owner)) ::EnableWindow(owner, TRUE);
+  if (::IsWindow(dialog)) ::DestroyWindow(dialog);
+  if (owner && ::IsWindow(owner) && ::IsWindowVisible(owner)) ::SetActiveWindow(owner);
+  if (quit) ::PostQuitMessage(quitCode);
+  return result;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) { return Create(MAKEINTRESOURCE(templateId), parent); }
+
+BOOL CDialog::Create(LPCSTR templateName, CWnd* parent) {
+  m_lpszTemplateName = templateName;
+  if (IS_INTRESOURCE(templateName) && m_nIDHelp == 0) m_nIDHelp = LOWORD(reinterpret_cast<UINT_PTR>(templateName));
+  const DLGTEMPLATE* dialogTemplate = FindTemplate();
+  if (dialogTemplate == nullptr) return FALSE;
+  return CreateIndirect(dialogTemplate, parent);
+}
+
+BOOL CDialog::CreateIndirect(const DLGTEMPLATE* dialogTemplate, CWnd* parent) {
+  m_pParentWnd = parent;
+  CWnd* owner = parent ? parent : AfxGetMainWnd();
+  return CreateFromTemplate(*dialogTemplate, owner->GetSafeHwnd(), false);
+}
+
+BOOL CDialog::InitModalIndirect(const DLGTEMPLATE* dialogTemplate, CWnd* parent) {
+  m_lpDialogTemplate = dialogTemplate;
+  m_pParentWnd = parent;
+  return TRUE;
+}
+
+void CDialog::EndDialog(int result) { ::EndDialog(m_hWnd, result); }
+
+BOOL CDialog::OnInitDialog() {
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDialog::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+BOOL CDialog::PreTranslateInput(MSG* msg) {
+  bool input = (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) ||
+               (msg->message >= WM_MOUSEFIRST && msg->message <= WM_MOUSELAST);
+  if (!input) return FALSE;
+  if (msg->hwnd != m_hWnd && !::IsChild(m_hWnd, msg->hwnd)) return FALSE;
+  return ::IsDialogMessageA(m_hWnd, msg);
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* msg) { return PreTranslateInput(msg); }
+
+void CDialog::NextDlgCtrl() const { ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, 0, 0); }
+void CDialog::PrevDlgCtrl() const { ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, 1, 0); }
+void CDialog::GotoDlgCtrl(CWnd* control) {
+  ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control->GetSafeHwnd()), TRUE);
+}
+void CDialog::SetDefID(UINT id) { ::SendMessageA(m_hWnd, DM_SETDEFID, id, 0); }
+DWORD CDialog::GetDefID() const { return static_cast<DWORD>(::SendMessageA(m_hWnd, DM_GETDEFID, 0, 0)); }
+void CDialog::MapDialogRect(LPRECT rect) const { ::MapDialogRect(m_hWnd, rect); }
