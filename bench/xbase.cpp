@@ -139,14 +139,16 @@ void BM_WriteShapelib(benchmark::State& state) {
   std::remove(path.c_str());
 }
 
-// Both readers read the same table, written once for the run.
+// Both readers read the same table, written once for the run and removed at its end.
+struct ReadTableFile {
+  std::string path = TablePath("bench_xbase_read.dbf");
+  ReadTableFile() { WriteWithXBase(path); }
+  ~ReadTableFile() { std::remove(path.c_str()); }
+};
+
 const std::string& ReadTable() {
-  static const std::string path = [] {
-    std::string made = TablePath("bench_xbase_read.dbf");
-    WriteWithXBase(made);
-    return made;
-  }();
-  return path;
+  static const ReadTableFile file;
+  return file.path;
 }
 
 void BM_ReadXBaseObject(benchmark::State& state) {

@@ -238,7 +238,8 @@ struct DeflateEngine::State {
   const StaticTables& tables = staticTables();
 
   // Sliding window and hash chains. Heads and links hold a window position plus one, so that
-  // 0 can mean "empty" while the string at position 0 can still be matched.
+  // 0 can mean "empty" while the string at position 0 can still be matched; the chain is
+  // indexed by that same value (modulo the window), so that a link leads straight to the next.
   std::vector<uint8_t> window = std::vector<uint8_t>(kSlidingWindowSize + kWindowPadding);
   std::vector<uint16_t> hashHead = std::vector<uint16_t>(kHashSize);
   std::vector<uint16_t> hashChain = std::vector<uint16_t>(kWindowSize);
@@ -326,7 +327,7 @@ struct DeflateEngine::State {
   uint32_t insertString(uint32_t at) {
     uint32_t hash = hashAt(&window[at]);
     uint32_t head = hashHead[hash];
-    hashChain[at & kWindowMask] = static_cast<uint16_t>(head);
+    hashChain[(at + 1) & kWindowMask] = static_cast<uint16_t>(head);
     hashHead[hash] = static_cast<uint16_t>(at + 1);
     return head;
   }
@@ -385,49 +386,56 @@ struct DeflateEngine::State {
   // The longest match at the current position along the chain from `chainHead` (a position
   // plus one), longer than `bestLength`; its start goes to matchStart. The result is never
   // more than the lookahead.
+  //
+  // The walk is bound by the latency of one chain load after the other, so the link itself
+  // indexes the chain (no subtraction on that path) and every value the loop needs is a local.
   uint32_t longestMatch(uint32_t chainHead, uint32_t bestLength) {
+    const uint16_t* const chain = hashChain.data();
+    const uint8_t* const base = window.data();
+    const uint8_t* const scan = base + position;
     uint32_t chainLength = bestLength >= kGoodLength ? kMaxChain / 4 : kMaxChain;
-    uint32_t nice = std::min(kNiceLength, lookahead);
+    const uint32_t nice = std::min(kNiceLength, lookahead);
     // Links at or below this value are empty or too far back.
-    uint32_t linkLimit = position > kMaxDistance ? position - kMaxDistance + 1 : 0;
+    const uint32_t linkLimit = position > kMaxDistance ? position - kMaxDistance + 1 : 0;
     uint32_t link = chainHead;
-    const uint8_t* scan = &window[position];
-    const uint8_t* base = &window[0];
-    auto nextCandidateExists = [&]() { return link > linkLimit && --chainLength != 0; };
+    uint32_t bestStart = matchStart;
     // Until a first match is found, only the three bytes of a minimum match must agree (the
     // low three bytes of a little-endian word).
     if (bestLength < kMinMatch) {
       const uint32_t scanStart = load32(scan) & 0x00FFFFFFu;
       for (;;) {
-        uint32_t candidate = link - 1;
-        link = hashChain[candidate & kWindowMask];  // the next candidate, fetched early
+        const uint32_t candidate = link - 1;
+        link = chain[link & kWindowMask];  // the next candidate, fetched early
         if ((load32(base + candidate) & 0x00FFFFFFu) == scanStart) {
-          matchStart = candidate;
+          bestStart = candidate;
           bestLength = matchLength(scan, base + candidate);
-          if (bestLength >= nice || !nextCandidateExists()) return std::min(bestLength, lookahead);
+          if (bestLength >= nice || link <= linkLimit || --chainLength == 0) {
+            matchStart = bestStart;
+            return std::min(bestLength, lookahead);
+          }
           break;
         }
-        if (!nextCandidateExists()) return std::min(bestLength, lookahead);
+        if (link <= linkLimit || --chainLength == 0) return std::min(bestLength, lookahead);
       }
     }
     // A candidate can only beat the best match if it agrees with the current position on the
     // first four bytes and on the four bytes that end one past the best length: those words
     // are compared first, the bytes one by one only for the survivors.
-    uint32_t scanStart = load32(scan);
+    const uint32_t scanStart = load32(scan);
     uint32_t scanEnd = load32(scan + bestLength - 3);
     do {
-      uint32_t candidate = link - 1;
-      link = hashChain[candidate & kWindowMask];
-      const uint8_t* match = base + candidate;
+      const uint8_t* const match = base + (link - 1);
+      link = chain[link & kWindowMask];
       if (load32(match + bestLength - 3) != scanEnd || load32(match) != scanStart) continue;
-      uint32_t length = matchLength(scan, match);
+      const uint32_t length = matchLength(scan, match);
       if (length > bestLength) {
-        matchStart = candidate;
+        bestStart = static_cast<uint32_t>(match - base);
         bestLength = length;
         if (length >= nice) break;
         scanEnd = load32(scan + bestLength - 3);
       }
-    } while (nextCandidateExists());
+    } while (link > linkLimit && --chainLength != 0);
+    matchStart = bestStart;
     return std::min(bestLength, lookahead);
   }
 

@@ -12,7 +12,7 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
 END_MESSAGE_MAP()
 
 namespace {
-thread_local CDialog* dialogBeingCreated = nullptr;
+thread_local CWnd* dialogBeingCreated = nullptr;
 
 // Walks from the window of the message up to `root`, giving each framework window on the way
 // its PreTranslateMessage.
@@ -54,15 +54,19 @@ const DLGTEMPLATE* CDialog::FindTemplate() const {
   return win32::findDialogTemplate(AfxGetResourceHandle(), m_lpszTemplateName);
 }
 
-BOOL CDialog::CreateFromTemplate(const DLGTEMPLATE& dialogTemplate, HWND owner, bool modal) {
-  dialogBeingCreated = this;
+BOOL AfxCreateDialogWindow(CWnd* wnd, const DLGTEMPLATE& dialogTemplate, HWND owner, bool modal) {
+  dialogBeingCreated = wnd;
   HWND hwnd = win32::createDialogFromTemplate(AfxGetResourceHandle(), dialogTemplate, owner, AfxDlgProc,
-                                              reinterpret_cast<LPARAM>(this), modal);
-  if (dialogBeingCreated == this) {
+                                              reinterpret_cast<LPARAM>(wnd), modal);
+  if (dialogBeingCreated == wnd) {
     dialogBeingCreated = nullptr;
-    if (hwnd != nullptr) AttachForCreation(hwnd);
+    if (hwnd != nullptr) wnd->AttachForCreation(hwnd);
   }
-  return hwnd != nullptr && m_hWnd == hwnd;
+  return hwnd != nullptr && wnd->m_hWnd == hwnd;
+}
+
+BOOL CDialog::CreateFromTemplate(const DLGTEMPLATE& dialogTemplate, HWND owner, bool modal) {
+  return AfxCreateDialogWindow(this, dialogTemplate, owner, modal);
 }
 
 INT_PTR CDialog::DoModal() {

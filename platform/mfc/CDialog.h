@@ -53,3 +53,6 @@ class CDialog : public CWnd {
 };
 
 INT_PTR CALLBACK AfxDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Creates a dialog window from a template bound to `wnd` (a dialog, a form view, a property
+// page); the object is attached before WM_INITDIALOG, when the controls exist.
+BOOL AfxCreateDialogWindow(CWnd* wnd, const DLGTEMPLATE& dialogTemplate, HWND owner, bool modal);

@@ -222,6 +222,7 @@ class CWnd : public CCmdTarget {
  protected:
   friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
   friend INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM);
+  friend BOOL AfxCreateDialogWindow(CWnd*, const DLGTEMPLATE&, HWND, bool);
   // Binds an object to a window that is being created (first message, or after creation for
   // windows of classes the framework did not register).
   void AttachForCreation(HWND hwnd);

@@ -194,11 +194,14 @@ int32_t Table::StoreRecord(int32_t number, const uint8_t* source) {
   }
   // Only the next record can be appended: every record beyond the file's count is gathered.
   if (number != recordCount_ + 1) return DBERR_RECORD_RANGE;
+  // What is gathered goes first, so that a failed write never leaves this record half taken.
+  if (pendingCount_ && pending_.size() + length > kPendingBytes)
+    if (int32_t status = Flush()) return status;
   if (pendingCount_ == 0) pendingFirst_ = number;
   pending_.insert(pending_.end(), source, source + length);
   ++pendingCount_;
   recordCount_ = number;
-  return pending_.size() >= kPendingBytes ? Flush() : 0;
+  return 0;
 }
 
 int32_t Table::WriteThrough(int32_t number, const uint8_t* source) {

@@ -7,7 +7,9 @@
 // end-of-file byte and the header's record count and date, at the latest every 64 KB, when a
 // record outside them is written, and at close. A record already in the file is written
 // through at once, under a lock of its byte range. The file is opened for reading only and
-// reopened for writing at its first write, so a read-only table can be browsed.
+// reopened for writing at its first write, so a read-only table can be browsed. The record
+// count is the one read at open plus this table's own appends: records another program
+// appends meanwhile are not seen until the table is opened again.
 #pragma once
 
 #include <cstdint>

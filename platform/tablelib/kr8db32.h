@@ -11,9 +11,11 @@
 // Every function answers 0 or more on success and a negative error code on failure; the code
 // is also kept as the library's last error (_SCGetErrorCode, _DBGetErrorStr). Handles are
 // small positive numbers, checked on every call. The library keeps one record buffer and one
-// current record per open table. Writes are collected in memory and reach the file, together
-// with the header's record count and last-update date, when another record range is needed,
-// when a memo or a lock needs it, when the table is closed, or at the latest every 64 KB.
+// current record per open table. A record already in the file is written at once, under a
+// fcntl lock of its bytes (tried again as often as _SCSetLockRetryCount says); appended
+// records are gathered and reach the file, with the end-of-file byte, at the latest every
+// 64 KB and at close. Every write to the file brings the header's last-update date and record
+// count up to date. A table is opened for reading and reopened for writing at its first write.
 //
 // Not provided: indexes (.ndx/.mdx/.cdx/.ntx), the DBUse/DBGlobal classes and code-page
 // translation; nothing of the program calls them. One thread only, as the program uses it.

@@ -62,7 +62,7 @@ TEST(cStringFormat, Errors) {
   EXPECT_EQ(codeOf([&] { s.Format("%d%n", 1, nullptr); }), 6);
   EXPECT_STREQ(s, "1") << "the string holds what was formatted before the error";
   EXPECT_EQ(codeOf([&] { s.Format("%0000000000000000000000000000000000000000d", 1); }), 5)
-      << "a spec longer than the spec buffer is refused";
+      << "a conversion longer than its buffer is refused";
 }
 
 TEST(cStringFormat, NumbersAreCutToTheirBuffers) {

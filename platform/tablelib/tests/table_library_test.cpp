@@ -457,3 +457,30 @@ TEST(TableFields, RefusesDefinitionsNoReaderCouldTake) {
   EXPECT_EQ(info.recordLength, 1 + 8 + 1 + 10);
   EXPECT_EQ(info.fieldCount, 3);
 }
+
+TEST(TableRecords, ManyRecordsSurviveTheGatheredWritesAndReadAhead) {
+  TableFolder folder;
+  std::string path = folder.file("many.dbf");
+  DBFieldDescription fields[] = {Field("SERIAL", 'N', 7), Field("TEXT", 'C', 40)};
+  ASSERT_EQ(_DBCreateFile(path.c_str(), 2, fields, 6), 0);
+  const int32_t records = 5000;  // 48-byte records: several gathered runs and read windows
+  {
+    OpenTable table(path);
+    for (int32_t n = 1; n <= records; ++n) {
+      std::string serial = std::to_string(n), text = "record " + serial;
+      AppendRecord(table.handle, {serial.c_str(), text.c_str()});
+      // Marks on records in the file and on records still gathered.
+      if (n % 700 == 0) ASSERT_EQ(_DBMarkRecordInActive(table.handle, n / 2), 0);
+    }
+  }
+  std::vector<uint8_t> bytes = ReadBytes(path);
+  EXPECT_EQ(StoredCount(bytes), uint32_t(records));
+  EXPECT_EQ(bytes.size(), size_t(32 + 2 * 32 + 1 + records * 48 + 1));
+  OpenTable table(path);
+  for (int32_t n = 1; n <= records; ++n) {
+    ASSERT_EQ(_DBGetRecord(table.handle, n), 0);
+    ASSERT_EQ(std::stoi(Text(table.handle, "SERIAL")), n);
+    ASSERT_EQ(Text(table.handle, "TEXT").substr(0, 7), "record ");
+    ASSERT_EQ(_DBIsRecordDeleted(table.handle), n % 350 == 0 && n <= records / 2 ? 1 : 0) << n;
+  }
+}
