@@ -6,11 +6,19 @@
 // Three sorters in one run: cQuillonSort (the program's external radix sort), the sort engine
 // through its entry points (with the callers' -m 500 and with 64 MB), and std::sort of the
 // same records in memory. Each counts the whole road: taking the records in, sorting, and
-// handing every record out in order. items_per_second is records per second.
+// handing every record out in order. items_per_second is records per second; peakMB is the
+// most memory the sorter held at once above what the process held before it started (the
+// records themselves excluded).
+//
+// The sorters of one case run one after the other, so that they meet the same load of a
+// shared machine. Compare them over several repetitions, shuffled, and read the medians:
+//   bench_sort --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <map>
 #include <random>
 #include <string>
@@ -96,13 +104,30 @@ struct OutputCheck {
   }
 };
 
-void Finish(benchmark::State& state, size_t count) {
+// Every allocation through operator new is counted, so that the peak of one sorter is the most
+// it held at once above what the process held before it started. (The resident size cannot
+// say it: the allocator keeps freed memory and hands it out again without a page fault.)
+std::atomic<size_t> liveBytes{0};
+std::atomic<size_t> peakBytes{0};
+
+class PeakMemory {
+ public:
+  PeakMemory() : m_start(liveBytes.load()) { peakBytes.store(m_start); }
+  double PeakMB() const { return double(peakBytes.load() - m_start) / (1024.0 * 1024.0); }
+
+ private:
+  size_t m_start;
+};
+
+void Finish(benchmark::State& state, size_t count, const PeakMemory& peak) {
   state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(count));
   state.counters["records"] = double(count);
+  state.counters["peakMB"] = peak.PeakMB();
 }
 
 void BM_QuillonSort(benchmark::State& state) {
   const auto& records = Records(size_t(state.range(0)), state.range(1) != 0);
+  PeakMemory peak;
   for (auto _ : state) {
     cQuillonSort sort(kKeyLength, kDataLength);
     for (const MatchRecord& record : records) sort.Add(record.bytes, record.bytes + kKeyLength);
@@ -113,11 +138,12 @@ void BM_QuillonSort(benchmark::State& state) {
     while (sort.GetNext(key, &data)) check.take(key);
     check.verify(state, records.size());
   }
-  Finish(state, records.size());
+  Finish(state, records.size(), peak);
 }
 
 void BM_StdSort(benchmark::State& state) {
   const auto& records = Records(size_t(state.range(0)), state.range(1) != 0);
+  PeakMemory peak;
   for (auto _ : state) {
     std::vector<MatchRecord> copy(records);
     std::sort(copy.begin(), copy.end(), KeyLess);
@@ -125,11 +151,12 @@ void BM_StdSort(benchmark::State& state) {
     for (const MatchRecord& record : copy) check.take(record.bytes);
     check.verify(state, records.size());
   }
-  Finish(state, records.size());
+  Finish(state, records.size(), peak);
 }
 
 void BM_SortEngine(benchmark::State& state) {
   const auto& records = Records(size_t(state.range(0)), state.range(1) != 0);
+  PeakMemory peak;
   const char* tmp = getenv("TMPDIR");
   std::string command = "-m " + std::to_string(state.range(2)) + " -q -w " + std::string(tmp && *tmp ? tmp : "/tmp") +
                         " -k ' ' '0'-'9' 'a'-'z' -r -c 0-29";
@@ -153,27 +180,73 @@ void BM_SortEngine(benchmark::State& state) {
     PsortDestroy(run);
     check.verify(state, records.size());
   }
-  Finish(state, records.size());
+  Finish(state, records.size(), peak);
 }
 
-// Arguments: record count, already ordered (0/1) [, engine memory in KB].
-void Cases(benchmark::internal::Benchmark* bench) {
-  bench->ArgNames({"records", "ordered"});
+// The three sorters of each case one after the other: record count, already ordered (0/1)
+// [, the engine's memory in KB].
+int RegisterCases() {
   for (int64_t count : {1000000, 10000000})
-    for (int64_t ordered : {0, 1}) bench->Args({count, ordered});
-  bench->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+    for (int64_t ordered : {0, 1}) {
+      std::vector<benchmark::internal::Benchmark*> cases = {
+          benchmark::RegisterBenchmark("BM_QuillonSort", BM_QuillonSort)->ArgNames({"records", "ordered"})->Args({count, ordered}),
+          benchmark::RegisterBenchmark("BM_StdSort", BM_StdSort)->ArgNames({"records", "ordered"})->Args({count, ordered})};
+      for (int64_t memory : {500, 65536})
+        cases.push_back(benchmark::RegisterBenchmark("BM_SortEngine", BM_SortEngine)
+                            ->ArgNames({"records", "ordered", "memoryKB"})
+                            ->Args({count, ordered, memory}));
+      for (benchmark::internal::Benchmark* bench : cases)
+        bench->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+    }
+  return 0;
 }
 
-void EngineCases(benchmark::internal::Benchmark* bench) {
-  bench->ArgNames({"records", "ordered", "memoryKB"});
-  for (int64_t count : {1000000, 10000000})
-    for (int64_t ordered : {0, 1})
-      for (int64_t memory : {500, 65536}) bench->Args({count, ordered, memory});
-  bench->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-}
-
-BENCHMARK(BM_QuillonSort)->Apply(Cases);
-BENCHMARK(BM_SortEngine)->Apply(EngineCases);
-BENCHMARK(BM_StdSort)->Apply(Cases);
+const int registered = RegisterCases();
 
 }  // namespace
+
+// The counting allocator behind PeakMemory: each block carries its size in front of it.
+namespace {
+
+constexpr size_t kSizeHeader = 16;  // keeps the alignment malloc gives
+
+void* CountedAllocate(size_t size) {
+  void* block = malloc(size + kSizeHeader);
+  if (!block) throw std::bad_alloc();
+  *static_cast<size_t*>(block) = size;
+  size_t live = liveBytes.fetch_add(size) + size;
+  size_t peak = peakBytes.load();
+  while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
+  }
+  return static_cast<char*>(block) + kSizeHeader;
+}
+
+// The blocks come from malloc above; the compiler cannot see that through operator delete.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void CountedFree(void* pointer) {
+  if (!pointer) return;
+  void* block = static_cast<char*>(pointer) - kSizeHeader;
+  liveBytes.fetch_sub(*static_cast<size_t*>(block));
+  free(block);
+}
+#pragma GCC diagnostic pop
+
+}  // namespace
+
+void* operator new(size_t size) { return CountedAllocate(size); }
+void* operator new[](size_t size) { return CountedAllocate(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return CountedAllocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* pointer) noexcept { CountedFree(pointer); }
+void operator delete[](void* pointer) noexcept { CountedFree(pointer); }
+void operator delete(void* pointer, size_t) noexcept { CountedFree(pointer); }
+void operator delete[](void* pointer, size_t) noexcept { CountedFree(pointer); }
+void operator delete(void* pointer, const std::nothrow_t&) noexcept { CountedFree(pointer); }
+void operator delete[](void* pointer, const std::nothrow_t&) noexcept { CountedFree(pointer); }

@@ -238,11 +238,18 @@ struct DeflateEngine::State {
   const StaticTables& tables = staticTables();
 
   // Sliding window and hash chains. Heads and links hold a window position plus one, so that
-  // 0 can mean "empty" while the string at position 0 can still be matched; the chain is
-  // indexed by that same value (modulo the window), so that a link leads straight to the next.
+  // 0 can mean "empty" while the string at position 0 can still be matched.
+  //
+  // The chain walk is bound by the latency of each link load, so the links are laid out for
+  // it: both link tables are indexed by the link value itself (no masking on the way), and
+  // beside the link to the previous string of the same hash (hashChain) each string keeps the
+  // link two strings back (hashChainSkip), which lets the walk follow the odd and the even
+  // candidates as two independent load chains. Only the lower half of each table is moved
+  // when the window slides; an upper entry is always written again before it is read.
   std::vector<uint8_t> window = std::vector<uint8_t>(kSlidingWindowSize + kWindowPadding);
   std::vector<uint16_t> hashHead = std::vector<uint16_t>(kHashSize);
-  std::vector<uint16_t> hashChain = std::vector<uint16_t>(kWindowSize);
+  std::vector<uint16_t> hashChain = std::vector<uint16_t>(kSlidingWindowSize);
+  std::vector<uint16_t> hashChainSkip = std::vector<uint16_t>(kSlidingWindowSize);
   uint32_t position = 0;  // the current position ("strstart")
   uint32_t lookahead = 0;
   uint32_t matchStart = 0;
@@ -325,10 +332,13 @@ struct DeflateEngine::State {
   // Enters the string at `at` into its hash chain; the result is the chain's previous head
   // (a position plus one, 0 for none).
   uint32_t insertString(uint32_t at) {
-    uint32_t hash = hashAt(&window[at]);
-    uint32_t head = hashHead[hash];
-    hashChain[(at + 1) & kWindowMask] = static_cast<uint16_t>(head);
-    hashHead[hash] = static_cast<uint16_t>(at + 1);
+    const uint32_t hash = hashAt(&window[at]);
+    const uint32_t head = hashHead[hash];
+    const uint32_t link = at + 1;
+    hashChain[link] = static_cast<uint16_t>(head);
+    // The entry of a head too far back may be stale; the walk never gets past such a head.
+    hashChainSkip[link] = hashChain[head];
+    hashHead[hash] = static_cast<uint16_t>(link);
     return head;
   }
 
@@ -337,11 +347,14 @@ struct DeflateEngine::State {
     matchStart -= kWindowSize;
     position -= kWindowSize;
     blockStart -= kWindowSize;
-    auto slide = [](std::vector<uint16_t>& table) {
-      for (uint16_t& entry : table) entry = entry > kWindowSize ? static_cast<uint16_t>(entry - kWindowSize) : 0;
-    };
-    slide(hashHead);
-    slide(hashChain);
+    auto slidLink = [](uint16_t link) { return link > kWindowSize ? static_cast<uint16_t>(link - kWindowSize) : 0; };
+    for (uint16_t& head : hashHead) head = slidLink(head);
+    // A link's entries move down with the string they belong to.
+    for (std::vector<uint16_t>* table : {&hashChain, &hashChainSkip}) {
+      uint16_t* entries = table->data();
+      for (uint32_t link = 0; link < kWindowSize; ++link) entries[link] = slidLink(entries[link + kWindowSize]);
+      entries[0] = 0;  // the entry of "empty", read when an empty head is entered
+    }
   }
 
   // Tops the window up from the input, sliding it first when the position nears its end.
@@ -383,60 +396,87 @@ struct DeflateEngine::State {
     return v;
   }
 
+  // One walk along a hash chain: the candidate under comparison and the one after it. The one
+  // after that comes from the skip link of the current one, so each load has two candidates'
+  // time to arrive. Links are followed strictly in chain order, so every link used was valid
+  // when it was stored.
+  struct ChainWalk {
+    const uint16_t* chain;
+    const uint16_t* skip;
+    uint32_t link;
+    uint32_t following;
+    uint32_t chainLength;  // candidates still allowed, the current one included
+    uint32_t linkLimit;    // links at or below it are empty or too far back
+
+    // Moves on to the next candidate; false when the search ends.
+    bool advance() {
+      if (following <= linkLimit || --chainLength == 0) return false;
+      const uint32_t afterFollowing = skip[link];
+      link = following;
+      following = afterFollowing;
+      return true;
+    }
+  };
+
   // The longest match at the current position along the chain from `chainHead` (a position
   // plus one), longer than `bestLength`; its start goes to matchStart. The result is never
   // more than the lookahead.
-  //
-  // The walk is bound by the latency of one chain load after the other, so the link itself
-  // indexes the chain (no subtraction on that path) and every value the loop needs is a local.
   uint32_t longestMatch(uint32_t chainHead, uint32_t bestLength) {
-    const uint16_t* const chain = hashChain.data();
     const uint8_t* const base = window.data();
     const uint8_t* const scan = base + position;
-    uint32_t chainLength = bestLength >= kGoodLength ? kMaxChain / 4 : kMaxChain;
+    ChainWalk walk{hashChain.data(),
+                   hashChainSkip.data(),
+                   chainHead,
+                   hashChain[chainHead],
+                   bestLength >= kGoodLength ? kMaxChain / 4 : kMaxChain,
+                   position > kMaxDistance ? position - kMaxDistance + 1 : 0};
     const uint32_t nice = std::min(kNiceLength, lookahead);
-    // Links at or below this value are empty or too far back.
-    const uint32_t linkLimit = position > kMaxDistance ? position - kMaxDistance + 1 : 0;
-    uint32_t link = chainHead;
     uint32_t bestStart = matchStart;
     // Until a first match is found, only the three bytes of a minimum match must agree (the
-    // low three bytes of a little-endian word).
+    // low three bytes of a little-endian word). Most searches in data that hardly repeats end
+    // here, so this part stays in the caller's loop.
     if (bestLength < kMinMatch) {
       const uint32_t scanStart = load32(scan) & 0x00FFFFFFu;
       for (;;) {
-        const uint32_t candidate = link - 1;
-        link = chain[link & kWindowMask];  // the next candidate, fetched early
-        if ((load32(base + candidate) & 0x00FFFFFFu) == scanStart) {
-          bestStart = candidate;
-          bestLength = matchLength(scan, base + candidate);
-          if (bestLength >= nice || link <= linkLimit || --chainLength == 0) {
+        const uint8_t* const match = base + (walk.link - 1);
+        if ((load32(match) & 0x00FFFFFFu) == scanStart) {
+          bestStart = walk.link - 1;
+          bestLength = matchLength(scan, match);
+          if (bestLength >= nice || !walk.advance()) {
             matchStart = bestStart;
             return std::min(bestLength, lookahead);
           }
           break;
         }
-        if (link <= linkLimit || --chainLength == 0) return std::min(bestLength, lookahead);
+        if (!walk.advance()) return std::min(bestLength, lookahead);
       }
     }
+    bestLength = longerMatch(walk, scan, base, nice, bestLength, bestStart);
+    matchStart = bestStart;
+    return std::min(bestLength, lookahead);
+  }
+
+  // The rest of a walk once a match of `bestLength` (at least 3) is known. Out of line, so that
+  // the long walks of repetitive data keep all their values in registers.
+  __attribute__((noinline)) static uint32_t longerMatch(ChainWalk walk, const uint8_t* scan, const uint8_t* base,
+                                                        uint32_t nice, uint32_t bestLength, uint32_t& bestStart) {
     // A candidate can only beat the best match if it agrees with the current position on the
     // first four bytes and on the four bytes that end one past the best length: those words
     // are compared first, the bytes one by one only for the survivors.
     const uint32_t scanStart = load32(scan);
     uint32_t scanEnd = load32(scan + bestLength - 3);
     do {
-      const uint8_t* const match = base + (link - 1);
-      link = chain[link & kWindowMask];
+      const uint8_t* const match = base + (walk.link - 1);
       if (load32(match + bestLength - 3) != scanEnd || load32(match) != scanStart) continue;
       const uint32_t length = matchLength(scan, match);
       if (length > bestLength) {
-        bestStart = static_cast<uint32_t>(match - base);
+        bestStart = walk.link - 1;
         bestLength = length;
         if (length >= nice) break;
         scanEnd = load32(scan + bestLength - 3);
       }
-    } while (link > linkLimit && --chainLength != 0);
-    matchStart = bestStart;
-    return std::min(bestLength, lookahead);
+    } while (walk.advance());
+    return bestLength;
   }
 
   // --- symbols ------------------------------------------------------------------------------
@@ -592,6 +632,7 @@ struct DeflateEngine::State {
   void compress() {
     std::fill(hashHead.begin(), hashHead.end(), 0);
     std::fill(hashChain.begin(), hashChain.end(), 0);
+    std::fill(hashChainSkip.begin(), hashChainSkip.end(), 0);
     position = lookahead = matchStart = 0;
     blockStart = 0;
     endOfInput = false;

@@ -48,6 +48,106 @@ void SelectionSortRecords(char* lo, char* hi, size_t width, Compare& compare) {
   }
 }
 
+// The partition step of the sort, around the pivot at mid (which moves when it is exchanged).
+// The cursors meet the records in this order: the lower cursor steps up (passing over the
+// pivot) to the next record greater than the pivot, or past hi; the upper cursor steps down to
+// the next record not greater than it, or to the pivot, or once when it is at or next to the
+// pivot; while the cursors have not crossed, their records are exchanged.
+//
+// Which records are greater than the pivot is worked out 64 at a time into a word of bits, with
+// no jump on the answers, and the cursors move by finding bits; so the cost no longer depends
+// on how well the processor guesses each comparison. The cursors end exactly where stepping
+// record by record would leave them: a record's bit is used only while no exchange has touched
+// it, because exchanges happen only at the cursors and the cursors never come back over the
+// records they left, except for the last exchanged ones, which bound the search instead (the
+// lower cursor stops at the greater record it left behind the upper one, the upper cursor at
+// the one not greater it left behind the lower one).
+template <typename Compare>
+void PartitionRecords(char* lo, size_t size, size_t width, Compare& compare, char*& mid, char*& loCursor,
+                      char*& hiCursor) {
+  constexpr size_t kWordBits = 64;
+  ptrdiff_t pivot = static_cast<ptrdiff_t>((mid - lo) / width);
+  auto greaterWord = [&](size_t word) {
+    size_t first = word * kWordBits;
+    size_t last = first + kWordBits < size ? first + kWordBits : size;
+    uint64_t bits = 0;
+    const char* record = lo + first * width;
+    for (size_t i = first; i < last; ++i, record += width)
+      bits |= uint64_t(compare(record, mid) > 0) << (i - first);
+    if (static_cast<size_t>(pivot) >= first && static_cast<size_t>(pivot) < last)
+      bits &= ~(uint64_t(1) << (pivot - first));  // the pivot is never greater than itself
+    return bits;
+  };
+  size_t lowerWord = SIZE_MAX, upperWord = SIZE_MAX;
+  uint64_t lowerBits = 0, upperBits = 0;
+
+  ptrdiff_t lower = 0, upper = static_cast<ptrdiff_t>(size) - 1;
+  ptrdiff_t lowerLimit = static_cast<ptrdiff_t>(size);  // where the lower cursor stops at the latest
+  ptrdiff_t upperLimit = 0;                             // where the upper cursor stops at the latest
+  for (;;) {
+    // The lower cursor: the next greater record above it, below its limit.
+    ptrdiff_t next = lower + 1;
+    for (;;) {
+      if (next >= lowerLimit) {
+        next = lowerLimit;
+        break;
+      }
+      size_t word = static_cast<size_t>(next) / kWordBits;
+      if (word != lowerWord) {
+        lowerBits = greaterWord(word);
+        lowerWord = word;
+      }
+      uint64_t found = lowerBits & (~uint64_t(0) << (static_cast<size_t>(next) % kWordBits));
+      if (found) {
+        next = static_cast<ptrdiff_t>(word * kWordBits) + __builtin_ctzll(found);
+        if (next > lowerLimit) next = lowerLimit;
+        break;
+      }
+      next = static_cast<ptrdiff_t>((word + 1) * kWordBits);
+    }
+    lower = next;
+
+    // The upper cursor: one step when it is at or next to the pivot, else the next record below
+    // it that is not greater (the pivot at the latest), above its limit.
+    next = upper - 1;
+    if (next > pivot) {
+      for (;;) {
+        if (next <= upperLimit) {
+          next = upperLimit;
+          break;
+        }
+        size_t word = static_cast<size_t>(next) / kWordBits;
+        if (word != upperWord) {
+          upperBits = greaterWord(word);
+          upperWord = word;
+        }
+        size_t bit = static_cast<size_t>(next) % kWordBits;
+        uint64_t below = bit == kWordBits - 1 ? ~uint64_t(0) : (uint64_t(1) << (bit + 1)) - 1;
+        uint64_t found = ~upperBits & below;
+        if (found) {
+          next = static_cast<ptrdiff_t>(word * kWordBits + kWordBits - 1) - __builtin_clzll(found);
+          if (next < upperLimit) next = upperLimit;
+          break;
+        }
+        next = static_cast<ptrdiff_t>(word * kWordBits) - 1;
+      }
+    }
+    upper = next;
+
+    if (upper < lower) break;
+    SwapRecords(lo + lower * width, lo + upper * width, width);
+    // The pivot travels with the record it was swapped with.
+    if (pivot == upper) {
+      pivot = lower;
+      mid = lo + pivot * width;
+    }
+    lowerLimit = upper;
+    upperLimit = lower;
+  }
+  loCursor = lo + lower * width;
+  hiCursor = lo + upper * width;
+}
+
 template <typename Compare>
 void QuickSortRecordsWith(void* base, size_t count, size_t width, Compare compare) {
   constexpr int kStackSize = 30;
@@ -70,24 +170,9 @@ void QuickSortRecordsWith(void* base, size_t count, size_t width, Compare compar
       if (compare(lo, hi) > 0) SwapRecords(lo, hi, width);
       if (compare(mid, hi) > 0) SwapRecords(mid, hi, width);
 
-      char* loCursor = lo;
-      char* hiCursor = hi;
-      for (;;) {
-        if (mid > loCursor) {
-          do loCursor += width;
-          while (loCursor < mid && compare(loCursor, mid) <= 0);
-        }
-        if (mid <= loCursor) {
-          do loCursor += width;
-          while (loCursor <= hi && compare(loCursor, mid) <= 0);
-        }
-        do hiCursor -= width;
-        while (hiCursor > mid && compare(hiCursor, mid) > 0);
-        if (hiCursor < loCursor) break;
-        SwapRecords(loCursor, hiCursor, width);
-        // The pivot travels with the record it was swapped with.
-        if (mid == hiCursor) mid = loCursor;
-      }
+      char* loCursor;
+      char* hiCursor;
+      PartitionRecords(lo, size, width, compare, mid, loCursor, hiCursor);
 
       // Skip the records equal to the pivot, which are already in place.
       hiCursor += width;

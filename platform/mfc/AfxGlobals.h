@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AfxDefs.h"
+#include "afxres.h"
 
 class CWinApp;
 class CWnd;

@@ -135,7 +135,7 @@ BOOL notifyEx(AFX_MSGCALL& c) {
 
 // Window messages.
 template <auto F>
-BOOL message(AFX_MSGCALL& c) { c.result = (self<F>(c)->*F)(c.wParam, c.lParam); return TRUE; }
+BOOL windowMessage(AFX_MSGCALL& c) { c.result = (self<F>(c)->*F)(c.wParam, c.lParam); return TRUE; }
 template <auto F>
 BOOL plain(AFX_MSGCALL& c) { (self<F>(c)->*F)(); return TRUE; }
 template <auto F>
@@ -216,7 +216,7 @@ BOOL queryEnd(AFX_MSGCALL& c) { c.result = (self<F>(c)->*F)(); return TRUE; }
 
 }  // namespace afx
 
-#define AFX_ENTRY(message, thunk) {message, 0, 0, 0, thunk},
+#define AFX_ENTRY(msg, thunk) {msg, 0, 0, 0, thunk},
 
 #define ON_COMMAND(id, memberFxn) {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), &afx::command<&ThisClass::memberFxn>},
 #define ON_COMMAND_EX(id, memberFxn) {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), &afx::commandEx<&ThisClass::memberFxn>},
@@ -239,8 +239,8 @@ BOOL queryEnd(AFX_MSGCALL& c) { c.result = (self<F>(c)->*F)(); return TRUE; }
 #define ON_NOTIFY_EX(code, id, memberFxn) {WM_NOTIFY, (UINT)(WORD)(code), (UINT)(id), (UINT)(id), &afx::notifyEx<&ThisClass::memberFxn>},
 #define ON_NOTIFY_REFLECT(code, memberFxn) \
   {WM_NOTIFY + WM_REFLECT_BASE, (UINT)(WORD)(code), 0, 0, &afx::notify<&ThisClass::memberFxn>},
-#define ON_MESSAGE(message, memberFxn) AFX_ENTRY(message, &afx::message<&ThisClass::memberFxn>)
-#define ON_THREAD_MESSAGE(message, memberFxn) ON_MESSAGE(message, memberFxn)
+#define ON_MESSAGE(msg, memberFxn) AFX_ENTRY(msg, &afx::windowMessage<&ThisClass::memberFxn>)
+#define ON_THREAD_MESSAGE(msg, memberFxn) ON_MESSAGE(msg, memberFxn)
 
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_BN_DOUBLECLICKED(id, memberFxn) ON_CONTROL(BN_DOUBLECLICKED, id, memberFxn)

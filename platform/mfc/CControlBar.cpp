@@ -2,6 +2,7 @@
 
 #include "CCmdUI.h"
 #include "CDC.h"
+#include "CException.h"
 #include "CFrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)

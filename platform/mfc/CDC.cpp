@@ -30,7 +30,7 @@ HDC CDC::Detach() {
   return hdc;
 }
 
-BOOL CDC::CreateCompatibleDC(CDC* dc) { return Attach(::CreateCompatibleDC(dc->GetSafeHdc())); }
+BOOL CDC::CreateCompatibleDC(CDC* dc) { return Attach(::CreateCompatibleDC(AfxSafeHdc(dc))); }
 BOOL CDC::CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* devMode) {
   return Attach(::CreateDCA(driver, device, output, devMode));
 }
@@ -41,22 +41,22 @@ BOOL CDC::DeleteDC() {
 CWnd* CDC::GetWindow() const { return CWnd::FromHandle(::WindowFromDC(m_hDC)); }
 
 int CDC::StartDoc(LPCSTR) { return -1; }
-int CDC::StartDoc(const struct _DOCINFOA*) { return -1; }
+int CDC::StartDoc(const DOCINFOA*) { return -1; }
 int CDC::StartPage() { return -1; }
 int CDC::EndPage() { return -1; }
 int CDC::EndDoc() { return -1; }
 int CDC::AbortDoc() { return -1; }
-BOOL CDC::ResetDC(const struct _devicemodeA*) { return FALSE; }
+BOOL CDC::ResetDC(const DEVMODEA*) { return FALSE; }
 
-CPen* CDC::SelectObject(CPen* pen) { return CPen::FromHandle(static_cast<HPEN>(::SelectObject(m_hDC, pen->GetSafeHandle()))); }
+CPen* CDC::SelectObject(CPen* pen) { return CPen::FromHandle(static_cast<HPEN>(::SelectObject(m_hDC, AfxSafeHandle(pen)))); }
 CBrush* CDC::SelectObject(CBrush* brush) {
-  return CBrush::FromHandle(static_cast<HBRUSH>(::SelectObject(m_hDC, brush->GetSafeHandle())));
+  return CBrush::FromHandle(static_cast<HBRUSH>(::SelectObject(m_hDC, AfxSafeHandle(brush))));
 }
-CFont* CDC::SelectObject(CFont* font) { return CFont::FromHandle(static_cast<HFONT>(::SelectObject(m_hDC, font->GetSafeHandle()))); }
+CFont* CDC::SelectObject(CFont* font) { return CFont::FromHandle(static_cast<HFONT>(::SelectObject(m_hDC, AfxSafeHandle(font)))); }
 CBitmap* CDC::SelectObject(CBitmap* bitmap) {
-  return CBitmap::FromHandle(static_cast<HBITMAP>(::SelectObject(m_hDC, bitmap->GetSafeHandle())));
+  return CBitmap::FromHandle(static_cast<HBITMAP>(::SelectObject(m_hDC, AfxSafeHandle(bitmap))));
 }
-CGdiObject* CDC::SelectObject(CGdiObject* object) { return CGdiObject::FromHandle(::SelectObject(m_hDC, object->GetSafeHandle())); }
+CGdiObject* CDC::SelectObject(CGdiObject* object) { return CGdiObject::FromHandle(::SelectObject(m_hDC, AfxSafeHandle(object))); }
 CGdiObject* CDC::SelectStockObject(int index) { return CGdiObject::FromHandle(::SelectObject(m_hDC, ::GetStockObject(index))); }
 CPen* CDC::GetCurrentPen() const { return CPen::FromHandle(static_cast<HPEN>(::GetCurrentObject(m_hDC, OBJ_PEN))); }
 CFont* CDC::GetCurrentFont() const { return CFont::FromHandle(static_cast<HFONT>(::GetCurrentObject(m_hDC, OBJ_FONT))); }
@@ -127,12 +127,12 @@ CSize CDC::GetTextExtent(LPCSTR text, int length) const {
   return size;
 }
 
-CPaintDC::CPaintDC(CWnd* wnd) : m_hWnd(wnd->GetSafeHwnd()) { Attach(::BeginPaint(m_hWnd, &m_ps)); }
+CPaintDC::CPaintDC(CWnd* wnd) : m_hWnd(AfxSafeHwnd(wnd)) { Attach(::BeginPaint(m_hWnd, &m_ps)); }
 CPaintDC::~CPaintDC() {
   ::EndPaint(m_hWnd, &m_ps);
   Detach();
 }
-CClientDC::CClientDC(CWnd* wnd) : m_hWnd(wnd ? wnd->GetSafeHwnd() : nullptr) { Attach(::GetDC(m_hWnd)); }
+CClientDC::CClientDC(CWnd* wnd) : m_hWnd(wnd ? AfxSafeHwnd(wnd) : nullptr) { Attach(::GetDC(m_hWnd)); }
 CClientDC::~CClientDC() { ::ReleaseDC(m_hWnd, Detach()); }
-CWindowDC::CWindowDC(CWnd* wnd) : m_hWnd(wnd ? wnd->GetSafeHwnd() : nullptr) { Attach(::GetWindowDC(m_hWnd)); }
+CWindowDC::CWindowDC(CWnd* wnd) : m_hWnd(wnd ? AfxSafeHwnd(wnd) : nullptr) { Attach(::GetWindowDC(m_hWnd)); }
 CWindowDC::~CWindowDC() { ::ReleaseDC(m_hWnd, Detach()); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "AfxGeometry.h"
+#include "AfxPrintRecords.h"
 #include "CGdiObject.h"
 #include "CString.h"
 
@@ -19,7 +20,7 @@ class CDC : public CObject {
   static CDC* FromHandle(HDC hdc);
   BOOL Attach(HDC hdc);
   HDC Detach();
-  HDC GetSafeHdc() const { return this ? m_hDC : nullptr; }
+  HDC GetSafeHdc() const { return m_hDC; }
   operator HDC() const { return GetSafeHdc(); }
   BOOL CreateCompatibleDC(CDC* dc);
   BOOL CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* devMode);
@@ -29,12 +30,12 @@ class CDC : public CObject {
 
   // Printing; the screen's DC refuses them.
   virtual int StartDoc(LPCSTR documentName);
-  virtual int StartDoc(const struct _DOCINFOA* info);
+  virtual int StartDoc(const DOCINFOA* info);
   virtual int StartPage();
   virtual int EndPage();
   virtual int EndDoc();
   virtual int AbortDoc();
-  virtual BOOL ResetDC(const struct _devicemodeA* devMode);
+  virtual BOOL ResetDC(const DEVMODEA* devMode);
 
   // Objects.
   CPen* SelectObject(CPen* pen);
@@ -72,7 +73,7 @@ class CDC : public CObject {
   void DPtoLP(LPRECT rect) const { ::DPtoLP(m_hDC, reinterpret_cast<LPPOINT>(rect), 2); }
   void LPtoDP(LPPOINT points, int count = 1) const { ::LPtoDP(m_hDC, points, count); }
   void LPtoDP(LPRECT rect) const { ::LPtoDP(m_hDC, reinterpret_cast<LPPOINT>(rect), 2); }
-  int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hAttribDC ? m_hAttribDC : m_hDC, index); }
+  virtual int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hAttribDC ? m_hAttribDC : m_hDC, index); }
   int GetClipBox(LPRECT rect) const { return ::GetClipBox(m_hDC, rect); }
   int IntersectClipRect(int l, int t, int r, int b) { return ::IntersectClipRect(m_hDC, l, t, r, b); }
   int IntersectClipRect(LPCRECT rect) { return IntersectClipRect(rect->left, rect->top, rect->right, rect->bottom); }
@@ -101,10 +102,10 @@ class CDC : public CObject {
   BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags) { return ::DrawEdge(m_hDC, rect, edge, flags); }
   BOOL PatBlt(int x, int y, int w, int h, DWORD rop) { return ::PatBlt(m_hDC, x, y, w, h, rop); }
   BOOL BitBlt(int x, int y, int w, int h, CDC* source, int sx, int sy, DWORD rop) {
-    return ::BitBlt(m_hDC, x, y, w, h, source->GetSafeHdc(), sx, sy, rop);
+    return ::BitBlt(m_hDC, x, y, w, h, (source ? source->m_hDC : nullptr), sx, sy, rop);
   }
   BOOL StretchBlt(int x, int y, int w, int h, CDC* source, int sx, int sy, int sw, int sh, DWORD rop) {
-    return ::StretchBlt(m_hDC, x, y, w, h, source->GetSafeHdc(), sx, sy, sw, sh, rop);
+    return ::StretchBlt(m_hDC, x, y, w, h, (source ? source->m_hDC : nullptr), sx, sy, sw, sh, rop);
   }
   COLORREF SetPixel(int x, int y, COLORREF color) { return ::SetPixel(m_hDC, x, y, color); }
   BOOL DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
@@ -156,3 +157,6 @@ class CWindowDC : public CDC {
  protected:
   HWND m_hWnd;
 };
+
+// The handle of a framework object that may be NULL.
+inline HDC AfxSafeHdc(const CDC* dc) { return dc ? dc->m_hDC : nullptr; }

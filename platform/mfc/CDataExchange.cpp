@@ -7,7 +7,7 @@
 #include "CWnd.h"
 
 HWND CDataExchange::PrepareCtrl(int id) {
-  HWND control = ::GetDlgItem(m_pDlgWnd->GetSafeHwnd(), id);
+  HWND control = ::GetDlgItem(AfxSafeHwnd(m_pDlgWnd), id);
   ASSERT(control != nullptr);
   m_hWndLastControl = control;
   m_bEditLastControl = FALSE;
@@ -81,8 +81,6 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value) {
 
 void DDX_Text(CDataExchange* pDX, int id, int& value) { exchangeNumber(pDX, id, value, true); }
 void DDX_Text(CDataExchange* pDX, int id, UINT& value) { exchangeNumber(pDX, id, value, false); }
-void DDX_Text(CDataExchange* pDX, int id, LONG& value) { exchangeNumber(pDX, id, value, true); }
-void DDX_Text(CDataExchange* pDX, int id, DWORD& value) { exchangeNumber(pDX, id, value, false); }
 
 void DDX_Text(CDataExchange* pDX, int id, double& value) {
   HWND control = pDX->PrepareEditCtrl(id);

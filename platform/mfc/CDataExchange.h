@@ -27,8 +27,6 @@ class CDataExchange {
 void DDX_Text(CDataExchange* pDX, int id, CString& value);
 void DDX_Text(CDataExchange* pDX, int id, int& value);
 void DDX_Text(CDataExchange* pDX, int id, UINT& value);
-void DDX_Text(CDataExchange* pDX, int id, LONG& value);
-void DDX_Text(CDataExchange* pDX, int id, DWORD& value);
 void DDX_Text(CDataExchange* pDX, int id, double& value);
 void DDX_Text(CDataExchange* pDX, int id, LPSTR value, int maxLength);
 void DDX_Check(CDataExchange* pDX, int id, int& value);

@@ -1,6 +1,7 @@
 #include "CDialog.h"
 
 #include "CDataExchange.h"
+#include "CWinApp.h"
 #include "dialog_state.h"
 #include "user_display.h"
 
@@ -54,6 +55,17 @@ const DLGTEMPLATE* CDialog::FindTemplate() const {
   return win32::findDialogTemplate(AfxGetResourceHandle(), m_lpszTemplateName);
 }
 
+void AfxAddDialogItem(DLGTEMPLATE& dialogTemplate, LPCSTR className, LPCSTR text, int id, DWORD style, short x,
+                      short y, short cx, short cy) {
+  win32::DialogItemTemplate item;
+  item.className = className;
+  item.text = text;
+  item.id = id;
+  item.style = style | WS_CHILD | WS_VISIBLE;
+  item.x = x, item.y = y, item.cx = cx, item.cy = cy;
+  dialogTemplate.items.push_back(item);
+}
+
 BOOL AfxCreateDialogWindow(CWnd* wnd, const DLGTEMPLATE& dialogTemplate, HWND owner, bool modal) {
   dialogBeingCreated = wnd;
   HWND hwnd = win32::createDialogFromTemplate(AfxGetResourceHandle(), dialogTemplate, owner, AfxDlgProc,
@@ -73,7 +85,7 @@ INT_PTR CDialog::DoModal() {
   const DLGTEMPLATE* dialogTemplate = FindTemplate();
   if (dialogTemplate == nullptr) return -1;
   CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-  HWND owner = parent ? parent->GetTopLevelParent()->GetSafeHwnd() : nullptr;
+  HWND owner = parent ? AfxSafeHwnd(parent->GetTopLevelParent()) : nullptr;
   if (owner == m_hWnd) owner = nullptr;
   bool ownerWasEnabled = owner != nullptr && ::IsWindowEnabled(owner);
   if (ownerWasEnabled) ::EnableWindow(owner, FALSE);
@@ -134,7 +146,7 @@ BOOL CDialog::Create(LPCSTR templateName, CWnd* parent) {
 BOOL CDialog::CreateIndirect(const DLGTEMPLATE* dialogTemplate, CWnd* parent) {
   m_pParentWnd = parent;
   CWnd* owner = parent ? parent : AfxGetMainWnd();
-  return CreateFromTemplate(*dialogTemplate, owner->GetSafeHwnd(), false);
+  return CreateFromTemplate(*dialogTemplate, AfxSafeHwnd(owner), false);
 }
 
 BOOL CDialog::InitModalIndirect(const DLGTEMPLATE* dialogTemplate, CWnd* parent) {
@@ -167,10 +179,21 @@ BOOL CDialog::PreTranslateInput(MSG* msg) {
 
 BOOL CDialog::PreTranslateMessage(MSG* msg) { return PreTranslateInput(msg); }
 
+BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  // Only plain commands and their update requests travel on; control notifications stay here.
+  bool command = nCode == CN_COMMAND || static_cast<UINT>(nCode) == CN_UPDATE_COMMAND_UI;
+  if (!command || nID == 0 || nID >= 0xF000) return FALSE;
+  CWnd* owner = m_hWnd ? CWnd::FromHandlePermanent(::GetParent(m_hWnd)) : nullptr;
+  if (owner != nullptr && owner != this && owner->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  CWinApp* app = AfxGetApp();
+  return app != nullptr && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
 void CDialog::NextDlgCtrl() const { ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, 0, 0); }
 void CDialog::PrevDlgCtrl() const { ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, 1, 0); }
 void CDialog::GotoDlgCtrl(CWnd* control) {
-  ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control->GetSafeHwnd()), TRUE);
+  ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(AfxSafeHwnd(control)), TRUE);
 }
 void CDialog::SetDefID(UINT id) { ::SendMessageA(m_hWnd, DM_SETDEFID, id, 0); }
 DWORD CDialog::GetDefID() const { return static_cast<DWORD>(::SendMessageA(m_hWnd, DM_GETDEFID, 0, 0)); }

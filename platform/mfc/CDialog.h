@@ -26,6 +26,8 @@ class CDialog : public CWnd {
   virtual void OnOK();
   virtual void OnCancel();
   BOOL PreTranslateMessage(MSG* msg) override;
+  // Commands the dialog does not handle go to its owner, then to the application.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
   void NextDlgCtrl() const;
   void PrevDlgCtrl() const;
@@ -53,6 +55,9 @@ class CDialog : public CWnd {
 };
 
 INT_PTR CALLBACK AfxDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Adds a visible child control to a template the framework builds itself (dialog units).
+void AfxAddDialogItem(DLGTEMPLATE& dialogTemplate, LPCSTR className, LPCSTR text, int id, DWORD style, short x,
+                      short y, short cx, short cy);
 // Creates a dialog window from a template bound to `wnd` (a dialog, a form view, a property
 // page); the object is attached before WM_INITDIALOG, when the controls exist.
 BOOL AfxCreateDialogWindow(CWnd* wnd, const DLGTEMPLATE& dialogTemplate, HWND owner, bool modal);

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "CFrameWnd.h"
 
 #include "CCmdUI.h"
@@ -53,7 +55,7 @@ BOOL CFrameWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const R
   int width = rect.left == CW_USEDEFAULT ? CW_USEDEFAULT : rect.right - rect.left;
   int height = rect.left == CW_USEDEFAULT ? CW_USEDEFAULT : rect.bottom - rect.top;
   if (!CreateEx(exStyle, className, windowName, style | (FWS_ADDTOTITLE & style), rect.left, rect.top, width, height,
-                parent->GetSafeHwnd(), menu, context)) {
+                AfxSafeHwnd(parent), menu, context)) {
     return FALSE;
   }
   return TRUE;
@@ -61,19 +63,23 @@ BOOL CFrameWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const R
 
 BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context) {
   m_nIDHelp = resourceId;
-  CString strings;
-  strings.LoadString(resourceId);
-  int end = strings.Find('\n');
-  CString title = end < 0 ? strings : strings.Left(end);
+  CString title = TitleFromResource(resourceId);
   HMENU menu = (style & WS_CHILD) ? nullptr : ::LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCE(resourceId));
   m_strTitle = title;
   m_hMenuDefault = menu;
   if (!CreateEx(0, AFX_FRAME_CLASS, title, style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                parent->GetSafeHwnd(), menu, context))
+                AfxSafeHwnd(parent), menu, context))
     return FALSE;
   m_hAccelTable = ::LoadAcceleratorsA(AfxGetResourceHandle(), MAKEINTRESOURCE(resourceId));
   if (context == nullptr) SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
   return TRUE;
+}
+
+CString CFrameWnd::TitleFromResource(UINT resourceId) {
+  CString strings;
+  strings.LoadString(resourceId);
+  int end = strings.Find('\n');
+  return end < 0 ? strings : strings.Left(end);
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT cs) {
@@ -240,21 +246,11 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
   return app != nullptr && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
-  // A control of a view reports to the frame only when the view did not take it.
-  return CWnd::OnCommand(wParam, lParam);
-}
-
 void CFrameWnd::PostNcDestroy() { delete this; }
 
 void CFrameWnd::OnDestroy() {
   // The views go with the frame; the active one is told first.
   if (m_pViewActive != nullptr) SetActiveView(nullptr);
-  CWinApp* app = AfxGetApp();
-  if (app != nullptr && app->m_pMainWnd == this) {
-    app->m_pMainWnd = nullptr;
-    ::PostQuitMessage(0);
-  }
   CWnd::OnDestroy();
 }
 

@@ -60,7 +60,6 @@ class CFrameWnd : public CWnd {
 
   BOOL PreTranslateMessage(MSG* msg) override;
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void PostNcDestroy() override;
 
   afx_msg int OnCreate(LPCREATESTRUCT cs);
@@ -82,6 +81,8 @@ class CFrameWnd : public CWnd {
   CString m_strTitle;
 
  protected:
+  // The frame's title: the first part of the resource's string, up to its first '\n'.
+  static CString TitleFromResource(UINT resourceId);
   // The rectangle left for the pane once the bars are placed (client coordinates).
   CRect LayoutControlBars();
 

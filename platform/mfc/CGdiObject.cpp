@@ -50,7 +50,7 @@ BOOL CGdiObject::CreateStockObject(int index) { return Attach(::GetStockObject(i
 BOOL CFont::CreatePointFont(int pointSize, LPCSTR face, CDC* dc) {
   LOGFONTA font{};
   HDC screen = ::GetDC(nullptr);
-  HDC measure = dc ? dc->GetSafeHdc() : screen;
+  HDC measure = dc ? AfxSafeHdc(dc) : screen;
   font.lfHeight = -::MulDiv(pointSize, ::GetDeviceCaps(measure, LOGPIXELSY), 720);
   ::ReleaseDC(nullptr, screen);
   font.lfCharSet = DEFAULT_CHARSET;
@@ -61,5 +61,5 @@ BOOL CFont::CreatePointFont(int pointSize, LPCSTR face, CDC* dc) {
 BOOL CBitmap::LoadBitmap(UINT id) { return Attach(::LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCE(id))); }
 BOOL CBitmap::LoadBitmap(LPCSTR name) { return Attach(::LoadBitmapA(AfxGetResourceHandle(), name)); }
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
-  return Attach(::CreateCompatibleBitmap(dc->GetSafeHdc(), width, height));
+  return Attach(::CreateCompatibleBitmap(AfxSafeHdc(dc), width, height));
 }

@@ -17,7 +17,7 @@ class CGdiObject : public CObject {
   HGDIOBJ Detach();
   BOOL DeleteObject();
   BOOL CreateStockObject(int index);
-  HGDIOBJ GetSafeHandle() const { return this ? m_hObject : nullptr; }
+  HGDIOBJ GetSafeHandle() const { return m_hObject; }
   int GetObject(int size, LPVOID buffer) const { return ::GetObjectA(m_hObject, size, buffer); }
   operator HGDIOBJ() const { return GetSafeHandle(); }
 
@@ -87,3 +87,6 @@ class CRgn : public CGdiObject {
   BOOL CreateRectRgnIndirect(LPCRECT rect) { return Attach(::CreateRectRgnIndirect(rect)); }
   operator HRGN() const { return static_cast<HRGN>(GetSafeHandle()); }
 };
+
+// The handle of a framework object that may be NULL.
+inline HGDIOBJ AfxSafeHandle(const CGdiObject* object) { return object ? object->m_hObject : nullptr; }

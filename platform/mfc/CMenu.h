@@ -18,7 +18,7 @@ class CMenu : public CObject {
 
   BOOL Attach(HMENU menu);
   HMENU Detach();
-  HMENU GetSafeHmenu() const { return this ? m_hMenu : nullptr; }
+  HMENU GetSafeHmenu() const { return m_hMenu; }
   operator HMENU() const { return GetSafeHmenu(); }
 
   BOOL CreateMenu();
@@ -44,3 +44,6 @@ class CMenu : public CObject {
 
   HMENU m_hMenu = nullptr;
 };
+
+// The handle of a framework object that may be NULL.
+inline HMENU AfxSafeHmenu(const CMenu* menu) { return menu ? menu->m_hMenu : nullptr; }

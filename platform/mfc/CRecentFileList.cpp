@@ -1,5 +1,6 @@
 #include "CRecentFileList.h"
 
+#include "AfxGlobals.h"
 #include "CWinApp.h"
 
 CRecentFileList::CRecentFileList(UINT start, LPCSTR section, LPCSTR entryFormat, int size)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "oleauto.h"
 #include "stringapi.h"
 
 CString::CString(LPCSTR text) {
@@ -11,6 +12,10 @@ CString::CString(LPCSTR text) {
 
 CString::CString(LPCSTR text, int length) {
   if (text != nullptr && length > 0) m_text.assign(text, static_cast<size_t>(length));
+}
+
+CString::CString(LPCOLESTR text) {
+  if (text != nullptr) m_text = win32::narrow1252(std::u16string_view(text));
 }
 
 CString::CString(const unsigned char* text) : CString(reinterpret_cast<LPCSTR>(text)) {}
@@ -260,3 +265,14 @@ bool operator>(const CString& a, const CString& b) { return a.Compare(b) > 0; }
 bool operator>(const CString& a, LPCSTR b) { return a.Compare(b) > 0; }
 bool operator<=(const CString& a, const CString& b) { return a.Compare(b) <= 0; }
 bool operator>=(const CString& a, const CString& b) { return a.Compare(b) >= 0; }
+
+BSTR CString::AllocSysString() const {
+  std::u16string wide = win32::widen1252(std::string_view(m_text));
+  return ::SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+}
+
+BSTR CString::SetSysString(BSTR* target) const {
+  std::u16string wide = win32::widen1252(std::string_view(m_text));
+  ::SysReAllocStringLen(target, wide.data(), static_cast<UINT>(wide.size()));
+  return *target;
+}

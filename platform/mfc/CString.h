@@ -5,13 +5,15 @@
 // the length back, so code that fills the buffer through C calls works as written.
 // Format arguments: %s expects a `const char*` (pass `(LPCTSTR)text` for a CString, as the
 // framework always asked); %ld/%lu/%lx are 32-bit LONG/DWORD, %I64d 64-bit, as on Windows.
-// Deliberately absent: the wide and multibyte variants, copy-on-write sharing.
+// Deliberately absent: the wide and multibyte variants (beyond converting OLE strings),
+// copy-on-write sharing.
 #pragma once
 
 #include <cstdarg>
 #include <string>
 
 #include "AfxDefs.h"
+#include "wtypes.h"
 
 
 class CString {
@@ -24,6 +26,8 @@ class CString {
   CString(const unsigned char* text);
   CString(char ch, int repeat = 1);
   CString(const std::string& text) : m_text(text) {}
+  // A UTF-16 text (an OLE string) in Windows-1252; characters 1252 lacks become '?'.
+  CString(LPCOLESTR text);
   ~CString() = default;
 
   CString& operator=(const CString& other) = default;
@@ -92,6 +96,9 @@ class CString {
   void Format(LPCSTR format, ...);
   void FormatV(LPCSTR format, va_list args);
   BOOL LoadString(UINT id);
+  // A new BSTR with the text in UTF-16; the caller frees it with SysFreeString.
+  BSTR AllocSysString() const;
+  BSTR SetSysString(BSTR* target) const;
 
   LPSTR GetBuffer(int minLength);
   LPSTR GetBufferSetLength(int length);

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "CView.h"
 
 #include "CCreateContext.h"
@@ -55,7 +57,7 @@ void CView::OnPaint() {
 
 int CView::OnMouseActivate(CWnd* topParent, UINT hitTest, UINT message) {
   int result = CWnd::OnMouseActivate(topParent, hitTest, message);
-  if (result == MA_NOACTIVATE || result == MA_NOACTIVATEANDEAT) return result;
+  if (result == MA_NOACTIVATE) return result;
   CFrameWnd* frame = GetParentFrame();
   if (frame != nullptr && frame->GetActiveView() != this) frame->SetActiveView(this);
   return result;
@@ -88,7 +90,9 @@ void CView::OnActivateFrame(UINT, CFrameWnd*) {}
 
 void CView::OnPrepareDC(CDC* dc, CPrintInfo* info) {
   (void)dc;
-  if (info != nullptr) info->m_bContinuePrinting = info->m_nCurPage <= info->GetMaxPage();
+  // A job whose page count nobody set prints its first page only.
+  if (info != nullptr)
+    info->m_bContinuePrinting = info->GetMaxPage() != 0xFFFF ? info->m_nCurPage <= info->GetMaxPage() : info->m_nCurPage == 1;
 }
 
 BOOL CView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }

@@ -6,6 +6,8 @@
 #include "CDocTemplate.h"
 #include "CDocument.h"
 #include "CFileDialog.h"
+#include "CFrameWnd.h"
+#include "CView.h"
 #include "CWnd.h"
 #include "profileapi.h"
 #include "winreg.h"
@@ -366,9 +368,10 @@ HICON CWinApp::LoadIcon(UINT id) const { return ::LoadIconA(AfxGetResourceHandle
 void CWinApp::WinHelp(DWORD_PTR, UINT) {}
 
 int CWinApp::DoMessageBox(LPCSTR prompt, UINT type, UINT) {
-  CWnd* main = AfxGetMainWnd();
-  HWND owner = main ? main->GetSafeHwnd() : nullptr;
-  if (owner != nullptr && !::IsWindowEnabled(owner)) owner = ::GetActiveWindow();
+  // The box belongs to the window the user works in: the main window, or the modal dialog
+  // that has disabled it (so that the dialog gets the focus back when the box closes).
+  HWND owner = AfxSafeHwnd(AfxGetMainWnd());
+  if (owner == nullptr || !::IsWindowEnabled(owner)) owner = ::GetActiveWindow();
   return ::MessageBoxA(owner, prompt, m_pszAppName ? m_pszAppName : "", type);
 }
 

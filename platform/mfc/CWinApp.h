@@ -1,7 +1,7 @@
 // CWinApp: the application object. One static instance exists; AfxGetApp finds it. It holds
-// the program's names and command line, the profile (under HKEY_CURRENT_USER\Software\
-// <company>\<application>\<section> once SetRegistryKey named the company, else in an INI
-// file named after the program), the document templates with the documents they opened,
+// the program's names and command line, the profile (under the current user's key
+// Software\<company>\<application>\<section> once SetRegistryKey named the company, else in
+// an INI file named after the program), the document templates with the documents they opened,
 // the recent-file list, and the standard File commands.
 // AfxWinMain runs it as WinMain would; AfxRunApplication is the entry a Linux main() calls.
 #pragma once
@@ -116,46 +116,3 @@ int AfxWinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int sh
 // each quoted when it holds a blank.
 int AfxRunApplication(int argc, char** argv);
 
-// The framework's standard command ids.
-#define ID_FILE_NEW 0xE100
-#define ID_FILE_OPEN 0xE101
-#define ID_FILE_CLOSE 0xE102
-#define ID_FILE_SAVE 0xE103
-#define ID_FILE_SAVE_AS 0xE104
-#define ID_FILE_PAGE_SETUP 0xE105
-#define ID_FILE_PRINT_SETUP 0xE106
-#define ID_FILE_PRINT 0xE107
-#define ID_FILE_PRINT_DIRECT 0xE108
-#define ID_FILE_PRINT_PREVIEW 0xE109
-#define ID_FILE_MRU_FILE1 0xE110
-#define ID_FILE_MRU_FIRST 0xE110
-#define ID_FILE_MRU_LAST 0xE11F
-#define ID_APP_ABOUT 0xE140
-#define ID_APP_EXIT 0xE141
-#define ID_HELP_INDEX 0xE142
-#define ID_HELP 0xE146
-#define ID_DEFAULT_HELP 0xE147
-#define ID_CONTEXT_HELP 0xE145
-#define ID_NEXT_PANE 0xE150
-#define ID_PREV_PANE 0xE151
-#define ID_WINDOW_NEW 0xE130
-#define ID_WINDOW_ARRANGE 0xE131
-#define ID_WINDOW_CASCADE 0xE132
-#define ID_WINDOW_TILE_HORZ 0xE133
-#define ID_WINDOW_TILE_VERT 0xE134
-#define ID_VIEW_TOOLBAR 0xE800
-#define ID_VIEW_STATUS_BAR 0xE801
-#define ID_SEPARATOR 0
-#define ID_INDICATOR_EXT 0xE700
-#define ID_INDICATOR_CAPS 0xE701
-#define ID_INDICATOR_NUM 0xE702
-#define ID_INDICATOR_SCRL 0xE703
-#define ID_INDICATOR_OVR 0xE704
-#define ID_INDICATOR_REC 0xE705
-#define AFX_IDS_APP_TITLE 0xE000
-#define AFX_IDS_IDLEMESSAGE 0xE001
-#define AFX_IDW_PANE_FIRST 0xE900
-#define AFX_IDW_PANE_LAST 0xE9FF
-#define AFX_IDW_TOOLBAR 0xE800
-#define AFX_IDW_STATUS_BAR 0xE801
-#define AFX_IDW_DOCKBAR_TOP 0xE81B

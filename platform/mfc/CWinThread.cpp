@@ -7,7 +7,7 @@ IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
 BOOL AfxPreTranslateMessage(MSG* msg) {
   CWnd* main = AfxGetMainWnd();
-  HWND stop = main ? main->GetSafeHwnd() : nullptr;
+  HWND stop = main ? AfxSafeHwnd(main) : nullptr;
   for (HWND hwnd = msg->hwnd; hwnd != nullptr; hwnd = ::GetParent(hwnd)) {
     CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
     if (wnd != nullptr && wnd->PreTranslateMessage(msg)) return TRUE;

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "AfxTempMaps.h"
+#include "CCmdUI.h"
+#include "CException.h"
 #include "CDC.h"
 #include "CDataExchange.h"
 #include "CFrameWnd.h"
 #include "CGdiObject.h"
+#include "CWinApp.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
@@ -87,6 +90,12 @@ LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
   state().current.pop_back();
   if (message == WM_NCDESTROY) {
     // The window is gone: unbind the object, then let it end itself if it owns itself.
+    // The end of the main window is the end of the program's message loop.
+    CWinApp* app = AfxGetApp();
+    if (app != nullptr && app->m_pMainWnd == wnd) {
+      app->m_pMainWnd = nullptr;
+      ::PostQuitMessage(0);
+    }
     if (CWnd::FromHandlePermanent(hwnd) == wnd) {
       state().permanent.erase(hwnd);
       wnd->m_hWnd = nullptr;
@@ -156,7 +165,7 @@ BOOL CWnd::SubclassWindow(HWND hwnd) {
 }
 
 BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
-  HWND control = ::GetDlgItem(parent->GetSafeHwnd(), static_cast<int>(id));
+  HWND control = ::GetDlgItem(AfxSafeHwnd(parent), static_cast<int>(id));
   return control != nullptr && SubclassWindow(control);
 }
 
@@ -180,7 +189,7 @@ BOOL CWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& 
 BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
                     CWnd* parent, UINT id, LPVOID param) {
   return CreateEx(exStyle, className, windowName, style, rect.left, rect.top, rect.right - rect.left,
-                  rect.bottom - rect.top, parent->GetSafeHwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                  rect.bottom - rect.top, AfxSafeHwnd(parent), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
                   param);
 }
 
@@ -403,13 +412,13 @@ LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wParam, LPARAM lPa
   return ::SendDlgItemMessageA(m_hWnd, id, message, wParam, lParam);
 }
 CWnd* CWnd::GetNextDlgTabItem(CWnd* control, BOOL previous) const {
-  return FromHandle(::GetNextDlgTabItem(m_hWnd, control->GetSafeHwnd(), previous));
+  return FromHandle(::GetNextDlgTabItem(m_hWnd, AfxSafeHwnd(control), previous));
 }
 CWnd* CWnd::GetNextDlgGroupItem(CWnd* control, BOOL previous) const {
-  return FromHandle(::GetNextDlgGroupItem(m_hWnd, control->GetSafeHwnd(), previous));
+  return FromHandle(::GetNextDlgGroupItem(m_hWnd, AfxSafeHwnd(control), previous));
 }
 void CWnd::SetFont(CFont* font, BOOL redraw) {
-  SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->GetSafeHandle() : nullptr), redraw);
+  SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? AfxSafeHandle(font) : nullptr), redraw);
 }
 CFont* CWnd::GetFont() const { return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT))); }
 
@@ -440,7 +449,7 @@ BOOL CWnd::ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
 BOOL CWnd::IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
 BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
 BOOL CWnd::IsZoomed() const { return ::IsZoomed(m_hWnd); }
-BOOL CWnd::IsChild(const CWnd* wnd) const { return ::IsChild(m_hWnd, wnd->GetSafeHwnd()); }
+BOOL CWnd::IsChild(const CWnd* wnd) const { return ::IsChild(m_hWnd, AfxSafeHwnd(wnd)); }
 CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
 CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
 CWnd* CWnd::SetActiveWindow() { return FromHandle(::SetActiveWindow(m_hWnd)); }
@@ -466,9 +475,9 @@ void CWnd::ClientToScreen(LPPOINT point) const { ::ClientToScreen(m_hWnd, point)
 void CWnd::ClientToScreen(LPRECT rect) const { ::MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<LPPOINT>(rect), 2); }
 void CWnd::ScreenToClient(LPPOINT point) const { ::ScreenToClient(m_hWnd, point); }
 void CWnd::ScreenToClient(LPRECT rect) const { ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<LPPOINT>(rect), 2); }
-void CWnd::MapWindowPoints(CWnd* to, LPPOINT points, UINT count) const { ::MapWindowPoints(m_hWnd, to->GetSafeHwnd(), points, count); }
+void CWnd::MapWindowPoints(CWnd* to, LPPOINT points, UINT count) const { ::MapWindowPoints(m_hWnd, AfxSafeHwnd(to), points, count); }
 void CWnd::MapWindowPoints(CWnd* to, LPRECT rect) const {
-  ::MapWindowPoints(m_hWnd, to->GetSafeHwnd(), reinterpret_cast<LPPOINT>(rect), 2);
+  ::MapWindowPoints(m_hWnd, AfxSafeHwnd(to), reinterpret_cast<LPPOINT>(rect), 2);
 }
 
 void CWnd::CenterWindow(CWnd* alternateOwner) {
@@ -493,7 +502,7 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
 }
 
 CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
-CWnd* CWnd::SetParent(CWnd* newParent) { return FromHandle(::SetParent(m_hWnd, newParent->GetSafeHwnd())); }
+CWnd* CWnd::SetParent(CWnd* newParent) { return FromHandle(::SetParent(m_hWnd, AfxSafeHwnd(newParent))); }
 CWnd* CWnd::GetOwner() const { return m_hWndOwner ? FromHandle(m_hWndOwner) : GetParent(); }
 
 CWnd* CWnd::GetTopLevelParent() const {
@@ -541,10 +550,10 @@ BOOL CWnd::RedrawWindow(LPCRECT rect, HRGN region, UINT flags) { return ::Redraw
 void CWnd::SetRedraw(BOOL redraw) { SendMessage(WM_SETREDRAW, static_cast<WPARAM>(redraw)); }
 CDC* CWnd::GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
 CDC* CWnd::GetWindowDC() { return CDC::FromHandle(::GetWindowDC(m_hWnd)); }
-int CWnd::ReleaseDC(CDC* dc) { return ::ReleaseDC(m_hWnd, dc->GetSafeHdc()); }
+int CWnd::ReleaseDC(CDC* dc) { return ::ReleaseDC(m_hWnd, AfxSafeHdc(dc)); }
 
 CMenu* CWnd::GetMenu() const { return CMenu::FromHandle(::GetMenu(m_hWnd)); }
-BOOL CWnd::SetMenu(CMenu* menu) { return ::SetMenu(m_hWnd, menu->GetSafeHmenu()); }
+BOOL CWnd::SetMenu(CMenu* menu) { return ::SetMenu(m_hWnd, AfxSafeHmenu(menu)); }
 void CWnd::DrawMenuBar() { ::DrawMenuBar(m_hWnd); }
 CMenu* CWnd::GetSystemMenu(BOOL revert) const { return CMenu::FromHandle(::GetSystemMenu(m_hWnd, revert)); }
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc) { return ::SetTimer(m_hWnd, id, elapse, proc); }

@@ -38,7 +38,7 @@ class CWnd : public CCmdTarget {
   BOOL SubclassDlgItem(UINT id, CWnd* parent);
   HWND UnsubclassWindow();
   virtual void PreSubclassWindow() {}
-  HWND GetSafeHwnd() const { return this ? m_hWnd : nullptr; }
+  HWND GetSafeHwnd() const { return m_hWnd; }
   operator HWND() const { return GetSafeHwnd(); }
 
   // Creation and destruction.
@@ -236,3 +236,9 @@ LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 // The object that the next window created on this thread is bound to.
 void AfxHookWindowCreate(CWnd* wnd);
 BOOL AfxUnhookWindowCreate();
+
+// The thunks that hand framework objects to handlers need CWnd complete.
+#include "AfxMsgThunks.h"
+
+// The handle of a framework object that may be NULL.
+inline HWND AfxSafeHwnd(const CWnd* wnd) { return wnd ? wnd->m_hWnd : nullptr; }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "afx.h"
+#include "oleauto.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ TEST(RuntimeClass, KindsNamesAndCreation) {
   delete made;
 
   EXPECT_EQ(RUNTIME_CLASS(Plain)->CreateObject(), nullptr);
+  Plain plain;
+  EXPECT_STREQ(plain.GetRuntimeClass()->m_lpszClassName, "Plain");
   EXPECT_EQ(CRuntimeClass::FromName("Dog"), RUNTIME_CLASS(Dog));
   EXPECT_EQ(CRuntimeClass::FromName("NoSuchClass"), nullptr);
   EXPECT_EQ(DYNAMIC_DOWNCAST(Dog, &animal), nullptr);
@@ -102,6 +105,15 @@ TEST(CStringMembers, SearchSliceTrimAndCase) {
   EXPECT_EQ(buffer.GetLength(), 6);
   EXPECT_TRUE(CString("abc") < CString("abd"));
   EXPECT_TRUE(CString("x") + "y" + 'z' == "xyz");
+
+  // OLE strings cross into and out of the 1252 text.
+  BSTR wide = CString("Caf\xE9").AllocSysString();
+  ASSERT_NE(wide, nullptr);
+  EXPECT_EQ(SysStringLen(wide), 4u);
+  EXPECT_EQ(wide[3], u'\u00E9');
+  EXPECT_STREQ(CString(wide), "Caf\xE9");
+  SysFreeString(wide);
+  EXPECT_STREQ(CString(u"\u20AC \u4E2D"), "\x80 ?");
 }
 
 TEST(Collections, ArraysListsAndMaps) {

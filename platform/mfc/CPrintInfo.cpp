@@ -1,0 +1,19 @@
+#include "CPrintInfo.h"
+
+#include "CPrintDialog.h"
+
+CPrintInfo::CPrintInfo() : m_pPD(new CPrintDialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION)) {
+  SetMinPage(1);
+  SetMaxPage(0xFFFF);
+  m_pPD->m_pd.nFromPage = 1;
+  m_pPD->m_pd.nToPage = 0xFFFF;
+}
+
+CPrintInfo::~CPrintInfo() { delete m_pPD; }
+
+void CPrintInfo::SetMinPage(UINT page) { m_pPD->m_pd.nMinPage = static_cast<WORD>(page); }
+void CPrintInfo::SetMaxPage(UINT page) { m_pPD->m_pd.nMaxPage = static_cast<WORD>(page); }
+UINT CPrintInfo::GetMinPage() const { return m_pPD->m_pd.nMinPage; }
+UINT CPrintInfo::GetMaxPage() const { return m_pPD->m_pd.nMaxPage; }
+UINT CPrintInfo::GetFromPage() const { return m_pPD->m_pd.nFromPage; }
+UINT CPrintInfo::GetToPage() const { return m_pPD->m_pd.nToPage; }

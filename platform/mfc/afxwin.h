@@ -1,0 +1,32 @@
+// The framework's window classes, as "afxwin.h" offers them: the application, windows and
+// message maps, command routing, dialogs and data exchange, device contexts and GDI objects,
+// menus, documents, views and frames.
+#pragma once
+
+#include "afx.h"
+#include "AfxGlobals.h"
+#include "AfxMsgMap.h"
+#include "CArchive.h"
+#include "CCmdTarget.h"
+#include "CCmdUI.h"
+#include "CCreateContext.h"
+#include "CDC.h"
+#include "CDataExchange.h"
+#include "CDialog.h"
+#include "CDocTemplate.h"
+#include "CDocument.h"
+#include "CFrameWnd.h"
+#include "CGdiObject.h"
+#include "CMDIFrameWnd.h"
+#include "CMenu.h"
+#include "CPrintInfo.h"
+#include "CScrollView.h"
+#include "CFormView.h"
+#include "CPrintDialog.h"
+#include "CPrinterDC.h"
+#include "CView.h"
+#include "CWinApp.h"
+#include "CWinThread.h"
+#include "CWnd.h"
+#include "AfxControls.h"
+#include "AfxMsgThunks.h"

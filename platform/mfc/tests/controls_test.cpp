@@ -1,0 +1,142 @@
+// The control wrappers over the layer's controls, the framework's own animation and tool-tip
+// controls, the HTML view's page, drawing through the GDI wrappers, and the OLE pieces.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "afxcmn.h"
+#include "afxdisp.h"
+#include "afxext.h"
+#include "afxwin.h"
+
+namespace {
+
+class ControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(parent.CreateEx(0, AFX_WND_CLASS, "Controls", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+  }
+  CWinApp app{"Controls Test"};
+  CWnd parent;
+};
+
+TEST_F(ControlsTest, ListAndComboAndProgressWrappersDriveTheLayersControls) {
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 100), &parent, 10));
+  EXPECT_EQ(list.InsertColumn(0, "Field", LVCFMT_LEFT, 80), 0);
+  EXPECT_EQ(list.InsertColumn(1, "Length", LVCFMT_RIGHT, 40), 1);
+  EXPECT_EQ(list.InsertItem(0, "NAME"), 0);
+  EXPECT_EQ(list.InsertItem(1, "CITY"), 1);
+  EXPECT_TRUE(list.SetItemText(1, 1, "28"));
+  EXPECT_TRUE(list.SetItemData(1, 77));
+  EXPECT_EQ(list.GetItemCount(), 2);
+  EXPECT_STREQ(list.GetItemText(1, 0), "CITY");
+  EXPECT_STREQ(list.GetItemText(1, 1), "28");
+  EXPECT_EQ(list.GetItemData(1), 77u);
+  EXPECT_TRUE(list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED));
+  POSITION p = list.GetFirstSelectedItemPosition();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(list.GetNextSelectedItem(p), 1);
+  EXPECT_EQ(p, nullptr);
+  EXPECT_EQ(list.GetColumnWidth(1), 40);
+
+  CComboBox combo;
+  ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 110, 200, 200), &parent, 11));
+  combo.AddString("dBase");
+  combo.AddString("Excel");
+  EXPECT_EQ(combo.SelectString(-1, "Excel"), 1);
+  CString text;
+  combo.GetLBText(combo.GetCurSel(), text);
+  EXPECT_STREQ(text, "Excel");
+
+  CProgressCtrl progress;
+  ASSERT_TRUE(progress.Create(WS_CHILD | WS_VISIBLE, CRect(0, 210, 200, 230), &parent, 12));
+  progress.SetRange32(0, 500);
+  progress.SetPos(125);
+  int low = -1, high = -1;
+  progress.GetRange(low, high);
+  EXPECT_EQ(high, 500);
+  EXPECT_EQ(progress.GetPos(), 125);
+}
+
+TEST_F(ControlsTest, FrameworkOwnAnimationAndToolTipControlsKeepTheirState) {
+  CAnimateCtrl animation;
+  ASSERT_TRUE(animation.Create(WS_CHILD, CRect(0, 0, 40, 40), &parent, 20));
+  EXPECT_FALSE(animation.Play(0, 0xFFFF, 1));
+  EXPECT_TRUE(animation.Open(300u));
+  EXPECT_TRUE(animation.Play(0, 0xFFFF, static_cast<UINT>(-1)));
+  EXPECT_TRUE(animation.IsPlaying());
+  animation.Stop();
+  EXPECT_FALSE(animation.IsPlaying());
+
+  CToolTipCtrl tips;
+  ASSERT_TRUE(tips.Create(&parent));
+  CButton button;
+  ASSERT_TRUE(button.Create("OK", WS_CHILD | WS_VISIBLE, CRect(0, 50, 60, 70), &parent, 21));
+  tips.AddTool(&button, "Accept the order");
+  tips.UpdateTipText("Send the order", &button);
+  CString tip;
+  tips.GetText(tip, &button);
+  EXPECT_STREQ(tip, "Send the order");
+  EXPECT_EQ(tips.GetToolCount(), 1);
+}
+
+class PageView : public CHtmlView {
+ public:
+  void OnDocumentComplete(LPCSTR url) override { completed = url; }
+  CString completed;
+};
+
+TEST(HtmlView, HoldsALocalPageAsTextAndOtherAddressesAsTheirLocation) {
+  const char* dir = std::getenv("TMPDIR");
+  std::string page = std::string(dir ? dir : "/tmp") + "/summary_" + std::to_string(::getpid()) + ".htm";
+  std::ofstream(page) << "<html><head><title>Move &amp; Summary</title></head><body><h1>Totals</h1>"
+                         "<p>Moves:   12</p><script>x()</script><table><tr><td>A</td><td>B</td></tr></table></body></html>";
+  PageView view;
+  view.Navigate2(page.c_str());
+  EXPECT_STREQ(view.GetLocationName(), "Move & Summary");
+  EXPECT_STREQ(view.completed, page.c_str());
+  EXPECT_STREQ(view.GetPageText(), "Totals\nMoves: 12\n\tA\tB");
+  view.Navigate2("http://example.invalid/report");
+  EXPECT_STREQ(view.GetLocationURL(), "http://example.invalid/report");
+  view.GoBack();
+  EXPECT_STREQ(view.GetLocationURL(), page.c_str());
+  std::remove(page.c_str());
+}
+
+TEST_F(ControlsTest, DrawingThroughTheGdiWrappers) {
+  CClientDC dc(&parent);
+  CPen pen(PS_SOLID, 1, RGB(255, 0, 0));
+  CPen* old = dc.SelectObject(&pen);
+  ASSERT_NE(old, nullptr);
+  dc.MoveTo(10, 10);
+  dc.LineTo(100, 10);
+  dc.SelectObject(old);
+  dc.FillSolidRect(20, 20, 5, 5, RGB(0, 0, 255));
+  EXPECT_EQ(::GetPixel(dc, 21, 21), RGB(0, 0, 255));
+  CFont font;
+  ASSERT_TRUE(font.CreatePointFont(80, "MS Sans Serif", &dc));
+  dc.SelectObject(&font);
+  CSize extent = dc.GetTextExtent("Vantrel");
+  EXPECT_GT(extent.cx, 20);
+  EXPECT_GT(extent.cy, 5);
+  CWaitCursor wait;
+  EXPECT_EQ(::GetCursor(), ::LoadCursorA(nullptr, IDC_WAIT));
+}
+
+TEST(OleSupport, InitialisesOleAndCarriesStatusCodesInExceptions) {
+  EXPECT_TRUE(AfxOleInit());
+  try {
+    AfxThrowOleException(STG_E_FILENOTFOUND);
+  } catch (COleException* e) {
+    EXPECT_EQ(e->m_sc, STG_E_FILENOTFOUND);
+    EXPECT_EQ(COleException::Process(e), STG_E_FILENOTFOUND);
+    e->Delete();
+  }
+  CMemoryException memory;
+  EXPECT_EQ(COleException::Process(&memory), E_OUTOFMEMORY);
+}
+
+}  // namespace
