@@ -25,6 +25,11 @@ T* temporaryFor(H handle, typename NotDeduced<void (*)(T&, H)>::type attach,
   struct Map {
     std::map<H, std::unique_ptr<T>> objects;
     void (*release)(T&) = nullptr;
+    // A wrapper never owns its handle: it lets go of it before it is destroyed.
+    ~Map() {
+      for (auto& entry : objects)
+        if (release) release(*entry.second);
+    }
   };
   static thread_local Map* map = [] {
     static thread_local Map instance;

@@ -13,27 +13,21 @@ namespace {
 
 enum class Width { normal, shortInt, charInt, longLong, pointerSized };
 
-std::string formatOne(const std::string& spec, char conversion, Width width, va_list& args, int starWidth,
+std::string formatOne(const std::string& flagsAndWidth, char conversion, Width width, va_list& args, int starWidth,
                       int starPrecision, int stars) {
   char buffer[512];
-  std::string cspec = spec;
+  std::string directive = flagsAndWidth;
   auto print = [&](auto value) -> std::string {
-    int n;
-    if (stars == 2)
-      n = std::snprintf(buffer, sizeof buffer, cspec.c_str(), starWidth, starPrecision, value);
-    else if (stars == 1)
-      n = std::snprintf(buffer, sizeof buffer, cspec.c_str(), starWidth == INT32_MIN ? starPrecision : starWidth, value);
-    else
-      n = std::snprintf(buffer, sizeof buffer, cspec.c_str(), value);
+    auto emit = [&](char* out, size_t size) {
+      if (stars == 2) return std::snprintf(out, size, directive.c_str(), starWidth, starPrecision, value);
+      if (stars == 1) return std::snprintf(out, size, directive.c_str(), starWidth == INT32_MIN ? starPrecision : starWidth, value);
+      return std::snprintf(out, size, directive.c_str(), value);
+    };
+    int n = emit(buffer, sizeof buffer);
     if (n < 0) return std::string();
     if (static_cast<size_t>(n) < sizeof buffer) return std::string(buffer, static_cast<size_t>(n));
     std::string big(static_cast<size_t>(n) + 1, '\0');
-    if (stars == 2)
-      std::snprintf(&big[0], big.size(), cspec.c_str(), starWidth, starPrecision, value);
-    else if (stars == 1)
-      std::snprintf(&big[0], big.size(), cspec.c_str(), starWidth == INT32_MIN ? starPrecision : starWidth, value);
-    else
-      std::snprintf(&big[0], big.size(), cspec.c_str(), value);
+    emit(&big[0], big.size());
     big.resize(static_cast<size_t>(n));
     return big;
   };
@@ -41,11 +35,11 @@ std::string formatOne(const std::string& spec, char conversion, Width width, va_
     case 'd':
     case 'i':
       if (width == Width::longLong || width == Width::pointerSized) {
-        cspec += "ll";
-        cspec += conversion;
+        directive += "ll";
+        directive += conversion;
         return print(static_cast<long long>(va_arg(args, long long)));
       }
-      cspec += conversion;
+      directive += conversion;
       if (width == Width::shortInt) return print(static_cast<int>(static_cast<short>(va_arg(args, int))));
       if (width == Width::charInt) return print(static_cast<int>(static_cast<signed char>(va_arg(args, int))));
       return print(va_arg(args, int));
@@ -54,17 +48,17 @@ std::string formatOne(const std::string& spec, char conversion, Width width, va_
     case 'x':
     case 'X':
       if (width == Width::longLong || width == Width::pointerSized) {
-        cspec += "ll";
-        cspec += conversion;
+        directive += "ll";
+        directive += conversion;
         return print(static_cast<unsigned long long>(va_arg(args, unsigned long long)));
       }
-      cspec += conversion;
+      directive += conversion;
       if (width == Width::shortInt) return print(static_cast<unsigned>(static_cast<unsigned short>(va_arg(args, unsigned))));
       if (width == Width::charInt) return print(static_cast<unsigned>(static_cast<unsigned char>(va_arg(args, unsigned))));
       return print(va_arg(args, unsigned));
     case 'c':
     case 'C':
-      cspec += 'c';
+      directive += 'c';
       return print(va_arg(args, int) & 0xFF);
     case 'e':
     case 'E':
@@ -74,15 +68,15 @@ std::string formatOne(const std::string& spec, char conversion, Width width, va_
     case 'G':
     case 'a':
     case 'A':
-      cspec += conversion;
+      directive += conversion;
       return print(va_arg(args, double));
     case 'p':
-      cspec += 'p';
+      directive += 'p';
       return print(va_arg(args, void*));
     case 's':
     case 'S': {
-      cspec += 's';
-      bool wide = conversion == 'S' || width == Width::longLong;  // %ls arrives as longLong below
+      directive += 's';
+      bool wide = conversion == 'S';
       if (wide) {
         const char16_t* text = va_arg(args, const char16_t*);
         if (text == nullptr) return print("(null)");
@@ -114,27 +108,27 @@ std::string formatWindows(LPCSTR format, va_list callerArgs) {
       p += 2;
       continue;
     }
-    std::string spec = "%";
+    std::string flagsAndWidth = "%";
     ++p;
-    while (*p && std::string("-+ #0").find(*p) != std::string::npos) spec += *p++;
+    while (*p && std::string("-+ #0").find(*p) != std::string::npos) flagsAndWidth += *p++;
     int stars = 0, starWidth = INT32_MIN, starPrecision = 0;
     if (*p == '*') {
       starWidth = va_arg(args, int);
-      spec += '*';
+      flagsAndWidth += '*';
       ++stars;
       ++p;
     } else {
-      while (*p >= '0' && *p <= '9') spec += *p++;
+      while (*p >= '0' && *p <= '9') flagsAndWidth += *p++;
     }
     if (*p == '.') {
-      spec += *p++;
+      flagsAndWidth += *p++;
       if (*p == '*') {
         starPrecision = va_arg(args, int);
-        spec += '*';
+        flagsAndWidth += '*';
         ++stars;
         ++p;
       } else {
-        while (*p >= '0' && *p <= '9') spec += *p++;
+        while (*p >= '0' && *p <= '9') flagsAndWidth += *p++;
       }
     }
     Width width = Width::normal;
@@ -171,7 +165,7 @@ std::string formatWindows(LPCSTR format, va_list callerArgs) {
       (void)va_arg(args, int*);
       continue;
     }
-    out += formatOne(spec, conversion, width, args, starWidth, starPrecision, stars);
+    out += formatOne(flagsAndWidth, conversion, width, args, starWidth, starPrecision, stars);
   }
   va_end(args);
   return out;

@@ -3,6 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "afxwin.h"
+
+const char kNcoaProfileSection[] = "NCOA Section";
+const char kNcoaAcknowledgementDate[] = "Acknowlegement Date";
+
 namespace {
 
 constexpr int kDaysUntilDue = 350;
@@ -25,6 +30,15 @@ long dayNumber(int year, int month, int day) {
 }
 
 }  // namespace
+
+bool IsNcoaAcknowledgementDue() {
+  CWinApp* app = AfxGetApp();
+  if (!app) return true;
+  CString stored = app->GetProfileString(kNcoaProfileSection, kNcoaAcknowledgementDate);
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return IsNcoaAcknowledgementDue(stored, now);
+}
 
 bool IsNcoaAcknowledgementDue(LPCSTR storedDate, const SYSTEMTIME& now) {
   if (!storedDate || !*storedDate) return true;

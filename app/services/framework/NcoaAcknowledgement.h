@@ -3,10 +3,17 @@
 //
 // The date is the profile's month/day/year text ("1/15/2013 10:30:00"); a text that does not
 // make a calendar date (no year, month 13, day 32) counts as due, so the form is shown rather
-// than skipped on a date nobody can read. Here the stored text and the current local time are
-// given; reading the profile value belongs to the application object.
+// than skipped on a date nobody can read.
 #pragma once
 
 #include "windows.h"
+
+// The profile section and value that hold the date of the last acknowledgement.
+extern const char kNcoaProfileSection[];
+extern const char kNcoaAcknowledgementDate[];
+
+// Reads the application profile and the local clock; with no application object the date is
+// missing, so the form is due.
+bool IsNcoaAcknowledgementDue();
 
 bool IsNcoaAcknowledgementDue(LPCSTR storedDate, const SYSTEMTIME& now);

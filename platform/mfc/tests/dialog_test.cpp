@@ -238,3 +238,31 @@ TEST_F(DialogTest, ModelessDialogRunsInTheCallersLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+class KeyWatchingDialog : public CustomerDialog {
+ public:
+  BOOL PreTranslateMessage(MSG* msg) override {
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && msg->lParam == 0x000F0001) {
+      tabsSeen.push_back(::GetDlgCtrlID(msg->hwnd));
+      return TRUE;  // taken: the dialog manager does not move the focus
+    }
+    return CustomerDialog::PreTranslateMessage(msg);
+  }
+  std::vector<int> tabsSeen;
+};
+
+TEST_F(DialogTest, TheModalLoopOffersEveryMessageToPreTranslateMessage) {
+  KeyWatchingDialog dialog;
+  driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
+    // Left in the queue for the dialog's own loop, as a user's key press would be.
+    HWND name = d.find(info.dialog, IDC_NAME);
+    ::PostMessageA(name, WM_KEYDOWN, VK_TAB, 0x000F0001);
+    ::PostMessageA(info.dialog, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.tabsSeen, (std::vector<int>{IDC_NAME}));
+}
+
+}  // namespace

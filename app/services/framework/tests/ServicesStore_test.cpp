@@ -5,6 +5,9 @@
 
 #include "JobStoreTestSupport.h"
 #include "NcoaAcknowledgement.h"
+#include "afxwin.h"
+
+#include <cstdio>
 
 using storetest::StoreFolder;
 using storetest::zeroed;
@@ -359,4 +362,24 @@ TEST(NcoaAcknowledgement, IsDueAfter350Days) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(IsNcoaAcknowledgementDue(c.stored, c.now), c.due) << (c.stored ? c.stored : "null");
+}
+
+TEST(NcoaAcknowledgement, ReadsTheDateFromTheApplicationProfile) {
+  EXPECT_TRUE(IsNcoaAcknowledgementDue()) << "no application object: no date, so due";
+  CWinApp app("VT32 Acknowledgement Test");
+  app.SetRegistryKey("Vantrel Test");
+  app.WriteProfileString(kNcoaProfileSection, kNcoaAcknowledgementDate, nullptr);
+  EXPECT_TRUE(IsNcoaAcknowledgementDue());
+
+  SYSTEMTIME today;
+  GetLocalTime(&today);
+  char stored[32];
+  std::snprintf(stored, sizeof stored, "%u/%u/%u 10:30:00", today.wMonth, today.wDay, today.wYear);
+  app.WriteProfileString(kNcoaProfileSection, kNcoaAcknowledgementDate, stored);
+  EXPECT_FALSE(IsNcoaAcknowledgementDue());
+
+  std::snprintf(stored, sizeof stored, "%u/%u/%u", today.wMonth, today.wDay > 28 ? 28 : today.wDay,
+                today.wYear - 2);
+  app.WriteProfileString(kNcoaProfileSection, kNcoaAcknowledgementDate, stored);
+  EXPECT_TRUE(IsNcoaAcknowledgementDue());
 }
