@@ -95,4 +95,3 @@ bool cFile::Read(void* bytes, DWORD count, DWORD* readOut) {
   return ok != FALSE;
 }
 
-bool cFile::Flush() { return FlushFileBuffers(m_hFile) != FALSE; }

@@ -32,9 +32,6 @@ class cFile {
   bool Write(const void* bytes, DWORD count);
   // Reads up to count bytes; false when the read fails.
   bool Read(void* bytes, DWORD count, DWORD* readOut);
-  // Puts what was written on the disk before the caller goes on (a rename that must not
-  // expose a half-written file).
-  bool Flush();
 
   DWORD GetSize() const;
   const char* GetName() const { return m_name.c_str(); }

@@ -4,13 +4,12 @@
 // program added meanwhile are kept. The new text goes to a temporary file beside the profile,
 // is flushed, and is renamed over the profile: the profile is always either the old file or the
 // new one. A temporary file a crash leaves behind is never read.
-#include <atomic>
-#include <cstdio>
-
 #include "ProfileText.h"
 #include "cException.h"
 #include "cFile.h"
 #include "cLargeProfile.h"
+#include "file_atomic.h"
+#include "winpath.h"
 
 namespace {
 
@@ -123,25 +122,5 @@ std::string cLargeProfile::MergeInto(const std::string& oldText) {
 }
 
 bool cLargeProfile::ReplaceFile(const std::string& text) {
-  // A name of our own beside the profile: the rename must stay within one folder.
-  static std::atomic<unsigned> counter{0};
-  std::string temporary;
-  bool written = false;
-  for (int attempt = 0; attempt < 100 && !written; ++attempt) {
-    char suffix[64];
-    std::snprintf(suffix, sizeof suffix, ".%lu-%u.tmp", static_cast<unsigned long>(GetCurrentProcessId()), counter++);
-    temporary = m_path + suffix;
-    try {
-      cFile file(temporary.c_str(), CREATE_NEW, GENERIC_WRITE, 0);
-      written = file.Write(text.data(), DWORD(text.size())) && file.GetBytesWritten() == DWORD(text.size()) &&
-                file.Flush();
-      if (!written) break;
-    } catch (const cException&) {
-      if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) return false;
-      temporary.clear();
-    }
-  }
-  if (written && MoveFileExA(temporary.c_str(), m_path.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
-  if (!temporary.empty()) DeleteFileA(temporary.c_str());
-  return false;
+  return win32::replaceFileAtomically(win32::hostPath(m_path.c_str()), text);
 }

@@ -1,5 +1,7 @@
 #include "CString.h"
 
+#include "winpath.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -73,14 +75,8 @@ CString operator+(char a, const CString& b) { return CString(std::string(1, a) +
 int CString::Compare(LPCSTR text) const { return std::strcmp(m_text.c_str(), text ? text : ""); }
 
 int CString::CompareNoCase(LPCSTR text) const {
-  const unsigned char* a = reinterpret_cast<const unsigned char*>(m_text.c_str());
-  const unsigned char* b = reinterpret_cast<const unsigned char*>(text ? text : "");
-  for (;; ++a, ++b) {
-    unsigned char ca = static_cast<unsigned char>(win32::toLower1252(static_cast<char>(*a)));
-    unsigned char cb = static_cast<unsigned char>(win32::toLower1252(static_cast<char>(*b)));
-    if (ca != cb) return ca < cb ? -1 : 1;
-    if (ca == 0) return 0;
-  }
+  int order = win32::compareNoCase1252(m_text.c_str(), text ? text : "");
+  return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
 CString CString::Mid(int first) const { return Mid(first, GetLength() - first); }

@@ -12,7 +12,7 @@
 #include "DomText.h"
 #include "DomTree.h"
 #include "DomWriter.h"
-#include "FileReplacer.h"
+#include "file_atomic.h"
 #include "stringapi.h"
 #include "winpath.h"
 
@@ -208,7 +208,7 @@ HRESULT IXMLDOMDocument::save(const std::u16string& path) {
   detail::DomWriterOptions options;
   const std::string& encoding = tree_->declaredEncoding;
   options.asciiText = !encoding.empty() && !equalsIgnoringCase(encoding, "UTF-8");
-  int error = detail::replaceFile(hostPathOf(path), detail::writeDocument(tree_->document(), options));
+  int error = win32::replaceFileAtomically(hostPathOf(path), detail::writeDocument(tree_->document(), options)) ? 0 : errno;
   return error == 0 ? S_OK : HRESULT_FROM_WIN32(win32::errorFromErrno(error));
 }
 

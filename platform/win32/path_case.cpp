@@ -5,19 +5,12 @@
 // Windows-1252 fold; no locale is consulted.
 #include "winpath.h"
 
+#include "stringapi.h"
+
 namespace win32 {
 
 unsigned char foldCase1252(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
-  // Latin-1 capitals A-grave..THORN, except the multiplication sign.
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
-  switch (c) {
-    case 0x8A: return 0x9A;  // S caron
-    case 0x8C: return 0x9C;  // OE ligature
-    case 0x8E: return 0x9E;  // Z caron
-    case 0x9F: return 0xFF;  // Y diaeresis
-    default: return c;
-  }
+  return static_cast<unsigned char>(toLower1252(static_cast<char>(c)));
 }
 
 int compareNoCase1252(const char* a, const char* b, size_t count) {

@@ -10,7 +10,7 @@
 
 #include "profile_document.h"
 #include "profileapi.h"
-#include "registry_file.h"
+#include "file_atomic.h"
 #include "winpath.h"
 
 namespace win32 {

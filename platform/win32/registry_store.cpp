@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "libloader.h"
-#include "registry_file.h"
+#include "file_atomic.h"
 #include "winerror.h"
 #include "winreg.h"
 

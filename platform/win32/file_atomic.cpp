@@ -1,5 +1,5 @@
 // See registry_file.h.
-#include "registry_file.h"
+#include "file_atomic.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +9,23 @@
 #include <cerrno>
 
 namespace win32 {
+namespace {
+
+std::string folderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+void flushFolderOf(const std::string& path) {
+  int folder = open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  fsync(folder);
+  close(folder);
+}
+
+}  // namespace
 
 bool readWholeFile(const std::string& path, std::string& text) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -27,13 +44,12 @@ bool replaceFileAtomically(const std::string& path, const std::string& text) {
   static std::atomic<unsigned> counter{0};
   // Unique per process and call, so that concurrent writers never share a temporary file.
   std::string temporary = path + ".tmp." + std::to_string(getpid()) + "." + std::to_string(++counter);
-  mode_t mode = 0644;
-  struct stat info;
-  if (stat(path.c_str(), &info) == 0) mode = info.st_mode & 07777;
-  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  // A new file gets what the umask leaves of 0666; a replaced one keeps its own permissions.
+  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
+  struct stat info;
+  bool ok = stat(path.c_str(), &info) != 0 || fchmod(fd, info.st_mode & 07777) == 0;
   size_t done = 0;
-  bool ok = true;
   while (ok && done < text.size()) {
     ssize_t n = write(fd, text.data() + done, text.size() - done);
     if (n < 0 && errno == EINTR) continue;
@@ -44,7 +60,10 @@ bool replaceFileAtomically(const std::string& path, const std::string& text) {
   ok = ok && fsync(fd) == 0;
   int savedErrno = errno;
   close(fd);
-  if (ok && rename(temporary.c_str(), path.c_str()) == 0) return true;
+  if (ok && rename(temporary.c_str(), path.c_str()) == 0) {
+    flushFolderOf(path);
+    return true;
+  }
   if (ok) savedErrno = errno;
   unlink(temporary.c_str());
   errno = savedErrno;
