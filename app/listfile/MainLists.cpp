@@ -44,12 +44,12 @@ MainFieldList::MainFieldList() = default;
 int32_t MainFieldList::Fill() {
   int32_t held = 0;
   for (const Group<FieldList>& group : kFieldGroups) {
-    m_groupStarts[group.slot] = held;
+    BeginGroup(group.slot, held);
     std::unique_ptr<FieldList> catalogue = group.make();
     catalogue->Fill();
     for (int32_t id = catalogue->GetFirstId(); id != -1; id = catalogue->GetNextId())
       if (AddCopy(id, *catalogue->GetField(id)) == 1) ++held;
-    m_groupCounts[group.slot] = held - m_groupStarts[group.slot];
+    EndGroup(group.slot, held);
   }
   return 1;
 }
@@ -59,12 +59,12 @@ MainFormatList::MainFormatList() = default;
 bool MainFormatList::Build(FieldList* fields) {
   int32_t held = 0;
   for (const Group<FormatListBase>& group : kFormatGroups) {
-    m_groupStarts[group.slot] = held;
+    BeginGroup(group.slot, held);
     std::unique_ptr<FormatListBase> catalogue = group.make();
     catalogue->Build(fields);
     for (FormatObject* entry = catalogue->GetFirst(); entry; entry = catalogue->GetNext())
       if (AddCopy(*entry) == 1) ++held;
-    m_groupCounts[group.slot] = held - m_groupStarts[group.slot];
+    EndGroup(group.slot, held);
   }
   return true;
 }
