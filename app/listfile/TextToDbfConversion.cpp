@@ -1,13 +1,10 @@
 #include "TextToDbfConversion.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 
 #include "CSVObject.h"
-#include "winpath.h"
+#include "SameFile.h"
 #include "windows.h"
 #include "xBaseObject.h"
 
@@ -31,13 +28,6 @@ std::string MemoPathOf(const std::string& tablePath) {
   return stem + (upper ? ".FPT" : ".fpt");
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat first {}, second {};
-  if (stat(win32::hostPath(a.c_str()).c_str(), &first) != 0) return false;
-  if (stat(win32::hostPath(b.c_str()).c_str(), &second) != 0) return false;
-  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 }  // namespace
@@ -51,7 +41,7 @@ TextToDbfConversion::~TextToDbfConversion() {
 bool TextToDbfConversion::Start(const char* sourcePath, const char* targetPath) {
   m_sourcePath = sourcePath ? sourcePath : "";
   m_targetPath = targetPath ? targetPath : "";
-  if (m_targetPath.empty() || SameFile(m_sourcePath, m_targetPath) || m_sourcePath == m_targetPath) {
+  if (m_targetPath.empty() || IsSameFile(m_sourcePath.c_str(), m_targetPath.c_str()) || m_sourcePath == m_targetPath) {
     Fail("The list cannot be converted into itself.");
     return false;
   }
@@ -118,7 +108,7 @@ TextToDbfConversion::State TextToDbfConversion::Measure(Progress& progress) {
 std::string TextToDbfConversion::TemporaryTablePath() const {
   size_t slash = m_targetPath.find_last_of("\\/");
   std::string folder = slash == std::string::npos ? std::string() : m_targetPath.substr(0, slash + 1);
-  return folder + "~VT" + std::to_string(getpid()) + "CNV.DBF";
+  return folder + "~VT" + std::to_string(GetCurrentProcessId()) + "CNV.DBF";
 }
 
 TextToDbfConversion::State TextToDbfConversion::BeginWriting() {

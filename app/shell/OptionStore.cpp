@@ -1,7 +1,5 @@
 #include "OptionStore.h"
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstring>
 
@@ -9,7 +7,6 @@
 #include "ParameterObject.h"
 #include "UtilityObject.h"
 #include "afxwin.h"
-#include "winpath.h"
 
 namespace {
 
@@ -68,9 +65,12 @@ bool IsFolder(const CString& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// A file can be made in it (and is removed again at once).
 bool IsWritableFolder(const char* folder) {
-  std::string host = win32::hostPath(folder);
-  return !host.empty() && access(host.c_str(), W_OK | X_OK) == 0;
+  char probe[MAX_PATH] = {};
+  if (!GetTempFileNameA(folder, "vt", 0, probe)) return false;
+  DeleteFileA(probe);
+  return true;
 }
 
 }  // namespace
