@@ -78,10 +78,13 @@ BOOL CToolBar::LoadBitmap(UINT id) {
   return TRUE;
 }
 
+// The TOOLBAR resource gives the buttons' commands and picture size, the bitmap of the same id
+// their pictures; a button is its picture and a 7-pixel frame, as the standard tool bar draws it.
 BOOL CToolBar::LoadToolBar(UINT id) {
-  // The buttons' bitmap; the button ids come with SetButtons, since resource scripts here have
-  // no TOOLBAR statement.
-  return LoadBitmap(id);
+  const win32::ToolBarResource* bar = win32::findToolBarResource(AfxGetResourceHandle(), MAKEINTRESOURCE(id));
+  if (bar == nullptr || !LoadBitmap(id)) return FALSE;
+  SetSizes(CSize(bar->buttonWidth + 7, bar->buttonHeight + 7), CSize(bar->buttonWidth, bar->buttonHeight));
+  return SetButtons(bar->commands.data(), static_cast<int>(bar->commands.size()));
 }
 
 BOOL CToolBar::SetButtons(const UINT* ids, int count) {

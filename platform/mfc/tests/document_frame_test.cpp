@@ -95,9 +95,8 @@ class MainFrame : public CMDIFrameWnd {
  public:
   afx_msg int OnCreate(LPCREATESTRUCT cs) {
     if (CMDIFrameWnd::OnCreate(cs) == -1) return -1;
-    static const UINT buttons[] = {ID_FILE_OPEN, ID_SEPARATOR, ID_LIST_BROWSE, ID_LIST_PACK};
     static const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
-    if (!toolBar.Create(this) || !toolBar.SetButtons(buttons, 4)) return -1;
+    if (!toolBar.Create(this) || !toolBar.LoadToolBar(IDR_MAINFRAME)) return -1;
     if (!statusBar.Create(this) || !statusBar.SetIndicators(indicators, 4)) return -1;
     return 0;
   }
@@ -242,6 +241,11 @@ TEST_F(FrameworkApp, MenuCommandsReachTheViewAndUpdateHandlersGreyThem) {
   // Idle time gives the tool bar the same answers; a command nobody handles is greyed there.
   doc->packEnabled = FALSE;
   app.OnIdle(0);
+  // The buttons come from the frame's TOOLBAR resource.
+  ASSERT_EQ(main->toolBar.GetCount(), 4);
+  EXPECT_EQ(main->toolBar.GetItemID(0), UINT(ID_FILE_OPEN));
+  EXPECT_TRUE(main->toolBar.GetButtonStyle(1) & TBBS_SEPARATOR);
+  EXPECT_EQ(main->toolBar.GetItemID(3), UINT(ID_LIST_PACK));
   EXPECT_TRUE(main->toolBar.IsButtonEnabled(ID_LIST_BROWSE));
   EXPECT_FALSE(main->toolBar.IsButtonEnabled(ID_LIST_PACK));
   EXPECT_EQ(main->statusBar.CommandToIndex(ID_INDICATOR_NUM), 2);
