@@ -250,6 +250,18 @@ TEST_F(FrameworkApp, MenuCommandsReachTheViewAndUpdateHandlersGreyThem) {
   EXPECT_FALSE(main->toolBar.IsButtonEnabled(ID_LIST_PACK));
   EXPECT_EQ(main->statusBar.CommandToIndex(ID_INDICATOR_NUM), 2);
   EXPECT_STREQ(main->statusBar.GetPaneText(1), "CAP");
+  // Each key pane holds its text in the GUI font the bar draws with ("SCRL" was cut to "SCRI").
+  for (int pane = 1; pane <= 3; ++pane) {
+    UINT id, style;
+    int width;
+    main->statusBar.GetPaneInfo(pane, id, style, width);
+    CString text = main->statusBar.GetPaneText(pane);
+    CClientDC dc(&main->statusBar);
+    CFont* old = dc.SelectObject(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
+    EXPECT_GE(width, dc.GetTextExtent(text).cx + 6) << text;
+    EXPECT_LE(width, dc.GetTextExtent(text).cx + 12) << text;
+    dc.SelectObject(old);
+  }
   // Clicking an enabled tool bar button sends its command.
   eventLog.clear();
   RECT browse;
