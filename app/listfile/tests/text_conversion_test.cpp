@@ -1,6 +1,11 @@
 // The text-to-dBase conversion run step by step: both passes and their figures, the cancels,
 // long values as memos, the temporary table, and the result judged by dbfread against what
 // Python's csv module reads from the source.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -146,4 +151,28 @@ TEST(TextToDbfConversion, ACancelLeavesNoTableAndAnExistingFileAsItWas) {
   TextToDbfConversion itself;
   EXPECT_FALSE(itself.Start(source.c_str(), source.c_str()));
   EXPECT_EQ(itself.GetState(), State::Failed);
+}
+
+TEST(TextToDbfConversion, AFileSizeLimitEndsTheRunWithoutTouchingTheTarget) {
+  ListTestFolder folder;
+  std::string source = folder.write("LIST.TXT", delimitedFile(numberedRows(3000)));
+  std::string target = folder.write("LIST.DBF", "the user's old file");
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Writes past 16 KB fail as on a full disk; the table would need about 57 KB.
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = {16 * 1024, 16 * 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    TextToDbfConversion conversion;
+    if (!conversion.Start(source.c_str(), target.c_str())) _exit(2);
+    StepRun run = runToEnd(conversion);
+    bool leftover = exists(folder.file("~VT" + std::to_string(getpid()) + "CNV.DBF"));
+    _exit(run.state == State::Failed && !conversion.GetMessage().empty() && !leftover ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(ListTestFolder::read(target) == "the user's old file");
 }
