@@ -53,6 +53,7 @@ TEST(RecordExport, LongValuesAndLeadingBlanksAreCopiedWhole) {
   }
   std::string target = folder.file("COPY.DBF");
   copyAll(source, target);
+  EXPECT_EQ(judge(target, "F\tTEXT\tC\t254\t0\nF\tWIDE\tC\t400\t0\nR\t0\t" + text + "\t" + wide + "\n", folder), "same");
   xBaseObject copy;
   ASSERT_TRUE(copy.Open(target.c_str()));
   ASSERT_EQ(copy.GetFieldLength(1), 400);
