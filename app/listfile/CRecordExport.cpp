@@ -78,7 +78,7 @@ bool CRecordExport::ExportTableRecord(int32_t index) {
   std::string value;
   for (int16_t k = 0; k < count; ++k) {
     if (m_pSource->GetFieldType(k) == 'M') {
-      if (!target->CopyMemoField(*source, k, k)) return Fail(kOutOfDiskSpace);
+      if (!m_pTarget->CopyMemoField(*m_pSource, k, k)) return Fail(kOutOfDiskSpace);
       continue;
     }
     // Whole and untrimmed: a long character field or leading blanks arrive as they were.

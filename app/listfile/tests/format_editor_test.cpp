@@ -187,6 +187,15 @@ TEST_F(FormatEditor, TieUntieAndTheOverrideQuestion) {
 }
 
 TEST_F(FormatEditor, RefusalsAndThePageCodeRule) {
+  // No row selected: nothing is tied.
+  LVITEMA none{};
+  none.stateMask = LVIS_SELECTED;
+  SendMessageA(listControl, LVM_SETITEMSTATE, WPARAM(-1), reinterpret_cast<LPARAM>(&none));
+  clickBox(kZipBox);
+  EXPECT_FALSE(fields.IsMapped(7));
+  EXPECT_TRUE(editor->IsModified());
+  page.answers.clear();
+
   clickRow(5);  // FLAG, a logical field
   expectMessage("Cannot Format Non-Character field type");
   clickBox(kCompanyBox);
