@@ -106,9 +106,17 @@ TextToDbfConversion::State TextToDbfConversion::Measure(Progress& progress) {
 }
 
 std::string TextToDbfConversion::TemporaryTablePath() const {
+  // A name of its own in the target's folder, made so that nothing already there (a link
+  // among them) is ever written through; its memo file must not exist either.
   size_t slash = m_targetPath.find_last_of("\\/");
-  std::string folder = slash == std::string::npos ? std::string() : m_targetPath.substr(0, slash + 1);
-  return folder + "~VT" + std::to_string(GetCurrentProcessId()) + "CNV.DBF";
+  std::string folder = slash == std::string::npos ? std::string(".") : m_targetPath.substr(0, slash + 1);
+  char path[MAX_PATH] = {};
+  if (!GetTempFileNameA(folder.c_str(), "~VT", 0, path)) return std::string();
+  if (Exists(MemoPathOf(path))) {
+    DeleteFileA(path);
+    return std::string();
+  }
+  return path;
 }
 
 TextToDbfConversion::State TextToDbfConversion::BeginWriting() {
@@ -126,7 +134,7 @@ TextToDbfConversion::State TextToDbfConversion::BeginWriting() {
   }
   m_temporaryPath = TemporaryTablePath();
   m_pTarget = std::make_unique<xBaseObject>();
-  if (!m_pTarget->Create(m_temporaryPath.c_str(), m_descriptors.data(), int32_t(columns), kFoxProSubtype)) {
+  if (m_temporaryPath.empty() || !m_pTarget->Create(m_temporaryPath.c_str(), m_descriptors.data(), int32_t(columns), kFoxProSubtype)) {
     m_pReader->Close();
     return Fail("File could not be created");
   }

@@ -49,9 +49,13 @@ std::string earlierLayout(const std::vector<Stored>& records) {
 }
 
 void putStream(ParameterObject& parameters, const char* name, const std::string& bytes) {
-  if (parameters.HasStream(name)) ASSERT_TRUE(parameters.DeleteStream(name));
+  if (parameters.HasStream(name)) {
+    ASSERT_TRUE(parameters.DeleteStream(name));
+  }
   ASSERT_TRUE(parameters.CreateStream(name));
-  if (!bytes.empty()) ASSERT_TRUE(parameters.Write(bytes.data(), uint32_t(bytes.size())));
+  if (!bytes.empty()) {
+    ASSERT_TRUE(parameters.Write(bytes.data(), uint32_t(bytes.size())));
+  }
   ASSERT_TRUE(parameters.CloseStream());
 }
 

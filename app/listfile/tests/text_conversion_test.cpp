@@ -85,7 +85,11 @@ std::string judge(const std::string& source, const std::string& table, const cha
   return output;
 }
 
-bool exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+// Whether a temporary table of the conversion is left in the folder.
+bool temporaryLeft(const std::string& folder) {
+  std::string command = "ls -a '" + folder + "' | grep -q '^~VT'";
+  return std::system(command.c_str()) == 0;
+}
 
 }  // namespace
 
@@ -105,7 +109,7 @@ TEST(TextToDbfConversion, WritesTheTableWithTheLongestValuesWidthsAndTheWholeTex
   EXPECT_EQ(conversion.GetColumnWidths(), (std::vector<int16_t>{10, 12, 1, 16}));
   EXPECT_EQ(conversion.GetDescriptors()[3].type, int32_t('M'));
   EXPECT_EQ(judge(source, target, ","), "judged\n");
-  EXPECT_FALSE(exists(folder.file("~VT" + std::to_string(getpid()) + "CNV.DBF")));
+  EXPECT_FALSE(temporaryLeft(folder.file("")));
 
   // A tab-separated list is read with the tab.
   std::string tabbed = folder.write("TAB.TXT", delimitedFile(rows, '\t'));
@@ -146,7 +150,7 @@ TEST(TextToDbfConversion, ACancelLeavesNoTableAndAnExistingFileAsItWas) {
     ASSERT_TRUE(conversion.Start(source.c_str(), target.c_str()));
     EXPECT_EQ(runToEnd(conversion, cancelAt).state, State::Cancelled) << cancelAt;
     EXPECT_EQ(ListTestFolder::read(target), "the user's old file");
-    EXPECT_FALSE(exists(folder.file("~VT" + std::to_string(getpid()) + "CNV.DBF")));
+    EXPECT_FALSE(temporaryLeft(folder.file("")));
   }
   TextToDbfConversion itself;
   EXPECT_FALSE(itself.Start(source.c_str(), source.c_str()));
@@ -167,7 +171,7 @@ TEST(TextToDbfConversion, AFileSizeLimitEndsTheRunWithoutTouchingTheTarget) {
     TextToDbfConversion conversion;
     if (!conversion.Start(source.c_str(), target.c_str())) _exit(2);
     StepRun run = runToEnd(conversion);
-    bool leftover = exists(folder.file("~VT" + std::to_string(getpid()) + "CNV.DBF"));
+    bool leftover = temporaryLeft(folder.file(""));
     _exit(run.state == State::Failed && !conversion.GetMessage().empty() && !leftover ? 0 : 1);
   }
   int status = 0;
