@@ -9,9 +9,11 @@
 
 namespace {
 
-constexpr int32_t kDbaseClass = 2;
+constexpr int32_t kDbaseClass = FileObject::kDbaseClass;
 
-bool IsFixedLengthClass(int32_t fileClass) { return fileClass == 3 || fileClass == 4; }
+bool IsFixedLengthClass(int32_t fileClass) {
+  return fileClass == FileObject::kFixedPlainClass || fileClass == FileObject::kFixedLinesClass;
+}
 
 }  // namespace
 

@@ -85,12 +85,12 @@ int32_t FieldListReader::ReadStoredFieldList(ParameterObject& parameters, Stored
 
 bool FieldListReader::IsFixedLength() {
   int32_t fileClass = m_file.GetFileClass();
-  return fileClass == 3 || fileClass == 4;
+  return fileClass == FileObject::kFixedPlainClass || fileClass == FileObject::kFixedLinesClass;
 }
 
 bool FieldListReader::IsFieldBased() {
   int32_t fileClass = m_file.GetFileClass();
-  return fileClass == 2 || fileClass == 7;
+  return fileClass == FileObject::kDbaseClass || fileClass == FileObject::kAdoClass;
 }
 
 void FieldListReader::ReadRecordLength() {

@@ -17,11 +17,6 @@
 
 namespace {
 
-constexpr int32_t kDbaseClass = 2;
-constexpr int32_t kFixedPlainClass = 3;
-constexpr int32_t kFixedLinesClass = 4;
-constexpr int32_t kAdoClass = 7;
-
 // The text in a zero-filled stamp area, cut to leave its terminator.
 void CopyStampText(char (&area)[FileObject::kStampSize], const char* text) {
   std::memset(area, 0, sizeof area);
@@ -76,9 +71,9 @@ bool FileObject::Create(const char* path, const FieldDescriptor* descriptors, in
   if (IsFileOpen()) return false;
   m_bListChanged = false;
   m_bStampLoaded = false;
-  if (subtype == 12 || subtype == 13)
+  if (subtype == kFixedPlainSubtype || subtype == kFixedLinesSubtype)
     m_pFormat = std::make_unique<FixedLengthObject>();
-  else if (subtype == 14)
+  else if (subtype == kCommaSubtype)
     m_pFormat = std::make_unique<CSVObject>();
   else
     m_pFormat = std::make_unique<xBaseObject>();

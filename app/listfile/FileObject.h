@@ -26,6 +26,22 @@ class FileObject {
  public:
   static constexpr int32_t kStampSize = 15;  // the stamp's last-update and file-time areas
 
+  // Format classes. ODBC sources (class 6, subtypes 16-19) are named for the callers that
+  // test for them; no format of this library produces them.
+  static constexpr int32_t kDbaseClass = 2;
+  static constexpr int32_t kFixedPlainClass = 3;  // record length entered by the user
+  static constexpr int32_t kFixedLinesClass = 4;  // records end in a line end
+  static constexpr int32_t kDelimitedClass = 5;
+  static constexpr int32_t kOdbcClass = 6;
+  static constexpr int32_t kAdoClass = 7;
+  // Subtypes beyond the dBase-family variants 1-10.
+  static constexpr int32_t kFixedPlainSubtype = 12;
+  static constexpr int32_t kFixedLinesSubtype = 13;
+  static constexpr int32_t kCommaSubtype = 14;
+  static constexpr int32_t kTabSubtype = 15;
+  static constexpr int32_t kFirstOdbcSubtype = 16, kLastOdbcSubtype = 19;
+  static constexpr int32_t kFirstAdoSubtype = 20, kLastAdoSubtype = 23;
+
   FileObject();
   // The list document's form: the list's settings file and record filter, both borrowed.
   FileObject(ParameterObject* parameters, RecordFilterBase* filter);
