@@ -377,8 +377,9 @@ std::string JobStore::Indent(int n) { return std::string(n > 0 ? size_t(n) : 0, 
 
 void JobStore::AppendIndent(const Element& parent, const std::string& indentText, bool lineBreak) {
   if (!parent) return;
-  if (lineBreak) AppendText("\r\n", parent);
-  if (!indentText.empty()) AppendText(indentText.c_str(), parent);
+  // One text node: the file holds the same characters, and long lists make fewer nodes.
+  std::string text = lineBreak ? "\r\n" + indentText : indentText;
+  if (!text.empty()) AppendText(text.c_str(), parent);
 }
 
 BOOL JobStore::CloseElement(const Element& element, int depth, bool save, bool lineBreak) {
