@@ -346,3 +346,53 @@ TEST_F(StoreFolder, AStoreThatCannotBeReplacedAnswersFalseEverywhere) {
   ASSERT_EQ(rmdir(storePath.c_str()), 0);
   EXPECT_EQ(storetest::readFile(saved), before) << "the store's bytes stay as they were";
 }
+
+TEST_F(StoreFolder, ListsEditedByHandAreReadByPositionWithinTheirLength) {
+  std::string income;
+  for (int i = 0; i < 15; ++i) income += "<X>" + std::to_string(i * 10) + "</X>";
+  std::string longText(120, 'd');
+  writeStore(std::string("<?xml version=\"1.0\"?>\r\n<VT_DAT><SYSTEM_OPT/><FILE_OPT><FILE><NAME>") + kList +
+             "</NAME><OPTIONS>\n"
+             "  <cons_en_result>\n    <consen_summ>\n      <job_sn> 77 </job_sn>\n      <Note>mine</Note>\n"
+             "      <INCOME>" + income + "</INCOME>\n      <OWN_RENT><A>1</A><B>2</B></OWN_RENT>\n    </consen_summ>\n"
+             "    <CONSEN_GRP><RPT_INFO><NO_LINES>3</NO_LINES><NO_PAGES>1</NO_PAGES></RPT_INFO>"
+             "<RPT_REC><Item><DESC>" + longText + "</DESC><COUNT>5</COUNT></Item></RPT_REC></CONSEN_GRP>\n"
+             "  </cons_en_result>\n"
+             "  <DUPCHK_RESULT><RG_DUPCHK><DUPCHK_PG_BRK><DUPCHK_REC><PAGE_NO>1e999</PAGE_NO><START>0</START></DUPCHK_REC>"
+             "<DUPCHK_REC><PAGE_NO>nan</PAGE_NO></DUPCHK_REC><DUPCHK_REC><PAGE_NO>3.9</PAGE_NO></DUPCHK_REC></DUPCHK_PG_BRK>"
+             "<DUPCHK_GRP><DUPCHK_GROUP><DUPCK_ERR>DDDDDD</DUPCK_ERR><REC_NO>-1e300</REC_NO></DUPCHK_GROUP></DUPCHK_GRP>"
+             "</RG_DUPCHK></DUPCHK_RESULT>\n"
+             "</OPTIONS></FILE></FILE_OPT></VT_DAT>\r\n");
+  {
+    ServicesStore store(kList);
+    ASSERT_TRUE(store.LoadConsEnResult());
+    ConsEnResult read = store.GetConsEnResult();
+    EXPECT_DOUBLE_EQ(read.JOB_SN, 77);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(read.INCOME[i], i * 10) << i;
+    EXPECT_EQ(read.BANK_CARD[0], 0) << "surplus items go nowhere else";
+    EXPECT_EQ(read.OWN_RENT[1], 2);
+    EXPECT_EQ(read.OWN_RENT[2], 0);
+    ASSERT_TRUE(store.LoadConsEnReport());
+    EXPECT_EQ(store.GetConsEnReportSize().NO_LINES, 3);
+    ASSERT_TRUE(store.ReadConsEnReportLine(0));
+    EXPECT_EQ(std::string(store.GetConsEnReportLine().DESC), longText.substr(0, 71));
+
+    ASSERT_TRUE(store.SelectDupCheckReport(2, 17));
+    const int32_t pages[] = {0, 0, 3};
+    for (int32_t page : pages) EXPECT_EQ(store.ReadDupCheckPageBreak().PAGE_NO, page);
+    ASSERT_TRUE(store.SelectDupCheckReport(3, 17));
+    ASSERT_TRUE(store.NextDupCheckErrorItem(17));
+    EXPECT_STREQ(store.ReadDupCheckErrorItem().DUPCK_ERR, "DDD");
+    EXPECT_EQ(store.ReadDupCheckErrorItem().REC_NO, 0);
+  }
+  // An update rewrites the items within each array's length and leaves the rest as it was.
+  ConsEnResult result = sampleConsEn();
+  for (int i = 0; i < 12; ++i) result.INCOME[i] = 1000 + i;
+  ASSERT_TRUE(ServicesStore(kList).SaveConsEnResult(result));
+  std::string text = storeText();
+  EXPECT_NE(text.find("<X>1011</X><X>120</X><X>130</X><X>140</X></INCOME>"), std::string::npos) << text;
+  EXPECT_NE(text.find("<OWN_RENT><A>0</A><B>0</B></OWN_RENT>"), std::string::npos);
+  EXPECT_NE(text.find("<job_sn>0000012345</job_sn><Note>mine</Note>"), std::string::npos);
+  EXPECT_EQ(text.find("<HH_AGE>"), std::string::npos) << "missing categories are not added";
+  storetest::expectWellFormed(storePath);
+}
