@@ -85,8 +85,10 @@ void JobStore::Forget() {
   std::memset(&m_Billing, 0, sizeof m_Billing);
   std::memset(&m_Payment, 0, sizeof m_Payment);
   std::memset(&m_CurrentFile, 0, sizeof m_CurrentFile);
-  m_DupCheckReadItems.clear();
+  m_DupCheckReadItems.reset();
+  m_nDupCheckReadCount = 0;
   m_nDupCheckReadPosition = 0;
+  m_nDupCheckCurrentItem = -1;
   m_bItemsUnsaved = m_bFirstItemSaved = m_bLastSaveFailed = false;
   auto clear = [](auto& record) { std::memset(&record, 0, sizeof record); };
   clear(m_JobRecord);

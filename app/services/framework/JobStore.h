@@ -282,7 +282,10 @@ class JobStore {
   BOOL AppendDupCheckPageBreak();
   BOOL AppendDupCheckErrorItem();
   BOOL ReadDupCheckPageBreak();
+  // Moves to the next detail item; the item is read from the list when it is asked for
+  // (ReadCurrentDupCheckErrorItem), so passing the items before a page costs no reading.
   BOOL ReadDupCheckErrorItem();
+  BOOL ReadCurrentDupCheckErrorItem();
   // Saves the items appended to the open list since the last save.
   BOOL CommitDupCheckItems();
 
@@ -394,9 +397,11 @@ class JobStore {
   bool m_bSaveFailed = false;
   bool m_bLastSaveFailed = false;
   bool m_bItemsUnsaved = false, m_bFirstItemSaved = false;
-  // The items of the duplicate-check list opened for reading, and the read position.
-  std::vector<Element> m_DupCheckReadItems;
-  int32_t m_nDupCheckReadPosition = 0;
+  // The duplicate-check list opened for reading: its items by position (as loaded, a list
+  // holds nothing but its items), their number, the read position and the item moved to.
+  MSXML::IXMLDOMNodeListPtr m_DupCheckReadItems;
+  LONG m_nDupCheckReadCount = 0;
+  int32_t m_nDupCheckReadPosition = 0, m_nDupCheckCurrentItem = -1;
   std::string m_strOpenError;
 
   DialogLayout m_DialogLayout;

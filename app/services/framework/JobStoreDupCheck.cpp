@@ -127,8 +127,10 @@ BOOL JobStore::RemoveDupCheckList() {
 
 BOOL JobStore::ReadDupCheckResult() {
   std::memset(&m_DupCheckResult, 0, sizeof m_DupCheckResult);
-  m_DupCheckReadItems.clear();
+  m_DupCheckReadItems.reset();
+  m_nDupCheckReadCount = 0;
   m_nDupCheckReadPosition = 0;
+  m_nDupCheckCurrentItem = -1;
   Element section = FindListSection(GetSectionName(kDupCheckResult));
   if (!HasChildren(section)) return FALSE;
   LPCSTR groupName = RequiredGroupName(kDupCheckResult);
@@ -137,8 +139,10 @@ BOOL JobStore::ReadDupCheckResult() {
   Element list = FindChild(group, kListTags[m_nDupCheckSelector]);
   if (m_nDupCheckSelector == 0)
     ReadFields(list, kSummaryFields, countOf(kSummaryFields), &m_DupCheckResult);
-  else
-    m_DupCheckReadItems = ElementChildrenOf(list);
+  else if (HasChildren(list)) {
+    list->get_childNodes(&m_DupCheckReadItems);
+    m_DupCheckReadItems->get_length(&m_nDupCheckReadCount);
+  }
   return TRUE;
 }
 
@@ -160,20 +164,39 @@ BOOL JobStore::AppendDupCheckErrorItem() {
 
 BOOL JobStore::CommitDupCheckItems() { return SaveUnsavedItems(); }
 
+namespace {
+
+// The item at a position of the read list; none for a position outside it or a node that is
+// not an item element (only a list edited by hand holds one).
+JobStore::Element readItemAt(const JobStore& store, const MSXML::IXMLDOMNodeListPtr& items, LONG position) {
+  JobStore::Element item;
+  if (!items || position < 0) return nullptr;
+  items->get_item(position, &item);
+  std::string name = store.NameOf(item);
+  return !name.empty() && name[0] != '#' ? item : nullptr;
+}
+
+}  // namespace
+
 BOOL JobStore::ReadDupCheckPageBreak() {
   std::memset(&m_DupCheckPageBreak, 0, sizeof m_DupCheckPageBreak);
-  if (size_t(m_nDupCheckReadPosition) >= m_DupCheckReadItems.size()) return FALSE;
-  ReadFields(m_DupCheckReadItems[size_t(m_nDupCheckReadPosition)], kPageBreakFields, countOf(kPageBreakFields), &m_DupCheckPageBreak);
-  ++m_nDupCheckReadPosition;
-  return TRUE;
+  if (m_nDupCheckReadPosition >= m_nDupCheckReadCount) return FALSE;
+  Element item = readItemAt(*this, m_DupCheckReadItems, m_nDupCheckReadPosition++);
+  return item ? ReadFields(item, kPageBreakFields, countOf(kPageBreakFields), &m_DupCheckPageBreak) : TRUE;
 }
 
 // Past the last item the reading starts again at the first.
 BOOL JobStore::ReadDupCheckErrorItem() {
   std::memset(&m_DupCheckErrorItem, 0, sizeof m_DupCheckErrorItem);
-  if (m_DupCheckReadItems.empty()) return FALSE;
-  if (size_t(m_nDupCheckReadPosition) >= m_DupCheckReadItems.size()) m_nDupCheckReadPosition = 0;
-  ReadFields(m_DupCheckReadItems[size_t(m_nDupCheckReadPosition)], kErrorItemFields, countOf(kErrorItemFields), &m_DupCheckErrorItem);
-  ++m_nDupCheckReadPosition;
+  m_nDupCheckCurrentItem = -1;
+  if (m_nDupCheckReadCount == 0) return FALSE;
+  if (m_nDupCheckReadPosition >= m_nDupCheckReadCount) m_nDupCheckReadPosition = 0;
+  m_nDupCheckCurrentItem = m_nDupCheckReadPosition++;
   return TRUE;
+}
+
+BOOL JobStore::ReadCurrentDupCheckErrorItem() {
+  std::memset(&m_DupCheckErrorItem, 0, sizeof m_DupCheckErrorItem);
+  Element item = readItemAt(*this, m_DupCheckReadItems, m_nDupCheckCurrentItem);
+  return item ? ReadFields(item, kErrorItemFields, countOf(kErrorItemFields), &m_DupCheckErrorItem) : FALSE;
 }

@@ -145,7 +145,7 @@ class ServicesStore {
   BOOL BeginDupCheckPageRead(int16_t serviceId);
   DupCheckPageBreak ReadDupCheckPageBreak();
   BOOL NextDupCheckErrorItem(int16_t serviceId);
-  DupCheckErrorItem ReadDupCheckErrorItem() const { return m_DupCheckErrorItem; }
+  DupCheckErrorItem ReadDupCheckErrorItem();
 
   // Phone-check options, summary and area-code groups (ServicesStoreReports.cpp). The
   // work-file name the callers pass plays no part.

@@ -141,8 +141,13 @@ DupCheckPageBreak ServicesStore::ReadDupCheckPageBreak() {
 BOOL ServicesStore::NextDupCheckErrorItem(int16_t serviceId) {
   m_JobStore.SetServiceId(serviceId);
   m_JobStore.ReadDupCheckErrorItem();
-  m_DupCheckErrorItem = m_JobStore.DupCheckErrorItemBuffer();
   return TRUE;
+}
+
+DupCheckErrorItem ServicesStore::ReadDupCheckErrorItem() {
+  m_JobStore.ReadCurrentDupCheckErrorItem();
+  m_DupCheckErrorItem = m_JobStore.DupCheckErrorItemBuffer();
+  return m_DupCheckErrorItem;
 }
 
 // ---- Phone check ----

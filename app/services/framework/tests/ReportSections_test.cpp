@@ -296,6 +296,15 @@ TEST_F(StoreFolder, ALongDuplicateCheckListIsSavedABoundedNumberOfTimes) {
   EXPECT_NE(text.find(last), std::string::npos);
   EXPECT_EQ(occurrences(text, "<DUPCHK_REC>"), 500);
   storetest::expectWellFormed(storePath);
+
+  // The report's last page: the items before it are passed, the last two read.
+  ServicesStore report(kList);
+  ASSERT_TRUE(report.SelectDupCheckReport(3, 17));
+  for (int i = 0; i < kItems - 2; ++i) ASSERT_TRUE(report.NextDupCheckErrorItem(17));
+  for (int record : {kItems - 2, kItems - 1, 0}) {
+    ASSERT_TRUE(report.NextDupCheckErrorItem(17));
+    EXPECT_EQ(report.ReadDupCheckErrorItem().REC_NO, record);
+  }
 }
 
 TEST_F(StoreFolder, AStoreThatCannotBeReplacedAnswersFalseEverywhere) {
