@@ -73,6 +73,10 @@ TEST_F(StoreFolder, ChangeOfAddressResultsLiveInOneGroupPerService) {
   text = storeText();
   EXPECT_EQ(text.find("<RG_NCOA_LVL3>"), text.rfind("<RG_NCOA_LVL3>"));
 
+  std::string kept = storeText();
+  EXPECT_FALSE(ServicesStore(kList).SaveNcoaResult(sampleNcoa(12, 1), 12)) << "an id without a group";
+  EXPECT_EQ(storeText(), kept);
+
   ServicesStore store(kList);
   for (int16_t id : {34, 2, 3, 0, 12, 40}) ASSERT_TRUE(store.LoadNcoaResult(id));
   EXPECT_TRUE(sameBytes(store.GetNcoaResult(), sampleNcoa(2, 1000))) << "the getter of id 34";
