@@ -162,6 +162,26 @@ class JobStore {
   static LPCSTR GetBillingTag(int i);
   static LPCSTR GetPaymentTag(int i);
   static LPCSTR GetCurrentFileTag(int i);
+  // The per-list tag tables; i is always within the table.
+  static LPCSTR GetBusSicOptionTag(int i);
+  static LPCSTR GetJobRecordTag(int i);
+  static LPCSTR GetServiceInfoTag(int i);
+  static LPCSTR GetSelectionTag(int i);
+  static LPCSTR GetUpdateOptionTag(int i);
+  static LPCSTR GetNcoaResultTag(int i);  // the 23 fields, "NIXIE_ARR", "MAILSCORE"
+  static LPCSTR GetDsfResultTag(int i);   // the 16 fields, "MAILSCORE"
+  static LPCSTR GetMoveDateItemTag(int i);
+  static LPCSTR GetPhoneAppendResultTag(int i);
+  static LPCSTR GetAddrAppResultTag(int i);
+  static LPCSTR GetCassAppResultTag(int i);  // "JOB_SN" to "TOTAL_LACS", "UD_FNAME", "STRUCT_VERS"
+  static LPCSTR GetBusSicResultTag(int i);
+  static LPCSTR GetCodeCountItemTag(int i);
+  static LPCSTR GetDupCheckOptionTag(int i);
+  static LPCSTR GetDupCheckResultTag(int i);
+  static LPCSTR GetPageBreakTag(int i);
+  static LPCSTR GetDupCheckErrorTag(int i);
+  static LPCSTR GetPhoneCheckOptionTag(int i);
+  static LPCSTR GetPhoneCheckResultTag(int i);
 
   // The program-wide sections.
   BOOL ReadDialogInfo();

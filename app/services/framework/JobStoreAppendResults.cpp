@@ -38,6 +38,11 @@ const StoreField kCassAppFields[] = {
 
 }  // namespace
 
+LPCSTR JobStore::GetPhoneAppendResultTag(int i) { return kPhoneAppendFields[i].tag; }
+LPCSTR JobStore::GetAddrAppResultTag(int i) { return kAddrAppFields[i].tag; }
+// The table lists the two texts last, though the section holds them first.
+LPCSTR JobStore::GetCassAppResultTag(int i) { return kCassAppFields[(i + 2) % int(countOf(kCassAppFields))].tag; }
+
 // ---- "PHAPP_RESULT" ----
 
 BOOL JobStore::ReadPhoneAppendResult() {

@@ -44,6 +44,9 @@ const int kArrayDepth = 5, kItemDepth = 6;
 
 }  // namespace
 
+LPCSTR JobStore::GetBusSicResultTag(int i) { return kBusSicResultFields[i].tag; }
+LPCSTR JobStore::GetCodeCountItemTag(int i) { return kCodeCountFields[i].tag; }
+
 BOOL JobStore::ReadBusSicResult() {
   std::memset(&m_BusSicResult, 0, sizeof m_BusSicResult);
   Element section = FindListSection(GetSectionName(kBusSicResult));

@@ -58,6 +58,11 @@ const int kGroupDepth = 5, kListDepth = 6, kItemDepth = 7;
 
 }  // namespace
 
+LPCSTR JobStore::GetDupCheckOptionTag(int i) { return kOptionFields[i].tag; }
+LPCSTR JobStore::GetDupCheckResultTag(int i) { return kSummaryFields[i].tag; }
+LPCSTR JobStore::GetPageBreakTag(int i) { return kPageBreakFields[i].tag; }
+LPCSTR JobStore::GetDupCheckErrorTag(int i) { return kErrorItemFields[i].tag; }
+
 LPCSTR JobStore::GetDupCheckReportGroupTag(int i) { return kListTags[i]; }
 
 // ---- "DUPCHK_OPT" ----

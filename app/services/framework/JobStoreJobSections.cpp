@@ -82,6 +82,12 @@ const StoreField kUpdateOptionFields[] = {
 
 }  // namespace
 
+LPCSTR JobStore::GetBusSicOptionTag(int i) { return kBusinessFields[i].tag; }
+LPCSTR JobStore::GetJobRecordTag(int i) { return kJobRecordFields[i].tag; }
+LPCSTR JobStore::GetServiceInfoTag(int i) { return kServiceInfoFields[i].tag; }
+LPCSTR JobStore::GetSelectionTag(int i) { return kSelectionFields[i].tag; }
+LPCSTR JobStore::GetUpdateOptionTag(int i) { return kUpdateOptionFields[i].tag; }
+
 // ---- The business selections, shared by "ZIP_RSLT" and "SERV_SEL" ----
 
 BOOL JobStore::ReadBusinessGroup(const Element& group) {

@@ -73,6 +73,13 @@ std::string numberedTag(const char* format, int i) {
 
 }  // namespace
 
+LPCSTR JobStore::GetNcoaResultTag(int i) {
+  static const char* const kArrays[2] = {"NIXIE_ARR", kMailScore};
+  return i < int(countOf(kNcoaResultFields)) ? kNcoaResultFields[i].tag : kArrays[i - int(countOf(kNcoaResultFields))];
+}
+LPCSTR JobStore::GetDsfResultTag(int i) { return i < int(countOf(kDsfResultFields)) ? kDsfResultFields[i].tag : kMailScore; }
+LPCSTR JobStore::GetMoveDateItemTag(int i) { return kMoveDateFields[i].tag; }
+
 std::string JobStore::NixieItemTag(int i) { return numberedTag("NIXIE_%i", i); }
 std::string JobStore::MailScoreItemTag(int i) { return numberedTag("MAILSCORE_%i", i); }
 

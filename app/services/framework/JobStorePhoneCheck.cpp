@@ -48,6 +48,9 @@ const int kNewItemsDepth = 4, kReplacedItemsDepth = 3;
 
 }  // namespace
 
+LPCSTR JobStore::GetPhoneCheckOptionTag(int i) { return kOptionFields[i].tag; }
+LPCSTR JobStore::GetPhoneCheckResultTag(int i) { return kSummaryFields[i].tag; }
+
 LPCSTR JobStore::GetPhoneCheckReportGroupTag(int i) { return kReportGroupTags[i]; }
 
 // ---- "PHONECHK_OPT" ----

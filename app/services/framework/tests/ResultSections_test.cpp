@@ -280,3 +280,23 @@ TEST_F(StoreFolder, TheBusinessAppendKeepsItsChargesAndTwoCodeLists) {
   other.LoadBusSicResult();
   EXPECT_TRUE(sameBytes(other.GetBusSicResult(), zeroed<BusSicResult>()));
 }
+
+TEST(JobStoreTagTables, TablesSpellTheTagsAsStoredFilesHaveThem) {
+  struct Case {
+    LPCSTR (*table)(int);
+    int index;
+    const char* tag;
+  };
+  const Case cases[] = {
+      {&JobStore::GetBusSicOptionTag, 14, "SALEVOLRANGE_C0ST"}, {&JobStore::GetBusSicOptionTag, 15, "CONTACT_NAME_TITTLE_COST"},
+      {&JobStore::GetServiceInfoTag, 2, "SERV_C0ST"},           {&JobStore::GetJobRecordTag, 22, "FILLER"},
+      {&JobStore::GetUpdateOptionTag, 5, "QEV_F_NAME"},         {&JobStore::GetSelectionTag, 14, "TOTAL_REC"},
+      {&JobStore::GetNcoaResultTag, 22, "NO_FWD"},              {&JobStore::GetNcoaResultTag, 23, "NIXIE_ARR"},
+      {&JobStore::GetNcoaResultTag, 24, "MAILSCORE"},           {&JobStore::GetDsfResultTag, 16, "MAILSCORE"},
+      {&JobStore::GetCassAppResultTag, 0, "JOB_SN"},            {&JobStore::GetCassAppResultTag, 8, "TOTAL_LACS"},
+      {&JobStore::GetCassAppResultTag, 9, "UD_FNAME"},          {&JobStore::GetCassAppResultTag, 10, "STRUCT_VERS"},
+      {&JobStore::GetBusSicResultTag, 17, "COMP_NAME_ADDR_C"},  {&JobStore::GetDupCheckOptionTag, 0, "KEEP_BY"},
+      {&JobStore::GetDupCheckResultTag, 8, "SAVED"},            {&JobStore::GetPhoneCheckResultTag, 14, "PH_ERR"},
+  };
+  for (const Case& c : cases) EXPECT_STREQ(c.table(c.index), c.tag) << c.tag;
+}
