@@ -1,5 +1,8 @@
 // JobStore: the job store "VT_DAT.xml" loaded into an XML DOM document, its elements, the
-// text forms of record fields and the writers that save every change at once.
+// text forms of record fields and the writers that save every change at once. The one
+// exception are the items appended to an open list (code lists, move dates, report lines,
+// duplicate-check items, area-code groups): the first is saved at once, the others by the call
+// that ends the list or by the store's end, so a long list is not rewritten item by item.
 //
 // The store file is always the one in the program's folder, found by its full path, whatever
 // the current folder is. A save goes through the DOM's save, which writes a temporary file
@@ -14,7 +17,9 @@
 //
 // This file holds the primitives and the program-wide sections ("DLG_INFO", "BILLING",
 // "PAYMENT", "CURR_FILE"); the per-list sections add their readers and writers to the same
-// class. Not here: COM initialisation (the DOM is a plain object of the layer).
+// class. A section kept in groups named by the service id or a selector is never written for
+// an id or selector without a name. Not here: COM initialisation (the DOM is a plain object of
+// the layer).
 #pragma once
 
 #include <string>
