@@ -181,8 +181,15 @@ DWORD HttpExchange::drive(Ready ready) {
     }
     if (ready()) return 0;
     if (done_) return endError();
-    // A stall of the receive time-out ends the exchange; before the server's first sign of
-    // life the connect time-out counts too.
+    // A stall of the receive time-out ends the exchange; until the request has gone out the
+    // connect time-out counts too.
+    if (!anyActivity_) {
+      curl_off_t sentAt = 0;
+      if (curl_easy_getinfo(easy_, CURLINFO_PRETRANSFER_TIME_T, &sentAt) == CURLE_OK && sentAt > 0) {
+        anyActivity_ = true;
+        noteActivity();
+      }
+    }
     auto limit = std::chrono::milliseconds(receiveTimeoutMs_ + (anyActivity_ ? 0 : connectTimeoutMs_));
     if (receiveTimeoutMs_ && std::chrono::steady_clock::now() - lastActivity_ > limit) {
       curl_multi_remove_handle(multi_, easy_);
