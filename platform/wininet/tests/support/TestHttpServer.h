@@ -101,6 +101,7 @@ struct ReceivedRequest {
   long bodyLength = 0;
   std::string user;      // "-" when no credentials came
   std::string password;  // "ok", "wrong" or "-"
+  std::string postedBody;
 };
 
 class TestHttpServer {
@@ -193,6 +194,7 @@ class TestHttpServer {
       r.bodyLength = atol(fields[4].c_str());
       r.user = fields[5];
       r.password = fields[6];
+      if (fields.size() > 7) r.postedBody = fields[7];
       list.push_back(r);
     }
     return list;

@@ -4,7 +4,7 @@ answers HEAD, and follows rules the test writes to a JSON file (status codes, bo
 stalls, redirects, Basic challenges, replies without Content-Length). Every request is recorded
 as one line: method, path, headers (the Authorization header only as the user name it
 carries and whether its password matched), and the body's length, as one tab-separated line:
-method, path, agent, announced length, body length, user, "ok"/"wrong".
+method, path, agent, announced length, body length, user, "ok"/"wrong", and a posted body.
 
 Usage: http_test_server.py --address A --port-file F --root DIR --record F --rules F
                            [--cert PEM --key PEM]
@@ -56,7 +56,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return None, None
         return user, password
 
-    def record(self, body_length):
+    def record(self, body):
+        body_length = len(body)
         user, password = self.credentials()
         entry = {
             "method": self.command,
@@ -69,7 +70,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         }
         fields = [entry["method"], entry["path"], entry["agent"], entry["content_length"] or "-",
                   str(body_length), user if user is not None else "-",
-                  "-" if user is None else ("ok" if entry["auth_ok"] else "wrong")]
+                  "-" if user is None else ("ok" if entry["auth_ok"] else "wrong"),
+                  # A posted text is kept (a posted form never carries a password here).
+                  body.decode("latin-1").replace("\t", " ").replace("\n", " ") if self.command == "POST" else ""]
         with self.server.record_lock, open(self.server.record_file, "a") as f:
             f.write("\t".join(fields) + "\n")
 
@@ -108,7 +111,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def handle_any(self):
         body = self.read_body()
-        self.record(len(body))
+        self.record(body)
         rule = self.rule()
         if rule:
             action = rule.get("action")
