@@ -1,6 +1,8 @@
 // The HTTP transfers against a local server: a package arrives byte for byte, the HEAD checks
 // and the download probe pass, an archive downloads byte for byte, and the log tells each step;
 // then the faults a transfer meets, operation by operation.
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "TransferTestSupport.h"
@@ -340,4 +342,27 @@ TEST_F(HttpTransferTest, DownloadIntoAFolderThatCannotBeWritten) {
   expectBox();
   EXPECT_FALSE(transfer.DownloadFile("4.qev", (folder_ + "/no/such/folder/4.qev").c_str(), 10));
   EXPECT_EQ(boxes.back(), "Could NOT open ZIP file for download from Http server");
+}
+
+TEST_F(HttpTransferTest, FullDiskDuringDownloadKeepsTheOldArchive) {
+  TestHttpServer server;
+  useServer(server);
+  server.store("/VTDownload/5.qev", transfertest::packageBytes(200000));
+  std::string target = folder_ + "/5.qev";
+  testnet::writeWholeFile(target, "old archive");
+  expectBox();
+  // A file-size limit stands for the full disk; the server runs in its own process.
+  struct rlimit saved;
+  getrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limited = saved;
+  limited.rlim_cur = 50000;
+  setrlimit(RLIMIT_FSIZE, &limited);
+  bool result = transfer.DownloadFile("5.qev", target.c_str(), 200000);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_FALSE(result);
+  EXPECT_EQ(boxes.back(), "Could NOT write file " + target + " for download from Http server");
+  EXPECT_EQ(testnet::readWholeFile(target), "old archive");
+  EXPECT_NE(access((target + ".download").c_str(), F_OK), 0);
+  EXPECT_EQ(logLines().back(), "Http Request - Download file failed...");
 }
