@@ -266,3 +266,25 @@ TEST(WinInetHandles, ConnectedStateFollowsTheTestSetting) {
   wininet::setConnectedState(wininet::ConnectedState::Host);
   InternetGetConnectedState(&flags, 0);  // the host's answer; either is right
 }
+
+TEST(WinInetTransfer, DirectSessionsStillHonourTheEnvironmentsProxy) {
+  TestHttpServer proxy;
+  TestHttpServer target(TestHttpServer::Tls::None, "127.0.0.2");
+  setenv("http_proxy", proxy.origin().c_str(), 1);
+  unsetenv("no_proxy");
+  unsetenv("NO_PROXY");
+  {
+    Handles h;
+    h.session = InternetOpenA("WinInetTest", INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0);
+    h.connection = InternetConnectA(h.session, "127.0.0.2", (INTERNET_PORT)target.port(), nullptr, nullptr,
+                                    INTERNET_SERVICE_HTTP, 0, 1);
+    h.request = HttpOpenRequestA(h.connection, "GET", "/VTDownload/1.qev", nullptr, nullptr, nullptr, 0, 1);
+    EXPECT_TRUE(HttpSendRequestA(h.request, nullptr, 0, nullptr, 0));
+  }
+  unsetenv("http_proxy");
+  setenv("no_proxy", "127.0.0.1,127.0.0.2,localhost", 1);
+  auto through = proxy.requests();
+  ASSERT_EQ(through.size(), 1u);
+  EXPECT_EQ(through[0].path, "http://127.0.0.2:" + std::to_string(target.port()) + "/VTDownload/1.qev");
+  EXPECT_TRUE(target.requests().empty());
+}
