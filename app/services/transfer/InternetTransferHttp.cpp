@@ -286,9 +286,10 @@ bool InternetTransfer::DownloadFile(LPCSTR archiveName, LPCSTR localPath, int32_
   OpenLog();
   // The body goes to a file beside the target; only a complete download replaces the target.
   std::string target = localPath ? localPath : "";
-  std::string partial = target + ".download";
-  // A leftover of an earlier attempt goes first; the new file is always a new one, never a
-  // link that happens to stand there.
+  // One partial file per process, so that two downloads of one archive never write into each
+  // other's file; a leftover of this process's earlier attempt goes first, and the new file is
+  // always a new one, never a link that happens to stand there.
+  std::string partial = target + "." + std::to_string(GetCurrentProcessId()) + ".download";
   DeleteFileA(partial.c_str());
   HANDLE local = CreateFileA(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (local == INVALID_HANDLE_VALUE) {

@@ -1,6 +1,7 @@
 // The HTTP transfers against a local server: a package arrives byte for byte, the HEAD checks
 // and the download probe pass, an archive downloads byte for byte, and the log tells each step;
 // then the faults a transfer meets, operation by operation.
+#include <dirent.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -13,6 +14,19 @@ using transfertest::TransferTest;
 namespace {
 
 const std::vector<std::string> kCheckLines = {"Connect to Internet", "Connect to Internet successful!!!"};
+
+// A ".download" file left in the folder.
+bool hasPartialFile(const std::string& folder) {
+  bool found = false;
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      std::string name = entry->d_name;
+      found |= name.size() > 9 && name.compare(name.size() - 9, 9, ".download") == 0;
+    }
+    closedir(dir);
+  }
+  return found;
+}
 
 std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -77,7 +91,7 @@ TEST_F(HttpTransferTest, PackageUploadCheckProbeAndDownloadEndToEnd) {
   std::string target = folder_ + "/12345.qev";
   ASSERT_TRUE(transfer.DownloadFile("12345.qev", target.c_str(), 200000));
   EXPECT_EQ(testnet::readWholeFile(target), archive);
-  EXPECT_NE(access((target + ".download").c_str(), F_OK), 0);
+  EXPECT_FALSE(hasPartialFile(folder_));
   EXPECT_EQ(logLines(), joined(kCheckLines, {"Connect to Internet", "Connect to Internet successful!!!",
                                              "Http Request - Connect setting - GET",
                                              "Http Request - Connect setting - GET successful!!!",
@@ -265,7 +279,7 @@ TEST_P(TransferFaultTest, EachOperationReportsTheFault) {
     EXPECT_EQ(transfer.DownloadFile("1.qev", target.c_str(), 3000), f.download);
     EXPECT_EQ(logLines().back(), f.downloadLast);
     EXPECT_EQ(testnet::readWholeFile(target), f.download ? archive : "the archive the user already had");
-    EXPECT_NE(access((target + ".download").c_str(), F_OK), 0);
+    EXPECT_FALSE(hasPartialFile(folder_));
     EXPECT_EQ(transfer.m_pWaitWindow, nullptr);
 
     EXPECT_TRUE(elsewhere.requests().empty());
@@ -363,6 +377,21 @@ TEST_F(HttpTransferTest, FullDiskDuringDownloadKeepsTheOldArchive) {
   EXPECT_FALSE(result);
   EXPECT_EQ(boxes.back(), "Could NOT write file " + target + " for download from Http server");
   EXPECT_EQ(testnet::readWholeFile(target), "old archive");
-  EXPECT_NE(access((target + ".download").c_str(), F_OK), 0);
+  EXPECT_FALSE(hasPartialFile(folder_));
   EXPECT_EQ(logLines().back(), "Http Request - Download file failed...");
+}
+
+TEST_F(HttpTransferTest, LinksAlreadyOnDiskAreNeverWrittenThrough) {
+  TestHttpServer server;
+  useServer(server);
+  server.store("/VTDownload/6.qev", "new archive");
+  std::string victim = folder_ + "/victim.txt";
+  testnet::writeWholeFile(victim, "precious");
+  std::string target = folder_ + "/6.qev";
+  std::string partial = target + "." + std::to_string(GetCurrentProcessId()) + ".download";
+  ASSERT_EQ(symlink(victim.c_str(), partial.c_str()), 0);
+  ASSERT_TRUE(transfer.DownloadFile("6.qev", target.c_str(), 100));
+  EXPECT_EQ(testnet::readWholeFile(target), "new archive");
+  EXPECT_EQ(testnet::readWholeFile(victim), "precious");
+  EXPECT_FALSE(hasPartialFile(folder_));
 }
