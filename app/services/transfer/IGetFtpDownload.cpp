@@ -63,6 +63,8 @@ bool IGetFtpDownload::QueryUpdateInfo(LPCSTR requestText, LPCSTR url) {
 bool IGetFtpDownload::PostRequest(LPCSTR url, LPCSTR body, std::u16string* reply) {
   // The reply decides whether an update is offered: it must come from the real version page.
   if (!url || strncasecmp(url, "https://", 8) != 0) return false;
+  // A longer address would be cut by MakeBstr and ask another page.
+  if (strlen(url) > kBstrLimit) return false;
   ComScope com;
   MSXML::IXMLHttpRequestPtr request;
   if (FAILED(MSXML::IXMLHttpRequest::CreateInstance(&request))) return false;

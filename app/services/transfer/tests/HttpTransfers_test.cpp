@@ -107,7 +107,6 @@ TEST_F(HttpTransferTest, PackageUploadCheckProbeAndDownloadEndToEnd) {
 TEST_F(HttpTransferTest, WaitTextAndPackageSizeFollowThePath) {
   TestHttpServer server;
   // A short folder, so that paths of exactly 70 and 71 characters can be made.
-  std::string shortFolder = testnet::makeTemporaryFolder("w");
   char base[] = "/tmp/vtw-XXXXXX";
   ASSERT_NE(mkdtemp(base), nullptr);
   std::string folder = base;
@@ -137,7 +136,6 @@ TEST_F(HttpTransferTest, WaitTextAndPackageSizeFollowThePath) {
     remove(path.c_str());
   }
   rmdir(folder.c_str());
-  rmdir(shortFolder.c_str());
 }
 
 TEST_F(HttpTransferTest, UploadCheckComparesTheServerCopyWithThePackage) {
