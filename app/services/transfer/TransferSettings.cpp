@@ -113,6 +113,6 @@ TransferSettings TransferSettings::Load() {
 }
 
 std::string TransferSettings::MissingSettingText(const char* settingName) {
-  return std::string("No Internet address is set for \"") + settingName + "\" (registry key HKEY_LOCAL_MACHINE or "
-         "HKEY_CURRENT_USER\\" + kKeyPath + ").\nPlease ask your administrator to set it.";
+  return std::string("No Internet address is set for \"") + settingName + "\".\n\nThe setting belongs under " +
+         kKeyPath + " in the registry, for this computer or for you.\nPlease ask your administrator to set it.";
 }
