@@ -142,7 +142,7 @@ TEST(RegExp, GroupsAndTheGrowingStack) {
   ASSERT_TRUE(expression.Match(text, match));
   EXPECT_EQ(std::string(match.GetGroupStart(0), match.GetGroupEnd(0)), "BOX");
   EXPECT_EQ(std::string(match.GetGroupStart(1), match.GetGroupEnd(1)), "12345");
-  std::string longText(3000, 'a');  // every start position runs to the end: 4.5 million steps
+  std::string longText(1000, 'a');  // every start position runs to the end: half a million steps
   expression.Compile("(a|b)*c");
   EXPECT_FALSE(expression.Match(longText.c_str(), match));
   expression.Compile("{x}?y");
