@@ -1,7 +1,6 @@
 // cCaseProcessor (see cCaseProcessor.h).
 #include "cCaseProcessor.h"
 
-#include <cctype>
 #include <cstring>
 
 #include "AddressConfig.h"
@@ -34,8 +33,9 @@ bool cCaseProcessor::CaseText(char* text, int size) {
   std::memcpy(work, text, length);
   work[length] = '\0';
 
+  // Without character tables only a to z change: the host's locale must not decide.
   for (unsigned char* c = reinterpret_cast<unsigned char*>(work); *c; ++c)
-    *c = m_pCharTables ? m_pCharTables->m_upper[*c] : static_cast<unsigned char>(std::toupper(*c));
+    *c = m_pCharTables ? m_pCharTables->m_upper[*c] : (*c >= 'a' && *c <= 'z' ? static_cast<unsigned char>(*c - 32) : *c);
   MixedCase(work, 0);
   bool replaced = ReplaceWords(work, m_casingTable.get(), false, 2, true);
 

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <string>
+#include <unordered_map>
 
 #include "AddressConfig.h"
 #include "StrFunctions.h"
@@ -150,31 +152,38 @@ void cDictionary::Build(const char* const* rows, const char* configPath, const c
   int written = 0;
   for (const RowColumns& row : builtIn) WriteColumns(written++, row.values);
 
-  int keyWidth = KeyWidth();
-  auto findWritten = [&](const char* key) {
-    for (int row = 0; row < written; ++row)
-      if (std::strncmp(reinterpret_cast<const char*>(RowAt(row)), key, size_t(keyWidth)) == 0) return row;
-    return -1;
-  };
+  // The rows written so far by key, each key's rows in array order: a file row replaces, and a
+  // "-" row removes, the first of them, as a search of the rows in order would find it.
+  std::unordered_map<std::string, std::deque<int>> rowsByKey;
+  for (int row = 0; row < written; ++row) rowsByKey[GetKey(row)].push_back(row);
   int removed = 0;
   for (const RowColumns& row : fileRows) {
-    const char* key = row.values[0].c_str();
-    if (key[0] == '-') {
-      int found = findWritten(key + 1);
-      if (found >= 0) {
-        RowAt(found)[0] = kRemovedByte;
-        RowAt(found)[1] = 0;
+    const std::string& key = row.values[0];
+    if (!key.empty() && key[0] == '-') {
+      auto found = rowsByKey.find(key.substr(1));
+      if (found != rowsByKey.end() && !found->second.empty()) {
+        unsigned char* target = RowAt(found->second.front());
+        found->second.pop_front();
+        target[0] = kRemovedByte;
+        target[1] = 0;
         ++removed;
       }
       continue;
     }
-    int target = keepDuplicates ? -1 : findWritten(key);
-    if (target < 0) target = written++;
+    std::deque<int>& equal = rowsByKey[key];
+    int target;
+    if (!keepDuplicates && !equal.empty()) {
+      target = equal.front();
+    } else {
+      target = written++;
+      equal.push_back(target);
+    }
     WriteColumns(target, row.values);
   }
   // Unfilled reserved rows are 0xFF throughout and sort last with the removed ones.
   SortRows(capacity);
   m_nRowCount = written - removed;
+  int keyWidth = KeyWidth();
   for (int row = 0; row < m_nRowCount; ++row) {
     const char* key = GetKey(row);
     m_pKeyLengths[row] = int32_t(strnlen(key, size_t(keyWidth)));

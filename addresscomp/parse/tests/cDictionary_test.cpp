@@ -149,6 +149,17 @@ TEST(DictionaryBuild, FileRowsKeepAsManyColumnsAsBuiltInRows) {
   EXPECT_EQ(column(table, 18), "");
 }
 
+TEST(DictionaryBuild, ARowKeepsAtMostEightyColumns) {
+  std::string row = "K";
+  for (int i = 1; i < 90; ++i) row += "," + std::to_string(i);
+  const char* const rows[] = {row.c_str(), nullptr};
+  cDictionary table(rows, nullptr, "Wide", false, false);
+  EXPECT_EQ(table.GetColumnCount(), cDictionary::kMaxColumns);
+  ASSERT_TRUE(table.FindExact("K", 1));
+  EXPECT_EQ(column(table, 80), "79");
+  EXPECT_EQ(column(table, 81), "");
+}
+
 TEST(DictionaryBuild, DuplicateModeAddsInsteadOfReplacing) {
   TempConfig config("[Dictionary]\nAVE,AVENUE,AV,8\n");
   cDictionary table(kRows, config.path(), "Dictionary", true, true);
