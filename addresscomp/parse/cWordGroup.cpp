@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -132,6 +133,7 @@ void cWordGroup::AppendText(const char* text) {
 }
 
 int cWordGroup::TakeFrom(const cWordGroup& other, int count, bool fromBack) {
+  if (&other == this) return 0;
   count = std::min(count, other.m_nWordCount);
   if (count <= 0) return 0;
   int first = fromBack ? other.m_nWordCount - count : 0;  // 0-based index of the first word taken
@@ -202,16 +204,30 @@ void cWordGroup::ReplaceWords(int n, const char* text, int count) {
   if (m_nMode == 0) Detach();
   count = std::min(count, m_nWordCount - n + 1);
   std::vector<std::string> pieces = splitAtBlanks(text);
+  // Words of the text that would pass the group's limits are left out; the group's own words
+  // after the span are kept.
+  auto joinedLength = [&](size_t pieceCount) {
+    size_t length = 0, words = 0;
+    for (int i = 1; i <= m_nWordCount; ++i)
+      if (i < n || i >= n + count) length += size_t(GetWordLength(i)), ++words;
+    for (size_t i = 0; i < pieceCount; ++i) length += pieces[i].size(), ++words;
+    return std::make_pair(words, words > 0 ? length + words - 1 : 0);
+  };
+  size_t pieceCount = pieces.size();
+  while (pieceCount > 0) {
+    auto [words, length] = joinedLength(pieceCount);
+    if (words <= size_t(kMaxWords) && length <= size_t(kOwnTextSize - 1)) break;
+    --pieceCount;
+  }
   std::vector<Word> words;
   for (int i = 1; i < n; ++i) words.push_back(TakeWord(i));
   Word first = TakeWord(n);
-  for (size_t i = 0; i < pieces.size(); ++i) {
+  for (size_t i = 0; i < pieceCount; ++i) {
     Word taken = int(i) < count ? TakeWord(n + int(i)) : first;
     taken.text = pieces[i];
     words.push_back(taken);
   }
   for (int i = n + count; i <= m_nWordCount; ++i) words.push_back(TakeWord(i));
-  // Rebuild keeps what fits; the words that do not fit are the last ones of the group.
   Rebuild(words.data(), int(words.size()));
 }
 
@@ -244,7 +260,7 @@ void cWordGroup::Reset(const char* lineText, WordEntry* lineWords) {
 }
 
 void cWordGroup::AddLineWord(int lineWord) {
-  if (m_nMode != 0 || m_nWordCount >= kMaxWords || lineWord < 0 || lineWord >= kMaxWords) return;
+  if (m_nMode != 0 || !m_pLineWords || m_nWordCount >= kMaxWords || lineWord < 0 || lineWord >= kMaxWords) return;
   m_nWordNumbers[m_nWordCount++] = lineWord;
 }
 

@@ -147,8 +147,10 @@ TEST(WordGroup, LimitsStopTheChangeAndNeverWritePastThem) {
   text.AppendText(long500.c_str());  // would pass 1023 bytes
   EXPECT_EQ(text.GetWordCount(), 2);
   EXPECT_EQ(std::strlen(text.GetOwnText()), 1001u);
-  text.ReplaceWords(1, (long500 + " " + long500).c_str(), 1);  // 3 words of 500 do not fit
-  EXPECT_EQ(text.GetWordCount(), 2);
+  text.ReplaceWords(1, ("A " + long500 + " " + long500).c_str(), 1);  // three words of 500 would not fit
+  EXPECT_EQ(text.GetWordCount(), 3);
+  EXPECT_EQ(std::string(text.GetWordText(3), 500), long500);  // the group's own last word stays
+  EXPECT_EQ(std::string(text.GetWordText(1), 1), "A");
   EXPECT_LE(std::strlen(text.GetOwnText()), 1023u);
 
   // A move takes only what fits and leaves the rest in the other group.
