@@ -159,6 +159,8 @@ TEST_F(BrowseSearchTest, FindStoresTheChoicesAsThe798ByteRecord) {
   BrwsSearch again(list.get(), nullptr);
   driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
     Shown s = shownBy(info.dialog);
+    shelltest::Picture picture(d, info.dialog, "browse-search");
+    EXPECT_TRUE(picture.valid());
     EXPECT_EQ(s.text, "Main Street");
     EXPECT_TRUE(s.beginning && s.exact && s.wholeWord && !s.caseSensitive);
     EXPECT_EQ(s.ticked, (std::vector<std::string>{"CUSTOMER", "POSTAL"}));

@@ -66,6 +66,10 @@ TEST_F(MessageBoxTest, ButtonStylesLabelAndAnswer) {
         ASSERT_EQ(info.buttons.size(), 2u);
         EXPECT_EQ(info.buttons[0], c.first) << c.style;
         EXPECT_EQ(info.buttons[1], c.second) << c.style;
+        if (c.style == 4 && std::string(press.how) == "first") {
+          shelltest::Picture picture(d, info.dialog, "message-box-yes-no");
+          EXPECT_TRUE(picture.valid());
+        }
         std::string how = press.how;
         if (how == "escape") d.pressKey(VK_ESCAPE);
         else d.click(d.findByText(info.dialog, how == "first" ? c.first : c.second));
