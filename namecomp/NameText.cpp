@@ -1,0 +1,102 @@
+// Name text helpers (see NameText.h).
+#include "NameText.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "StrFunctions.h"
+#include "cCharTables.h"
+
+namespace proclib {
+
+bool IsInitial(const std::string& word) {
+  unsigned char first = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
+  bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
+  return letter && (word.size() == 1 || (word.size() == 2 && word[1] == '.'));
+}
+
+std::string ColumnOf(const cLookup& table, int n) {
+  std::vector<char> buffer(size_t(table.GetColumnWidth(n)) + 1, '\0');
+  table.GetColumn(n, buffer.data());
+  std::string text(buffer.data());
+  size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string();
+  size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+bool HasColumn(cLookup& table, const std::string& key, int n) { return table.Find(key.c_str()) && !ColumnOf(table, n).empty(); }
+
+std::vector<std::string> SplitWords(const std::string& text) {
+  std::vector<std::string> words;
+  size_t position = 0;
+  while (position < text.size()) {
+    size_t start = text.find_first_not_of(' ', position);
+    if (start == std::string::npos) break;
+    size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    words.push_back(text.substr(start, end - start));
+    position = end;
+  }
+  return words;
+}
+
+std::string JoinWords(const std::vector<std::string>& words, size_t from, size_t to) {
+  std::string text;
+  if (to > words.size()) to = words.size();
+  for (size_t i = from; i < to; ++i) {
+    if (words[i].empty()) continue;
+    if (!text.empty()) text += ' ';
+    text += words[i];
+  }
+  return text;
+}
+
+std::string UpperText(const cCharTables* tables, const std::string& text) {
+  std::string upper = text;
+  for (char& c : upper) {
+    unsigned char u = static_cast<unsigned char>(c);
+    c = tables ? char(tables->m_upper[u]) : (u >= 'a' && u <= 'z' ? char(u - 32) : c);
+  }
+  return upper;
+}
+
+bool SameNoCase(const std::string& a, const std::string& b) { return StrCompareNoCase(a.c_str(), b.c_str()) == 0; }
+
+std::string WithoutPeriods(const std::string& text) {
+  std::string result;
+  for (char c : text)
+    if (c != '.') result += (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+  return result;
+}
+
+void CopyBounded(char* target, const char* source, size_t size) {
+  if (!size) return;
+  size_t length = source ? strnlen(source, size - 1) : 0;
+  if (length) std::memcpy(target, source, length);
+  target[length] = '\0';
+}
+
+bool IsGenericPrefix(const std::string& text) {
+  static const char* const generic[] = {"MR", "MR.", "MS", "MS.", "MRS", "MRS.", "MISS"};
+  for (const char* g : generic)
+    if (SameNoCase(text, g)) return true;
+  return false;
+}
+
+}  // namespace proclib
+
+namespace proclib {
+
+int PhraseAt(cLookup& table, const std::vector<std::string>& words, size_t i) {
+  if (i >= words.size()) return 0;
+  int longest = std::max(1, int(table.GetKeyWordMaximum()));
+  int available = int(words.size() - i);
+  for (int k = std::min(longest, available); k >= 1; --k) {
+    std::string phrase = JoinWords(words, i, i + size_t(k));
+    if (table.Find(phrase.c_str())) return k;
+  }
+  return 0;
+}
+
+}  // namespace proclib
