@@ -14,26 +14,61 @@ class BuiltDatabase : public ::testing::Test {
     name.SetPathToNameFiles(VANTREL_NAME_DATA);
     ASSERT_EQ(name.InitializeDataFiles(), vkName::NoError) << name.GetInitializeErrorString();
   }
-  void parse(const char* full) {
-    name.SetFullName(full);
-    name.Parse();
+  std::string genderOf(const char* first) {
+    name.ClearProperties();
+    name.SetFirstName(first);
+    name.Genderize();
+    return name.GetGender();
   }
   vkName name;
 };
 
-TEST_F(BuiltDatabase, Smoke) {
-  for (const char* full : {"JOHN SMITH", "SMITH, JOHN A", "DR JOHN A SMITH JR", "JOHN & MARY SMITH", "MR & MRS JOHN SMITH",
-                           "MARY JONES", "JORDAN LEE", "JOHN OBRIEN", "JOHN O BRIEN", "SMITH JOHN", "Mr. John McDonald III"}) {
-    parse(full);
-    printf("%-25s [%s|%s|%s|%s|%s] [%s|%s|%s|%s|%s] g=%s/%s sal='%s' st=%s err=%s res=%s pat=%s split=%s bm=%s prof=%s\n", full,
-           name.GetPrefix(), name.GetFirstName(), name.GetMiddleName(), name.GetLastName(), name.GetSuffix(),
-           name.GetPrefix2(), name.GetFirstName2(), name.GetMiddleName2(), name.GetLastName2(), name.GetSuffix2(),
-           name.GetGender(), name.GetGender2(), name.GetSalutation(), name.GetStatusCode(), name.GetErrorCode(),
-           name.GetResults(), name.GetDebugInfo("QuillonPattern"), name.GetDebugInfo("QuillonSplitType"),
-           name.GetDebugInfo("QuillonBitmap"), name.GetDebugInfo("QuillonNameProfile"));
+TEST_F(BuiltDatabase, GivenNamesHaveTheirGenders) {
+  EXPECT_EQ(genderOf("MARY"), "F");
+  EXPECT_EQ(genderOf("James"), "M");
+  EXPECT_EQ(genderOf("JORDAN"), "N");
+  name.SetGenderAggression(vkName::Aggressive);
+  name.SetGenderPopulation(vkName::Male);
+  EXPECT_EQ(genderOf("JORDAN"), "M");
+  EXPECT_STRNE(name.GetDatabaseDate(), "");
+  EXPECT_STREQ(name.GetBuildNumber(), "2149");
+}
+
+TEST_F(BuiltDatabase, WholeNamesParse) {
+  struct Case {
+    const char* full;
+    const char *prefix, *first, *middle, *last, *suffix, *salutation;
+  } cases[] = {
+      {"SMITH, JOHN A", "", "John", "A", "Smith", "", "Mr. Smith"},
+      {"DR JOHN A SMITH JR", "Dr.", "John", "A", "Smith", "Jr.", "Dr. Smith"},
+      {"mary ellen o'brien", "", "Mary", "Ellen", "O'Brien", "", "Ms. O'Brien"},
+      {"Robert Van Dyke", "", "Robert", "", "Van Dyke", "", "Mr. Van Dyke"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    name.SetFullName(c.full);
+    name.Parse();
+    EXPECT_STREQ(name.GetPrefix(), c.prefix);
+    EXPECT_STREQ(name.GetFirstName(), c.first);
+    EXPECT_STREQ(name.GetMiddleName(), c.middle);
+    EXPECT_STREQ(name.GetLastName(), c.last);
+    EXPECT_STREQ(name.GetSuffix(), c.suffix);
+    EXPECT_STREQ(name.GetSalutation(), c.salutation);
+    EXPECT_STREQ(name.GetStatusCode(), "V");
   }
-  printf("company: %s\n", name.StandardizeCompany("THE FIRST NATIONAL BANK OF AMERICA INC"));
-  printf("company: %s\n", name.StandardizeCompany("ACME WIDGETS AND SONS 21ST CENTURY CORPORATION"));
+  name.SetFullName("MR & MRS JOHN SMITH");
+  name.Parse();
+  EXPECT_STREQ(name.GetPrefix2(), "Mrs.");
+  EXPECT_STREQ(name.GetFirstName2(), "John");
+  EXPECT_STREQ(name.GetLastName2(), "Smith");
+  EXPECT_STREQ(name.GetGender(), "M");
+  EXPECT_STREQ(name.GetGender2(), "F");
+  name.SetFullName("JOHN & MARY SMITH");
+  name.Parse();
+  EXPECT_STREQ(name.GetFirstName2(), "Mary");
+  EXPECT_STREQ(name.GetLastName2(), "Smith");
+  EXPECT_STREQ(name.GetGender2(), "F");
+  EXPECT_STREQ(name.StandardizeCompany("FIRST NATIONAL BANK OF OMAHA INC"), "First National Bank of Omaha Inc.");
 }
 
 }  // namespace
