@@ -68,15 +68,17 @@ void LoadNameTables(const char* dataPath) {
   cache.lock.Leave();
 }
 
-std::unique_ptr<cLookup> OpenNameTable(const char* dataPath, NameTable table) {
+std::unique_ptr<cNameLookup> OpenNameTable(const char* dataPath, NameTable table) {
   SharedTables& cache = shared();
   cache.lock.Enter();
   bool cached = cache.loaded && dataPath && cache.path == dataPath;
-  std::unique_ptr<cLookup> copy = cached ? std::make_unique<cLookup>(*cache.tables[table]) : nullptr;
+  std::unique_ptr<cNameLookup> view = cached ? std::make_unique<cNameLookup>(*cache.tables[table]) : nullptr;
   cache.lock.Leave();
-  if (copy) return copy;
-  return std::make_unique<cDatabaseLookup>(NameDatabasePath(dataPath).c_str(), NameConfigPath(dataPath).c_str(),
-                                           kTableNames[table], true, false);
+  if (view) return view;
+  auto own = std::make_unique<cDatabaseLookup>(NameDatabasePath(dataPath).c_str(), NameConfigPath(dataPath).c_str(),
+                                               kTableNames[table], true, false);
+  const cLookup& rows = *own;
+  return std::make_unique<cNameLookup>(rows, std::move(own));
 }
 
 }  // namespace proclib

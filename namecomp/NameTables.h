@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "cLookup.h"
+#include "cNameLookup.h"
 
 namespace proclib {
 
@@ -41,6 +41,6 @@ void LoadNameTables(const char* dataPath);
 int NameTableCacheLoads();
 
 // The table for a processor of the folder (see above).
-std::unique_ptr<cLookup> OpenNameTable(const char* dataPath, NameTable table);
+std::unique_ptr<cNameLookup> OpenNameTable(const char* dataPath, NameTable table);
 
 }  // namespace proclib

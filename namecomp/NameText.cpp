@@ -25,7 +25,7 @@ std::string ColumnOf(const cLookup& table, int n) {
   return text.substr(first, last - first + 1);
 }
 
-bool HasColumn(cLookup& table, const std::string& key, int n) { return table.Find(key.c_str()) && !ColumnOf(table, n).empty(); }
+bool HasColumn(cNameLookup& table, const std::string& key, int n) { return table.Find(key.c_str()) && !ColumnOf(table, n).empty(); }
 
 std::vector<std::string> SplitWords(const std::string& text) {
   std::vector<std::string> words;
@@ -88,12 +88,21 @@ bool IsGenericPrefix(const std::string& text) {
 
 namespace proclib {
 
-int PhraseAt(cLookup& table, const std::vector<std::string>& words, size_t i) {
+int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i) {
   if (i >= words.size()) return 0;
   int longest = std::max(1, int(table.GetKeyWordMaximum()));
-  int available = int(words.size() - i);
-  for (int k = std::min(longest, available); k >= 1; --k) {
-    std::string phrase = JoinWords(words, i, i + size_t(k));
+  int k = std::min(longest, int(words.size() - i));
+  if (k == 1) return table.Find(words[i].c_str()) ? 1 : 0;
+  // The longest run first, then one word shorter at a time.
+  std::string phrase = words[i];
+  std::vector<size_t> ends{phrase.size()};
+  for (int n = 1; n < k; ++n) {
+    phrase += ' ';
+    phrase += words[i + size_t(n)];
+    ends.push_back(phrase.size());
+  }
+  for (; k >= 1; --k) {
+    phrase.resize(ends[size_t(k - 1)]);
     if (table.Find(phrase.c_str())) return k;
   }
   return 0;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cLookup.h"
+#include "cNameLookup.h"
 
 namespace proclib {
 
@@ -16,7 +16,7 @@ bool IsInitial(const std::string& word);
 // Column n of the table's current row without its blank padding on either side.
 std::string ColumnOf(const cLookup& table, int n);
 // Whether the key is in the table and, when so, column n of its row (trimmed) is not blank.
-bool HasColumn(cLookup& table, const std::string& key, int n);
+bool HasColumn(cNameLookup& table, const std::string& key, int n);
 // Words separated by blanks.
 std::vector<std::string> SplitWords(const std::string& text);
 std::string JoinWords(const std::vector<std::string>& words, size_t from = 0, size_t to = std::string::npos);
@@ -35,5 +35,5 @@ bool IsGenericPrefix(const std::string& text);
 namespace proclib {
 // The word count of the longest phrase of the table that starts at word i (0 when none); the
 // table's current row is that phrase's row.
-int PhraseAt(cLookup& table, const std::vector<std::string>& words, size_t i);
+int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i);
 }  // namespace proclib

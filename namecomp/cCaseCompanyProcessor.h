@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "cLookup.h"
+#include "cNameLookup.h"
 #include "cProcessor.h"
 
 namespace proclib {
@@ -25,7 +25,7 @@ class cCaseCompanyProcessor : public cProcessor {
   void CapitaliseAcronyms(char* text);
   void ReplaceCompanyPhrases(char* text);
 
-  std::unique_ptr<cLookup> m_company, m_acronym;
+  std::unique_ptr<cNameLookup> m_company, m_acronym;
 };
 
 }  // namespace proclib

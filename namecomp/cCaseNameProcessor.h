@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "cLookup.h"
+#include "cNameLookup.h"
 #include "cProcessor.h"
 
 namespace proclib {
@@ -20,7 +20,7 @@ class cCaseNameProcessor : public cProcessor {
   void SetCharTables(cCharTables* tables) override;
 
  private:
-  std::unique_ptr<cLookup> m_prefix, m_lnPrefix, m_lastName, m_suffix, m_firstName;
+  std::unique_ptr<cNameLookup> m_prefix, m_lnPrefix, m_lastName, m_suffix, m_firstName;
 };
 
 }  // namespace proclib

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "cLookup.h"
+#include "cNameLookup.h"
 #include "cProcessor.h"
 
 namespace proclib {
@@ -54,7 +54,7 @@ class cGenderProcessor : public cProcessor {
   std::string m_letterText;
   std::string m_corrected;
   std::string m_rewrittenSuffix;
-  std::unique_ptr<cLookup> m_prefix, m_firstName, m_firstNameFix, m_suffix, m_dualIndicator;
+  std::unique_ptr<cNameLookup> m_prefix, m_firstName, m_firstNameFix, m_suffix, m_dualIndicator;
 };
 
 }  // namespace proclib

@@ -100,7 +100,7 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
 
   // Indicators that mean nothing for the split ("ET AL") are dropped.
   Words kept;
-  bool dropped = false;
+  bool dropped = false, joined = false;
   for (size_t i = 0; i < words.size();) {
     int length = PhraseAt(*m_dualIndicator, words, i);
     if (length && !ColumnOf(*m_dualIndicator, 2).empty()) {
@@ -108,9 +108,14 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
       dropped = true;
       continue;
     }
+    joined = joined || length > 0;
     kept.push_back(words[i++]);
   }
   if (dropped) *first = JoinWords(kept);
+  if (!joined && !m_bPrefixesJoin) {
+    m_bDualFlag = false;
+    return false;  // no join, and no title that turns into one: one person
+  }
   words.clear();
   bool indicator = false;
   for (size_t i = 0; i < kept.size();) {

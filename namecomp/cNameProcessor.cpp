@@ -78,6 +78,23 @@ cNameProcessor::cNameProcessor(const char* dataPath, int options, int primaryHin
   if (primaryHint >= 1 && primaryHint <= 9) m_nPrimaryMask = 1 << (primaryHint - 1);
   m_bOIsLNPrefix = IsLNPrefix("O");
   m_bYIsLNPrefix = IsLNPrefix("Y");
+  m_bPrefixesJoin = false;
+  for (int row = 0; row < m_prefix->GetRowCount() && !m_bPrefixesJoin; ++row) {
+    const cLookup& table = *m_prefix;
+    std::string key(reinterpret_cast<const char*>(table.GetRow(row)), size_t(table.GetColumnWidth(1)));
+    std::string form = table.GetColumnCount() >= 3
+                           ? std::string(reinterpret_cast<const char*>(table.GetRow(row)) + table.GetColumnWidth(1) +
+                                             table.GetColumnWidth(2),
+                                         size_t(table.GetColumnWidth(3)))
+                           : std::string();
+    auto joins = [&](const std::string& text) {
+      Words words = SplitWords(text);
+      for (size_t i = 0; i < words.size(); ++i)
+        if (PhraseAt(*m_dualIndicator, words, i)) return true;
+      return false;
+    };
+    m_bPrefixesJoin = joins(form) && !joins(key);
+  }
 }
 
 void cNameProcessor::SetCharTables(cCharTables* tables) {
@@ -109,15 +126,39 @@ int cNameProcessor::MaskToType(int mask) {
   return kFullOrder;
 }
 
+bool cNameProcessor::InTable(const std::string& w, int bit) {
+  WordFacts* facts = nullptr;
+  for (WordFacts& known : m_facts)
+    if (known.word == w) {
+      facts = &known;
+      break;
+    }
+  if (!facts) {
+    m_facts.push_back({w, 0, 0});
+    facts = &m_facts.back();
+  }
+  if (!(facts->asked & bit)) {
+    cNameLookup* table = bit == kInPrefix    ? m_prefix.get()
+                     : bit == kInFirst   ? m_firstName.get()
+                     : bit == kInLast    ? m_lastName.get()
+                     : bit == kInSuffix  ? m_suffix.get()
+                     : bit == kInLNPrefix ? m_lnPrefix.get()
+                                          : m_dualIndicator.get();
+    facts->asked |= uint8_t(bit);
+    if (table->Find(w.c_str())) facts->found |= uint8_t(bit);
+  }
+  return (facts->found & bit) != 0;
+}
+
 bool cNameProcessor::IsApostropheName(const std::string& letter, const std::string& next) {
   return m_lastName->Find((letter + next).c_str()) && !ColumnOf(*m_lastName, 3).empty();
 }
 
 bool cNameProcessor::Ratio(const std::string& w, double* ratio) {
   std::string text;
-  bool first = IsFirst(w);
+  bool first = m_firstName->Find(w.c_str());
   if (first) text = ColumnOf(*m_firstName, 6);
-  bool last = IsLast(w);
+  bool last = m_lastName->Find(w.c_str());
   if (text.empty() && last) text = ColumnOf(*m_lastName, 5);
   if (text.empty()) {
     if (first && !last) text = "0.00";
@@ -158,6 +199,7 @@ int cNameProcessor::ParseName(const char* fullName) {
   std::memset(m_bitmap, 0, sizeof m_bitmap);
   m_bScoringDone = false;
   m_bDualFlag = false;
+  m_facts.clear();
 
   std::string name(fullName, strnlen(fullName, kTextSize - 1));
   std::string firstText = name, secondText;
@@ -188,7 +230,7 @@ int cNameProcessor::ParseName(const char* fullName) {
       if (!person[kSuffix].empty()) person[kSuffix] = "," + person[kSuffix];
 
   int result = two ? kTwoPersons : 0;
-  auto anyWordIn = [&](const std::string& part, cLookup& table) {
+  auto anyWordIn = [&](const std::string& part, cNameLookup& table) {
     for (const std::string& w : SplitWords(part))
       if (table.Find(w.c_str())) return true;
     return false;

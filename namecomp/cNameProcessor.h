@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "cDualPatternTable.h"
-#include "cLookup.h"
+#include "cNameLookup.h"
 #include "cProcessor.h"
 
 namespace proclib {
@@ -79,13 +79,16 @@ class cNameProcessor : public cProcessor {
     int value[4] = {0, 0, 0, 0};  // full, inverse, first names, last name
   };
 
-  // table tests
-  bool IsPrefix(const std::string& w) { return m_prefix->Find(w.c_str()); }
-  bool IsFirst(const std::string& w) { return m_firstName->Find(w.c_str()); }
-  bool IsLast(const std::string& w) { return m_lastName->Find(w.c_str()); }
-  bool IsSuffix(const std::string& w) { return m_suffix->Find(w.c_str()); }
-  bool IsLNPrefix(const std::string& w) { return m_lnPrefix->Find(w.c_str()); }
-  bool IsDualIndicator(const std::string& w) { return m_dualIndicator->Find(w.c_str()); }
+  // Table tests. The rules ask the same few words again and again, so each answer is kept for
+  // the rest of the name; they leave no current row behind (read columns through Find).
+  enum TableBit { kInPrefix = 1, kInFirst = 2, kInLast = 4, kInSuffix = 8, kInLNPrefix = 16, kInDual = 32 };
+  bool InTable(const std::string& w, int bit);
+  bool IsPrefix(const std::string& w) { return InTable(w, kInPrefix); }
+  bool IsFirst(const std::string& w) { return InTable(w, kInFirst); }
+  bool IsLast(const std::string& w) { return InTable(w, kInLast); }
+  bool IsSuffix(const std::string& w) { return InTable(w, kInSuffix); }
+  bool IsLNPrefix(const std::string& w) { return InTable(w, kInLNPrefix); }
+  bool IsDualIndicator(const std::string& w) { return InTable(w, kInDual); }
   bool IsApostropheName(const std::string& letter, const std::string& next);
   // LNFNRatio of a word; false when it has none.
   bool Ratio(const std::string& w, double* ratio);
@@ -114,11 +117,18 @@ class cNameProcessor : public cProcessor {
   void Classify(const Words& words, int mode, std::string* classes, std::vector<int>* counts);
   bool SplitByCode(const Words& words, int code, std::string* first, std::string* second, int* mask1, int* mask2);
 
+  struct WordFacts {
+    std::string word;
+    uint8_t asked, found;
+  };
+  std::vector<WordFacts> m_facts;
+
   int m_nOptions;
   int m_nPrimaryMask;
   int m_nSecondaryHint;
   int m_nMiddleNameLogic;
   bool m_bOIsLNPrefix, m_bYIsLNPrefix;
+  bool m_bPrefixesJoin;  // some title's two-person form holds a join its own words lack
 
   std::string m_parts[2][kPartCount];
   uint8_t m_bitmap[3];
@@ -126,7 +136,7 @@ class cNameProcessor : public cProcessor {
   int m_nPatternIndex, m_nSplitCode, m_nameType[2];
   bool m_bScoringDone, m_bDualFlag;
 
-  std::unique_ptr<cLookup> m_prefix, m_firstName, m_lnPrefix, m_lastName, m_suffix, m_dualIndicator;
+  std::unique_ptr<cNameLookup> m_prefix, m_firstName, m_lnPrefix, m_lastName, m_suffix, m_dualIndicator;
   std::unique_ptr<cDualPatternTable> m_patterns;
 };
 

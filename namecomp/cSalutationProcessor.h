@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "cLookup.h"
+#include "cNameLookup.h"
 #include "cProcessor.h"
 
 namespace proclib {
@@ -36,7 +36,7 @@ class cSalutationProcessor : public cProcessor {
   int m_nOptions;
   int m_order[4];
   std::string m_prefix, m_suffix, m_slug, m_composedSlug, m_output;
-  std::unique_ptr<cLookup> m_firstName, m_suffixTable;
+  std::unique_ptr<cNameLookup> m_firstName, m_suffixTable;
 };
 
 }  // namespace proclib

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "cLookup.h"
+#include "cNameLookup.h"
 #include "cProcessor.h"
 
 namespace proclib {
@@ -22,7 +22,7 @@ class cSuspiciousProcessor : public cProcessor {
   void SetCharTables(cCharTables* tables) override;
 
  private:
-  std::unique_ptr<cLookup> m_suspect;
+  std::unique_ptr<cNameLookup> m_suspect;
 };
 
 }  // namespace proclib

@@ -261,7 +261,8 @@ void vkNameEngine::FieldFromLatin1(Field field) {
 
 int vkNameEngine::GenderizePerson(Field prefix, Field first, Field suffix, Field gender, int changeBit,
                                   bool keepSuffix) {
-  char emptySuffix[kFieldSize] = "";
+  char emptySuffix[kFieldSize];
+  emptySuffix[0] = '\0';
   char* suffixBuffer = keepSuffix ? m_fields[suffix] : emptySuffix;
   int bits = m_gender->Genderize(m_fields[prefix], m_fields[first], suffixBuffer);
   char letter = m_gender->GetGenderLetter();
