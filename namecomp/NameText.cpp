@@ -16,13 +16,21 @@ bool IsInitial(const std::string& word) {
 }
 
 std::string ColumnOf(const cLookup& table, int n) {
-  std::vector<char> buffer(size_t(table.GetColumnWidth(n)) + 1, '\0');
-  table.GetColumn(n, buffer.data());
-  std::string text(buffer.data());
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
+  // Name table columns are short: read them on the stack.
+  char small[64];
+  std::vector<char> large;
+  int width = table.GetColumnWidth(n);
+  char* buffer = small;
+  if (width + 1 > int(sizeof small)) {
+    large.resize(size_t(width) + 1);
+    buffer = large.data();
+  }
+  table.GetColumn(n, buffer);
+  const char* first = buffer;
+  while (*first == ' ') ++first;
+  const char* end = first + std::strlen(first);
+  while (end > first && end[-1] == ' ') --end;
+  return std::string(first, size_t(end - first));
 }
 
 bool HasColumn(cNameLookup& table, const std::string& key, int n) { return table.Find(key.c_str()) && !ColumnOf(table, n).empty(); }

@@ -139,7 +139,8 @@ int cGenderProcessor::Genderize(char* prefix, const char* firstName, char* suffi
     std::string letter = ColumnOf(*m_prefix, 2);
     if (!letter.empty()) m_cGender = letter[0];
   }
-  if (m_cGender == ' ' && !first.empty()) m_cGender = Decide(first);
+  char decided = first.empty() ? ' ' : Decide(first);
+  if (m_cGender == ' ') m_cGender = decided;
   if (m_cGender == ' ' && *suffix) SuffixTitle(suffix, nullptr, false);
 
   if (*prefix && !(m_nOptions & kDecideWithPrefix)) return CorrectFirstName(first);
@@ -156,7 +157,7 @@ int cGenderProcessor::Genderize(char* prefix, const char* firstName, char* suffi
   if (first.empty() || initialsOnly) return kNoUsableFirstName;
   for (size_t i = 0; i < firstWords.size(); ++i)
     if (PhraseAt(*m_dualIndicator, firstWords, i)) return kDualIndicator;
-  switch (Decide(first)) {
+  switch (decided) {
     case 'F': m_letterText = m_female; return CorrectFirstName(first);
     case 'M': m_letterText = m_male; return CorrectFirstName(first);
     case 'N': m_letterText = m_neutral; return CorrectFirstName(first) | kNeutralFirstName;
