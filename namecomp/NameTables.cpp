@@ -23,6 +23,7 @@ struct SharedTables {
   int loads = 0;
   std::string path;
   std::vector<std::unique_ptr<cLookup>> tables;
+  std::vector<std::shared_ptr<const cKeyIndex>> indexes;
 };
 
 SharedTables& shared() {
@@ -54,9 +55,13 @@ void LoadNameTables(const char* dataPath) {
       std::string database = NameDatabasePath(dataPath);
       std::string config = NameConfigPath(dataPath);
       std::vector<std::unique_ptr<cLookup>> tables;
-      for (int i = 0; i < kNameTableCount; ++i)
+      std::vector<std::shared_ptr<const cKeyIndex>> indexes;
+      for (int i = 0; i < kNameTableCount; ++i) {
         tables.push_back(std::make_unique<cDatabaseLookup>(database.c_str(), config.c_str(), kTableNames[i], true, false));
+        indexes.push_back(std::make_shared<cKeyIndex>(*tables.back()));
+      }
       cache.tables = std::move(tables);
+      cache.indexes = std::move(indexes);
       cache.path = dataPath;
       cache.loaded = true;
       ++cache.loads;
@@ -72,13 +77,14 @@ std::unique_ptr<cNameLookup> OpenNameTable(const char* dataPath, NameTable table
   SharedTables& cache = shared();
   cache.lock.Enter();
   bool cached = cache.loaded && dataPath && cache.path == dataPath;
-  std::unique_ptr<cNameLookup> view = cached ? std::make_unique<cNameLookup>(*cache.tables[table]) : nullptr;
+  std::unique_ptr<cNameLookup> view =
+      cached ? std::make_unique<cNameLookup>(*cache.tables[table], cache.indexes[table]) : nullptr;
   cache.lock.Leave();
   if (view) return view;
   auto own = std::make_unique<cDatabaseLookup>(NameDatabasePath(dataPath).c_str(), NameConfigPath(dataPath).c_str(),
                                                kTableNames[table], true, false);
   const cLookup& rows = *own;
-  return std::make_unique<cNameLookup>(rows, std::move(own));
+  return std::make_unique<cNameLookup>(rows, nullptr, std::move(own));
 }
 
 }  // namespace proclib

@@ -117,3 +117,20 @@ int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i
 }
 
 }  // namespace proclib
+
+namespace proclib {
+
+void ReplaceWordsByColumn(char* text, size_t size, cNameLookup& table, int n) {
+  std::vector<std::string> words = SplitWords(text);
+  bool replaced = false;
+  for (std::string& word : words) {
+    if (!table.Find(word.c_str())) continue;
+    std::string value = ColumnOf(table, n);
+    if (value.empty() || value == word) continue;
+    word = value;
+    replaced = true;
+  }
+  if (replaced) CopyBounded(text, JoinWords(words).c_str(), size);
+}
+
+}  // namespace proclib

@@ -30,20 +30,20 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind) {
   switch (kind) {
     case kPrefixPart:
       MixedCase(text, 0);
-      ReplaceWords(text, m_prefix.get(), false, 4, false);
+      ReplaceWordsByColumn(text, kWorkSize, *m_prefix, 4);
       break;
     case kFirstPart:
     case kMiddlePart:
       MixedCase(text, 0);
-      ReplaceWords(text, m_firstName.get(), false, 5, false);
+      ReplaceWordsByColumn(text, kWorkSize, *m_firstName, 5);
       break;
     case kSuffixPart:
       MixedCase(text, 1);
-      ReplaceWords(text, m_suffix.get(), false, 5, false);
+      ReplaceWordsByColumn(text, kWorkSize, *m_suffix, 5);
       break;
     case kLastPart: {
       MixedCase(text, 0);
-      ReplaceWords(text, m_lnPrefix.get(), false, 2, false);
+      ReplaceWordsByColumn(text, kWorkSize, *m_lnPrefix, 2);
       // The longest LastName phrases by their cased form; a row without one keeps the words.
       std::vector<std::string> words;
       {

@@ -1,10 +1,10 @@
 // cNameLookup: a processor's view of one name table (a non-owning copy of the shared table, or
-// of the table it loaded for itself) that remembers its recent answers.
+// of the table it loaded for itself) that finds keys through a hash index instead of bisection.
 //
-// The big tables (about 70,000 given names and 90,000 surnames) are searched by bisection
-// with a cache miss at nearly every probe, while the rules of one name ask about the same few
-// words many times and a mailing list repeats its common names. The tables never change after
-// loading, so an answer once found stays right.
+// The big tables (about 70,000 given names and 90,000 surnames) are searched by bisection with a
+// cache miss at nearly every probe, and the rules of one name search them dozens of times. The
+// tables never change after loading, so one index per table serves every view of it; Find gives
+// the answer cLookup::Find gives (same key folding, same period rule).
 #pragma once
 
 #include <cstdint>
@@ -15,23 +15,31 @@
 
 namespace proclib {
 
+// Rows by key: open addressing over the key column, built once for a table's rows.
+class cKeyIndex {
+ public:
+  explicit cKeyIndex(const cLookup& table);
+  // The first row whose key column equals the blank-padded key, or -1.
+  int32_t Find(const cLookup& table, const char* paddedKey) const;
+
+ private:
+  static uint32_t Hash(const char* key, int width);
+  std::vector<int32_t> m_slots;  // row + 1; 0 is empty
+  uint32_t m_mask;
+};
+
 class cNameLookup : public cLookup {
  public:
-  enum { kSlots = 512, kMaxKey = 27 };
+  // Shares the rows and the index of the table; owned, when given, is kept alive as long as the
+  // view. A null index is built here.
+  cNameLookup(const cLookup& table, std::shared_ptr<const cKeyIndex> index, std::unique_ptr<cLookup> owned = nullptr);
 
-  // Shares the rows of the table; owned, when given, is kept alive as long as this view.
-  explicit cNameLookup(const cLookup& table, std::unique_ptr<cLookup> owned = nullptr);
-
-  // cLookup::Find with the remembered answers; the current row is set as Find sets it.
   bool Find(const char* key);
 
  private:
-  struct Slot {
-    char key[kMaxKey + 1];
-    int32_t row;  // -1: not in the table
-  };
   std::unique_ptr<cLookup> m_owned;
-  std::vector<Slot> m_slots;
+  std::shared_ptr<const cKeyIndex> m_index;
+  std::vector<char> m_key;  // key width + 1
 };
 
 }  // namespace proclib
