@@ -13,7 +13,7 @@ namespace proclib {
 
 class cSQLite {
  public:
-  enum { kBusyWaitMilliseconds = 1000, kBusyTries = 30 };
+  enum { kBusyWaitMilliseconds = 1000, kBusyTries = 10 };
 
   cSQLite();
   ~cSQLite();

@@ -9,6 +9,7 @@
 #include "NameTables.h"
 #include "cDatabaseLookup.h"
 #include "cException.h"
+#include "cNameLookup.h"
 #include "vkNameEngine.h"
 
 using namespace proclib;
@@ -122,6 +123,37 @@ TEST(NameTables, TheCacheServesOnlyTheSameFolderWrittenTheSameWay) {
     engine.SetField(vkNameEngine::kFullName, "JOHN ZED");
     engine.Parse();
     EXPECT_STREQ(engine.GetField(vkNameEngine::kLastName), folder == a ? "Zed" : "Zed-Lower") << folder;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The hash index must answer exactly as the bisection does, for every key and its variants.
+TEST(NameTables, TheKeyIndexFindsWhatBisectionFinds) {
+  NameDataFixture data;
+  data.tables["Suffix"].rows.push_back({"PH.D.", "DR", "", "P", "PhD"});
+  data.tables["Suffix"].rows.push_back({"JR", "", "", "P", "duplicate key"});
+  data.config = "[FirstName]\nJo Ann,1,,7,Jo Ann,\n";
+  std::string folder = data.write();
+  for (const char* name : {"FirstName", "LastName", "Suffix", "Prefix", "DualIndicator"}) {
+    SCOPED_TRACE(name);
+    cDatabaseLookup table = load(folder, name);
+    cLookup bisection(table);
+    cNameLookup indexed(table, nullptr);
+    std::vector<std::string> keys = {"", "ZZZ", "JR.", "jr", "PH.D.", "PH.D", "Jo Ann", "JO ANN.", "AND", "&"};
+    for (int row = 0; row < table.GetRowCount(); ++row) {
+      std::string key(reinterpret_cast<const char*>(table.GetRow(row)), size_t(table.GetColumnWidth(1)));
+      key.erase(key.find_last_not_of(' ') + 1);
+      keys.push_back(key);
+      keys.push_back(key + ".");
+    }
+    for (const std::string& key : keys) {
+      bool expected = bisection.Find(key.c_str());
+      ASSERT_EQ(indexed.Find(key.c_str()), expected) << key;
+      if (expected) EXPECT_EQ(column(indexed, key.c_str(), 1), column(bisection, key.c_str(), 1)) << key;
+    }
   }
 }
 
