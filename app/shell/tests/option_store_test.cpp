@@ -15,7 +15,18 @@
 
 namespace {
 
+// CTest runs each case in a process of its own, all at once: each process keeps its profile in a
+// registry folder of its own, so that one case's writes never meet another's.
+bool ownRegistryFolder() {
+  std::string folder = std::string(VANTREL_TEST_SANDBOX_DIR) + "/registry-" + std::to_string(getpid());
+  mkdir(folder.c_str(), 0700);
+  setenv("VANTREL_REGISTRY", folder.c_str(), 1);
+  return true;
+}
+
 CWinApp& application() {
+  static bool separate = ownRegistryFolder();
+  (void)separate;
   static CWinApp app("Vantrel");
   static bool named = (app.SetRegistryKey("Quillon Data"), true);
   (void)named;
