@@ -24,7 +24,7 @@ class cCaseCompanyProcessor;
 
 class vkNameEngine {
  public:
-  enum { kFieldSize = 4096, kPathSize = 260 };
+  enum { kFieldSize = 4096 };
   enum Field {
     kFullName, kPrefix, kFirstName, kMiddleName, kLastName, kSuffix,
     kPrefix2, kFirstName2, kMiddleName2, kLastName2, kSuffix2,
@@ -81,7 +81,7 @@ class vkNameEngine {
   int GenderizePerson(Field prefix, Field first, Field suffix, Field gender, int changeBit, bool keepSuffix);
 
   char m_fields[kFieldCount][kFieldSize];
-  char m_dataPath[kPathSize];
+  char m_dataPath[kFieldSize];
   char m_databaseDate[16];
   std::string m_salutationPrefix, m_salutationSuffix, m_salutationSlug;
   bool m_bEncodingSet;
