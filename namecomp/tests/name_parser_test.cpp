@@ -102,6 +102,76 @@ TEST_F(NameParser, OrderRulesFireOnTheirScoringWords) {
   }
 }
 
+// Words whose scoring words take every value the rule rows test: F* given names (FONE without a
+// rank), L* surnames (LONE without a rank), BOTH* both, QX neither; every ratio is 1.0, so the
+// rows with a test add nothing and evaluation goes on to the rows without one. The expected
+// order of each name comes from the first row without a test whose masks and values match.
+TEST_F(NameParser, EachReachableRuleRowDecidesTheOrder) {
+  NameDataFixture data;
+  data.tables["FirstName"].rows = {
+      {"FONE", "1", "", "", "", "1.0"},  {"FTEN", "1", "", "10", "", "1.0"},  {"FTWENTY", "1", "", "20", "", "1.0"},
+      {"BOTH", "1", "", "15", "", "1.0"}, {"BOTHF", "1", "", "", "", "1.0"},  {"BOTHL", "1", "", "30", "", "1.0"},
+      {"BOTHN", "1", "", "", "", "1.0"},  {"BOTHTWO", "1", "", "25", "", "1.0"}, {"BOTHX", "1", "", "", "", "1.0"}};
+  data.tables["LastName"].rows = {
+      {"LONE", "", "", "", "1.0"},  {"LTEN", "10", "", "", "1.0"},   {"LTWENTY", "20", "", "", "1.0"},
+      {"BOTH", "15", "", "", "1.0"}, {"BOTHF", "30", "", "", "1.0"},  {"BOTHL", "", "", "", "1.0"},
+      {"BOTHN", "", "", "", "1.0"},  {"BOTHTWO", "25", "", "", "1.0"}, {"BOTHX", "5", "", "", "1.0"},
+      {"LFORTY", "40", "", "", "1.0"}};
+  start(data);
+  struct Case {
+    const char* full;
+    const char* bitmap;
+    const char* type;  // 1 full, 2 inverse
+    int row;           // 0: no row fires
+  } cases[] = {
+      {"QX LONE", "[00,00,08]", "1", 0},
+      {"QX FONE FTEN", "[00,01,07]", "2", 5},
+      {"QX FONE LONE", "[00,01,08]", "2", 6},
+      {"QX LONE FONE", "[00,08,01]", "2", 7},
+      {"QX LONE LTEN", "[00,08,38]", "2", 8},
+      {"BOTH BOTHTWO LTEN", "[1f,1b,38]", "1", 13},
+      {"BOTH LTEN BOTHTWO", "[1f,38,1b]", "1", 14},
+      {"LTEN BOTH BOTHTWO", "[38,1f,1b]", "2", 15},
+      {"LTEN BOTHTWO BOTH", "[38,1b,1f]", "2", 16},
+      {"FTEN QX LTEN", "[07,00,38]", "1", 17},
+      {"FTEN QX", "[07,00,00]", "1", 18},
+      {"FTEN LTEN LONE", "[07,38,08]", "1", 19},
+      {"BOTH QX FTWENTY", "[3f,00,03]", "2", 20},
+      {"BOTH QX FONE", "[3f,00,01]", "2", 21},
+      {"BOTHF QX FTEN", "[39,00,07]", "2", 22},
+      {"BOTH QX FTEN", "[3b,00,07]", "1", 23},
+      {"LTEN QX FONE", "[38,00,01]", "2", 24},
+      {"LTEN FTEN QX", "[38,07,00]", "2", 25},
+      {"LTEN QX BOTHX", "[18,00,39]", "2", 26},
+      {"LTWENTY QX BOTH", "[18,00,3f]", "2", 27},
+      {"LTWENTY FTEN LTEN", "[18,07,38]", "2", 28},
+      {"BOTH QX LTWENTY", "[3f,00,18]", "1", 29},
+      {"BOTH QX LTEN", "[1f,00,38]", "1", 31},
+      {"BOTHTWO LTEN BOTH", "[1b,38,1f]", "1", 32},
+      {"LTEN QX", "[38,00,00]", "2", 33},
+      {"FONE BOTH QX", "[01,3f,00]", "1", 38},
+      {"BOTHF QX LFORTY", "[39,00,18]", "1", 39},
+      {"BOTHX BOTHF QX", "[39,19,00]", "2", 40},
+      {"LTWENTY BOTH LTEN", "[18,1f,38]", "2", 41},
+      {"BOTHF BOTH LTEN", "[19,1f,38]", "2", 42},
+      {"QX LTEN", "[00,00,38]", "1", 43},
+      {"LTEN FONE QX", "[38,01,00]", "2", 45},
+      {"FONE LTEN FTEN", "[01,38,07]", "2", 46},
+      {"QX FONE", "[00,00,01]", "2", 47},
+      {"FONE QX", "[01,00,00]", "1", 48},
+      {"FONE QX BOTH", "[01,00,3f]", "2", 49},
+      {"QX FTEN", "[00,00,07]", "2", 50},
+      {"LTWENTY BOTH QX", "[18,3f,00]", "2", 51},
+      {"BOTH BOTHX QX", "[1f,39,00]", "1", 52},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << c.row << ": " << c.full);
+    parse(c.full);
+    EXPECT_EQ(debug("QuillonBitmap"), c.bitmap);
+    EXPECT_EQ(debug("QuillonNameType1"), c.type);
+  }
+}
+
 TEST_F(NameParser, WordRulesWriteTheNameProfile) {
   start();
   struct Case {
@@ -157,6 +227,39 @@ TEST_F(NameParser, TwoPersonsSplitByTheirPatternsCode) {
     parse(full);
     EXPECT_STRNE(engine.GetField(vkNameEngine::kLastName), "");
     EXPECT_STREQ(engine.GetField(vkNameEngine::kLastName2), "");
+  }
+}
+
+TEST_F(NameParser, SplitCodesOfTwoJoinsAndOfFullOrder) {
+  NameDataFixture data;
+  data.tables["DualPattern"].rows = {
+      {"P&PF&F?", "", "3", "1"}, {"F?&F?", "", "5", "1"}, {"F?&F", "", "9", "1"}, {"P&PF?&F", "", "10", "1"},
+      {"P&F?", "", "11", "1"},
+  };
+  start(data);
+  struct Case {
+    const char* full;
+    const char* split;
+    Parts first, second;
+  } cases[] = {
+      // 3: a title after the first join is the second person's, the next word the first's; after the second
+      // join the words are the second person's up to the shared surname.
+      {"MR & MRS JOHN & MARY SMITH", "3", {"Mr.", "John", "", "Smith", ""}, {"Mrs.", "Mary", "", "Smith", ""}},
+      // 5: the surname is given to the first person only when it does not hold it yet.
+      {"JOHN SMITH & MARY SMITH", "5", {"", "John", "", "Smith", ""}, {"", "Mary", "", "Smith", ""}},
+      // 9: as 1, both in full order.
+      {"JOHN SMITH & MARY", "9", {"", "John", "", "Smith", ""}, {"", "", "", "Mary", ""}},
+      // 10: titles right after the first join and the words after the second are the second person's.
+      {"MR & MRS JOHN SMITH & MARY", "10", {"Mr.", "John", "", "Smith", ""}, {"Mrs.", "", "", "Mary", ""}},
+      // 11: as 4.
+      {"MR & JOHN SMITH", "11", {"Mr.", "John", "", "Smith", ""}, {"", "John", "", "Smith", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    parse(c.full);
+    EXPECT_EQ(debug("QuillonSplitType"), c.split);
+    expectPerson(0, c.first);
+    expectPerson(1, c.second);
   }
 }
 
