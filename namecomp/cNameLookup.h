@@ -35,6 +35,8 @@ class cNameLookup : public cLookup {
   cNameLookup(const cLookup& table, std::shared_ptr<const cKeyIndex> index, std::unique_ptr<cLookup> owned = nullptr);
 
   bool Find(const char* key);
+  // Makes a row found before the current row again, as Find would.
+  void SelectRow(int row) { m_nCurrentRow = row; }
 
  private:
   std::unique_ptr<cLookup> m_owned;

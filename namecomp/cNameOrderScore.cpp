@@ -221,12 +221,12 @@ void cNameProcessor::ApplyRuleTable(const Words& source, int mask, Scores* score
   int lowestFirst = -1, lowestLast = -1;
   long bestFirst = 0, bestLast = 0;
   for (size_t i = 0; i < m; ++i) {
-    if (m_firstName->Find(words[i].c_str())) {
+    if (Select(words[i], kInFirst)) {
       long frequency = std::atol(ColumnOf(*m_firstName, 4).c_str());
       value[i] |= frequency > 0 ? 0x3 : 0x1;
       if (frequency > 0 && (lowestFirst < 0 || frequency < bestFirst)) lowestFirst = int(i), bestFirst = frequency;
     }
-    if (m_lastName->Find(words[i].c_str())) {
+    if (Select(words[i], kInLast)) {
       long frequency = std::atol(ColumnOf(*m_lastName, 2).c_str());
       value[i] |= frequency > 0 ? 0x18 : 0x8;
       if (frequency > 0 && (lowestLast < 0 || frequency < bestLast)) lowestLast = int(i), bestLast = frequency;

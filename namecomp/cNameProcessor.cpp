@@ -126,7 +126,18 @@ int cNameProcessor::MaskToType(int mask) {
   return kFullOrder;
 }
 
-bool cNameProcessor::InTable(const std::string& w, int bit) {
+cNameLookup* cNameProcessor::TableOf(int bit) {
+  switch (bit) {
+    case kInPrefix: return m_prefix.get();
+    case kInFirst: return m_firstName.get();
+    case kInLast: return m_lastName.get();
+    case kInSuffix: return m_suffix.get();
+    case kInLNPrefix: return m_lnPrefix.get();
+    default: return m_dualIndicator.get();
+  }
+}
+
+cNameProcessor::WordFacts& cNameProcessor::FactsOf(const std::string& w, int bit) {
   WordFacts* facts = nullptr;
   for (WordFacts& known : m_facts)
     if (known.word == w) {
@@ -134,20 +145,27 @@ bool cNameProcessor::InTable(const std::string& w, int bit) {
       break;
     }
   if (!facts) {
-    m_facts.push_back({w, 0, 0});
+    m_facts.push_back({w, 0, 0, {0, 0, 0, 0, 0, 0}});
     facts = &m_facts.back();
   }
   if (!(facts->asked & bit)) {
-    cNameLookup* table = bit == kInPrefix    ? m_prefix.get()
-                     : bit == kInFirst   ? m_firstName.get()
-                     : bit == kInLast    ? m_lastName.get()
-                     : bit == kInSuffix  ? m_suffix.get()
-                     : bit == kInLNPrefix ? m_lnPrefix.get()
-                                          : m_dualIndicator.get();
+    cNameLookup* table = TableOf(bit);
     facts->asked |= uint8_t(bit);
-    if (table->Find(w.c_str())) facts->found |= uint8_t(bit);
+    if (table->Find(w.c_str())) {
+      facts->found |= uint8_t(bit);
+      facts->rows[__builtin_ctz(unsigned(bit))] = table->GetCurrentRow();
+    }
   }
-  return (facts->found & bit) != 0;
+  return *facts;
+}
+
+bool cNameProcessor::InTable(const std::string& w, int bit) { return (FactsOf(w, bit).found & bit) != 0; }
+
+bool cNameProcessor::Select(const std::string& w, int bit) {
+  WordFacts& facts = FactsOf(w, bit);
+  if (!(facts.found & bit)) return false;
+  TableOf(bit)->SelectRow(facts.rows[__builtin_ctz(unsigned(bit))]);
+  return true;
 }
 
 bool cNameProcessor::IsApostropheName(const std::string& letter, const std::string& next) {
@@ -156,9 +174,9 @@ bool cNameProcessor::IsApostropheName(const std::string& letter, const std::stri
 
 bool cNameProcessor::Ratio(const std::string& w, double* ratio) {
   std::string text;
-  bool first = m_firstName->Find(w.c_str());
+  bool first = Select(w, kInFirst);
   if (first) text = ColumnOf(*m_firstName, 6);
-  bool last = m_lastName->Find(w.c_str());
+  bool last = Select(w, kInLast);
   if (text.empty() && last) text = ColumnOf(*m_lastName, 5);
   if (text.empty()) {
     if (first && !last) text = "0.00";

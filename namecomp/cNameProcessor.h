@@ -83,6 +83,8 @@ class cNameProcessor : public cProcessor {
   // the rest of the name; they leave no current row behind (read columns through Find).
   enum TableBit { kInPrefix = 1, kInFirst = 2, kInLast = 4, kInSuffix = 8, kInLNPrefix = 16, kInDual = 32 };
   bool InTable(const std::string& w, int bit);
+  // InTable, and the word's row made the table's current row when it is there.
+  bool Select(const std::string& w, int bit);
   bool IsPrefix(const std::string& w) { return InTable(w, kInPrefix); }
   bool IsFirst(const std::string& w) { return InTable(w, kInFirst); }
   bool IsLast(const std::string& w) { return InTable(w, kInLast); }
@@ -120,7 +122,10 @@ class cNameProcessor : public cProcessor {
   struct WordFacts {
     std::string word;
     uint8_t asked, found;
+    int32_t rows[6];  // per table bit, when found
   };
+  WordFacts& FactsOf(const std::string& w, int bit);
+  cNameLookup* TableOf(int bit);
   std::vector<WordFacts> m_facts;
 
   int m_nOptions;
