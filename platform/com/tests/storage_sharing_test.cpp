@@ -68,6 +68,31 @@ TEST(CompoundFileSharing, AnOpenFileKeepsOutEveryOtherOpenUntilReleased) {
   EXPECT_EQ(S_OK, openFromChild(path, kOpenWrite));
 }
 
+TEST(CompoundFileSharing, ACommitKeepsTheFileLockedAndALinkToItALink) {
+  ScratchFolder folder;
+  std::string target = makeFile(folder);
+  std::string link = folder.file("link.stg");
+  ASSERT_EQ(0, symlink(target.c_str(), link.c_str()));
+  IStorage* holder = nullptr;
+  ASSERT_EQ(S_OK, StgOpenStorage(wide(link).c_str(), nullptr, kOpenWrite, nullptr, 0, &holder));
+  putStream(holder, "Added", {4, 5});
+  ASSERT_EQ(S_OK, holder->Commit(STGC_DEFAULT));
+  for (const std::string& path : {target, link}) {
+    EXPECT_EQ(STG_E_SHAREVIOLATION, tryOpen(path, kOpenWrite)) << path;
+    EXPECT_EQ(STG_E_SHAREVIOLATION, openFromChild(path, kOpenRead)) << path;
+  }
+  holder->Release();
+  char resolved[4096];
+  ssize_t length = readlink(link.c_str(), resolved, sizeof resolved - 1);
+  ASSERT_GT(length, 0) << "the link is still a link";
+  EXPECT_EQ(target, std::string(resolved, size_t(length)));
+  IStorage* reader = nullptr;
+  ASSERT_EQ(S_OK, StgOpenStorage(wide(target).c_str(), nullptr, kOpenRead, nullptr, 0, &reader));
+  EXPECT_EQ((std::vector<uint8_t>{1, 2, 3}), getStream(reader, "Keep"));
+  EXPECT_EQ((std::vector<uint8_t>{4, 5}), getStream(reader, "Added"));
+  reader->Release();
+}
+
 TEST(CompoundFileSharing, ReadersThatDenyWritingShareTheFile) {
   ScratchFolder folder;
   std::string path = makeFile(folder);
