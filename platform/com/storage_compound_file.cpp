@@ -81,10 +81,11 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Writes the image from the file's first byte.
 bool writeAll(int descriptor, const std::vector<uint8_t>& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t put = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+    ssize_t put = pwrite(descriptor, bytes.data() + done, bytes.size() - done, off_t(done));
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) return false;
     done += size_t(put);
@@ -137,14 +138,7 @@ bool readWhole(int descriptor, std::vector<uint8_t>& bytes) {
 // whole image are reserved, so a full disk or a size limit fails before the first byte changes.
 bool rewriteInPlace(int descriptor, const std::vector<uint8_t>& image) {
   if (!image.empty() && fallocate(descriptor, 0, 0, off_t(image.size())) != 0 && errno != EOPNOTSUPP) return false;
-  size_t done = 0;
-  while (done < image.size()) {
-    ssize_t put = pwrite(descriptor, image.data() + done, image.size() - done, off_t(done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    done += size_t(put);
-  }
-  return ftruncate(descriptor, off_t(image.size())) == 0 && fsync(descriptor) == 0;
+  return writeAll(descriptor, image) && ftruncate(descriptor, off_t(image.size())) == 0 && fsync(descriptor) == 0;
 }
 
 }  // namespace
