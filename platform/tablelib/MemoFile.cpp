@@ -122,7 +122,8 @@ int32_t MemoFile::Read(uint32_t block, std::string& text) const {
   if (block == 0) return 0;
   const int64_t fileSize = fd_.size();
   const uint64_t offset = uint64_t(block) * blockSize_;
-  if (fileSize < 0 || offset >= uint64_t(fileSize)) return DBERR_MEMO_CORRUPT;
+  // A block inside the header or past the end is a damaged reference, not a memo.
+  if (fileSize < 0 || offset < kHeaderSize || offset >= uint64_t(fileSize)) return DBERR_MEMO_CORRUPT;
   if (style_ == MemoStyle::DbaseIII) return ReadUntilTerminator(offset, text);
 
   uint8_t blockHeader[8];
@@ -167,8 +168,7 @@ int32_t MemoFile::Write(const char* data, size_t length, uint32_t largestBlock, 
   const uint64_t headerBlocks = (kHeaderSize + blockSize_ - 1) / blockSize_;
   uint64_t first = (uint64_t(fileSize) + blockSize_ - 1) / blockSize_;
   const bool textEndsAtMark = style_ != MemoStyle::FoxPro;
-  if (style_ == MemoStyle::DbaseIII && first > headerBlocks && uint64_t(fileSize) % blockSize_ == 0 &&
-      !LastBlockEnded(fileSize))
+  if (textEndsAtMark && first > headerBlocks && uint64_t(fileSize) % blockSize_ == 0 && !LastBlockEnded(fileSize))
     ++first;  // a block of end marks after a text that lost its own
   if (first < headerBlocks) first = headerBlocks;
   if (first > largestBlock) return DBERR_MEMO_FIELD_NARROW;
@@ -190,9 +190,11 @@ int32_t MemoFile::Write(const char* data, size_t length, uint32_t largestBlock, 
     std::memcpy(blockHeader + 4, &stored, 4);
     bytes.insert(bytes.end(), blockHeader, blockHeader + 8);
     bytes.insert(bytes.end(), data, data + length);
-    // Readers that take the length as the text's own length stop at this mark.
+    // Readers that take the length as the text's own length stop at this mark; the end mark
+    // after it ends the block for a reader of dBase III+ style texts.
     bytes.push_back(0x1F);
     bytes.push_back(0x1F);
+    bytes.push_back(0x1A);
   } else {
     bytes.insert(bytes.end(), data, data + length);
     bytes.push_back(0x1A);
