@@ -318,10 +318,14 @@ uint32_t ArchiveReader::positionOn(int32_t index) {
     if (unzGoToNextFile(archive_) != UNZ_OK) return ArchiveReadFailed;
     ++currentIndex_;
   }
-  char name[MAX_PATH + 1] = {};
-  if (unzGetCurrentFileInfo64(archive_, &currentInfo_, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
+  // The name's length first: minizip leaves a name that fills the buffer unterminated.
+  if (unzGetCurrentFileInfo64(archive_, &currentInfo_, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
     return ArchiveReadFailed;
-  currentStoredName_ = name;
+  std::vector<char> name(size_t(currentInfo_.size_filename) + 1, '\0');
+  if (unzGetCurrentFileInfo64(archive_, &currentInfo_, name.data(), uLong(name.size()), nullptr, 0, nullptr, 0) !=
+      UNZ_OK)
+    return ArchiveReadFailed;
+  currentStoredName_.assign(name.data(), strnlen(name.data(), name.size()));
   return ArchiveSuccess;
 }
 
