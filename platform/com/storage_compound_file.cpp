@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "file_atomic.h"
 #include "storage_compound_writer.h"
 
 namespace compound {
@@ -97,6 +98,7 @@ bool writeAll(int descriptor, const std::vector<uint8_t>& bytes) {
 // nothing left behind).
 int writeReplacement(const std::string& path, int current, const std::vector<uint8_t>& image) {
   static std::atomic<unsigned> counter{0};
+  win32::removeTemporaryLeftovers(path, ".stg.");  // of writers killed before their rename
   std::string temporary = path + ".stg." + std::to_string(getpid()) + "." + std::to_string(++counter);
   int descriptor = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (descriptor < 0) return -1;  // errno tells whether the folder refuses new files

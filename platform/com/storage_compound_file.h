@@ -10,7 +10,8 @@
 // open that wins the lock checks that its file is still the one the name leads to, and
 // otherwise opens the name again (and then meets the lock of the new file). A symbolic link to
 // the file stays a link: the path is resolved once, when the file is opened. A second hard link
-// to the file keeps the earlier image, as with any file replaced by rename.
+// to the file keeps the earlier image, as with any file replaced by rename. A writer killed
+// before its rename leaves "<file>.stg.<process id>.<n>"; the next flush of the file removes it.
 #pragma once
 
 #include <memory>

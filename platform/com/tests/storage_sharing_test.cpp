@@ -93,6 +93,26 @@ TEST(CompoundFileSharing, ACommitKeepsTheFileLockedAndALinkToItALink) {
   reader->Release();
 }
 
+TEST(CompoundFileSharing, ACommitRemovesTheTemporaryFileOfAWriterThatIsGone) {
+  ScratchFolder folder;
+  std::string path = makeFile(folder);
+  pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  std::string leftover = path + ".stg." + std::to_string(gone) + ".1";
+  std::string running = path + ".stg." + std::to_string(getpid()) + ".999";
+  writeFile(leftover, {1});
+  writeFile(running, {2});
+  IStorage* holder = nullptr;
+  ASSERT_EQ(S_OK, StgOpenStorage(wide(path).c_str(), nullptr, kOpenWrite, nullptr, 0, &holder));
+  putStream(holder, "Added", {4, 5});
+  ASSERT_EQ(S_OK, holder->Commit(STGC_DEFAULT));
+  holder->Release();
+  EXPECT_NE(0, access(leftover.c_str(), F_OK)) << "the killed writer's file is removed";
+  EXPECT_EQ(0, access(running.c_str(), F_OK)) << "a running writer's file is not";
+}
+
 TEST(CompoundFileSharing, ReadersThatDenyWritingShareTheFile) {
   ScratchFolder folder;
   std::string path = makeFile(folder);

@@ -30,11 +30,11 @@ void flushFolderOf(const std::string& path) {
   close(folder);
 }
 
-// Removes "<name>.tmp.<pid>.<n>" beside `path` for every pid that no longer runs: what a writer
-// killed between writing and renaming left behind.
-void removeLeftoversOf(const std::string& path) {
+}  // namespace
+
+void removeTemporaryLeftovers(const std::string& path, const std::string& infix) {
   std::string folder = folderOf(path);
-  std::string prefix = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1) + ".tmp.";
+  std::string prefix = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1) + infix;
   DIR* entries = opendir(folder.c_str());
   if (!entries) return;
   while (dirent* entry = readdir(entries)) {
@@ -48,8 +48,6 @@ void removeLeftoversOf(const std::string& path) {
   }
   closedir(entries);
 }
-
-}  // namespace
 
 FileLock::FileLock(const std::string& path) {
   std::string lockPath = path + ".lock";
@@ -80,7 +78,7 @@ bool readWholeFile(const std::string& path, std::string& text) {
 bool replaceFileAtomically(const std::string& path, const std::string& text) {
   static std::atomic<unsigned> counter{0};
   // Unique per process and call, so that concurrent writers never share a temporary file.
-  removeLeftoversOf(path);
+  removeTemporaryLeftovers(path, ".tmp.");
   std::string temporary = path + ".tmp." + std::to_string(getpid()) + "." + std::to_string(++counter);
   // A new file gets what the umask leaves of 0666; a replaced one keeps its own permissions.
   int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -18,6 +18,10 @@ bool readWholeFile(const std::string& path, std::string& text);
 // processes that no longer run.
 bool replaceFileAtomically(const std::string& path, const std::string& text);
 
+// Removes "<path><infix><process id>.<n>" for every process id that no longer runs: the
+// temporary files of writers killed before their rename (replaceFileAtomically uses ".tmp.").
+void removeTemporaryLeftovers(const std::string& path, const std::string& infix);
+
 // An exclusive flock on "<path>.lock" for the object's lifetime, held around a read-modify-
 // write of `path` so that writers in several processes take turns and none loses another's
 // change. The lock file stays (removing it would let two writers lock two different files).
