@@ -12,7 +12,6 @@
 
 #include "AfxDefs.h"
 #include "AfxGeometry.h"
-#include "AfxHelpInfo.h"
 
 class CCmdTarget;
 class CCmdUI;
