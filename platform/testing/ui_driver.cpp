@@ -83,6 +83,11 @@ Driver::~Driver() {
   win32::setMenuIdleHandler(previousMenu_);
   if (!answers_.empty()) ADD_FAILURE() << answers_.size() << " expected dialog(s) never came";
   if (!menuActions_.empty()) ADD_FAILURE() << menuActions_.size() << " expected menu action(s) never ran";
+  // A main window closed at the end of the test posted WM_QUIT; it must not end the next
+  // test's loops.
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
 }
 
 bool Driver::onMenuIdle() {
