@@ -338,4 +338,21 @@ TEST_F(FrameworkApp, TheFramesPictureKeepsItsListWindowAfterTheFrameRepaints) {
   if (!std::getenv("VANTREL_KEEP_PICTURES")) std::remove(path.c_str());
 }
 
+TEST_F(FrameworkApp, CtrlF6GoesToTheNextListWindowAndCtrlF4ClosesIt) {
+  ASSERT_NE(app.OpenDocumentFile(tempFile("first.lst").c_str()), nullptr);
+  ASSERT_NE(app.OpenDocumentFile(tempFile("second.lst").c_str()), nullptr);
+  driver.runUntilIdle();
+  CMDIChildWnd* second = main->MDIGetActive();
+  ASSERT_NE(second, nullptr);
+  ::SetFocus(second->GetActiveView()->m_hWnd);
+  driver.pressKey(VK_F6, false, true);
+  CMDIChildWnd* first = main->MDIGetActive();
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first, second) << "Ctrl+F6 activates the other list window";
+  ::SetFocus(first->GetActiveView()->m_hWnd);
+  driver.pressKey(VK_F4, false, true);
+  EXPECT_EQ(app.GetOpenDocumentCount(), 1) << "Ctrl+F4 closes the active list window and its document";
+  EXPECT_EQ(main->MDIGetActive(), second);
+}
+
 }  // namespace

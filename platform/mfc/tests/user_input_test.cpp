@@ -4,6 +4,7 @@
 // typed into the form pass PreTranslateMessage and the frame's accelerators.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,11 @@ END_MESSAGE_MAP()
 class InputApp : public CWinApp {
  public:
   InputApp() : CWinApp("Input Test") {}
+  BOOL OnIdle(LONG count) override {
+    if (count == 0) ++idles;
+    return CWinApp::OnIdle(count);
+  }
+  int idles = 0;
 };
 
 class UserInput : public ::testing::Test {
@@ -213,6 +219,14 @@ TEST_F(UserInput, TheStatusBarShowsThePromptOfTheSelectedItem) {
   });
   driver.whileMenuOpen([&](uitest::Driver& d) {
     shown += "|" + statusText();
+    HWND popup = ::FindWindowA("#32768", nullptr);
+    EXPECT_NE(popup, nullptr) << "the open menu is a window of its own";
+    if (std::getenv("VANTREL_KEEP_PICTURES")) {
+      const char* dir = std::getenv("TMPDIR");
+      std::string base = std::string(dir ? dir : "/tmp") + "/menu-";
+      EXPECT_TRUE(d.renderToPng(popup, base + "popup.png"));
+      EXPECT_TRUE(d.renderToPng(frame->m_hWnd, base + "frame.png"));
+    }
     d.pressKey(VK_ESCAPE);
     d.pressKey(VK_ESCAPE);
   });
@@ -222,7 +236,9 @@ TEST_F(UserInput, TheStatusBarShowsThePromptOfTheSelectedItem) {
 }
 
 TEST_F(UserInput, KeysTypedIntoAFormPassPreTranslateMessageAndTheAccelerators) {
+  app.idles = 0;
   ASSERT_TRUE(driver.type(edit, "ab"));
+  EXPECT_GT(app.idles, 0) << "the application's idle time runs as the queue runs dry";
   driver.pressKey('B', false, true);
   char text[16] = "";
   ::GetWindowTextA(edit, text, sizeof text);
