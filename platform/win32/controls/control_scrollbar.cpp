@@ -79,7 +79,17 @@ void redrawBar(HWND hwnd, int bar) {
   RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
 }
 
+// The thumb being dragged: its position is the track position until the button goes up.
+struct ThumbDrag {
+  HWND hwnd = nullptr;
+  int bar = SB_VERT;
+  int position = 0;
+};
+thread_local ThumbDrag thumbDrag;
+
 }  // namespace
+
+void setThumbTrackPosition(HWND hwnd, int bar, int position) { thumbDrag = ThumbDrag{hwnd, bar, position}; }
 
 int scrollBarPartAt(HWND hwnd, int bar, int along, int length, int* thumbStart) {
   SCROLLINFO* info = infoOf(hwnd, bar);
@@ -204,7 +214,8 @@ BOOL GetScrollInfo(HWND hwnd, int bar, LPSCROLLINFO out) {
   if (out->fMask & SIF_RANGE) out->nMin = info->nMin, out->nMax = info->nMax;
   if (out->fMask & SIF_PAGE) out->nPage = info->nPage;
   if (out->fMask & SIF_POS) out->nPos = info->nPos;
-  if (out->fMask & SIF_TRACKPOS) out->nTrackPos = info->nPos;
+  if (out->fMask & SIF_TRACKPOS)
+    out->nTrackPos = thumbDrag.hwnd == hwnd && thumbDrag.bar == bar ? thumbDrag.position : info->nPos;
   return TRUE;
 }
 

@@ -9,8 +9,10 @@ namespace win32 {
 namespace {
 
 std::vector<MessagePump*>& pumps() {
-  static thread_local std::vector<MessagePump*> stack;
-  return stack;
+  // Never destroyed: a program's application object (static) leaves its pump after the
+  // thread's own objects are gone.
+  static thread_local auto* stack = new std::vector<MessagePump*>;
+  return *stack;
 }
 
 bool isDialogWindow(HWND hwnd) {

@@ -126,6 +126,7 @@ LRESULT nonClientMouse(HWND hwnd, UINT message, WPARAM hit, POINT screen) {
         int position = scrollBarPosAt(hwnd, drag().bar, along - drag().grab, length);
         if (position != drag().position) {
           drag().position = position;
+          setThumbTrackPosition(hwnd, drag().bar, position);
           sendScroll(hwnd, drag().bar, SB_THUMBTRACK, position);
         }
       }
@@ -140,6 +141,7 @@ LRESULT nonClientMouse(HWND hwnd, UINT message, WPARAM hit, POINT screen) {
         ScrollDrag done = drag();
         drag() = ScrollDrag{};
         if (done.thumb) sendScroll(hwnd, done.bar, SB_THUMBPOSITION, done.position);
+        setThumbTrackPosition(nullptr, SB_VERT, 0);
         sendScroll(hwnd, done.bar, SB_ENDSCROLL);
       }
       return 0;

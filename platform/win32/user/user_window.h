@@ -120,6 +120,8 @@ void drawWindowScrollBars(HDC hdc, Window& w, const RECT& inner);
 // and the position a thumb dragged to start at `thumbStart` stands for.
 int scrollBarPartAt(HWND hwnd, int bar, int along, int length, int* thumbStart);
 int scrollBarPosAt(HWND hwnd, int bar, int thumbStart, int length);
+// While a thumb is dragged, GetScrollInfo's track position is where it is; NULL ends the drag.
+void setThumbTrackPosition(HWND hwnd, int bar, int position);
 
 // The parts of the non-client area in window coordinates (nonclient_area.cpp); empty rectangles
 // for the parts a window does not have.
