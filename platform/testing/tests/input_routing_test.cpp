@@ -107,6 +107,29 @@ TEST_F(InputRouting, ACaptionsCloseBoxCancelsTheDialog) {
   EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_CUSTOMER), nullptr, endingProc, 0), IDCANCEL);
 }
 
+TEST_F(InputRouting, ADialogMovesByItsCaption) {
+  HWND dialog = CreateDialogParamA(nullptr, MAKEINTRESOURCEA(IDD_CUSTOMER), nullptr, plainProc, 0);
+  ShowWindow(dialog, SW_SHOW);
+  RECT before;
+  GetWindowRect(dialog, &before);
+  POINT caption{before.left + 40, before.top + 3 + 9};
+  LRESULT hit = 0;
+  EXPECT_EQ(win32::windowAtPoint(caption, &hit), dialog);
+  EXPECT_EQ(hit, HTCAPTION);
+  win32::mouseButton(win32::MouseButton::left, true, caption);
+  driver.runUntilIdle();
+  win32::mouseMove(POINT{caption.x + 25, caption.y + 15});
+  driver.runUntilIdle();
+  win32::mouseButton(win32::MouseButton::left, false, POINT{caption.x + 25, caption.y + 15});
+  driver.runUntilIdle();
+  RECT after;
+  GetWindowRect(dialog, &after);
+  EXPECT_EQ(after.left - before.left, 25);
+  EXPECT_EQ(after.top - before.top, 15);
+  EXPECT_EQ(after.right - after.left, before.right - before.left);
+  DestroyWindow(dialog);
+}
+
 std::vector<MSG>* heard = nullptr;
 
 LRESULT CALLBACK probeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -2,7 +2,7 @@
 // window's own scroll bars lie (the same places paintNonClient draws them), the hit-test codes of
 // WM_NCHITTEST, and what the default window procedure does with presses there: the close box
 // closes on release over it, a scroll bar scrolls (its thumb drags with SB_THUMBTRACK), the menu
-// bar opens its menu.
+// bar opens its menu, the caption moves the window (and a double click on it maximizes).
 #include <cstring>
 
 #include "user_input.h"
@@ -24,6 +24,18 @@ struct ScrollDrag {
 
 ScrollDrag& drag() {
   static thread_local ScrollDrag d;
+  return d;
+}
+
+// A window moved by its caption: where the mouse was pressed, and where the window was.
+struct CaptionDrag {
+  HWND hwnd = nullptr;
+  POINT pressed{};
+  RECT start{};
+};
+
+CaptionDrag& moving() {
+  static thread_local CaptionDrag d;
   return d;
 }
 
@@ -117,9 +129,22 @@ LRESULT nonClientMouse(HWND hwnd, UINT message, WPARAM hit, POINT screen) {
         if (part != SB_THUMBTRACK) sendScroll(hwnd, bar, part);
       } else if (hit == HTMENU) {
         trackMenuBarByMouse(hwnd, screen);
+      } else if (hit == HTCAPTION && !(w->style & WS_MAXIMIZE)) {
+        moving() = CaptionDrag{hwnd, screen, w->rect};
+        trackNonClient(hwnd, HTCAPTION);
       }
       return 0;
+    case WM_NCLBUTTONDBLCLK:
+      // A caption's double click maximizes a window that can be, or restores it.
+      if (hit == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
+        SendMessageA(hwnd, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, MAKELPARAM(screen.x, screen.y));
+      return 0;
     case WM_NCMOUSEMOVE:
+      if (tracking && tracked == HTCAPTION && moving().hwnd == hwnd) {
+        const CaptionDrag& m = moving();
+        SetWindowPos(hwnd, nullptr, m.start.left + screen.x - m.pressed.x, m.start.top + screen.y - m.pressed.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      }
       if (tracking && drag().hwnd == hwnd && drag().thumb) {
         int along, length;
         alongBar(nonClientParts(*w), drag().bar, toWindow(*w, screen), &along, &length);
@@ -134,7 +159,9 @@ LRESULT nonClientMouse(HWND hwnd, UINT message, WPARAM hit, POINT screen) {
     case WM_NCLBUTTONUP:
       if (!tracking) return 0;
       endNonClientTracking();
-      if (tracked == HTCLOSE) {
+      if (tracked == HTCAPTION) {
+        moving() = CaptionDrag{};
+      } else if (tracked == HTCLOSE) {
         if (nonClientHitTest(hwnd, screen) == HTCLOSE)
           SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, MAKELPARAM(screen.x, screen.y));
       } else if (drag().hwnd == hwnd) {

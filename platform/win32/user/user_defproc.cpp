@@ -126,6 +126,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCHITTEST:
       return nonClientHitTest(hwnd, pointOf(lParam));
     case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
     case WM_NCMOUSEMOVE:
     case WM_NCLBUTTONUP:
       return nonClientMouse(hwnd, message, wParam, pointOf(lParam));
