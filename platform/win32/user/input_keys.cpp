@@ -11,7 +11,8 @@
 namespace win32 {
 namespace {
 
-bool held[256] = {};
+// The keys held down now, as fed (the queue's key state follows as the messages are read).
+thread_local bool held[256] = {};
 
 struct KeyCode {
   UINT vk, scan;
