@@ -57,6 +57,14 @@ TEST_F(NameEngine, CodesOfTheLastCall) {
   EXPECT_STREQ(engine.GetDatabaseDate(), "2024-12-31");
 }
 
+TEST_F(NameEngine, ASecondPersonsGenderGoesWithItsName) {
+  initialise();
+  parse("JOHN & MARY SMITH");
+  EXPECT_STREQ(field(vkNameEngine::kGender2), "F");
+  parse("JOHN SMITH");
+  EXPECT_STREQ(field(vkNameEngine::kGender2), "");
+}
+
 TEST_F(NameEngine, AddSalutationBuildsTheOrderOnce) {
   EXPECT_EQ(engine.AddSalutation(1), 1);
   EXPECT_EQ(engine.AddSalutation(1), 0);
