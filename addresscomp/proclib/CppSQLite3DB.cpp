@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+namespace proclib {
+
 CppSQLite3DB::CppSQLite3DB() : m_pDB(nullptr), m_nBusyTimeoutMs(60000) {}
 
 CppSQLite3DB::~CppSQLite3DB() { Close(); }
@@ -66,3 +68,5 @@ CppSQLite3Query CppSQLite3DB::Query(const char* sql, const std::vector<const cha
   }
   return FirstStep(statement);
 }
+
+}  // namespace proclib

@@ -12,8 +12,11 @@
 #include "CppSQLite3Exception.h"
 #include "CppSQLite3Query.h"
 
+
 struct sqlite3;
 struct sqlite3_stmt;
+
+namespace proclib {
 
 class CppSQLite3DB {
  public:
@@ -35,3 +38,5 @@ class CppSQLite3DB {
   sqlite3* m_pDB;
   int m_nBusyTimeoutMs;
 };
+
+}  // namespace proclib

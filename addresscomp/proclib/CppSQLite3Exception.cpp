@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace proclib {
+
 namespace {
 
 struct CodeNameRow {
@@ -50,3 +52,5 @@ const char* CppSQLite3Exception::CodeName(int code) {
     if (row.code == code) return row.name;
   return "UNKNOWN_ERROR";
 }
+
+}  // namespace proclib

@@ -4,6 +4,8 @@
 // The message is "<code name>[<code>]: <detail>", allocated by SQLite and freed with it.
 #pragma once
 
+namespace proclib {
+
 enum { CPPSQLITE_ERROR = 1000 };
 
 class CppSQLite3Exception {
@@ -22,3 +24,5 @@ class CppSQLite3Exception {
   int m_nErrorCode;
   char* m_pszErrorMessage;
 };
+
+}  // namespace proclib

@@ -5,6 +5,8 @@
 
 #include "CppSQLite3Exception.h"
 
+namespace proclib {
+
 CppSQLite3Query::CppSQLite3Query() : m_pDB(nullptr), m_pVM(nullptr), m_bEof(true), m_nCols(0), m_bOwnVM(false) {}
 
 CppSQLite3Query::CppSQLite3Query(sqlite3* db, sqlite3_stmt* statement, bool atEnd, bool ownsStatement)
@@ -75,3 +77,5 @@ void CppSQLite3Query::Finish() {
     if (result != SQLITE_OK) throw CppSQLite3Exception(result, m_pDB ? sqlite3_errmsg(m_pDB) : "");
   }
 }
+
+}  // namespace proclib

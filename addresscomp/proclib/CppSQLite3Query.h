@@ -7,8 +7,11 @@
 // NULL gives a null pointer.
 #pragma once
 
+
 struct sqlite3;
 struct sqlite3_stmt;
+
+namespace proclib {
 
 class CppSQLite3Query {
  public:
@@ -37,3 +40,5 @@ class CppSQLite3Query {
   int m_nCols;
   bool m_bOwnVM;
 };
+
+}  // namespace proclib

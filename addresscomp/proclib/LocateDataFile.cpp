@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace proclib {
+
 namespace {
 
 const size_t kPathBufferSize = 4096;
@@ -113,3 +115,5 @@ LONG FileLength(FILE* stream) {
   if (std::fseek(stream, position, SEEK_SET) != 0) return 0;
   return end < 0 || end > 0x7FFFFFFFL ? 0 : LONG(end);  // LONG is 32-bit, as on Windows
 }
+
+}  // namespace proclib

@@ -13,9 +13,13 @@
 
 #include "windows.h"
 
+namespace proclib {
+
 // variables: names separated by ':' or ';', such as "VK_SEARCH_PATH;PATH".
 char* LocateDataFile(const char* variables, const char* fileName);
 char* FindInSearchVariable(const char* variable, const char* fileName);
 
 // The byte length of an open stream, its position left where it was; 0 when a seek fails.
 LONG FileLength(FILE* stream);
+
+}  // namespace proclib

@@ -4,6 +4,8 @@
 #include "cFile.h"
 #include "windows.h"
 
+namespace proclib {
+
 namespace profile_text {
 
 std::string ReadWhole(const char* path) {
@@ -60,3 +62,5 @@ bool SplitKeyLine(const std::string& line, std::string* key, std::string* value)
 }
 
 }  // namespace profile_text
+
+}  // namespace proclib

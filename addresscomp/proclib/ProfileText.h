@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace proclib {
+
 namespace profile_text {
 
 // The whole file, or an empty text when it does not exist; throws cException code 1 when it
@@ -27,3 +29,5 @@ bool IsComment(const std::string& line);
 bool SplitKeyLine(const std::string& line, std::string* key, std::string* value);
 
 }  // namespace profile_text
+
+}  // namespace proclib

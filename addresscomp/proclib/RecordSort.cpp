@@ -1,6 +1,8 @@
 // BSearchWithContext, QSortWithContext and ShortSortWithContext (see RecordSort.h).
 #include "RecordSort.h"
 
+namespace proclib {
+
 namespace {
 
 // Ranges of at most this many records go to the selection sort.
@@ -133,3 +135,5 @@ void QSortWithContext(void* base, size_t count, size_t width, RecordCompareWithC
     hi = hiStack[depth];
   }
 }
+
+}  // namespace proclib

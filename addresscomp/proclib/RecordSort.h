@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+namespace proclib {
+
 typedef int (*RecordCompareWithContext)(void* context, const void* a, const void* b);
 
 // compare is called as compare(context, key, record).
@@ -19,3 +21,5 @@ void QSortWithContext(void* base, size_t count, size_t width, RecordCompareWithC
 
 // Selection sort of the records [lo, hi] (both inclusive), used by QSortWithContext.
 void ShortSortWithContext(char* lo, char* hi, size_t width, RecordCompareWithContext compare, void* context);
+
+}  // namespace proclib

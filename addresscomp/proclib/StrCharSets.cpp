@@ -3,6 +3,8 @@
 
 #include "StrFunctions.h"
 
+namespace proclib {
+
 namespace {
 
 bool inSet(char c, const char* set) { return std::strchr(set, c) != nullptr && c != '\0'; }
@@ -88,3 +90,5 @@ bool StrIsAllInRangeOr(const char* text, char low, char high, char extra) {
                           static_cast<signed char>(c) <= static_cast<signed char>(high));
   });
 }
+
+}  // namespace proclib

@@ -6,6 +6,8 @@
 
 #include "cString.h"
 
+namespace proclib {
+
 class StrException {
  public:
   StrException(const cString& text, int code) : m_string(text), m_nCode(code) {}
@@ -16,3 +18,5 @@ class StrException {
   cString m_string;
   int32_t m_nCode;
 };
+
+}  // namespace proclib

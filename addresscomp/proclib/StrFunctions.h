@@ -6,6 +6,8 @@
 // Nothing here allocates memory that outlives a call.
 #pragma once
 
+namespace proclib {
+
 // Trims
 int StrTrimRight(char* text);  // index of the last character left, -1 when none
 void StrTrimLeft(char* text);
@@ -63,3 +65,5 @@ bool StrWildcardMatchWhole(const char* text, const char* pattern);
 bool StrIsWithinEditDistance(const char* text, const char* other, int tolerance);
 // The word occurs in the text ignoring case, with no letter right before or after it.
 bool ContainsWordNoCase(const char* text, const char* word);
+
+}  // namespace proclib

@@ -7,6 +7,8 @@
 #include "cCharTables.h"
 #include "windows.h"
 
+namespace proclib {
+
 namespace {
 
 char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
@@ -160,3 +162,5 @@ bool ContainsWordNoCase(const char* text, const char* word) {
   }
   return false;
 }
+
+}  // namespace proclib

@@ -8,6 +8,8 @@
 #include "StrFunctions.h"
 #include "windows.h"
 
+namespace proclib {
+
 char* StrNextToken(char* text, char separator, char** context) {
   char* token = text ? text : *context;
   if (!token) return nullptr;
@@ -63,3 +65,5 @@ void StrScanFields(const char* text, const char* format, const char* separators,
   }
   va_end(destinations);
 }
+
+}  // namespace proclib

@@ -3,6 +3,8 @@
 
 #include "StrFunctions.h"
 
+namespace proclib {
+
 namespace {
 
 bool isWordSeparator(char c) { return c == ' ' || c == ',' || c == '.'; }
@@ -120,3 +122,5 @@ bool StrGetWord(const char* text, char* buffer, int n, int* startOut) {
 bool StrGetToken(const char* text, char* buffer, int n, int* startOut, const char* separators) {
   return getWordOrToken(text, buffer, n, startOut, separators, false);
 }
+
+}  // namespace proclib

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace proclib {
+
 namespace {
 
 struct SystemMessage {
@@ -42,3 +44,5 @@ void FormatSystemError(DWORD code, char* text, size_t size) {
     std::snprintf(text, size, "System error %lu.", static_cast<unsigned long>(code));
   text[std::strcspn(text, "\r\n")] = '\0';
 }
+
+}  // namespace proclib

@@ -11,4 +11,8 @@
 
 #include "windows.h"
 
+namespace proclib {
+
 void FormatSystemError(DWORD code, char* text, size_t size);
+
+}  // namespace proclib

@@ -10,6 +10,8 @@
 #include "cBlobFile.h"
 #include "windows.h"
 
+namespace proclib {
+
 #ifndef ERROR_FILE_TOO_LARGE
 #define ERROR_FILE_TOO_LARGE 223L
 #endif
@@ -234,3 +236,5 @@ bool cBlobEntry::Map(cBlobFile& handle) {
   m_nSize = size;
   return true;
 }
+
+}  // namespace proclib

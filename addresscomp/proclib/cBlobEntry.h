@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace proclib {
+
 class cBlobFile;
 
 class cBlobEntry {
@@ -60,3 +62,5 @@ class cBlobEntry {
   std::vector<unsigned char> m_heap;  // preload and compressed bytes
   void* m_pView = nullptr;            // mapped bytes
 };
+
+}  // namespace proclib

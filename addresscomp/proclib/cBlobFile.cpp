@@ -12,6 +12,8 @@
 #include "cBlobEntry.h"
 #include "cCriticalSection.h"
 
+namespace proclib {
+
 namespace {
 
 // The entries of the process and the lock of every open and close. It is never destroyed:
@@ -143,3 +145,5 @@ bool cBlobFile::IsWithin(uint64_t offset, uint64_t count, uint64_t width) const 
   if (width == 0 || count == 0) return true;
   return count <= room / width;
 }
+
+}  // namespace proclib

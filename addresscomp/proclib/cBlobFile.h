@@ -15,6 +15,8 @@
 
 #include "windows.h"
 
+namespace proclib {
+
 class cBlobEntry;
 
 class cBlobFile {
@@ -57,3 +59,5 @@ class cBlobFile {
   int32_t m_nErrorCode;
   char m_szErrorText[kErrorTextSize];
 };
+
+}  // namespace proclib

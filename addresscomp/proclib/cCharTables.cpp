@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace proclib {
+
 namespace {
 
 // A run of characters [first, last] that maps to `to` (a fixed character) or, with `step`, to
@@ -76,3 +78,5 @@ int cCharTables::CompareN(const char* a, const char* b, int n) const {
   }
   return int(fa) - int(fb);
 }
+
+}  // namespace proclib

@@ -6,6 +6,8 @@
 // The tables are built from the built-in rules only; the object owns nothing else.
 #pragma once
 
+namespace proclib {
+
 class cCharTables {
  public:
   enum { kTableSize = 257 };
@@ -27,3 +29,5 @@ class cCharTables {
   unsigned char m_fold[kTableSize];
   unsigned char m_translate[kTableSize];
 };
+
+}  // namespace proclib

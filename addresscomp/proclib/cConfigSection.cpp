@@ -7,6 +7,8 @@
 #include "StrFunctions.h"
 #include "cException.h"
 
+namespace proclib {
+
 cConfigSection::cConfigSection(const char* path, int lineMode)
     : m_dwFileSize(0), m_nEntryOffset(0), m_bAtEnd(true), m_nLineMode(lineMode) {
   if (_access(path, 0) != 0) throw cException::FileNotFound(36, path);
@@ -72,3 +74,5 @@ bool cConfigSection::NextEntry() {
   m_file->ReadLine(line, m_nLineMode, sizeof line);
   return PositionOnEntry();
 }
+
+}  // namespace proclib

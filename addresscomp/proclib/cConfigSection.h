@@ -12,6 +12,8 @@
 
 #include "cFile.h"
 
+namespace proclib {
+
 class cConfigSection {
  public:
   enum { kLineSize = 4096, kHeaderSize = 256 };
@@ -33,3 +35,5 @@ class cConfigSection {
   bool m_bAtEnd;
   int m_nLineMode;
 };
+
+}  // namespace proclib

@@ -6,6 +6,8 @@
 
 #include "windows.h"
 
+namespace proclib {
+
 class cCriticalSection {
  public:
   cCriticalSection() { InitializeCriticalSection(&m_section); }
@@ -19,3 +21,5 @@ class cCriticalSection {
  private:
   CRITICAL_SECTION m_section;
 };
+
+}  // namespace proclib

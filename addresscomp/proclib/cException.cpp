@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace proclib {
+
 namespace {
 
 void copyCut(char* field, size_t size, const char* text) {
@@ -25,3 +27,5 @@ cException cException::FileNotFound(int code, const char* path) {
   std::snprintf(error.m_szText1, sizeof error.m_szText1, "File not found: %s", path ? path : "");
   return error;
 }
+
+}  // namespace proclib

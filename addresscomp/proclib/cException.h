@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace proclib {
+
 class cException {
  public:
   enum { kTextSize = 292, kMessageSize = 1168 };
@@ -28,3 +30,5 @@ class cException {
   char m_szMessage[kMessageSize];
   int32_t m_nCode;
 };
+
+}  // namespace proclib

@@ -5,6 +5,8 @@
 
 #include "cException.h"
 
+namespace proclib {
+
 namespace {
 
 // Offset of the line end in the bytes read and how many bytes it takes; -1 when none.
@@ -95,3 +97,4 @@ bool cFile::Read(void* bytes, DWORD count, DWORD* readOut) {
   return ok != FALSE;
 }
 
+}  // namespace proclib

@@ -11,6 +11,8 @@
 
 #include "windows.h"
 
+namespace proclib {
+
 class cFile {
  public:
   // Line modes of ReadLine.
@@ -42,3 +44,5 @@ class cFile {
   HANDLE m_hFile;
   std::string m_name;
 };
+
+}  // namespace proclib

@@ -8,6 +8,8 @@
 
 #include "ProfileText.h"
 
+namespace proclib {
+
 namespace {
 
 void copyName(const std::string& name, char* buffer, int size) {
@@ -161,3 +163,5 @@ bool cLargeProfile::DeleteKey(const char* key) {
   entry->deleted = true;
   return true;
 }
+
+}  // namespace proclib

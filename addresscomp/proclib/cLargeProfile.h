@@ -23,6 +23,8 @@
 
 #include "cProfile.h"
 
+namespace proclib {
+
 class cLargeProfile : public cProfile {
  public:
   // Throws cException code 1 when the file exists but cannot be read.
@@ -81,3 +83,5 @@ class cLargeProfile : public cProfile {
   int m_nLineStyle;
   bool m_bChanged;
 };
+
+}  // namespace proclib

@@ -11,6 +11,8 @@
 #include "file_atomic.h"
 #include "winpath.h"
 
+namespace proclib {
+
 namespace {
 
 std::string folderOf(const std::string& path) {
@@ -124,3 +126,5 @@ std::string cLargeProfile::MergeInto(const std::string& oldText) {
 bool cLargeProfile::ReplaceFile(const std::string& text) {
   return win32::replaceFileAtomically(win32::hostPath(m_path.c_str()), text);
 }
+
+}  // namespace proclib

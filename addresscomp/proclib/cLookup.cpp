@@ -12,6 +12,8 @@
 #include "cException.h"
 #include "windows.h"
 
+namespace proclib {
+
 namespace {
 
 const unsigned char kRemovedByte = 0xFF;
@@ -368,3 +370,5 @@ void cLookup::FoldUpper(char* text) {
   const cCharTables& tables = builtInTables();
   for (unsigned char* c = reinterpret_cast<unsigned char*>(text); *c; ++c) *c = tables.m_upper[*c];
 }
+
+}  // namespace proclib

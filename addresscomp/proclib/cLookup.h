@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace proclib {
+
 class cCharTables;
 
 class cLookup {
@@ -114,3 +116,5 @@ class cLookup {
 
 // Compares *(int32_t*)context bytes of key and record as unsigned bytes: -1, 0 or 1.
 int CompareFixedKey(void* context, const void* key, const void* record);
+
+}  // namespace proclib

@@ -9,6 +9,8 @@
 #include "cCharTables.h"
 #include "cLookup.h"
 
+namespace proclib {
+
 const char cProcessor::kDefaultSeparators[] = "!@#$%^&*(),-_=+:;<>/\\ ";
 
 namespace {
@@ -282,3 +284,5 @@ void cProcessor::MixedCaseWord(const char* wordStart, int length, bool firstWord
     out[i] = cased;
   }
 }
+
+}  // namespace proclib

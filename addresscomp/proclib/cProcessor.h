@@ -8,6 +8,8 @@
 // tables nor its separator set.
 #pragma once
 
+namespace proclib {
+
 class cCharTables;
 class cLookup;
 
@@ -58,3 +60,5 @@ class cProcessor {
  private:
   void MixedCaseWord(const char* word, int length, bool firstWord, char previous, int mode, char* out) const;
 };
+
+}  // namespace proclib

@@ -7,6 +7,8 @@
 
 #include "StrFunctions.h"
 
+namespace proclib {
+
 namespace {
 
 // strtoul with the 32-bit unsigned long of the Windows runtime: too large a value gives the
@@ -128,3 +130,5 @@ void cProfile::ParseListV(const char* text, const char* format, va_list destinat
     }
   }
 }
+
+}  // namespace proclib

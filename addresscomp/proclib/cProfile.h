@@ -15,6 +15,8 @@
 
 #include "windows.h"
 
+namespace proclib {
+
 class cProfile {
  public:
   enum { kHexBufferSize = 64, kListBufferSize = 4096 };
@@ -53,3 +55,5 @@ class cProfile {
 
   std::string m_path;
 };
+
+}  // namespace proclib

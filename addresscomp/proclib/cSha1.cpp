@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace proclib {
+
 namespace {
 
 constexpr uint32_t kInitialState[5] = {0x67452301u, 0xEFCDAB89u, 0x98BADCFEu, 0x10325476u, 0xC3D2E1F0u};
@@ -108,3 +110,5 @@ void cSha1::Final() {
 }
 
 void cSha1::GetDigest(uint8_t* out) const { std::memcpy(out, m_digest, kDigestSize); }
+
+}  // namespace proclib

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace proclib {
+
 class cSha1 {
  public:
   enum { kDigestSize = 20, kBlockSize = 64 };
@@ -32,3 +34,5 @@ class cSha1 {
   uint32_t m_workspace[16];  // the sixteen message words of the block being compressed
   uint32_t* m_block;
 };
+
+}  // namespace proclib

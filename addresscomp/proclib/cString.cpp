@@ -12,6 +12,8 @@
 #include "StrException.h"
 #include "windows.h"
 
+namespace proclib {
+
 namespace {
 
 struct SharedEmptyText {
@@ -530,3 +532,5 @@ int StrCompare(const char* a, const char* b) {
   int result = std::strcmp(a, b);
   return (result > 0) - (result < 0);
 }
+
+}  // namespace proclib

@@ -19,6 +19,8 @@
 
 #include "win32_types.h"
 
+namespace proclib {
+
 struct cStringHeader {
   LONG m_nLock;          // spin lock of a shareable buffer, 0 when free
   DWORD m_dwOwnerThread; // thread that allocated the buffer (informational)
@@ -118,3 +120,5 @@ class cString {
 // Byte-wise (unsigned) comparisons giving -1, 0 or 1.
 int CompareBytes(const void* a, const void* b, int count);
 int StrCompare(const char* a, const char* b);
+
+}  // namespace proclib

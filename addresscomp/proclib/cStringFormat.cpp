@@ -13,6 +13,8 @@
 #include "cString.h"
 #include "windows.h"
 
+namespace proclib {
+
 namespace {
 
 const char kSpecCharacters[] = "-+0 #*.123456789hlLI";
@@ -287,3 +289,5 @@ cString& cString::Format(const char* format, ...) {
   if (error) Throw(error);
   return *this;
 }
+
+}  // namespace proclib

@@ -4,6 +4,8 @@
 
 #include "cWordList.h"
 
+namespace proclib {
+
 class cTokenList : public cWordList {
  public:
   using cWordList::cWordList;
@@ -11,3 +13,5 @@ class cTokenList : public cWordList {
   // Word n inside the line (not NUL-terminated at its end); null when there is no word n.
   char* GetWord(int n) const { return GetWordText(n); }
 };
+
+}  // namespace proclib

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace proclib {
+
 namespace {
 
 bool isTrailingPunctuation(char c) { return c == ' ' || c == ',' || c == '.'; }
@@ -133,3 +135,5 @@ void cWordList::ReplaceWords(int n, const char* text, int k) {
   }
   m_nCount = newCount;
 }
+
+}  // namespace proclib

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace proclib {
+
 class cWordList {
  public:
   explicit cWordList(char* line);
@@ -42,3 +44,5 @@ class cWordList {
   char* m_pLine;
   int32_t m_nCount;
 };
+
+}  // namespace proclib

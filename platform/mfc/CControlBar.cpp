@@ -78,10 +78,13 @@ BOOL CToolBar::LoadBitmap(UINT id) {
   return TRUE;
 }
 
+// The TOOLBAR resource gives the buttons' commands and picture size, the bitmap of the same id
+// their pictures; a button is its picture and a 7-pixel frame, as the standard tool bar draws it.
 BOOL CToolBar::LoadToolBar(UINT id) {
-  // The buttons' bitmap; the button ids come with SetButtons, since resource scripts here have
-  // no TOOLBAR statement.
-  return LoadBitmap(id);
+  const win32::ToolBarResource* bar = win32::findToolBarResource(AfxGetResourceHandle(), MAKEINTRESOURCE(id));
+  if (bar == nullptr || !LoadBitmap(id)) return FALSE;
+  SetSizes(CSize(bar->buttonWidth + 7, bar->buttonHeight + 7), CSize(bar->buttonWidth, bar->buttonHeight));
+  return SetButtons(bar->commands.data(), static_cast<int>(bar->commands.size()));
 }
 
 BOOL CToolBar::SetButtons(const UINT* ids, int count) {
@@ -234,12 +237,23 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
         // The key indicators' usual texts when the program's resources lack them.
         pane.text = pane.id == ID_INDICATOR_CAPS ? "CAP" : pane.id == ID_INDICATOR_NUM ? "NUM" : pane.id == ID_INDICATOR_SCRL ? "SCRL" : "";
       }
-      pane.width = 8 * std::max(3, pane.text.GetLength()) + 8;
+      pane.width = TextWidthInBarFont(pane.text) + 6;
     }
     m_panes.push_back(pane);
   }
   Invalidate();
   return TRUE;
+}
+
+// Panes are measured and drawn in the GUI font, as the status bar window's own font.
+int CStatusBar::TextWidthInBarFont(const CString& text) {
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  HGDIOBJ old = ::SelectObject(dc, ::GetStockObject(DEFAULT_GUI_FONT));
+  SIZE size{0, 0};
+  ::GetTextExtentPoint32A(dc, text, text.GetLength(), &size);
+  ::SelectObject(dc, old);
+  ::DeleteDC(dc);
+  return static_cast<int>(size.cx);
 }
 
 int CStatusBar::CommandToIndex(UINT id) const {
@@ -323,6 +337,7 @@ void CStatusBar::DrawItems(CDC* dc) {
   GetClientRect(&client);
   int right = client.right - 2;
   dc->SetBkMode(TRANSPARENT);
+  HGDIOBJ oldFont = ::SelectObject(dc->GetSafeHdc(), ::GetStockObject(DEFAULT_GUI_FONT));
   for (int i = GetCount() - 1; i >= 0; --i) {
     const Pane& pane = m_panes[static_cast<size_t>(i)];
     CRect r(i == 0 ? 2 : right - pane.width, 2, right, client.bottom - 2);
@@ -334,4 +349,5 @@ void CStatusBar::DrawItems(CDC* dc) {
     }
     right = r.left - 2;
   }
+  ::SelectObject(dc->GetSafeHdc(), oldFont);
 }

@@ -135,6 +135,7 @@ class CStatusBar : public CControlBar {
 
  protected:
   void DrawItems(CDC* dc) override;
+  static int TextWidthInBarFont(const CString& text);
 
   struct Pane {
     UINT id;

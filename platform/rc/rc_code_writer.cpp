@@ -63,6 +63,7 @@ std::string generatedSource(const CompiledScript& script, const std::string& fun
     out << "\n};\n";
   }
   out << "\nvoid " << function << "(HINSTANCE module) {\n  auto set = std::make_shared<win32::ResourceSet>();\n";
+  out << "  set->script = " << literal(set.script) << ";\n";
   for (const auto& [id, text] : set.strings) out << "  set->strings[" << id << "u] = " << literal(text) << ";\n";
   for (const auto& [name, d] : set.dialogs) {
     out << "  {\n    win32::DialogTemplate& d = set->dialogs[" << literal(name) << "];\n"
@@ -117,6 +118,11 @@ std::string generatedSource(const CompiledScript& script, const std::string& fun
     }
     for (WORD t : v.translations) out << "    v.translations.push_back(" << t << ");\n";
     out << "  }\n";
+  }
+  for (const auto& [name, bar] : set.toolBars) {
+    out << "  set->toolBars[" << literal(name) << "] = win32::ToolBarResource{" << bar.buttonWidth << ", " << bar.buttonHeight << ", {";
+    for (size_t i = 0; i < bar.commands.size(); ++i) out << (i ? ", " : "") << bar.commands[i] << "u";
+    out << "}};\n";
   }
   out << "  win32::registerResources(module, set);\n}\n";
   return out.str();

@@ -248,6 +248,7 @@ class Parser {
     else if (kind == "MENU") menu(name);
     else if (kind == "ACCELERATORS") accelerators(name);
     else if (kind == "BITMAP") bitmap(name, type);
+    else if (kind == "TOOLBAR") toolBar(name);
     else if (kind == "ICON" || kind == "CURSOR") {
       skipMemoryOptions();
       const Token& at = peek();
@@ -566,6 +567,26 @@ class Parser {
     out_.resources->accelerators[name] = entries;
   }
 
+  // BUTTON <command> and SEPARATOR lines after the size of one button's picture.
+  void toolBar(const std::string& name) {
+    skipMemoryOptions();
+    win32::ToolBarResource bar;
+    bar.buttonWidth = static_cast<int>(number());
+    expectPunct(",");
+    bar.buttonHeight = static_cast<int>(number());
+    if (bar.buttonWidth <= 0 || bar.buttonHeight <= 0) fail("TOOLBAR " + name + " needs a button size above 0");
+    expectBegin();
+    while (!isEnd(peek())) {
+      if (atEnd()) fail("TOOLBAR without its END");
+      const Token& t = next();
+      if (isWord(t, "SEPARATOR")) bar.commands.push_back(0);
+      else if (isWord(t, "BUTTON")) bar.commands.push_back(static_cast<UINT>(number()));
+      else fail("expected BUTTON or SEPARATOR in TOOLBAR " + name + " but found " + describe(t), &t);
+    }
+    next();
+    out_.resources->toolBars[name] = bar;
+  }
+
   void bitmap(const std::string& name, const Token& at) {
     skipMemoryOptions();
     const Token& fileToken = peek();
@@ -665,6 +686,7 @@ bool compileScript(const std::string& path, CompiledScript& out, SourceError& er
   size_t slash = path.find_last_of('/');
   std::string directory = slash == std::string::npos ? "." : path.substr(0, slash);
   out.dependencies = source.files();
+  out.resources->script = slash == std::string::npos ? path : path.substr(slash + 1);
   Parser parser(source, directory, out);
   return parser.run(error);
 }
@@ -673,8 +695,37 @@ bool compileScriptText(const std::string& text, const std::string& directory, Co
   ScriptSource source;
   if (!source.loadText(text, "script", directory, error)) return false;
   out.dependencies = source.files();
+  out.resources->script = "script";
   Parser parser(source, directory, out);
   return parser.run(error);
+}
+
+namespace {
+
+template <typename Map>
+void addClashes(const char* kind, const Map& first, const Map& second, std::vector<std::string>& out) {
+  for (const auto& entry : first)
+    if (second.count(entry.first)) {
+      std::ostringstream name;
+      name << kind << " " << entry.first;
+      out.push_back(name.str());
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> resourceClashes(const win32::ResourceSet& first, const win32::ResourceSet& second) {
+  std::vector<std::string> clashes;
+  addClashes("dialog", first.dialogs, second.dialogs, clashes);
+  addClashes("menu", first.menus, second.menus, clashes);
+  addClashes("accelerator table", first.accelerators, second.accelerators, clashes);
+  addClashes("bitmap", first.bitmaps, second.bitmaps, clashes);
+  addClashes("icon", first.icons, second.icons, clashes);
+  addClashes("cursor", first.cursors, second.cursors, clashes);
+  addClashes("string", first.strings, second.strings, clashes);
+  addClashes("version", first.versions, second.versions, clashes);
+  addClashes("tool bar", first.toolBars, second.toolBars, clashes);
+  return clashes;
 }
 
 }  // namespace rc

@@ -5,7 +5,7 @@
 // FONT, MENU, CLASS) and controls (CONTROL, LTEXT, RTEXT, CTEXT, PUSHBUTTON, DEFPUSHBUTTON,
 // CHECKBOX, AUTOCHECKBOX, STATE3, AUTO3STATE, RADIOBUTTON, AUTORADIOBUTTON, GROUPBOX, PUSHBOX,
 // EDITTEXT, LISTBOX, COMBOBOX, SCROLLBAR, ICON); MENU with POPUP, MENUITEM and SEPARATOR;
-// STRINGTABLE; ACCELERATORS; BITMAP, ICON and CURSOR from files; VERSIONINFO; LANGUAGE, and the
+// STRINGTABLE; ACCELERATORS; TOOLBAR; BITMAP, ICON and CURSOR from files; VERSIONINFO; LANGUAGE, and the
 // designer's TEXTINCLUDE and DESIGNINFO blocks (skipped). Anything else is refused with its
 // file and line. Styles follow the resource compiler's rules: each statement has its default
 // style, a given style adds to it and NOT takes bits away.
@@ -28,5 +28,9 @@ struct CompiledScript {
 bool compileScript(const std::string& path, CompiledScript& out, SourceError& error);
 // Compiles script text; files it names are looked up in `directory`.
 bool compileScriptText(const std::string& text, const std::string& directory, CompiledScript& out, SourceError& error);
+
+// The resources two scripts of one module both define ("dialog #100", "string 108"); a module's
+// loaders would find only one of them.
+std::vector<std::string> resourceClashes(const win32::ResourceSet& first, const win32::ResourceSet& second);
 
 }  // namespace rc

@@ -13,6 +13,8 @@
 
 #include "TestFiles.h"
 
+using namespace proclib;
+
 namespace {
 
 using proclib_test::TempFolder;

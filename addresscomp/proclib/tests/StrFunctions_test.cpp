@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace proclib;
+
 namespace {
 
 TEST(StrFunctions, Trims) {

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <string>
 
+using namespace proclib;
+
 namespace proclib_test {
 
 // A file under TMPDIR named after the running test; removed when the object goes.

@@ -16,6 +16,8 @@
 #include "TestFiles.h"
 #include "cBlobEntry.h"
 
+using namespace proclib;
+
 namespace {
 
 using proclib_test::readFile;

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+using namespace proclib;
+
 namespace {
 
 TEST(cCriticalSection, GuardsAOneTimeLoad) {

@@ -9,6 +9,8 @@
 
 #include "TestFiles.h"
 
+using namespace proclib;
+
 namespace {
 
 using proclib_test::TempFile;

@@ -16,6 +16,8 @@
 #include "TestFiles.h"
 #include "cException.h"
 
+using namespace proclib;
+
 namespace {
 
 using proclib_test::readFile;

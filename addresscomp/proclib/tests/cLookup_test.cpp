@@ -13,6 +13,8 @@
 #include "cCharTables.h"
 #include "cException.h"
 
+using namespace proclib;
+
 namespace {
 
 using proclib_test::TempFile;

@@ -9,6 +9,8 @@
 #include "cCharTables.h"
 #include "cLookup.h"
 
+using namespace proclib;
+
 namespace {
 
 struct TextCase {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+using namespace proclib;
+
 namespace {
 
 std::string hex(const uint8_t* digest) {

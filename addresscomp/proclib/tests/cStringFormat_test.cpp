@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+using namespace proclib;
+
 namespace {
 
 TEST(cStringFormat, Conversions) {

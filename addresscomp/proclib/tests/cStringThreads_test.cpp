@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+using namespace proclib;
+
 namespace {
 
 const cStringHeader* headerOf(const cString& s) { return reinterpret_cast<const cStringHeader*>(s.GetText()) - 1; }

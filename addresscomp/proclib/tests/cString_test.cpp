@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace proclib;
+
 namespace {
 
 const cStringHeader* headerOf(const cString& s) { return reinterpret_cast<const cStringHeader*>(s.GetText()) - 1; }

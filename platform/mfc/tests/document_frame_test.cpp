@@ -95,9 +95,8 @@ class MainFrame : public CMDIFrameWnd {
  public:
   afx_msg int OnCreate(LPCREATESTRUCT cs) {
     if (CMDIFrameWnd::OnCreate(cs) == -1) return -1;
-    static const UINT buttons[] = {ID_FILE_OPEN, ID_SEPARATOR, ID_LIST_BROWSE, ID_LIST_PACK};
     static const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
-    if (!toolBar.Create(this) || !toolBar.SetButtons(buttons, 4)) return -1;
+    if (!toolBar.Create(this) || !toolBar.LoadToolBar(IDR_MAINFRAME)) return -1;
     if (!statusBar.Create(this) || !statusBar.SetIndicators(indicators, 4)) return -1;
     return 0;
   }
@@ -242,10 +241,27 @@ TEST_F(FrameworkApp, MenuCommandsReachTheViewAndUpdateHandlersGreyThem) {
   // Idle time gives the tool bar the same answers; a command nobody handles is greyed there.
   doc->packEnabled = FALSE;
   app.OnIdle(0);
+  // The buttons come from the frame's TOOLBAR resource.
+  ASSERT_EQ(main->toolBar.GetCount(), 4);
+  EXPECT_EQ(main->toolBar.GetItemID(0), UINT(ID_FILE_OPEN));
+  EXPECT_TRUE(main->toolBar.GetButtonStyle(1) & TBBS_SEPARATOR);
+  EXPECT_EQ(main->toolBar.GetItemID(3), UINT(ID_LIST_PACK));
   EXPECT_TRUE(main->toolBar.IsButtonEnabled(ID_LIST_BROWSE));
   EXPECT_FALSE(main->toolBar.IsButtonEnabled(ID_LIST_PACK));
   EXPECT_EQ(main->statusBar.CommandToIndex(ID_INDICATOR_NUM), 2);
   EXPECT_STREQ(main->statusBar.GetPaneText(1), "CAP");
+  // Each key pane holds its text in the GUI font the bar draws with ("SCRL" was cut to "SCRI").
+  for (int pane = 1; pane <= 3; ++pane) {
+    UINT id, style;
+    int width;
+    main->statusBar.GetPaneInfo(pane, id, style, width);
+    CString text = main->statusBar.GetPaneText(pane);
+    CClientDC dc(&main->statusBar);
+    CFont* old = dc.SelectObject(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
+    EXPECT_GE(width, dc.GetTextExtent(text).cx + 6) << text;
+    EXPECT_LE(width, dc.GetTextExtent(text).cx + 12) << text;
+    dc.SelectObject(old);
+  }
   // Clicking an enabled tool bar button sends its command.
   eventLog.clear();
   RECT browse;

@@ -219,7 +219,7 @@ TEST(ResourceCompiler, RefusesWhatItDoesNotUnderstandWithTheLine) {
   };
   const Case cases[] = {
       {"1 DIALOG 0, 0, 10, 10\nBEGIN\n  LTEXT \"a\", 1, 0, 0, 10, 10\n  SLIDER 2, 0, 0, 10, 10\nEND\n", 4, "control statement SLIDER"},
-      {"\n\n1 TOOLBAR 16, 15\nBEGIN\nEND\n", 3, "resource type TOOLBAR"},
+      {"\n\n1 RCDATA\nBEGIN\nEND\n", 3, "resource type RCDATA"},
       {"1 DIALOG 0, 0, 10, 10\nSTYLE WS_POPUP | WS_FANCY\nBEGIN\nEND\n", 2, "unknown symbol 'WS_FANCY'"},
       {"STRINGTABLE\nBEGIN\n  1 \"open\n", 3, "closing quote"},
       {"1 MENU\nBEGIN\n  MENUITEM \"a\", 1\n", 3, "menu without its END"},
@@ -260,6 +260,70 @@ TEST(ResourceCompiler, TheToolRefusesABadScriptWithItsLineAndWritesNothing) {
   EXPECT_NE(message.find(".rc(6): error: accelerator option 'SUPER'"), std::string::npos) << message;
   EXPECT_FALSE(std::ifstream(base + ".cpp").good());
   for (const char* ext : {".rc", ".err"}) unlink((base + ext).c_str());
+}
+
+TEST(ResourceCompiler, ToolBarKeepsItsButtonSizeAndCommandsInOrder) {
+  auto script = compile("128 TOOLBAR DISCARDABLE 16, 15\nBEGIN\n  BUTTON 57600\n  SEPARATOR\n  BUTTON 57601\nEND\n");
+  const win32::ToolBarResource& bar = script.resources->toolBars.at("#128");
+  EXPECT_EQ(bar.buttonWidth, 16);
+  EXPECT_EQ(bar.buttonHeight, 15);
+  EXPECT_EQ(bar.commands, (std::vector<UINT>{57600, 0, 57601}));
+  std::string source = rc::generatedSource(script, "register_probe", "probe.h");
+  EXPECT_NE(source.find("set->toolBars[\"#128\"] = win32::ToolBarResource{16, 15, {57600u, 0u, 57601u}};"), std::string::npos)
+      << source;
+
+  rc::CompiledScript refused;
+  rc::SourceError error;
+  EXPECT_FALSE(rc::compileScriptText("1 TOOLBAR 16, 15\nBEGIN\n  MENUITEM 5\nEND\n", VANTREL_TEST_DATA, refused, error));
+  EXPECT_NE(error.describe().find("expected BUTTON or SEPARATOR"), std::string::npos) << error.describe();
+}
+
+std::string writeScript(const std::string& base, const std::string& text) {
+  std::ofstream(base) << text;
+  return base;
+}
+
+TEST(ResourceCompiler, TwoScriptsOfOneModuleMayNotDefineTheSameResource) {
+  std::string dir = getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp";
+  std::string base = dir + "/rc-clash-" + std::to_string(getpid());
+  std::string first = writeScript(base + "-shell.rc", "STRINGTABLE BEGIN 108 \"a\" END\n100 DIALOG 0,0,1,1 BEGIN END\n");
+  std::string second = writeScript(base + "-lists.rc", "STRINGTABLE BEGIN 108 \"b\" 109 \"c\" END\n101 DIALOG 0,0,1,1 BEGIN END\n");
+  std::string third = writeScript(base + "-tips.rc", "STRINGTABLE BEGIN 110 \"d\" END\n");
+  std::string tool = std::string(VANTREL_BINARY_DIR) + "/bin/vantrel_rc --check-clashes " + base + ".stamp ";
+
+  EXPECT_NE(system((tool + first + " " + second + " 2>" + base + ".err").c_str()), 0);
+  std::ifstream err(base + ".err");
+  std::string message((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+  EXPECT_NE(message.find(first + " and " + second + ": error: both define string 108"), std::string::npos) << message;
+  EXPECT_EQ(message.find("dialog"), std::string::npos) << message;
+  EXPECT_FALSE(std::ifstream(base + ".stamp").good());
+
+  EXPECT_EQ(system((tool + first + " " + third).c_str()), 0);
+  EXPECT_TRUE(std::ifstream(base + ".stamp").good());
+  for (const std::string& file : {first, second, third, base + ".err", base + ".stamp"}) unlink(file.c_str());
+}
+
+TEST(ResourceCompiler, EveryScriptRegisteredForOneModuleIsFound) {
+  HINSTANCE module = reinterpret_cast<HINSTANCE>(0x5150);
+  auto first = compile("STRINGTABLE BEGIN 108 \"first\" END\n");
+  auto second = compile("STRINGTABLE BEGIN 109 \"second\" END\n");
+  first.resources->script = "shell.rc";
+  second.resources->script = "lists.rc";
+  win32::registerResources(module, first.resources);
+  win32::registerResources(module, second.resources);
+  char text[32];
+  EXPECT_EQ(LoadStringA(module, 108, text, sizeof text), 5);
+  EXPECT_STREQ(text, "first");
+  EXPECT_EQ(LoadStringA(module, 109, text, sizeof text), 6);
+
+  // The same script registered again replaces only its own set.
+  auto again = compile("STRINGTABLE BEGIN 109 \"again\" END\n");
+  again.resources->script = "lists.rc";
+  win32::registerResources(module, again.resources);
+  EXPECT_EQ(LoadStringA(module, 109, text, sizeof text), 5);
+  EXPECT_STREQ(text, "again");
+  EXPECT_EQ(LoadStringA(module, 108, text, sizeof text), 5);
+  win32::unregisterResources(module);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // The resource compiler run at build time:
 //   vantrel_rc <script.rc> <output.cpp> <output.h> <function> [<depfile>]
+//   vantrel_rc --check-clashes <stamp> <script.rc>...
+// The second form compiles the scripts of one module and refuses the build when two of them
+// define the same resource, naming both scripts; the stamp file records a clean check.
 // Writes the C++ that registers the script's resources, and a make-style dependency file
 // naming the script, its includes and the files it embeds. A refused script prints
 // "file(line): error: ..." and exits with 1, writing nothing.
 #include <cstdio>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "rc_code_writer.h"
 
@@ -32,7 +37,28 @@ std::string escapedForMake(const std::string& path) {
 
 }  // namespace
 
+int checkClashes(int argc, char** argv) {
+  std::vector<rc::CompiledScript> scripts(argc - 3);
+  for (int i = 3; i < argc; ++i) {
+    rc::SourceError error;
+    if (!rc::compileScript(argv[i], scripts[i - 3], error)) {
+      fprintf(stderr, "%s\n", error.describe().c_str());
+      return 1;
+    }
+  }
+  bool clean = true;
+  for (size_t a = 0; a < scripts.size(); ++a)
+    for (size_t b = a + 1; b < scripts.size(); ++b)
+      for (const std::string& clash : rc::resourceClashes(*scripts[a].resources, *scripts[b].resources)) {
+        fprintf(stderr, "%s and %s: error: both define %s\n", argv[3 + a], argv[3 + b], clash.c_str());
+        clean = false;
+      }
+  if (!clean) return 1;
+  return writeFile(argv[2], "clean\n") ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
+  if (argc >= 4 && std::string(argv[1]) == "--check-clashes") return checkClashes(argc, argv);
   if (argc != 5 && argc != 6) {
     fprintf(stderr, "usage: vantrel_rc <script.rc> <output.cpp> <output.h> <function> [<depfile>]\n");
     return 2;

@@ -36,23 +36,24 @@ class Gdi : public ::testing::Test {
 TEST_F(Gdi, DialogFontMetricsComeFromTheFontFile) {
   TEXTMETRICA tm;
   ASSERT_TRUE(GetTextMetricsA(hdc, &tm));
-  EXPECT_EQ(tm.tmHeight, 13);
+  // "MS Sans Serif" 8 is Liberation Sans with an 11-pixel em: a 12-pixel cell.
+  EXPECT_EQ(tm.tmHeight, 12);
   EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight);
-  EXPECT_EQ(tm.tmInternalLeading, 2);
+  EXPECT_EQ(tm.tmInternalLeading, 1);
   SIZE one, two;
   GetTextExtentPoint32A(hdc, "Name", 4, &one);
   GetTextExtentPoint32A(hdc, "NameName", 8, &two);
   EXPECT_GT(one.cx, 15);
   EXPECT_LT(one.cx, 40);
   EXPECT_EQ(two.cx, 2 * one.cx) << "advances are whole pixels";
-  EXPECT_EQ(one.cy, 13);
+  EXPECT_EQ(one.cy, 12);
 }
 
 TEST_F(Gdi, DrawTextMeasuresWrapsAndShortens) {
   RECT r{0, 0, 60, 0};
   int height = DrawTextA(hdc, "one two three four", -1, &r, DT_CALCRECT | DT_WORDBREAK);
-  EXPECT_EQ(height, 2 * 13);
-  EXPECT_EQ(r.bottom, 26);
+  EXPECT_EQ(height, 2 * 12);
+  EXPECT_EQ(r.bottom, 24);
   RECT single{0, 0, 0, 0};
   DrawTextA(hdc, "&Format", -1, &single, DT_CALCRECT | DT_SINGLELINE);
   SIZE plain;

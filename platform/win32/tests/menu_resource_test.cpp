@@ -106,19 +106,19 @@ TEST_F(Resources, DialogUnitsBecomePixelsThroughTheTemplateFont) {
   RECT client;
   GetClientRect(dialog, &client);
   EXPECT_EQ(client.right, 150);  // 100 units * 6 / 4
-  EXPECT_EQ(client.bottom, 65);  // 40 units * 13 / 8
+  EXPECT_EQ(client.bottom, 60);  // 40 units * 12 / 8: the base units of Liberation Sans at 8 points
   RECT button;
   GetWindowRect(GetDlgItem(dialog, IDOK), &button);
   POINT origin{0, 0};
   ClientToScreen(dialog, &origin);
   EXPECT_EQ(button.left - origin.x, 6);
-  EXPECT_EQ(button.top - origin.y, 13);
+  EXPECT_EQ(button.top - origin.y, 12);
   EXPECT_EQ(button.right - button.left, 75);
-  EXPECT_EQ(button.bottom - button.top, 23);
+  EXPECT_EQ(button.bottom - button.top, 21);
   RECT units{0, 0, 4, 8};
   MapDialogRect(dialog, &units);
   EXPECT_EQ(units.right, 6);
-  EXPECT_EQ(units.bottom, 13);
+  EXPECT_EQ(units.bottom, 12);
   EXPECT_EQ(SendMessageA(dialog, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));
   HRSRC found = FindResourceA(module(), "ABOUT", RT_DIALOG);
   ASSERT_NE(found, nullptr);

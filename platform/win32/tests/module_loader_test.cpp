@@ -39,7 +39,7 @@ TEST(ModuleLoading, MissingLibrariesAreRefused) {
 
 TEST(ModuleLoading, AFileThatIsNoLibraryIsRefused) {
   SetLastError(0);
-  EXPECT_EQ(LoadLibraryA(VANTREL_SOURCE_DIR "/platform/win32/libloader.h"), nullptr);
+  EXPECT_EQ(LoadLibraryA(VANTREL_SOURCE_DIR "/platform/win32/kernel/libloader.h"), nullptr);
   EXPECT_EQ(GetLastError(), DWORD(ERROR_BAD_EXE_FORMAT));
 }
 

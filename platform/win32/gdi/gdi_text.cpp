@@ -1,5 +1,5 @@
-// Fonts and text on pango: the Windows face names map onto the DejaVu families of
-// fonts-dejavu-core, sizes follow LOGFONT's rules (negative heights are character heights,
+// Fonts and text on pango: the Windows face names map onto the Liberation families of
+// fonts-liberation, sizes follow LOGFONT's rules (negative heights are character heights,
 // positive ones cell heights), and every measurement comes from the font files, so that text
 // metrics are the same on every machine with that package. Narrow texts are Windows-1252.
 #include <algorithm>
@@ -14,34 +14,63 @@
 namespace win32 {
 namespace {
 
-// DejaVu Sans: units per em 2048, ascent 1901, descent 483.
-constexpr double kEmPerCell = 2048.0 / (1901.0 + 483.0);
-
 struct FaceMapping {
   const char* windowsFace;
   const char* family;
 };
 
+// The Windows faces map onto the metric-compatible Liberation families (fonts-liberation), so
+// that a label laid out in dialog units for Windows fits here too; DejaVu stays the fallback
+// for characters the Liberation fonts lack.
+constexpr const char* kSans = "Liberation Sans";
+constexpr const char* kSerif = "Liberation Serif";
+constexpr const char* kMono = "Liberation Mono";
+
 const FaceMapping kFaceMappings[] = {
-    {"Courier New", "DejaVu Sans Mono"}, {"Courier", "DejaVu Sans Mono"},   {"Lucida Console", "DejaVu Sans Mono"},
-    {"Consolas", "DejaVu Sans Mono"},    {"Fixedsys", "DejaVu Sans Mono"},  {"Terminal", "DejaVu Sans Mono"},
-    {"Times New Roman", "DejaVu Serif"}, {"Times", "DejaVu Serif"},         {"MS Serif", "DejaVu Serif"},
-    {"Georgia", "DejaVu Serif"},         {"Garamond", "DejaVu Serif"},      {"Book Antiqua", "DejaVu Serif"},
+    {"Courier New", kMono},      {"Courier", kMono},       {"Lucida Console", kMono}, {"Consolas", kMono},
+    {"Fixedsys", kMono},         {"Terminal", kMono},      {"Times New Roman", kSerif}, {"Times", kSerif},
+    {"MS Serif", kSerif},        {"Georgia", kSerif},      {"Garamond", kSerif},      {"Book Antiqua", kSerif},
 };
 
 const char* familyOf(const LOGFONTA& lf) {
   for (const FaceMapping& m : kFaceMappings)
     if (strcasecmp(lf.lfFaceName, m.windowsFace) == 0) return m.family;
   if (!lf.lfFaceName[0]) {
-    if ((lf.lfPitchAndFamily & 0x03) == FIXED_PITCH || (lf.lfPitchAndFamily & 0xF0) == FF_MODERN) return "DejaVu Sans Mono";
-    if ((lf.lfPitchAndFamily & 0xF0) == FF_ROMAN) return "DejaVu Serif";
+    if ((lf.lfPitchAndFamily & 0x03) == FIXED_PITCH || (lf.lfPitchAndFamily & 0xF0) == FF_MODERN) return kMono;
+    if ((lf.lfPitchAndFamily & 0xF0) == FF_ROMAN) return kSerif;
   }
-  return "DejaVu Sans";
+  return kSans;
+}
+
+PangoContext* makeContext(cairo_t* cr, cairo_hint_metrics_t hintMetrics);
+
+// Ems per cell height (ascent plus descent) of a family, from its unhinted design metrics: a
+// positive LOGFONT height is a cell height.
+double emPerCell(const char* family) {
+  thread_local std::map<std::string, double> ratios;
+  auto it = ratios.find(family);
+  if (it != ratios.end()) return it->second;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  PangoContext* context = makeContext(cr, CAIRO_HINT_METRICS_OFF);
+  PangoFontDescription* d = pango_font_description_new();
+  pango_font_description_set_family(d, family);
+  pango_font_description_set_absolute_size(d, 1000.0 * PANGO_SCALE);
+  PangoFontMetrics* m = pango_context_get_metrics(context, d, pango_language_from_string("en"));
+  double cell = (pango_font_metrics_get_ascent(m) + pango_font_metrics_get_descent(m)) / double(PANGO_SCALE);
+  pango_font_metrics_unref(m);
+  pango_font_description_free(d);
+  g_object_unref(context);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  double ratio = cell > 0 ? 1000.0 / cell : 1.0;
+  ratios[family] = ratio;
+  return ratio;
 }
 
 double emPixels(const LOGFONTA& lf, double scale) {
   if (lf.lfHeight < 0) return -lf.lfHeight * scale;
-  if (lf.lfHeight > 0) return lf.lfHeight * scale * kEmPerCell;
+  if (lf.lfHeight > 0) return lf.lfHeight * scale * emPerCell(familyOf(lf));
   return 11.0;
 }
 
@@ -127,6 +156,33 @@ std::string convert1252(const std::string& text, std::vector<int>* byteOffsets) 
   return out;
 }
 
+SIZE naturalExtent(const LOGFONTA& lf, double scale, const std::string& text1252) {
+  PangoLayout* layout = layoutFor(lf, scale, convert1252(text1252, nullptr), -1, 0);
+  PangoRectangle logical;
+  pango_layout_get_pixel_extents(layout, nullptr, &logical);
+  g_object_unref(layout);
+  return SIZE{logical.width, 0};
+}
+
+// A LOGFONT with a width asks for its characters narrowed or widened to that average width, as
+// GDI scales a font; the stretch applies to every extent and to drawing.
+double horizontalStretch(const LOGFONTA& lf, double scale) {
+  if (lf.lfWidth <= 0) return 1.0;
+  using Key = std::tuple<std::string, LONG, LONG, BYTE, long>;
+  thread_local std::map<Key, double> cache;
+  Key key{familyOf(lf), lf.lfHeight, lf.lfWeight >= 600 ? 700 : 400, lf.lfItalic, std::lround(scale * 1000)};
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second * lf.lfWidth;
+  PangoFontDescription* d = describe(lf, scale);
+  PangoFontMetrics* m = pango_context_get_metrics(measurer().metricsContext, d, pango_language_from_string("en"));
+  double natural = pango_font_metrics_get_approximate_char_width(m) / double(PANGO_SCALE);
+  pango_font_metrics_unref(m);
+  pango_font_description_free(d);
+  double perUnit = natural > 0 ? scale / natural : 1.0;
+  cache[key] = perUnit;
+  return perUnit * lf.lfWidth;
+}
+
 }  // namespace
 
 std::shared_ptr<GdiFont> selectedFont(const DeviceContext& dc) {
@@ -137,31 +193,32 @@ std::shared_ptr<GdiFont> selectedFont(const DeviceContext& dc) {
 
 FontMetrics fontMetrics(const LOGFONTA& lf, double scale) {
   using Key = std::tuple<std::string, LONG, LONG, BYTE, long>;
-  thread_local std::map<Key, FontMetrics> cache;
-  Key key{familyOf(lf), lf.lfHeight, lf.lfWeight >= 600 ? 700 : 400, lf.lfItalic, std::lround(scale * 1000)};
-  auto it = cache.find(key);
-  if (it != cache.end()) return it->second;
+  using WideKey = std::tuple<Key, LONG>;
+  thread_local std::map<WideKey, FontMetrics> wideCache;
+  WideKey wideKey{Key{familyOf(lf), lf.lfHeight, lf.lfWeight >= 600 ? 700 : 400, lf.lfItalic, std::lround(scale * 1000)}, lf.lfWidth};
+  auto found = wideCache.find(wideKey);
+  if (found != wideCache.end()) return found->second;
   PangoFontDescription* d = describe(lf, scale);
   PangoFontMetrics* m = pango_context_get_metrics(measurer().metricsContext, d, pango_language_from_string("en"));
   int ascent = static_cast<int>(std::lround(pango_font_metrics_get_ascent(m) / double(PANGO_SCALE)));
   int descent = static_cast<int>(std::lround(pango_font_metrics_get_descent(m) / double(PANGO_SCALE)));
-  int average = static_cast<int>(std::lround(pango_font_metrics_get_approximate_char_width(m) / double(PANGO_SCALE)));
+  int average = lf.lfWidth > 0 ? static_cast<int>(std::lround(lf.lfWidth * scale))
+                               : static_cast<int>(std::lround(pango_font_metrics_get_approximate_char_width(m) / double(PANGO_SCALE)));
   pango_font_metrics_unref(m);
   pango_font_description_free(d);
   int em = static_cast<int>(std::lround(emPixels(lf, scale)));
   SIZE wide = textExtent(lf, scale, "W");
   FontMetrics result{ascent + descent, ascent, descent, std::max(0, ascent + descent - em), std::max(1, average),
                      static_cast<int>(wide.cx), lf.lfWeight ? static_cast<int>(lf.lfWeight) : FW_NORMAL};
-  cache[key] = result;
+  wideCache[wideKey] = result;
   return result;
 }
 
 SIZE textExtent(const LOGFONTA& lf, double scale, const std::string& text1252) {
-  PangoLayout* layout = layoutFor(lf, scale, convert1252(text1252, nullptr), -1, 0);
-  PangoRectangle logical;
-  pango_layout_get_pixel_extents(layout, nullptr, &logical);
-  g_object_unref(layout);
-  return SIZE{logical.width, 0};
+  SIZE natural = naturalExtent(lf, scale, text1252);
+  double stretch = horizontalStretch(lf, scale);
+  if (stretch != 1.0) natural.cx = static_cast<LONG>(std::lround(natural.cx * stretch));
+  return natural;
 }
 
 void drawTextLine(cairo_t* cr, const LOGFONTA& lf, double scale, const std::string& text1252, double x, double y,
@@ -178,8 +235,13 @@ void drawTextLine(cairo_t* cr, const LOGFONTA& lf, double scale, const std::stri
   double baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
   setCairoColor(cr, color);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
-  cairo_move_to(cr, x, y + metrics.ascent - baseline);
+  double stretch = horizontalStretch(lf, scale);
+  cairo_save(cr);
+  cairo_translate(cr, x, y + metrics.ascent - baseline);
+  if (stretch != 1.0) cairo_scale(cr, stretch, 1.0);
+  cairo_move_to(cr, 0, 0);
   pango_cairo_show_layout(cr, layout);
+  cairo_restore(cr);
   g_object_unref(layout);
 }
 
@@ -337,7 +399,7 @@ BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA tm) {
   tm->tmUnderlined = font->logFont.lfUnderline;
   tm->tmStruckOut = font->logFont.lfStrikeOut;
   // As on Windows, TMPF_FIXED_PITCH set means a variable-pitch font.
-  bool monospaced = strcmp(familyOf(font->logFont), "DejaVu Sans Mono") == 0;
+  bool monospaced = strcmp(familyOf(font->logFont), kMono) == 0;
   tm->tmPitchAndFamily = static_cast<BYTE>(TMPF_TRUETYPE | TMPF_VECTOR | (monospaced ? 0 : TMPF_FIXED_PITCH) |
                                            (font->logFont.lfPitchAndFamily & 0xF0));
   tm->tmCharSet = ANSI_CHARSET;

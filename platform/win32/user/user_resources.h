@@ -47,8 +47,19 @@ struct AcceleratorEntry {
   WORD command = 0;
 };
 
+// A tool bar: the size of one button's picture in the bitmap of the same id, and the command of
+// each button in order (0 for a separator).
+struct ToolBarResource {
+  int buttonWidth = 16;
+  int buttonHeight = 15;
+  std::vector<UINT> commands;
+};
+
 // Keys: "#123" for numbered resources, the upper-cased name for named ones.
 struct ResourceSet {
+  // The script the set was compiled from: a module may have several scripts, and registering one
+  // script again replaces only that script's set.
+  std::string script;
   std::map<std::string, DialogTemplate> dialogs;
   std::map<std::string, MenuTemplate> menus;
   std::map<std::string, std::vector<AcceleratorEntry>> accelerators;
@@ -57,6 +68,7 @@ struct ResourceSet {
   std::map<std::string, std::vector<uint8_t>> cursors;
   std::map<UINT, std::string> strings;
   std::map<std::string, VersionResource> versions;
+  std::map<std::string, ToolBarResource> toolBars;
 };
 
 // The map key of a resource name as the loaders receive it (MAKEINTRESOURCE or a string).
@@ -70,6 +82,7 @@ const MenuTemplate* findMenuTemplate(HINSTANCE module, LPCSTR name);
 const BitmapResource* findBitmapResource(HINSTANCE module, LPCSTR name);
 const VersionResource* findVersionResource(HINSTANCE module);
 const std::vector<AcceleratorEntry>* findAccelerators(HINSTANCE module, LPCSTR name);
+const ToolBarResource* findToolBarResource(HINSTANCE module, LPCSTR name);
 
 }  // namespace win32
 

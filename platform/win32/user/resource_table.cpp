@@ -75,7 +75,7 @@ void registerResources(HINSTANCE module, std::shared_ptr<const ResourceSet> reso
   std::lock_guard<std::mutex> lock(registryMutex());
   auto& sets = registry();
   for (auto& r : sets)
-    if (r.module == module) {
+    if (r.module == module && r.resources->script == resources->script) {
       r.resources = std::move(resources);
       return;
     }
@@ -93,6 +93,10 @@ const MenuTemplate* findMenuTemplate(HINSTANCE module, LPCSTR name) { return loo
 const BitmapResource* findBitmapResource(HINSTANCE module, LPCSTR name) { return lookup(module, name, &ResourceSet::bitmaps); }
 const std::vector<AcceleratorEntry>* findAccelerators(HINSTANCE module, LPCSTR name) {
   return lookup(module, name, &ResourceSet::accelerators);
+}
+
+const ToolBarResource* findToolBarResource(HINSTANCE module, LPCSTR name) {
+  return lookup(module, name, &ResourceSet::toolBars);
 }
 
 const VersionResource* findVersionResource(HINSTANCE module) {

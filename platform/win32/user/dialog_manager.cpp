@@ -23,14 +23,10 @@ bool isShellFont(const std::string& face) {
          strcasecmp(face.c_str(), "MS Shell Dlg 2") == 0;
 }
 
-// The base units of the template font: the Windows values for "MS Sans Serif" 8, otherwise
-// the average width of the alphabet and the height of the font as measured.
-void measureBaseUnits(HFONT font, const DialogTemplate& t, int& x, int& y) {
-  if (isShellFont(t.fontName) && t.pointSize == 8) {
-    x = 6;
-    y = 13;
-    return;
-  }
+// The base units of the template font as Windows measures them, from the face actually used:
+// the average width of the alphabet and the height of the font. Labels sized in dialog units
+// then grow and shrink with the text they hold.
+void measureBaseUnits(HFONT font, const DialogTemplate&, int& x, int& y) {
   HDC hdc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(hdc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
   TEXTMETRICA tm;

@@ -44,9 +44,10 @@ HGDIOBJ makeStock(int index) {
     b->brush = LOGBRUSH{style, color, 0};
     return std::static_pointer_cast<GdiObject>(b);
   };
-  auto font = [](const char* face, LONG height, LONG weight, BYTE pitch) {
+  auto font = [](const char* face, LONG height, LONG weight, BYTE pitch, LONG width = 0) {
     auto f = std::make_shared<GdiFont>();
     f->logFont.lfHeight = height;
+    f->logFont.lfWidth = width;
     f->logFont.lfWeight = weight;
     f->logFont.lfPitchAndFamily = pitch;
     strncpy(f->logFont.lfFaceName, face, LF_FACESIZE - 1);
@@ -65,8 +66,8 @@ HGDIOBJ makeStock(int index) {
     case BLACK_PEN: object = pen(PS_SOLID, 0x000000); break;
     case NULL_PEN: object = pen(PS_NULL, 0); break;
     case DC_PEN: object = pen(PS_SOLID, 0); break;
-    case SYSTEM_FONT: object = font("System", 16, FW_BOLD, VARIABLE_PITCH | FF_SWISS); break;
-    case DEVICE_DEFAULT_FONT: object = font("System", 16, FW_BOLD, VARIABLE_PITCH | FF_SWISS); break;
+    case SYSTEM_FONT: object = font("System", 16, FW_BOLD, VARIABLE_PITCH | FF_SWISS, 7); break;
+    case DEVICE_DEFAULT_FONT: object = font("System", 16, FW_BOLD, VARIABLE_PITCH | FF_SWISS, 7); break;
     case ANSI_VAR_FONT: object = font("MS Sans Serif", 13, FW_NORMAL, VARIABLE_PITCH | FF_SWISS); break;
     case DEFAULT_GUI_FONT: object = font("MS Shell Dlg", -11, FW_NORMAL, VARIABLE_PITCH | FF_SWISS); break;
     case ANSI_FIXED_FONT:

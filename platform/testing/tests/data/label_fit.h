@@ -1,0 +1,4 @@
+#define IDD_LABEL_FIT 600
+#define IDC_PERMIT_LABEL 601
+#define IDC_PERMIT 602
+#define IDC_SHOW_TIPS 603
