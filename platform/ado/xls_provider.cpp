@@ -49,7 +49,8 @@ std::unique_ptr<Provider> XlsProvider::open(const std::string& windowsPath, std:
     return nullptr;
   }
   unsigned int protectedByPassword = 0, sheetCount = 0;
-  if (freexl_get_info(provider->handle_, FREEXL_BIFF_PASSWORD, &protectedByPassword) == FREEXL_OK && protectedByPassword) {
+  if (freexl_get_info(provider->handle_, FREEXL_BIFF_PASSWORD, &protectedByPassword) == FREEXL_OK &&
+      protectedByPassword == FREEXL_BIFF_OBFUSCATED) {
     error = "Could not decrypt file.";
     return nullptr;
   }
