@@ -40,9 +40,22 @@ bool isMdbToolsDriver(const std::string& name) {
   return std::strstr(library, "mdbodbc") != nullptr;
 }
 
-bool upperContains(std::string text, const char* part) {
+std::string upperCase(std::string text) {
   for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  return text.find(part) != std::string::npos;
+  return text;
+}
+
+bool upperContains(const std::string& text, const char* part) { return upperCase(text).find(part) != std::string::npos; }
+
+// A value in braces ("{...}", "}" doubled inside) is taken out of them.
+std::string unbraced(const std::string& value) {
+  if (value.size() < 2 || value.front() != '{' || value.back() != '}') return value;
+  std::string text;
+  for (size_t i = 1; i + 1 < value.size(); ++i) {
+    text += value[i];
+    if (value[i] == '}' && value[i + 1] == '}') ++i;
+  }
+  return text;
 }
 
 std::string displayNameOf(const std::string& name) {
@@ -69,8 +82,9 @@ std::vector<std::string> installedDriverDisplayNames() {
 }
 
 std::string driverNameForDisplayName(const std::string& displayName) {
+  // Driver names compare without regard to case, as Windows compares them.
   for (const std::string& name : installedDriverNames())
-    if (displayNameOf(name) == displayName) return name;
+    if (upperCase(displayNameOf(name)) == upperCase(displayName) || upperCase(name) == upperCase(displayName)) return name;
   return displayName;
 }
 
@@ -95,9 +109,8 @@ int SQLConfigDataSource(void*, unsigned short request, const char* driver, const
     if (pair.find_first_of("\r\n") != std::string::npos) return 0;
     size_t equals = pair.find('=');
     if (equals == std::string::npos) return 0;
-    std::string key = pair.substr(0, equals), value = pair.substr(equals + 1);
-    std::string upper = key;
-    for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    std::string key = pair.substr(0, equals), value = unbraced(pair.substr(equals + 1));
+    std::string upper = upperCase(key);
     if (upper == "DSN") dataSource = value;
     else if (upper == "DBQ" || upper == "DATABASE") database = value;
     else others.emplace_back(key, value);
@@ -110,7 +123,7 @@ int SQLConfigDataSource(void*, unsigned short request, const char* driver, const
     case ODBC_CONFIG_SYS_DSN: {
       std::string driverName = driverNameForDisplayName(driver);
       bool installed = false;
-      for (const std::string& name : installedDriverNames()) installed = installed || name == driverName;
+      for (const std::string& name : installedDriverNames()) installed = installed || upperCase(name) == upperCase(driverName);
       if (!installed) return 0;
       bool system = request == ODBC_ADD_SYS_DSN || request == ODBC_CONFIG_SYS_DSN;
       ::SQLSetConfigMode(system ? ODBC_SYSTEM_DSN : ODBC_USER_DSN);
