@@ -152,6 +152,12 @@ bool CSVObject::GetField(int16_t index, char* output) {
   return true;
 }
 
+bool CSVObject::GetFieldText(int16_t index, std::string& value) const {
+  if (index < 1 || index > m_nFieldCount) return false;
+  value = m_fields[static_cast<size_t>(index - 1)];
+  return true;
+}
+
 bool CSVObject::PutField(int16_t index, const char* value) {
   if (index < 0 || index >= m_nFieldCount || m_bReadOnly) return false;
   m_fields[static_cast<size_t>(index)] = value ? value : "";

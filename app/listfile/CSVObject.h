@@ -55,6 +55,8 @@ class CSVObject : public FileBase {
   int32_t GetRecordLength() override { return 0; }
   // Field 1 is the first; false for a value longer than kMaxFieldText.
   bool GetField(int16_t index, char* output) override;
+  // Field index (from 1) of the current record whole, however long; false for another index.
+  bool GetFieldText(int16_t index, std::string& value) const;
   bool GetMappedField(int32_t, char*) override { return false; }
   // Field 0 is the first; false on a file that was opened read-only.
   bool PutField(int16_t index, const char* value) override;

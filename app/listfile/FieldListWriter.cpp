@@ -6,10 +6,14 @@
 #include "FieldList.h"
 #include "FieldObject.h"
 #include "FileBase.h"
+#include "FileObject.h"
 #include "ParameterObject.h"
 
 FieldListWriter::FieldListWriter(FileBase& list, FieldList& fields, ParameterObject& parameters)
-    : m_list(list), m_fields(fields), m_parameters(parameters) {}
+    : m_pList(&list), m_pFields(&fields), m_pParameters(&parameters) {}
+
+FieldListWriter::FieldListWriter(FileObject& list)
+    : m_pList(list.GetFormat()), m_pFields(list.GetFieldList()), m_pParameters(list.GetParameters()) {}
 
 FieldListWriter::FieldRecordImage FieldListWriter::MakeImage(const FieldObject& field) {
   FieldRecordImage image;
@@ -24,42 +28,43 @@ FieldListWriter::FieldRecordImage FieldListWriter::MakeImage(const FieldObject& 
 }
 
 void FieldListWriter::WriteRecordLength() {
-  if (!m_parameters.OpenStream(kRecordLengthStream) && !m_parameters.CreateStream(kRecordLengthStream)) return;
-  int32_t length = m_list.GetRecordLength();
-  if (!m_parameters.Write(&length, sizeof length)) {
-    m_parameters.CloseStream();
-    m_parameters.DeleteStream(kRecordLengthStream);
+  if (!m_pParameters->OpenStream(kRecordLengthStream) && !m_pParameters->CreateStream(kRecordLengthStream)) return;
+  int32_t length = m_pList->GetRecordLength();
+  if (!m_pParameters->Write(&length, sizeof length)) {
+    m_pParameters->CloseStream();
+    m_pParameters->DeleteStream(kRecordLengthStream);
     return;
   }
-  m_parameters.CloseStream();
+  m_pParameters->CloseStream();
 }
 
 bool FieldListWriter::Abandon() {
-  m_parameters.CloseStream();
-  m_parameters.DeleteStream(kFieldListStream);
+  m_pParameters->CloseStream();
+  m_pParameters->DeleteStream(kFieldListStream);
   return false;
 }
 
 bool FieldListWriter::Write() {
-  m_list.BuildFieldMap();
-  if (m_list.GetFileClass() == kFixedLengthPlainClass) WriteRecordLength();
-  if (!m_parameters.OpenStream(kFieldListStream) && !m_parameters.CreateStream(kFieldListStream)) return false;
+  if (!m_pList || !m_pFields || !m_pParameters) return false;
+  m_pList->BuildFieldMap();
+  if (m_pList->GetFileClass() == kFixedLengthPlainClass) WriteRecordLength();
+  if (!m_pParameters->OpenStream(kFieldListStream) && !m_pParameters->CreateStream(kFieldListStream)) return false;
 
   FieldListHeader header;
   std::memset(&header, 0, sizeof header);
   std::memcpy(header.tag, "1V2", 3);
   header.recordSize = kRecordSize;
-  header.recordLength = m_list.GetRecordLength();
-  header.count = m_fields.GetCount();
-  if (!m_parameters.Write(&header, 12)) return Abandon();
-  if (!m_parameters.Write(&header.count, sizeof header.count)) return Abandon();
+  header.recordLength = m_pList->GetRecordLength();
+  header.count = m_pFields->GetCount();
+  if (!m_pParameters->Write(&header, 12)) return Abandon();
+  if (!m_pParameters->Write(&header.count, sizeof header.count)) return Abandon();
 
-  for (int32_t id = m_fields.GetFirstId(); id != -1; id = m_fields.GetNextId()) {
-    const char* mappedName = m_list.IsFieldMapped(id) ? m_list.GetMappedFieldName(id) : nullptr;
-    m_list.SetListFieldText(id, mappedName ? mappedName : "");
-    const FieldObject* field = m_fields.GetField(id);
+  for (int32_t id = m_pFields->GetFirstId(); id != -1; id = m_pFields->GetNextId()) {
+    const char* mappedName = m_pList->IsFieldMapped(id) ? m_pList->GetMappedFieldName(id) : nullptr;
+    m_pList->SetListFieldText(id, mappedName ? mappedName : "");
+    const FieldObject* field = m_pFields->GetField(id);
     FieldRecordImage image = MakeImage(*field);
-    if (!m_parameters.Write(&image, sizeof image)) return Abandon();
+    if (!m_pParameters->Write(&image, sizeof image)) return Abandon();
   }
-  return m_parameters.CloseStream();
+  return m_pParameters->CloseStream();
 }

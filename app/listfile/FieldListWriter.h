@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class FileBase;
+class FileObject;
 class FieldList;
 class FieldObject;
 class ParameterObject;
@@ -45,6 +46,9 @@ class FieldListWriter {
 
   // The list's open format object, the field list attached to it and its settings file.
   FieldListWriter(FileBase& list, FieldList& fields, ParameterObject& parameters);
+  // The facade's open list with its field list and settings file; Write answers false when
+  // one of them is missing.
+  explicit FieldListWriter(FileObject& list);
 
   // True when the "FieldList" stream was written whole.
   bool Write();
@@ -56,7 +60,7 @@ class FieldListWriter {
   // Closes the stream and deletes "FieldList": a half-written list must not be read.
   bool Abandon();
 
-  FileBase& m_list;
-  FieldList& m_fields;
-  ParameterObject& m_parameters;
+  FileBase* m_pList;
+  FieldList* m_pFields;
+  ParameterObject* m_pParameters;
 };

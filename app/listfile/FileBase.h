@@ -94,6 +94,7 @@ class FileBase {
   virtual void BuildFieldMap() = 0;
 
   int32_t GetRecordCount() const { return m_nRecordCount; }
+  FieldList* GetFieldList() const { return m_pFieldList; }
   bool IsFileOpen() const { return m_bFileOpen; }
   bool IsFieldMapped(int32_t id) const { return GetMappedOffset(id) != -1; }
   int32_t GetMappedOffset(int32_t id) const;

@@ -303,6 +303,22 @@ bool xBaseObject::CopyMemoField(xBaseObject& source, int16_t sourceIndex, int16_
   return true;
 }
 
+bool xBaseObject::GetFieldText(int16_t index, std::string& value) {
+  size_t length = 0;
+  const char* text = ReadFieldText(index, length);
+  if (!text) return false;
+  value.assign(text, length);
+  return true;
+}
+
+bool xBaseObject::PutMemoText(int16_t index, const std::string& text) {
+  if (text.size() > size_t(INT32_MAX)) return false;
+  if (_DBPutMemo(m_nHandle, index, text.data(), int32_t(text.size())) < 0) return KeepLibraryError();
+  int32_t record = m_nCurrentIndex + 1;
+  if (_DBPutRecord(m_nHandle, &record, DB_REWRITE_RECORD) < 0) return KeepLibraryError();
+  return true;
+}
+
 bool xBaseObject::GetMappedField(int32_t id, char* output) {
   const FieldMapEntry* entry = MappedEntry(id);
   return entry ? GetField(int16_t(entry->fieldIndex), output) : false;

@@ -86,6 +86,11 @@ class xBaseObject : public FileBase {
   // targetIndex of this object's current record and stores the record. A record copy calls
   // it for each memo field, so that copying, packing or restructuring keeps memo contents.
   bool CopyMemoField(xBaseObject& source, int16_t sourceIndex, int16_t targetIndex);
+  // The value of field index of the current record whole, however long the field (trailing
+  // blanks removed, as GetField gives it); false when it cannot be read.
+  bool GetFieldText(int16_t index, std::string& value);
+  // Writes the text as the memo of field index of the current record and stores the record.
+  bool PutMemoText(int16_t index, const std::string& text);
 
  private:
   // Keeps the library's code as the object's error code; answers false.

@@ -16,8 +16,20 @@ struct AfxHasMeasureItem : std::false_type {};
 template <class T>
 struct AfxHasMeasureItem<T, std::void_t<decltype(std::declval<T&>().MeasureItem(LPMEASUREITEMSTRUCT{}))>> : std::true_type {};
 
+template <class T, class = void>
+struct AfxHasCompareItem : std::false_type {};
+template <class T>
+struct AfxHasCompareItem<T, std::void_t<decltype(std::declval<T&>().CompareItem(LPCOMPAREITEMSTRUCT{}))>> : std::true_type {};
+
 template <class Control>
 BOOL AfxReflectOwnerDraw(Control& control, UINT message, LPARAM lParam, LRESULT* pResult) {
+  if constexpr (AfxHasCompareItem<Control>::value) {
+    if (message == WM_COMPAREITEM) {
+      LRESULT order = control.CompareItem(reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam));
+      if (pResult) *pResult = order;
+      return TRUE;
+    }
+  }
   if (message == WM_DRAWITEM) {
     control.DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
   } else if constexpr (AfxHasMeasureItem<Control>::value) {
@@ -121,8 +133,13 @@ class CListBox : public CWnd {
   int SetTopIndex(int index) { return static_cast<int>(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(index))); }
   int GetCaretIndex() const { return static_cast<int>(SendMessage(LB_GETCARETINDEX)); }
   int GetItemHeight(int index) const { return static_cast<int>(SendMessage(LB_GETITEMHEIGHT, static_cast<WPARAM>(index))); }
+  // The width the rows may take; with WS_HSCROLL a scroll bar shows while it exceeds the box.
+  void SetHorizontalExtent(int extent) { SendMessage(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent)); }
+  int GetHorizontalExtent() const { return static_cast<int>(SendMessage(LB_GETHORIZONTALEXTENT)); }
   virtual void DrawItem(LPDRAWITEMSTRUCT) {}
   virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
+  // The order of two items of a sorted owner-drawn list without strings.
+  virtual int CompareItem(LPCOMPAREITEMSTRUCT) { return 0; }
   BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };
 
@@ -191,6 +208,8 @@ class CComboBox : public CWnd {
   BOOL GetDroppedState() const { return static_cast<BOOL>(SendMessage(CB_GETDROPPEDSTATE)); }
   virtual void DrawItem(LPDRAWITEMSTRUCT) {}
   virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
+  // The order of two items of a sorted owner-drawn list without strings.
+  virtual int CompareItem(LPCOMPAREITEMSTRUCT) { return 0; }
   BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };
 

@@ -13,6 +13,13 @@ CWnd* AfxGetMainWnd();
 HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
 void AfxSetResourceHandle(HINSTANCE instance);
+// The module's framework state: one per program here (no extension modules). Callers use its
+// address as an owner id and read the module's instance and resource handles from it.
+struct AFX_MODULE_STATE {
+  HINSTANCE m_hCurrentInstanceHandle;
+  HINSTANCE m_hCurrentResourceHandle;
+};
+AFX_MODULE_STATE* AfxGetModuleState();
 // A message box captioned with the application's name, owned by the main window.
 int AfxMessageBox(LPCSTR text, UINT type = MB_OK, UINT helpId = 0);
 int AfxMessageBox(UINT textId, UINT type = MB_OK, UINT helpId = (UINT)-1);

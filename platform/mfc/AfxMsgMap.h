@@ -55,6 +55,14 @@ struct AFX_NOTIFY {
 #define CN_UPDATE_COMMAND_UI ((UINT)(-1))
 // Messages that a parent reflects back to the control that sent them.
 #define WM_REFLECT_BASE 0xBC00
+// The kinds of control a colour message asks for, as OnCtlColor and CtlColor receive them.
+#define CTLCOLOR_MSGBOX 0
+#define CTLCOLOR_EDIT 1
+#define CTLCOLOR_LISTBOX 2
+#define CTLCOLOR_BTN 3
+#define CTLCOLOR_DLG 4
+#define CTLCOLOR_SCROLLBAR 5
+#define CTLCOLOR_STATIC 6
 // The framework's own messages.
 #define WM_IDLEUPDATECMDUI 0x0363
 #define WM_INITIALUPDATE 0x0364
@@ -127,10 +135,11 @@ BOOL notifyRange(AFX_MSGCALL& c) {
   (self<F>(c)->*F)(c.nID, n->pNMHDR, n->pResult);
   return TRUE;
 }
+// The handler answers whether it took the notification; it gets the id it was matched by.
 template <auto F>
 BOOL notifyEx(AFX_MSGCALL& c) {
   AFX_NOTIFY* n = static_cast<AFX_NOTIFY*>(c.pExtra);
-  return (self<F>(c)->*F)(n->pNMHDR, n->pResult);
+  return (self<F>(c)->*F)(c.nID, n->pNMHDR, n->pResult);
 }
 
 // Window messages.
@@ -237,6 +246,9 @@ BOOL queryEnd(AFX_MSGCALL& c) { c.result = (self<F>(c)->*F)(); return TRUE; }
 #define ON_NOTIFY_RANGE(code, id, idLast, memberFxn) \
   {WM_NOTIFY, (UINT)(WORD)(code), (UINT)(id), (UINT)(idLast), &afx::notifyRange<&ThisClass::memberFxn>},
 #define ON_NOTIFY_EX(code, id, memberFxn) {WM_NOTIFY, (UINT)(WORD)(code), (UINT)(id), (UINT)(id), &afx::notifyEx<&ThisClass::memberFxn>},
+// A control's own colours: WM_CTLCOLOR* reflected from its parent to `HBRUSH CtlColor(CDC*, UINT)`;
+// a null brush leaves the message to the parent.
+#define ON_WM_CTLCOLOR_REFLECT() AFX_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOR, &afx::ctlColorReflect<&ThisClass::CtlColor>)
 #define ON_NOTIFY_REFLECT(code, memberFxn) \
   {WM_NOTIFY + WM_REFLECT_BASE, (UINT)(WORD)(code), 0, 0, &afx::notify<&ThisClass::memberFxn>},
 #define ON_MESSAGE(msg, memberFxn) AFX_ENTRY(msg, &afx::windowMessage<&ThisClass::memberFxn>)
@@ -255,6 +267,7 @@ BOOL queryEnd(AFX_MSGCALL& c) { c.result = (self<F>(c)->*F)(); return TRUE; }
 #define ON_CBN_EDITCHANGE(id, memberFxn) ON_CONTROL(CBN_EDITCHANGE, id, memberFxn)
 #define ON_CBN_DROPDOWN(id, memberFxn) ON_CONTROL(CBN_DROPDOWN, id, memberFxn)
 #define ON_CBN_KILLFOCUS(id, memberFxn) ON_CONTROL(CBN_KILLFOCUS, id, memberFxn)
+#define ON_CBN_CLOSEUP(id, memberFxn) ON_CONTROL(CBN_CLOSEUP, id, memberFxn)
 #define ON_STN_CLICKED(id, memberFxn) ON_CONTROL(STN_CLICKED, id, memberFxn)
 
 #define ON_WM_CREATE() AFX_ENTRY(WM_CREATE, &afx::create<&ThisClass::OnCreate>)

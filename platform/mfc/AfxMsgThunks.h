@@ -31,6 +31,14 @@ BOOL ctlColor(AFX_MSGCALL& c) {
       (self<F>(c)->*F)(CDC::FromHandle(reinterpret_cast<HDC>(c.wParam)), CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam)), kind));
   return TRUE;
 }
+// A reflected colour message: the control answers with its brush, or null to let the parent.
+template <auto F>
+BOOL ctlColorReflect(AFX_MSGCALL& c) {
+  UINT kind = c.message - WM_CTLCOLORMSGBOX;
+  HBRUSH brush = (self<F>(c)->*F)(CDC::FromHandle(reinterpret_cast<HDC>(c.wParam)), kind);
+  c.result = reinterpret_cast<LRESULT>(brush);
+  return brush != nullptr;
+}
 template <auto F>
 BOOL eraseBackground(AFX_MSGCALL& c) {
   c.result = (self<F>(c)->*F)(CDC::FromHandle(reinterpret_cast<HDC>(c.wParam)));

@@ -194,10 +194,22 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars) {
   }
 }
 
-void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue) {
+namespace {
+// Refuses a value outside its range with the framework's message, keeping the focus on it.
+template <typename Number>
+void checkRange(CDataExchange* pDX, Number value, Number minValue, Number maxValue, const char* format) {
   if (!pDX->m_bSaveAndValidate || (value >= minValue && value <= maxValue)) return;
   CString message;
-  message.Format("Please enter an integer between %d and %d.", minValue, maxValue);
+  message.Format(format, minValue, maxValue);
   AfxMessageBox(message, MB_ICONEXCLAMATION);
   pDX->Fail();
+}
+}  // namespace
+
+void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minValue, UINT maxValue) {
+  checkRange(pDX, value, minValue, maxValue, "Please enter an integer between %u and %u.");
+}
+
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue) {
+  checkRange(pDX, value, minValue, maxValue, "Please enter an integer between %d and %d.");
 }

@@ -38,3 +38,4 @@ void DDX_LBIndex(CDataExchange* pDX, int id, int& index);
 void DDX_LBString(CDataExchange* pDX, int id, CString& value);
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars);
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue);
+void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minValue, UINT maxValue);

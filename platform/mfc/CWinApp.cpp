@@ -38,6 +38,13 @@ HINSTANCE AfxGetInstanceHandle() { return theApp ? theApp->m_hInstance : nullptr
 HINSTANCE AfxGetResourceHandle() { return resourceHandle; }
 void AfxSetResourceHandle(HINSTANCE instance) { resourceHandle = instance; }
 
+AFX_MODULE_STATE* AfxGetModuleState() {
+  static AFX_MODULE_STATE state{};
+  state.m_hCurrentInstanceHandle = AfxGetInstanceHandle();
+  state.m_hCurrentResourceHandle = AfxGetResourceHandle();
+  return &state;
+}
+
 int AfxMessageBox(LPCSTR text, UINT type, UINT helpId) {
   if (theApp != nullptr) return theApp->DoMessageBox(text, type, helpId);
   return ::MessageBoxA(nullptr, text, "", type);

@@ -264,10 +264,11 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     return FALSE;
   }
   // Owner-draw and colour messages of a control go to the control's object first.
-  if (message == WM_DRAWITEM || message == WM_MEASUREITEM || message == WM_VKEYTOITEM || message == WM_CHARTOITEM ||
-      (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC)) {
+  if (message == WM_DRAWITEM || message == WM_MEASUREITEM || message == WM_COMPAREITEM || message == WM_VKEYTOITEM ||
+      message == WM_CHARTOITEM || (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC)) {
     HWND child = nullptr;
     if (message == WM_DRAWITEM) child = reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)->hwndItem;
+    else if (message == WM_COMPAREITEM) child = reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam)->hwndItem;
     else if (message == WM_MEASUREITEM) child = ::GetDlgItem(m_hWnd, static_cast<int>(wParam));
     else child = reinterpret_cast<HWND>(lParam);
     if (child != nullptr && child != m_hWnd) {
@@ -336,6 +337,14 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     LRESULT ignored = 0;
     AFX_NOTIFY notify{pResult ? pResult : &ignored, header};
     return OnCmdMsg(0, MAKELONG(header->code, WM_REFLECT_BASE + WM_NOTIFY), &notify, nullptr);
+  }
+  if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+    const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0);
+    if (entry == nullptr) return FALSE;
+    AFX_MSGCALL call{this, m_hWnd, message, wParam, lParam, 0, 0, nullptr, 0};
+    if (!entry->pfn(call)) return FALSE;
+    if (pResult) *pResult = call.result;
+    return TRUE;
   }
   return FALSE;
 }

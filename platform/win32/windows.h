@@ -10,6 +10,7 @@
 #include "synchapi.h"
 #include "stringapi.h"
 #include "processenv.h"
+#include "memoryapi.h"
 #include "libloader.h"
 #include "profileapi.h"
 #include "winreg.h"

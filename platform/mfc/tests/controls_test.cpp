@@ -61,6 +61,96 @@ TEST_F(ControlsTest, ListAndComboAndProgressWrappersDriveTheLayersControls) {
   EXPECT_EQ(progress.GetPos(), 125);
 }
 
+// A static that picks its own colours, as a link control does, and answers nothing when off.
+class ColouredLabel : public CStatic {
+ public:
+  afx_msg HBRUSH CtlColor(CDC* dc, UINT kind) {
+    lastKind = kind;
+    if (!own) return nullptr;
+    dc->SetTextColor(RGB(0, 0, 255));
+    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+  }
+  bool own = true;
+  UINT lastKind = 99;
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(ColouredLabel, CStatic)
+  ON_WM_CTLCOLOR_REFLECT()
+END_MESSAGE_MAP()
+
+// A sorted owner-drawn combo box without strings orders its items by CompareItem.
+class NumberCombo : public CComboBox {
+ public:
+  int CompareItem(LPCOMPAREITEMSTRUCT item) override {
+    ++calls;
+    return item->itemData1 < item->itemData2 ? -1 : item->itemData1 > item->itemData2 ? 1 : 0;
+  }
+  int calls = 0;
+};
+
+class ParentWithCloseUp : public CWnd {
+ public:
+  afx_msg void OnCloseUp() { ++closeUps; }
+  int closeUps = 0;
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(ParentWithCloseUp, CWnd)
+  ON_CBN_CLOSEUP(21, OnCloseUp)
+END_MESSAGE_MAP()
+
+TEST_F(ControlsTest, ControlsAnswerTheirReflectedColourAndCompareMessages) {
+  ColouredLabel label;
+  ASSERT_TRUE(label.Create("www.example.com", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(0, 0, 120, 16), &parent, 20));
+  CClientDC dc(&label);
+  LRESULT brush = parent.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
+                                     reinterpret_cast<LPARAM>(label.GetSafeHwnd()));
+  EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH)));
+  EXPECT_EQ(label.lastKind, UINT(CTLCOLOR_STATIC));
+  EXPECT_EQ(::GetTextColor(dc.GetSafeHdc()), RGB(0, 0, 255));
+  label.own = false;
+  brush = parent.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), reinterpret_cast<LPARAM>(label.GetSafeHwnd()));
+  EXPECT_NE(reinterpret_cast<HBRUSH>(brush), static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH))) << "the parent's own answer";
+
+  NumberCombo numbers;
+  ASSERT_TRUE(numbers.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT | CBS_OWNERDRAWFIXED, CRect(0, 20, 120, 120), &parent, 22));
+  for (DWORD_PTR value : {30, 10, 20}) numbers.AddString(reinterpret_cast<LPCSTR>(value));
+  EXPECT_GT(numbers.calls, 0);
+  EXPECT_EQ(numbers.GetItemData(0), 10u);
+  EXPECT_EQ(numbers.GetItemData(1), 20u);
+  EXPECT_EQ(numbers.GetItemData(2), 30u);
+}
+
+TEST_F(ControlsTest, ClosingADroppedListReachesTheCloseUpHandler) {
+  ParentWithCloseUp owner;
+  ASSERT_TRUE(owner.CreateEx(0, AFX_WND_CLASS, "Owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 200), nullptr, 0));
+  CComboBox combo;
+  ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 150, 100), &owner, 21));
+  combo.AddString("dBase");
+  combo.ShowDropDown(TRUE);
+  combo.ShowDropDown(FALSE);
+  EXPECT_EQ(owner.closeUps, 1);
+  owner.DestroyWindow();
+}
+
+TEST_F(ControlsTest, ListBoxHorizontalExtentBringsItsScrollBar) {
+  CListBox list;
+  ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, CRect(0, 0, 100, 80), &parent, 23));
+  list.AddString("a line");
+  EXPECT_FALSE(list.GetStyle() & WS_HSCROLL);
+  list.SetHorizontalExtent(400);
+  EXPECT_EQ(list.GetHorizontalExtent(), 400);
+  EXPECT_TRUE(list.GetStyle() & WS_HSCROLL);
+  list.SetHorizontalExtent(20);
+  EXPECT_FALSE(list.GetStyle() & WS_HSCROLL);
+}
+
+TEST_F(ControlsTest, ModuleStateIsOneForTheProgramWithItsResourceHandle) {
+  AFX_MODULE_STATE* state = AfxGetModuleState();
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(state, AfxGetModuleState()) << "one state for the program";
+  EXPECT_EQ(state->m_hCurrentResourceHandle, AfxGetResourceHandle());
+}
+
 TEST_F(ControlsTest, FrameworkOwnAnimationAndToolTipControlsKeepTheirState) {
   CAnimateCtrl animation;
   ASSERT_TRUE(animation.Create(WS_CHILD, CRect(0, 0, 40, 40), &parent, 20));

@@ -2,7 +2,7 @@
 // (ES_NUMBER), case conversion (ES_UPPERCASE, ES_LOWERCASE), read-only, password masking and
 // horizontal scrolling (ES_AUTOHSCROLL; without it a single-line edit takes no more than fits),
 // EN_CHANGE and EN_KILLFOCUS; and the rich edit class, which here is an edit that holds text.
-// The clipboard is the process's own. No undo beyond the last change.
+// Cut, copy and paste go through the layer's clipboard. No undo beyond the last change.
 #include <algorithm>
 #include <cstring>
 
@@ -25,11 +25,6 @@ struct EditState : ControlBase {
   DWORD eventMask = 0;
   COLORREF background = CLR_DEFAULT;
 };
-
-std::string& clipboard() {
-  static std::string text;
-  return text;
-}
 
 std::string& textOf(HWND hwnd) { return peekWindow(hwnd)->text; }
 DWORD styleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)); }
@@ -463,13 +458,18 @@ LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CUT: {
       DWORD start = std::min(s->selStart, s->selEnd), end = std::max(s->selStart, s->selEnd);
       if (start == end || s->passwordChar) return 0;
-      clipboard() = text.substr(start, end - start);
+      if (!writeClipboardText(hwnd, text.substr(start, end - start))) return 0;
       if (message == WM_CUT && !(style & ES_READONLY)) replaceSelection(hwnd, *s, "", false);
       return 0;
     }
-    case WM_PASTE:
-      if (!(style & ES_READONLY)) replaceSelection(hwnd, *s, clipboard(), true);
+    case WM_PASTE: {
+      std::string pasted;
+      if (style & ES_READONLY || !readClipboardText(hwnd, pasted)) return 0;
+      // A single-line edit takes the first line only, as a paste from a longer text does.
+      if (!(style & ES_MULTILINE)) pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
+      replaceSelection(hwnd, *s, pasted, true);
       return 0;
+    }
     case WM_CLEAR:
       if (!(style & ES_READONLY)) replaceSelection(hwnd, *s, "", false);
       return 0;

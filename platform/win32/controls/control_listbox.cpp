@@ -15,6 +15,11 @@ struct ListBoxState : ControlBase {
   int top = 0;
   UINT itemHeight = 0;
   bool focused = false;
+  bool scrollHidden = false;  // WS_VSCROLL taken away while every row fits
+  int horizontalExtent = 0;    // the width the rows may take, for the horizontal scroll bar
+  int left = 0;                // pixels scrolled off to the left
+  bool horizontalHidden = false;
+  bool syncing = false;
 };
 
 DWORD styleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)); }
@@ -47,6 +52,73 @@ int itemAt(HWND hwnd, const ListBoxState& s, int y) {
   return -1;
 }
 
+// The rows that fit whole in the client area (at least one).
+int visibleRows(HWND hwnd, const ListBoxState& s) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  int rows = 0;
+  LONG y = 0;
+  for (int i = s.top; i < static_cast<int>(s.list.items.size()); ++i) {
+    y += heightOf(s, i);
+    if (y > client.bottom) break;
+    ++rows;
+  }
+  if (s.top + rows >= static_cast<int>(s.list.items.size()) && s.itemHeight)
+    rows += static_cast<int>((client.bottom - y) / static_cast<LONG>(s.itemHeight));
+  return std::max(1, rows);
+}
+
+// The vertical scroll bar follows the list: shown only while there are more rows than fit
+// (or greyed, with LBS_DISABLENOSCROLL), its thumb at the top row.
+void syncScrollBar(HWND hwnd, ListBoxState& s) {
+  DWORD style = styleOf(hwnd);
+  if (!(style & WS_VSCROLL) && !s.scrollHidden) return;
+  if (s.syncing) return;
+  s.syncing = true;
+  int count = static_cast<int>(s.list.items.size());
+  int rows = visibleRows(hwnd, s);
+  int lastTop = std::max(0, count - rows);
+  if (s.top > lastTop) s.top = lastTop;
+  bool needed = count > rows;
+  if (!(style & LBS_DISABLENOSCROLL)) {
+    bool shown = style & WS_VSCROLL;
+    if (needed != shown) {
+      ShowScrollBar(hwnd, SB_VERT, needed);
+      s.scrollHidden = !needed;
+      rows = visibleRows(hwnd, s);
+    }
+  }
+  SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS | ((style & LBS_DISABLENOSCROLL) ? SIF_DISABLENOSCROLL : 0u), 0,
+                  std::max(0, count - 1), static_cast<UINT>(rows), s.top, 0};
+  SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
+  if ((style & WS_HSCROLL) || s.horizontalHidden) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    bool wide = s.horizontalExtent > client.right;
+    if (wide != static_cast<bool>(style & WS_HSCROLL) && !(style & LBS_DISABLENOSCROLL)) {
+      ShowScrollBar(hwnd, SB_HORZ, wide);
+      s.horizontalHidden = !wide;
+      GetClientRect(hwnd, &client);
+    }
+    s.left = std::max(0, std::min(s.left, s.horizontalExtent - static_cast<int>(client.right)));
+    SCROLLINFO across{sizeof across, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, s.horizontalExtent - 1),
+                      static_cast<UINT>(client.right), s.left, 0};
+    SetScrollInfo(hwnd, SB_HORZ, &across, TRUE);
+  }
+  s.syncing = false;
+}
+
+void refresh(HWND hwnd, ListBoxState& s) {
+  syncScrollBar(hwnd, s);
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void scrollTo(HWND hwnd, ListBoxState& s, int top) {
+  int count = static_cast<int>(s.list.items.size());
+  s.top = std::max(0, std::min(top, std::max(0, count - 1)));
+  refresh(hwnd, s);
+}
+
 void ensureVisible(HWND hwnd, ListBoxState& s, int index) {
   if (!s.list.valid(index)) return;
   RECT client;
@@ -64,7 +136,7 @@ void selectSingle(HWND hwnd, ListBoxState& s, int index, bool notify) {
   s.caret = s.current;
   s.anchor = s.current;
   ensureVisible(hwnd, s, index);
-  InvalidateRect(hwnd, nullptr, TRUE);
+  refresh(hwnd, s);
   if (notify && (styleOf(hwnd) & LBS_NOTIFY)) notifyParent(hwnd, LBN_SELCHANGE);
 }
 
@@ -90,7 +162,7 @@ void paintList(HWND hwnd, HDC hdc, ListBoxState& s) {
     SetTextColor(hdc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : IsWindowEnabled(hwnd) ? text : GetSysColor(COLOR_GRAYTEXT));
     SetBkColor(hdc, selected ? GetSysColor(COLOR_HIGHLIGHT) : background);
     SetBkMode(hdc, TRANSPARENT);
-    RECT label{r.left + 2, r.top, r.right - 2, r.bottom};
+    RECT label{r.left + 2 - s.left, r.top, r.right - 2, r.bottom};
     DrawTextA(hdc, s.list.items[i].text.c_str(), -1, &label,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | ((styleOf(hwnd) & LBS_USETABSTOPS) ? DT_EXPANDTABS : 0));
     if (s.focused && i == s.caret) DrawFocusRect(hdc, &r);
@@ -108,7 +180,7 @@ void moveTo(HWND hwnd, ListBoxState& s, int index) {
   if (styleOf(hwnd) & LBS_MULTIPLESEL) {
     s.caret = index;
     ensureVisible(hwnd, s, index);
-    InvalidateRect(hwnd, nullptr, TRUE);
+    refresh(hwnd, s);
     return;
   }
   selectSingle(hwnd, s, index, true);
@@ -144,7 +216,7 @@ LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
       int index = s->list.insert(hwnd, message == LB_ADDSTRING ? -1 : static_cast<int>(wParam), lParam, message == LB_ADDSTRING);
       if (s->list.variable) s->list.items[index].height = s->list.measure(hwnd, index, s->list.items[index].data, s->itemHeight);
       if (!multiple(hwnd) && s->current >= index) ++s->current;
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       return index;
     }
     case LB_DELETESTRING:
@@ -152,13 +224,13 @@ LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
       if (s->current == static_cast<int>(wParam)) s->current = -1;
       else if (s->current > static_cast<int>(wParam)) --s->current;
       if (s->top >= static_cast<int>(s->list.items.size())) s->top = std::max(0, static_cast<int>(s->list.items.size()) - 1);
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       return static_cast<LRESULT>(s->list.items.size());
     case LB_RESETCONTENT:
       s->list.clear(hwnd);
       s->current = s->caret = s->anchor = -1;
       s->top = 0;
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       return 0;
     case LB_GETCOUNT:
       return count;
@@ -195,7 +267,7 @@ LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         s->list.items[index].selected = wParam != 0;
       else
         return LB_ERR;
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       return 0;
     }
     case LB_GETSEL:
@@ -218,15 +290,14 @@ LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
       int last = message == LB_SELITEMRANGE ? HIWORD(lParam) : static_cast<int>(lParam);
       bool select = message == LB_SELITEMRANGE ? wParam != 0 : true;
       for (int i = std::min(first, last); i <= std::max(first, last) && i < count; ++i) s->list.items[i].selected = select;
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       return 0;
     }
     case LB_GETTOPINDEX:
       return s->top;
     case LB_SETTOPINDEX:
       if (!s->list.valid(static_cast<int>(wParam)) && wParam != 0) return LB_ERR;
-      s->top = static_cast<int>(wParam);
-      InvalidateRect(hwnd, nullptr, TRUE);
+      scrollTo(hwnd, *s, static_cast<int>(wParam));
       return 0;
     case LB_GETITEMRECT:
       if (!s->list.valid(static_cast<int>(wParam)) && !(wParam == 0 && count == 0)) return LB_ERR;
@@ -235,7 +306,7 @@ LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case LB_SETITEMHEIGHT:
       if (s->list.variable && s->list.valid(static_cast<int>(wParam))) s->list.items[wParam].height = LOWORD(lParam);
       else s->itemHeight = LOWORD(lParam);
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       return 0;
     case LB_GETITEMHEIGHT:
       return heightOf(*s, static_cast<int>(wParam));
@@ -246,7 +317,7 @@ LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case LB_SETCARETINDEX:
       if (!s->list.valid(static_cast<int>(wParam))) return LB_ERR;
       s->caret = static_cast<int>(wParam);
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       return 0;
     case LB_GETCARETINDEX:
       return s->caret < 0 ? 0 : s->caret;
@@ -264,7 +335,7 @@ LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
       if (style & LBS_MULTIPLESEL || ((style & LBS_EXTENDEDSEL) && (wParam & MK_CONTROL))) {
         s->list.items[index].selected = !s->list.items[index].selected;
         s->caret = index;
-        InvalidateRect(hwnd, nullptr, TRUE);
+        refresh(hwnd, *s);
         if (style & LBS_NOTIFY) notifyParent(hwnd, LBN_SELCHANGE);
       } else {
         selectSingle(hwnd, *s, index, true);
@@ -295,7 +366,7 @@ LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         case VK_SPACE:
           if ((style & LBS_MULTIPLESEL) && s->list.valid(s->caret)) {
             s->list.items[s->caret].selected = !s->list.items[s->caret].selected;
-            InvalidateRect(hwnd, nullptr, TRUE);
+            refresh(hwnd, *s);
             if (style & LBS_NOTIFY) notifyParent(hwnd, LBN_SELCHANGE);
           }
           break;
@@ -315,29 +386,75 @@ LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     }
     case WM_VSCROLL: {
+      int rows = visibleRows(hwnd, *s);
       switch (LOWORD(wParam)) {
-        case SB_LINEUP: s->top = std::max(0, s->top - 1); break;
-        case SB_LINEDOWN: s->top = std::min(std::max(0, count - 1), s->top + 1); break;
+        case SB_LINEUP: scrollTo(hwnd, *s, s->top - 1); break;
+        case SB_LINEDOWN: scrollTo(hwnd, *s, s->top + 1); break;
+        case SB_PAGEUP: scrollTo(hwnd, *s, s->top - rows); break;
+        case SB_PAGEDOWN: scrollTo(hwnd, *s, s->top + rows); break;
+        case SB_TOP: scrollTo(hwnd, *s, 0); break;
+        case SB_BOTTOM: scrollTo(hwnd, *s, count); break;
         case SB_THUMBPOSITION:
-        case SB_THUMBTRACK: s->top = std::max(0, std::min(count - 1, static_cast<int>(HIWORD(wParam)))); break;
+        case SB_THUMBTRACK: {
+          // The 32-bit track position, not the 16 bits the message carries.
+          SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+          GetScrollInfo(hwnd, SB_VERT, &info);
+          scrollTo(hwnd, *s, info.nTrackPos);
+          break;
+        }
         default: break;
       }
-      InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
     }
+    case LB_SETHORIZONTALEXTENT:
+      s->horizontalExtent = static_cast<int>(wParam);
+      refresh(hwnd, *s);
+      return 0;
+    case LB_GETHORIZONTALEXTENT:
+      return s->horizontalExtent;
+    case WM_HSCROLL: {
+      RECT client;
+      GetClientRect(hwnd, &client);
+      int step = std::max(1, static_cast<int>(s->itemHeight) / 2);
+      switch (LOWORD(wParam)) {
+        case SB_LINELEFT: s->left -= step; break;
+        case SB_LINERIGHT: s->left += step; break;
+        case SB_PAGELEFT: s->left -= client.right; break;
+        case SB_PAGERIGHT: s->left += client.right; break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK: {
+          SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+          GetScrollInfo(hwnd, SB_HORZ, &info);
+          s->left = info.nTrackPos;
+          break;
+        }
+        default: break;
+      }
+      refresh(hwnd, *s);
+      return 0;
+    }
+    case WM_MOUSEWHEEL: {
+      // Three rows a notch, as the desktop's default.
+      int notches = static_cast<SHORT>(HIWORD(wParam)) / WHEEL_DELTA;
+      if (notches) scrollTo(hwnd, *s, s->top - 3 * notches);
+      return 0;
+    }
+    case WM_SIZE:
+      refresh(hwnd, *s);
+      return 0;
     case WM_SETFOCUS:
       s->focused = true;
       if (s->caret < 0 && count) s->caret = std::max(0, s->current);
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       if (style & LBS_NOTIFY) notifyParent(hwnd, LBN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
       s->focused = false;
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       if (style & LBS_NOTIFY) notifyParent(hwnd, LBN_KILLFOCUS);
       return 0;
     case WM_ENABLE:
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       return 0;
     case WM_DESTROY:
       s->list.clear(hwnd);

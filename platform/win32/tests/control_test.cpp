@@ -1,6 +1,7 @@
 // The standard controls as their callers use them: messages in, notifications out.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,87 @@ TEST_F(Controls, SortedListBoxFindsSelectsAndNotifies) {
   EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 1);
   EXPECT_EQ(SendMessageA(list, LB_DELETESTRING, 0, 0), 2);
   EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 0);
+}
+
+TEST_F(Controls, ListBoxScrollBarComesWithMoreRowsThanFitAndScrolls) {
+  HWND list = make("ListBox", WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 7, "", 150, 100);
+  for (int i = 0; i < 3; ++i) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(("short " + std::to_string(i)).c_str()));
+  EXPECT_FALSE(GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL) << "three rows fit: no scroll bar";
+  RECT wide;
+  GetClientRect(list, &wide);
+
+  for (int i = 3; i < 30; ++i) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(("row " + std::to_string(i)).c_str()));
+  EXPECT_TRUE(GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL);
+  RECT narrow;
+  GetClientRect(list, &narrow);
+  EXPECT_LT(narrow.right, wide.right) << "the scroll bar takes its room from the client area";
+  SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+  ASSERT_TRUE(GetScrollInfo(list, SB_VERT, &info));
+  int rows = static_cast<int>(info.nPage);
+  EXPECT_EQ(info.nMax, 29);
+  EXPECT_GT(rows, 3);
+  EXPECT_LT(rows, 30);
+
+  struct Step {
+    UINT message;
+    WPARAM wParam;
+    int top;
+  };
+  const Step steps[] = {
+      {WM_VSCROLL, SB_LINEDOWN, 1},
+      {WM_VSCROLL, SB_PAGEDOWN, 1 + rows},
+      {WM_VSCROLL, SB_BOTTOM, 30 - rows},
+      {WM_VSCROLL, SB_LINEDOWN, 30 - rows},  // the last row stays at the bottom
+      {WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(WHEEL_DELTA)), 27 - rows},
+      {WM_VSCROLL, SB_TOP, 0},
+      {WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-2 * WHEEL_DELTA)), 6},
+  };
+  for (const Step& step : steps) {
+    SendMessageA(list, step.message, step.wParam, 0);
+    EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), step.top) << step.message << " " << step.wParam;
+    EXPECT_EQ(GetScrollPos(list, SB_VERT), step.top);
+  }
+
+  SendMessageA(list, LB_RESETCONTENT, 0, 0);
+  EXPECT_FALSE(GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL);
+}
+
+TEST_F(Controls, EditsCutCopyAndPasteThroughTheClipboard) {
+  HWND from = make("Edit", ES_AUTOHSCROLL, 8, "JOHN SMITH");
+  HWND to = make("Edit", ES_AUTOHSCROLL, 9, "");
+  SendMessageA(from, EM_SETSEL, 5, 10);
+  SendMessageA(from, WM_CUT, 0, 0);
+  EXPECT_EQ(textOf(from), "JOHN ");
+  SendMessageA(to, WM_PASTE, 0, 0);
+  EXPECT_EQ(textOf(to), "SMITH");
+
+  // Text another part of the program put there, read and written through the clipboard calls.
+  ASSERT_TRUE(OpenClipboard(parent));
+  EXPECT_FALSE(OpenClipboard(parent)) << "one opener at a time";
+  ASSERT_TRUE(EmptyClipboard());
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 12);
+  memcpy(GlobalLock(block), "Caf\xE9 line\r\nx", 12);
+  GlobalUnlock(block);
+  EXPECT_EQ(SetClipboardData(CF_TEXT, block), block);
+  EXPECT_TRUE(CloseClipboard());
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+  EXPECT_EQ(GetClipboardOwner(), parent);
+  SetWindowTextA(to, "");
+  SendMessageA(to, WM_PASTE, 0, 0);
+  EXPECT_EQ(textOf(to), "Caf\xE9 line") << "a single-line edit takes the first line; the text has no zero";
+
+  SendMessageA(to, EM_SETSEL, 0, -1);
+  SendMessageA(to, WM_COPY, 0, 0);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  HANDLE copied = GetClipboardData(CF_TEXT);
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(GlobalSize(copied), 10u);
+  EXPECT_STREQ(static_cast<const char*>(GlobalLock(copied)), "Caf\xE9 line");
+  GlobalUnlock(copied);
+  EXPECT_EQ(GetClipboardData(CF_BITMAP), nullptr);
+  EXPECT_TRUE(CloseClipboard());
+  EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr) << "reading needs the clipboard open";
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_CLIPBOARD_NOT_OPEN));
 }
 
 TEST_F(Controls, ButtonsCheckAndClick) {

@@ -332,6 +332,7 @@ BOOL SubtractRect(LPRECT destination, const RECT* a, const RECT* b);
 
 // Resources.
 #include "user_resources.h"
+#include "clipboard.h"
 
 // Hooks: the computer-based-training hook, through which a framework attaches its own window
 // objects to windows as they are created (HCBT_CREATEWND comes before WM_NCCREATE) and
