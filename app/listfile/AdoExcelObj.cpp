@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ListWarning.h"
 #include "TextFunctions.h"
 #include "objbase.h"
 #include "afxwin.h"
@@ -58,11 +59,6 @@ std::string BracedAttribute(const std::string& value) {
 std::string SchemaText(const _RecordsetPtr& schema, const char* column) {
   _variant_t value = schema->GetFields()->GetItem(_variant_t(column))->GetValue();
   return value.vt == VT_BSTR ? std::string(static_cast<const char*>(_bstr_t(value.bstrVal, true))) : std::string();
-}
-
-void ShowEmptyTableWarning() {
-  CWnd* main = AfxGetMainWnd();
-  MessageBoxA(main ? main->GetSafeHwnd() : NULL, kEmptyTableText, "Message", MB_OK | MB_ICONEXCLAMATION);
 }
 
 std::string NumberText(double value) {
@@ -277,7 +273,7 @@ bool AdoExcelObj::OpenTable(const std::string& tableName) {
       m_bTableOpen = 0;
       m_pRecordset.Release();
       m_nRecordCount = 0;
-      ShowEmptyTableWarning();
+      ShowListWarning(kEmptyTableText, "Message");
       return false;
     }
     m_pRecordset->MoveFirst();

@@ -1,8 +1,8 @@
 #include "OdbcListObj.h"
 
-#include "FileBase.h"
+#include "FileObject.h"
 
-OdbcListObj::OdbcListObj(FileBase* list, CWnd* parent) : CDialog(IDD, parent), m_pList(list) {}
+OdbcListObj::OdbcListObj(FileObject* list, CWnd* parent) : CDialog(IDD, parent), m_pList(list) {}
 
 BOOL OdbcListObj::OnInitDialog() {
   CDialog::OnInitDialog();

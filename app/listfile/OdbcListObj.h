@@ -6,13 +6,13 @@
 
 #include "afxwin.h"
 
-class FileBase;
+class FileObject;
 
 class OdbcListObj : public CDialog {
  public:
   enum { IDD = 387, IDC_TABLE_LIST = 403 };
 
-  OdbcListObj(FileBase* list, CWnd* parent = nullptr);
+  OdbcListObj(FileObject* list, CWnd* parent = nullptr);
 
   // The table the user chose (after OK).
   std::string GetSelectedTable() const { return m_selectedTable; }
@@ -22,6 +22,6 @@ class OdbcListObj : public CDialog {
   void OnOK() override;
 
  private:
-  FileBase* m_pList;
+  FileObject* m_pList;  // not owned
   std::string m_selectedTable;
 };

@@ -30,16 +30,27 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
+// One folder per test process: CTest runs the cases of a program as processes side by side.
 inline std::string sandbox() {
   const char* tmp = getenv("TMPDIR");
-  return std::string(tmp && *tmp ? tmp : "/tmp") + "/ado-lists";
+  static const std::string folder = [tmp] {
+    std::string made = std::string(tmp && *tmp ? tmp : "/tmp") + "/ado-lists-" + std::to_string(getpid());
+    mkdir(made.c_str(), 0755);
+    // Removed when the process ends, unless VANTREL_KEEP_PICTURES asks to keep the chooser's picture.
+    if (!getenv("VANTREL_KEEP_PICTURES"))
+      atexit([] {
+        std::string command = "rm -rf '" + sandbox() + "'";
+        if (system(command.c_str()) != 0) fprintf(stderr, "could not remove %s\n", sandbox().c_str());
+      });
+    return made;
+  }();
+  return folder;
 }
 
 // unixODBC reads its driver list and data sources from the sandbox, never from /etc or ~.
 inline void pointOdbcAtSandbox() {
   static bool done = [] {
     std::string folder = sandbox() + "/odbc";
-    mkdir(sandbox().c_str(), 0755);
     mkdir(folder.c_str(), 0755);
     writeFile(folder + "/odbcinst.ini",
               "[MDBTools]\nDescription=MDBTools Driver\nDriver=/usr/lib/x86_64-linux-gnu/odbc/libmdbodbc.so\n"
@@ -75,7 +86,6 @@ inline std::string runPython(const std::string& program) {
 // The fixture workbooks, made once: lists.xlsx, patched.xlsx, lists.xls.
 inline std::string workbook(const std::string& name) {
   static bool made = [] {
-    mkdir(sandbox().c_str(), 0755);
     std::string command = std::string(kPython) + " '" VANTREL_TEST_DATA "/make_workbooks.py' '" + sandbox() + "'";
     if (system(command.c_str()) != 0)
       ADD_FAILURE() << "make_workbooks.py failed: install the Debian packages python3-openpyxl and python3-xlwt";

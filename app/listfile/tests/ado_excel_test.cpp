@@ -8,6 +8,7 @@
 #include "AdoExcelObj.h"
 #include "AdoTestSupport.h"
 #include "FieldList.h"
+#include "FileObject.h"
 #include "OdbcListObj.h"
 #include "listfile_table_chooser_resources.h"
 #include "ui_driver.h"
@@ -187,9 +188,11 @@ TEST_F(AdoExcel, PatchedPackagesReadInlineAndSharedRunsErrorsAndThe1904System) {
   }
 }
 
-TEST_F(AdoExcel, TheChooserListsTheTablesSortedWithTheFirstSelected) {
-  AdoExcelObj list;
+TEST_F(AdoExcel, TheFacadeOpensAWorkbookAndItsChooserListsTheTablesSortedWithTheFirstSelected) {
+  FileObject list;
   ASSERT_TRUE(list.Open(adotest::workbook("lists.xlsx").c_str()));
+  EXPECT_EQ(list.GetFileClass(), 7);
+  EXPECT_FALSE(list.IsReadOnly());
   std::vector<std::string> shown;
   int selected = -2;
   uitest::Driver driver;
@@ -211,6 +214,18 @@ TEST_F(AdoExcel, TheChooserListsTheTablesSortedWithTheFirstSelected) {
   EXPECT_EQ(shown, (std::vector<std::string>{"'Header Only$'", "Customers$", "Orders$"}));
   EXPECT_EQ(selected, 0);
   EXPECT_EQ(chooser.GetSelectedTable(), "'Header Only$'");
+  ASSERT_TRUE(list.OpenTable("Customers$"));
+  EXPECT_TRUE(list.IsTableOpen());
+  EXPECT_EQ(list.GetRecordCount(), 5);
+  char name[256];
+  list.Reset();
+  ASSERT_TRUE(list.ReadNext());
+  ASSERT_TRUE(list.GetField(0, name));
+  EXPECT_STREQ(name, "Anna Berg");
+  EXPECT_TRUE(list.Close());
+  FileObject xls;
+  ASSERT_TRUE(xls.Open(adotest::workbook("lists.xls").c_str()));
+  EXPECT_TRUE(xls.IsReadOnly());
 }
 
 }  // namespace

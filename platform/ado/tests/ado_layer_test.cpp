@@ -2,6 +2,7 @@
 // takes, the registry's live list of ODBC drivers, and the installer calls writing and removing
 // a data source in unixODBC's files (checked with odbcinst -q -s).
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +23,7 @@ namespace {
 
 std::string sandbox() {
   const char* tmp = getenv("TMPDIR");
-  return std::string(tmp && *tmp ? tmp : "/tmp") + "/ado-layer";
+  return std::string(tmp && *tmp ? tmp : "/tmp") + "/ado-layer-" + std::to_string(getpid());
 }
 
 void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::trunc) << text; }
