@@ -32,18 +32,18 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
 
 // One folder per test process: CTest runs the cases of a program as processes side by side.
 inline std::string sandbox() {
-  const char* tmp = getenv("TMPDIR");
-  static const std::string folder = [tmp] {
-    std::string made = std::string(tmp && *tmp ? tmp : "/tmp") + "/ado-lists-" + std::to_string(getpid());
-    mkdir(made.c_str(), 0755);
+  static char folder[1024];
+  if (!folder[0]) {
+    const char* tmp = getenv("TMPDIR");
+    snprintf(folder, sizeof folder, "%s/ado-lists-%d", tmp && *tmp ? tmp : "/tmp", static_cast<int>(getpid()));
+    mkdir(folder, 0755);
     // Removed when the process ends, unless VANTREL_KEEP_PICTURES asks to keep the chooser's picture.
     if (!getenv("VANTREL_KEEP_PICTURES"))
       atexit([] {
-        std::string command = "rm -rf '" + sandbox() + "'";
-        if (system(command.c_str()) != 0) fprintf(stderr, "could not remove %s\n", sandbox().c_str());
+        std::string command = std::string("rm -rf '") + folder + "'";
+        if (system(command.c_str()) != 0) fprintf(stderr, "could not remove %s\n", folder);
       });
-    return made;
-  }();
+  }
   return folder;
 }
 
