@@ -199,6 +199,7 @@ bool AdoExcelObj::OpenConnection(const std::string& prefix, const std::string& p
   try {
     m_pConnection.Release();
     m_pRecordset.Release();
+    m_bConnectionOpen = m_bTableOpen = m_bPendingChange = 0;
     if (FAILED(m_pConnection.CreateInstance(__uuidof(Connection))) ||
         FAILED(m_pRecordset.CreateInstance(__uuidof(Recordset))))
       throw _com_error(E_FAIL, "ADO cannot be created.");

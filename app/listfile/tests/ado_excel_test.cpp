@@ -172,6 +172,36 @@ TEST_F(AdoExcel, OnlyListedTablesOpen) {
   EXPECT_FALSE(list.HasError());
 }
 
+TEST_F(AdoExcel, ColumnsPastTheReverseMapStayUnmappedAndValuesFitTheCallersAreas) {
+  AdoExcelObj list;
+  openTable(list, adotest::workbook("wide.xlsx"), "Wide$");
+  FieldList fields;
+  fields.AddField(7, "ZIP", 5, 10, 257 * 255, 10);  // mapped where no column can be reached
+  fields.AddField(8, "CRRT", 4, 4, 3 * 255, 4);
+  list.SetFieldList(&fields);
+  list.BuildFieldMap();
+  ASSERT_EQ(list.GetFieldCount(), 300);
+  EXPECT_EQ(list.FieldOffset(256), 256 * 255);
+  EXPECT_EQ(list.FieldIndexAtOffset(256 * 255), 256);
+  EXPECT_EQ(list.FieldIndexAtOffset(257 * 255), FileBase::kNoFieldIndex);  // 65,535: past the map
+  EXPECT_FALSE(list.IsFieldMapped(7));
+  EXPECT_TRUE(list.IsFieldMapped(8));
+  char value[256];
+  ASSERT_TRUE(list.GetMappedField(8, value));
+  EXPECT_STREQ(value, "v3");
+  ASSERT_TRUE(list.GetField(0, value));
+  EXPECT_EQ(std::string(value), std::string(255, 'x'));
+  char fixed[8];
+  ASSERT_TRUE(list.GetMappedFieldFixed(8, fixed, 1));
+  EXPECT_STREQ(fixed, "v");
+  // Another table: the maps are built anew, nothing of the wide table stays.
+  ASSERT_TRUE(list.Open(adotest::workbook("lists.xlsx").c_str()));
+  ASSERT_TRUE(list.OpenTable("Orders$"));
+  list.BuildFieldMap();
+  EXPECT_EQ(list.FieldIndexAtOffset(256 * 255), FileBase::kNoFieldIndex);
+  EXPECT_EQ(list.FieldIndexAtOffset(15), 1);  // after a number column of precision 15
+}
+
 TEST_F(AdoExcel, PatchedPackagesReadInlineAndSharedRunsErrorsAndThe1904System) {
   AdoExcelObj list;
   openTable(list, adotest::workbook("patched.xlsx"), "Customers$");

@@ -5,6 +5,8 @@ lists.xlsx     openpyxl: sheet "Customers" (text, whole and decimal numbers, dat
 patched.xlsx   lists.xlsx with its first sheet rewritten by hand: inline strings, rich-text runs
                (inline and shared), error cells, and the workbook in the 1904 date system
 lists.xls      xlwt: the "Customers" values of lists.xlsx
+wide.xlsx      openpyxl: 300 text columns (their offsets pass 65,535) and one row, the first
+               value 300 characters long
 Run under /usr/bin/python3 (Debian's python3-openpyxl and python3-xlwt).
 """
 import datetime
@@ -92,6 +94,15 @@ def patch_xlsx(source, target):
                      '<si><r><t>Shared </t></r><r><rPr><i/></rPr><t>Runs</t></r></si><si><t>Plain</t></si></sst>')
 
 
+def write_wide(path):
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "Wide"
+    sheet.append(["C%d" % i for i in range(300)])
+    sheet.append(["x" * 300] + ["v%d" % i for i in range(1, 300)])
+    book.save(path)
+
+
 def write_xls(path):
     book = xlwt.Workbook()
     sheet = book.add_sheet("Customers")
@@ -116,3 +127,4 @@ if __name__ == "__main__":
     write_xlsx(os.path.join(folder, "lists.xlsx"))
     patch_xlsx(os.path.join(folder, "lists.xlsx"), os.path.join(folder, "patched.xlsx"))
     write_xls(os.path.join(folder, "lists.xls"))
+    write_wide(os.path.join(folder, "wide.xlsx"))
