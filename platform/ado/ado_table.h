@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ado_enums.h"
@@ -31,18 +32,35 @@ struct ColumnInfo {
   unsigned char precision = 0;
 };
 
+// Texts in one block: a table holds millions of them, and a string object each would cost
+// more than most of the texts themselves.
+class StringPool {
+ public:
+  uint32_t add(std::string_view text) {
+    bytes_.append(text.data(), text.size());
+    ends_.push_back(bytes_.size());
+    return static_cast<uint32_t>(ends_.size() - 1);
+  }
+  std::string_view operator[](uint32_t index) const {
+    size_t start = index == 0 ? 0 : static_cast<size_t>(ends_[index - 1]);
+    return std::string_view(bytes_.data() + start, static_cast<size_t>(ends_[index]) - start);
+  }
+  size_t size() const { return ends_.size(); }
+
+ private:
+  std::string bytes_;
+  std::vector<uint64_t> ends_;
+};
+
 struct TableData {
   std::vector<ColumnInfo> columns;
   std::vector<Cell> cells;  // row after row, columns.size() cells each
-  std::vector<std::string> strings;
+  StringPool strings;
 
   size_t rowCount() const { return columns.empty() ? 0 : cells.size() / columns.size(); }
   Cell& at(size_t row, size_t column) { return cells[row * columns.size() + column]; }
   const Cell& at(size_t row, size_t column) const { return cells[row * columns.size() + column]; }
-  uint32_t addString(std::string text) {
-    strings.push_back(std::move(text));
-    return static_cast<uint32_t>(strings.size() - 1);
-  }
+  uint32_t addString(std::string_view text) { return strings.add(text); }
 };
 
 // What a recordset did to its table, in order, for a provider that writes changes back.

@@ -5,7 +5,7 @@
 
 namespace ado {
 
-std::u16string utf8ToUtf16(const std::string& text) {
+std::u16string utf8ToUtf16(std::string_view text) {
   if (text.empty()) return std::u16string();
   int needed = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
   std::u16string wide(static_cast<size_t>(needed > 0 ? needed : 0), u'\0');
@@ -44,7 +44,7 @@ std::string utf8ToWindows1252(const std::string& text) {
   return utf16ToWindows1252(wide.data(), wide.size());
 }
 
-BSTR utf8ToBstr(const std::string& text) {
+BSTR utf8ToBstr(std::string_view text) {
   std::u16string wide = utf8ToUtf16(text);
   return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
 }

@@ -50,12 +50,12 @@ size_t programTextWidth(const Cell& cell) {
   }
 }
 
-std::string valueAsText(const Cell& cell, const std::vector<std::string>& strings) {
+std::string valueAsText(const Cell& cell, const StringPool& strings) {
   switch (cell.kind) {
     case CellKind::Number: return numberText(cell.number);
     case CellKind::Date: return dateText(cell.number);
     case CellKind::Boolean: return cell.number != 0 ? "TRUE" : "FALSE";
-    case CellKind::Text: return strings[cell.text];
+    case CellKind::Text: return std::string(strings[cell.text]);
     default: return std::string();
   }
 }
@@ -92,7 +92,7 @@ bool tableFromSheet(SheetCells&& sheet, TableData& table, std::string& error) {
       table.at(placed.row - 2, placed.column) = placed.value;
     }
   }
-  sheet.cells.clear();
+  std::vector<PlacedCell>().swap(sheet.cells);  // given back before the columns are typed
   for (uint32_t column = 0; column < columnCount; ++column) {
     ColumnInfo& info = table.columns[column];
     if (!named[column]) info.name = "F" + std::to_string(column + 1);

@@ -26,7 +26,7 @@ struct PlacedCell {
 
 struct SheetCells {
   std::vector<PlacedCell> cells;
-  std::vector<std::string> strings;  // UTF-8
+  StringPool strings;  // UTF-8
   std::vector<int> columnStyles;     // by column: the style of its first data cell, -1 none
 };
 

@@ -109,8 +109,7 @@ bool XlsProvider::loadTable(const std::string& name, TableData& table, std::stri
         case FREEXL_CELL_SST_TEXT:
           if (value.value.text_value && *value.value.text_value) {
             cell.kind = CellKind::Text;
-            cell.text = static_cast<uint32_t>(sheet.strings.size());
-            sheet.strings.emplace_back(value.value.text_value);
+            cell.text = sheet.strings.add(value.value.text_value);
           }
           break;
         case FREEXL_CELL_DATE:
@@ -120,8 +119,7 @@ bool XlsProvider::loadTable(const std::string& name, TableData& table, std::stri
             cell.kind = CellKind::Date;
           } else if (value.value.text_value) {
             cell.kind = CellKind::Text;
-            cell.text = static_cast<uint32_t>(sheet.strings.size());
-            sheet.strings.emplace_back(value.value.text_value);
+            cell.text = sheet.strings.add(value.value.text_value);
           }
           break;
         default:

@@ -329,14 +329,12 @@ void finishCell(SheetReader* reader) {
         std::floor(index) != index)
       return reader->stop("A cell names a shared string that does not exist.");
     cell.kind = CellKind::Text;
-    cell.text = static_cast<uint32_t>(reader->sheet->strings.size());
-    reader->sheet->strings.push_back((*reader->shared)[static_cast<size_t>(index)]);
+    cell.text = reader->sheet->strings.add((*reader->shared)[static_cast<size_t>(index)]);
   } else if (type == "inlineStr" || type == "str") {
     std::string text = decodeEscapes(type == "str" ? reader->value : reader->inlineText);
     if (!text.empty()) {
       cell.kind = CellKind::Text;
-      cell.text = static_cast<uint32_t>(reader->sheet->strings.size());
-      reader->sheet->strings.push_back(std::move(text));
+      cell.text = reader->sheet->strings.add(text);
     }
   } else if (type == "b") {
     if (!reader->value.empty()) {
@@ -358,8 +356,7 @@ void finishCell(SheetReader* reader) {
     } else {
       // Not a number after all: kept as the text it is, never dropped.
       cell.kind = CellKind::Text;
-      cell.text = static_cast<uint32_t>(reader->sheet->strings.size());
-      reader->sheet->strings.push_back(reader->value);
+      cell.text = reader->sheet->strings.add(reader->value);
     }
   }
   if (cell.kind != CellKind::Empty) reader->sheet->cells.push_back(PlacedCell{reader->row, reader->column, cell});

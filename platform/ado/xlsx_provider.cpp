@@ -94,7 +94,7 @@ void XlsxProvider::recordEdits(const std::string& name, const TableData& table, 
     kept.column = edit.column;
     kept.valueKind = edit.value.kind;
     kept.number = edit.value.number;
-    if (edit.value.kind == CellKind::Text) kept.text = table.strings[edit.value.text];
+    if (edit.value.kind == CellKind::Text) kept.text = std::string(table.strings[edit.value.text]);
     sheet->second.edits.push_back(std::move(kept));
   }
 }
