@@ -1,6 +1,11 @@
 // Writing through AdoExcelObj: values put into an .xlsx read back in openpyxl with every other
 // cell, sheet, style and package part unchanged; a deleted row moves the later rows up; a
 // workbook changed by another program is not overwritten; .xls workbooks refuse every write.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -60,6 +65,25 @@ TEST_F(AdoExcelWrite, PutValuesReadBackInOpenpyxlAndNothingElseChanges) {
   EXPECT_EQ(adotest::runPython(comparePartsProgram(original, path, "xl/worksheets/sheet1.xml")), "same\n");
 }
 
+TEST_F(AdoExcelWrite, AValueInARowTheSheetDoesNotHoldMakesTheRow) {
+  std::string path = adotest::copyOf("gap.xlsx", "gap_write.xlsx");
+  {
+    AdoExcelObj list;
+    ASSERT_TRUE(list.Open(path.c_str()));
+    ASSERT_TRUE(list.OpenTable("Customers$"));
+    list.BuildFieldMap();
+    EXPECT_EQ(list.GetRecordCount(), 5);
+    ASSERT_TRUE(list.ReadRecord(3));
+    EXPECT_TRUE(list.PutField(0, "Gap filled"));
+    EXPECT_TRUE(list.PutField(1, "7"));
+    EXPECT_TRUE(list.Close());
+  }
+  EXPECT_EQ(adotest::runPython("import openpyxl\n"
+                               "s = openpyxl.load_workbook('" + path + "')['Customers']\n"
+                               "print([r[:2] for r in s.iter_rows(min_row=4, values_only=True)])\n"),
+            "[('Carl Dahl', 98101), ('Gap filled', 7), ('Eva Falk', 501)]\n");
+}
+
 TEST_F(AdoExcelWrite, ADeletedRowTakesTheLaterRowsUp) {
   std::string path = adotest::copyOf("lists.xlsx", "delete.xlsx");
   {
@@ -100,6 +124,26 @@ TEST_F(AdoExcelWrite, AWorkbookChangedOnDiskIsNotOverwritten) {
   EXPECT_TRUE(list.HasError());
   EXPECT_NE(std::string(list.GetErrorText()).find("changed by another program"), std::string::npos) << list.GetErrorText();
   EXPECT_EQ(adotest::readFile(path), theirs);
+}
+
+TEST_F(AdoExcelWrite, AWriteCutShortByAFileSizeLimitLeavesTheWorkbookAsItWas) {
+  std::string path = adotest::copyOf("lists.xlsx", "limited.xlsx");
+  std::string before = adotest::readFile(path);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = {2048, 2048};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    AdoExcelObj list;
+    bool ok = list.Open(path.c_str()) && list.OpenTable("Customers$") && list.PutField(0, "Cut short");
+    bool closed = list.Close();
+    _exit(ok && !closed && list.HasError() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "Close must answer false";
+  EXPECT_EQ(adotest::readFile(path), before);
 }
 
 TEST_F(AdoExcelWrite, AnUnchangedWorkbookKeepsItsBytes) {

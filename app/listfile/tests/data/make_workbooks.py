@@ -5,6 +5,7 @@ lists.xlsx     openpyxl: sheet "Customers" (text, whole and decimal numbers, dat
 patched.xlsx   lists.xlsx with its first sheet rewritten by hand: inline strings, rich-text runs
                (inline and shared), error cells, and the workbook in the 1904 date system
 lists.xls      xlwt: the "Customers" values of lists.xlsx
+gap.xlsx       lists.xlsx without the element of its empty row 5 (the row exists only as a gap)
 wide.xlsx      openpyxl: 300 text columns (their offsets pass 65,535) and one row, the first
                value 300 characters long
 Run under /usr/bin/python3 (Debian's python3-openpyxl and python3-xlwt).
@@ -128,3 +129,11 @@ if __name__ == "__main__":
     patch_xlsx(os.path.join(folder, "lists.xlsx"), os.path.join(folder, "patched.xlsx"))
     write_xls(os.path.join(folder, "lists.xls"))
     write_wide(os.path.join(folder, "wide.xlsx"))
+    with zipfile.ZipFile(os.path.join(folder, "lists.xlsx")) as old, \
+            zipfile.ZipFile(os.path.join(folder, "gap.xlsx"), "w", zipfile.ZIP_DEFLATED) as new:
+        for item in old.infolist():
+            data = old.read(item.filename)
+            if item.filename == "xl/worksheets/sheet1.xml":
+                assert b'<row r="5"></row>' in data
+                data = data.replace(b'<row r="5"></row>', b"")
+            new.writestr(item, data)
