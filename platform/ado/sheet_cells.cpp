@@ -37,7 +37,8 @@ size_t programTextWidth(const Cell& cell) {
   switch (cell.kind) {
     case CellKind::Number: {
       char text[400];
-      if (std::floor(cell.number) == cell.number && std::fabs(cell.number) < 2147483648.0)
+      // As the list reads numbers: whole ones as digits, others with six decimals.
+      if (std::floor(cell.number) == cell.number && std::fabs(cell.number) < 1e15)
         return static_cast<size_t>(std::snprintf(text, sizeof text, "%.0f", cell.number));
       return static_cast<size_t>(std::snprintf(text, sizeof text, "%f", cell.number));
     }
