@@ -149,6 +149,47 @@ LRESULT CALLBACK scrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
   }
 }
 
+int scrolledTopRow(HWND control, UINT message, WPARAM wParam, int top, int page, int count) {
+  if (message == WM_MOUSEWHEEL) {
+    // Three rows a notch, as the desktop's default.
+    int notches = static_cast<SHORT>(HIWORD(wParam)) / WHEEL_DELTA;
+    return top - 3 * notches;
+  }
+  switch (LOWORD(wParam)) {
+    case SB_LINEUP: return top - 1;
+    case SB_LINEDOWN: return top + 1;
+    case SB_PAGEUP: return top - page;
+    case SB_PAGEDOWN: return top + page;
+    case SB_TOP: return 0;
+    case SB_BOTTOM: return count;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: {
+      SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+      GetScrollInfo(control, SB_VERT, &info);
+      return info.nTrackPos;
+    }
+    default: return top;
+  }
+}
+
+int scrolledLeftPixel(HWND control, WPARAM wParam, int left, int step) {
+  RECT client;
+  GetClientRect(control, &client);
+  switch (LOWORD(wParam)) {
+    case SB_LINELEFT: return left - step;
+    case SB_LINERIGHT: return left + step;
+    case SB_PAGELEFT: return left - client.right;
+    case SB_PAGERIGHT: return left + client.right;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: {
+      SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+      GetScrollInfo(control, SB_HORZ, &info);
+      return info.nTrackPos;
+    }
+    default: return left;
+  }
+}
+
 }  // namespace win32
 
 using namespace win32;
