@@ -58,8 +58,19 @@ TEST_F(AdoExcelWrite, PutValuesReadBackInOpenpyxlAndNothingElseChanges) {
       "assert rows[5] == ['Eva Falk', 501, -3.25, datetime.datetime(2020, 2, 29), True, 'last'], rows[5]\n"
       "assert rows[1][0] == 'Anna Berg' and s['A2'].font.b, 'the styled cell keeps its style'\n"
       "assert s['D3'].number_format == 'yyyy-mm-dd h:mm:ss', s['D3'].number_format\n"
-      "o = openpyxl.load_workbook('" + original + "')['Customers']\n"
-      "assert [list(r) for r in o.iter_rows(values_only=True)][3:5] == rows[3:5]\n"
+      "before = openpyxl.load_workbook('" + original + "'); after = openpyxl.load_workbook('" + path + "')\n"
+      "changed = {('Customers', c) for c in ('A3', 'B3', 'F3', 'D3', 'E6')}\n"
+      "assert before.sheetnames == after.sheetnames\n"
+      "for name in before.sheetnames:\n"
+      "    b, a = before[name], after[name]\n"
+      "    assert (b.max_row, b.max_column) == (a.max_row, a.max_column), name\n"
+      "    for row in b.iter_rows():\n"
+      "        for cell in row:\n"
+      "            other = a[cell.coordinate]\n"
+      "            look = lambda c: (c.font.b, c.font.i, c.font.name, c.font.sz, c.number_format, c.fill.patternType)\n"
+      "            assert look(cell) == look(other), (name, cell.coordinate)\n"
+      "            if (name, cell.coordinate) not in changed:\n"
+      "                assert cell.value == other.value, (name, cell.coordinate, cell.value, other.value)\n"
       "print('ok')\n");
   EXPECT_EQ(output, "ok\n");
   EXPECT_EQ(adotest::runPython(comparePartsProgram(original, path, "xl/worksheets/sheet1.xml")), "same\n");
