@@ -176,7 +176,7 @@ bool runEvents(ZipReader& package, const std::string& part, xmlSAXHandler& handl
 const char* localName(const xmlChar* name) { return reinterpret_cast<const char*>(name); }
 
 struct SharedStringReader : EventReader {
-  std::vector<std::string>* strings = nullptr;
+  StringPool* strings = nullptr;
   std::string current;
   int phoneticDepth = 0;  // inside <rPh>: a reading guide, not part of the text
   bool inItem = false;
@@ -201,7 +201,7 @@ void sharedEnd(void* self, const xmlChar* name, const xmlChar*, const xmlChar*) 
   auto* reader = static_cast<SharedStringReader*>(self);
   const char* element = localName(name);
   if (std::strcmp(element, "si") == 0) {
-    reader->strings->push_back(decodeEscapes(reader->current));
+    reader->strings->add(decodeEscapes(reader->current));
     reader->inItem = false;
   } else if (std::strcmp(element, "rPh") == 0) {
     --reader->phoneticDepth;
@@ -217,7 +217,7 @@ void sharedCharacters(void* self, const xmlChar* text, int length) {
 
 struct SheetReader : EventReader {
   const WorkbookInfo* info = nullptr;
-  const std::vector<std::string>* shared = nullptr;
+  size_t sharedCount = 0;  // the first entries of the sheet's pool
   SheetCells* sheet = nullptr;
   uint32_t row = 0;
   uint32_t column = 0;  // the next cell's column when a cell has no reference
@@ -325,11 +325,11 @@ void finishCell(SheetReader* reader) {
   const std::string& type = reader->type;
   if (type == "s") {
     double index = 0;
-    if (!parseNumber(reader->value, index) || index < 0 || index >= static_cast<double>(reader->shared->size()) ||
+    if (!parseNumber(reader->value, index) || index < 0 || index >= static_cast<double>(reader->sharedCount) ||
         std::floor(index) != index)
       return reader->stop("A cell names a shared string that does not exist.");
     cell.kind = CellKind::Text;
-    cell.text = reader->sheet->strings.add((*reader->shared)[static_cast<size_t>(index)]);
+    cell.text = static_cast<uint32_t>(index);
   } else if (type == "inlineStr" || type == "str") {
     std::string text = decodeEscapes(type == "str" ? reader->value : reader->inlineText);
     if (!text.empty()) {
@@ -425,9 +425,9 @@ bool readWorkbookInfo(ZipReader& package, WorkbookInfo& info, std::string& error
   return true;
 }
 
-bool readSharedStrings(ZipReader& package, const std::string& part, std::vector<std::string>& strings,
+bool readSharedStrings(ZipReader& package, const std::string& part, StringPool& strings,
                        std::string& error) {
-  strings.clear();
+  strings = StringPool();
   if (part.empty() || !package.has(part)) return true;
   SharedStringReader reader;
   reader.strings = &strings;
@@ -439,11 +439,12 @@ bool readSharedStrings(ZipReader& package, const std::string& part, std::vector<
 }
 
 bool readSheetCells(ZipReader& package, const std::string& part, const WorkbookInfo& info,
-                    const std::vector<std::string>& sharedStrings, SheetCells& sheet, std::string& error) {
+                    const StringPool& sharedStrings, SheetCells& sheet, std::string& error) {
   sheet = SheetCells();
   SheetReader reader;
   reader.info = &info;
-  reader.shared = &sharedStrings;
+  sheet.strings = sharedStrings;
+  reader.sharedCount = sharedStrings.size();
   reader.sheet = &sheet;
   xmlSAXHandler handler = {};
   handler.startElementNs = sheetStart;

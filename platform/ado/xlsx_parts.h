@@ -29,10 +29,12 @@ struct WorkbookInfo {
 };
 
 bool readWorkbookInfo(ZipReader& package, WorkbookInfo& info, std::string& error);
-bool readSharedStrings(ZipReader& package, const std::string& part, std::vector<std::string>& strings,
+bool readSharedStrings(ZipReader& package, const std::string& part, StringPool& strings,
                        std::string& error);
+// The sheet's pool of texts starts with the shared strings, so that a cell naming one refers to
+// it and a repeated text is held once.
 bool readSheetCells(ZipReader& package, const std::string& part, const WorkbookInfo& info,
-                    const std::vector<std::string>& sharedStrings, SheetCells& sheet, std::string& error);
+                    const StringPool& sharedStrings, SheetCells& sheet, std::string& error);
 
 // A number format shows a date or time (built-in ids, or a format code with date letters).
 bool isDateFormat(int formatId, const std::string& formatCode);
