@@ -143,6 +143,23 @@ void RecordFilter::BuildPostfix() {
     m_postfix.push_back({m_operatorStack.back(), -1});
     m_operatorStack.pop_back();
   }
+  NoteRightOperands();
+}
+
+void RecordFilter::NoteRightOperands() {
+  // The start of every subexpression, on a stack as the postfix list builds them up. An
+  // operator's right operand is the subexpression just before it; only one operator has it.
+  std::vector<int32_t> starts;
+  for (int32_t at = 0; at < int32_t(m_postfix.size()); ++at) {
+    if (m_postfix[size_t(at)].connector == kNoConnector) {
+      starts.push_back(at);
+      continue;
+    }
+    if (starts.size() < 2) return;  // cannot happen for well-formed conditions
+    const int32_t rightStart = starts.back();
+    starts.pop_back();
+    m_postfix[size_t(rightStart)].decidingOperator = at;
+  }
 }
 
 void RecordFilter::PushOperator(int16_t code) {
@@ -162,8 +179,19 @@ bool RecordFilter::Accepts() {
   // A record past the list's end as it is now (not as it was at the last reset: records
   // appended since then are judged like the others).
   if (m_pFile->GetCurrentIndex() >= m_pFile->GetRecordCount()) return false;
+  // Conditions have no effects, so a right operand that cannot change its operator's result
+  // (false AND ..., true OR ...) is skipped: the left value stands as the result.
   m_valueStack.clear();
-  for (const PostfixEntry& entry : m_postfix) {
+  for (size_t at = 0; at < m_postfix.size(); ++at) {
+    const PostfixEntry& entry = m_postfix[at];
+    if (entry.decidingOperator >= 0) {
+      if (m_valueStack.empty()) return false;
+      const bool left = m_valueStack.back();
+      if (m_postfix[size_t(entry.decidingOperator)].connector == kAnd ? !left : left) {
+        at = size_t(entry.decidingOperator);
+        continue;
+      }
+    }
     if (entry.connector == kNoConnector) {
       m_valueStack.push_back(EvaluateCondition(m_prepared[size_t(entry.condition)]));
       continue;
@@ -193,16 +221,19 @@ bool RecordFilter::EvaluateCondition(const PreparedCondition& condition) {
 }
 
 void RecordFilter::ReadFieldValue(int32_t id, char type, char* area) {
-  std::memset(area, 0, kValueAreaSize);
+  area[0] = '\0';
   if (type == 'D') {
     // A date reads as "MM/DD/YYYY", longer than the field's stored eight bytes: a read cut at
     // the field length would lose the year.
-    m_pFile->GetMappedField(id, area);
+    if (!m_pFile->GetMappedField(id, area)) area[0] = '\0';
+    area[kValueAreaSize - 1] = '\0';
   } else {
+    // The read fills the area up to the length with the value and zeros; a failed read is
+    // an empty value.
     int32_t length = std::min(m_pFile->GetMappedFieldLength(id), kLongestFieldRead);
-    if (length > 0) m_pFile->GetMappedFieldFixed(id, area, length);
+    if (length <= 0 || !m_pFile->GetMappedFieldFixed(id, area, length)) length = 0;
+    area[length] = '\0';
   }
-  area[kValueAreaSize - 1] = '\0';
   TrimBothSides(area);
 }
 

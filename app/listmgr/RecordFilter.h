@@ -82,12 +82,16 @@ class RecordFilter : public RecordFilterBase {
   struct PostfixEntry {
     int32_t connector;  // 0 for an operand
     int32_t condition;
+    // Where this entry starts the right operand of an operator: that operator's position,
+    // so that the operand is skipped when the left one already decides; else -1.
+    int32_t decidingOperator = -1;
   };
 
   // Takes well-formed conditions and builds everything evaluation needs.
   void Install(std::vector<FilterCondition> conditions);
   void BuildPostfix();
   void PushOperator(int16_t code);
+  void NoteRightOperands();
   bool EvaluateCondition(const PreparedCondition& condition);
   bool CompareText(const PreparedCondition& condition, const char* text) const;
   bool CompareNumber(const PreparedCondition& condition, const char* text) const;
