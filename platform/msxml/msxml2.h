@@ -2,3 +2,4 @@
 #pragma once
 
 #include "IXMLDOMDocument.h"
+#include "IXMLHttpRequest.h"

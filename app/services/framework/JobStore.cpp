@@ -1,5 +1,6 @@
 #include "JobStore.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,11 @@
 namespace {
 
 const char kStoreFileName[] = "VT_DAT.xml";
+
+unsigned long& fileSaveCount() {
+  static unsigned long count = 0;
+  return count;
+}
 
 std::string& storeFolderOverride() {
   static std::string folder;
@@ -48,7 +54,10 @@ std::string fileNameOf(const char* path) {
 
 JobStore::JobStore() { Forget(); }
 
-JobStore::~JobStore() = default;
+JobStore::~JobStore() {
+  // Items of a list that nothing ended yet are written now, as each append would have.
+  if (m_bItemsUnsaved) SaveFile();
+}
 
 std::string JobStore::GetStorePath() {
   std::string folder = storeFolderOverride();
@@ -76,7 +85,40 @@ void JobStore::Forget() {
   std::memset(&m_Billing, 0, sizeof m_Billing);
   std::memset(&m_Payment, 0, sizeof m_Payment);
   std::memset(&m_CurrentFile, 0, sizeof m_CurrentFile);
+  m_DupCheckReadItems.reset();
+  m_nDupCheckReadCount = 0;
+  m_nDupCheckReadPosition = 0;
+  m_nDupCheckCurrentItem = -1;
+  m_bItemsUnsaved = m_bFirstItemSaved = m_bLastSaveFailed = false;
+  auto clear = [](auto& record) { std::memset(&record, 0, sizeof record); };
+  clear(m_JobRecord);
+  clear(m_BusinessSelections);
+  m_nCurrentUpdate = -1;
+  clear(m_ServiceSelection);
+  clear(m_UpdateOptions);
+  clear(m_NcoaResult);
+  clear(m_DsfResult);
+  clear(m_MoveDateItem);
+  clear(m_MailScoreScratch);
+  clear(m_PhoneAppendResult);
+  clear(m_AddrAppResult);
+  clear(m_CassAppResult);
+  clear(m_BusSicResult);
+  clear(m_CodeCountItem);
+  clear(m_ConsEnResult);
+  clear(m_ReportLine);
+  clear(m_ConsEnReportSize);
+  clear(m_DupCheckOptions);
+  clear(m_DupCheckResult);
+  clear(m_DupCheckPageBreak);
+  clear(m_DupCheckErrorItem);
+  clear(m_PhoneCheckOptions);
+  clear(m_PhoneCheckResult);
+  m_nPhoneCheckGroupCount = 0;
+  clear(m_AreaCodeGroupItem);
 }
+
+unsigned long JobStore::GetFileSaveCount() { return fileSaveCount(); }
 
 // ---- Opening and saving ----
 
@@ -147,15 +189,17 @@ BOOL JobStore::Open(LPCSTR path) {
 
 BOOL JobStore::SaveFile() {
   if (!m_pDocument) {
-    m_bSaveFailed = true;
+    m_bSaveFailed = m_bLastSaveFailed = true;
     return FALSE;
   }
+  ++fileSaveCount();
   HRESULT result = m_pDocument->save(toDocument(GetStorePath().c_str()));
   if (FAILED(result)) {
-    m_bSaveFailed = true;
+    m_bSaveFailed = m_bLastSaveFailed = true;
     SetLastError(HRESULT_FACILITY(result) == FACILITY_WIN32 ? DWORD(HRESULT_CODE(result)) : DWORD(ERROR_WRITE_FAULT));
     return FALSE;
   }
+  m_bLastSaveFailed = m_bItemsUnsaved = false;
   return TRUE;
 }
 
@@ -204,6 +248,8 @@ bool JobStore::IsSystemSection(short type) { return (type >= kDialogInfo && type
 BOOL JobStore::SaveSection(short type) {
   if (type < 0 || type >= kSectionCount) return FALSE;
   if (!m_pDocument) return FALSE;
+  // A section of groups is never given an element without a name.
+  if (!RequiredGroupName(type)) return FALSE;
   m_bSaveFailed = false;
   LPCSTR name = GetSectionName(type);
   bool system = IsSystemSection(type);
@@ -216,8 +262,12 @@ BOOL JobStore::SaveSection(short type) {
     create = !HasChildren(section);
   if (!section) return !m_bSaveFailed;
 
-  // The section types that have a record, with the writer for a new (or empty) section and
-  // the one for a section that already holds its fields. Others stay as the empty element.
+  if (type == kJobRecord) m_BusinessSelections = m_JobRecord.BUSSIC_OPT;
+  if (type == kServiceSelection) m_BusinessSelections = m_ServiceSelection.BUSSIC_OPT;
+
+  // The section types that have a record: the writer for a new (or empty) section and the one
+  // for a section that already holds its fields, or one writer that finds its groups itself.
+  // Others stay as the empty element.
   struct SectionWriters {
     short type;
     BOOL (JobStore::*create)(const Element&, int);
@@ -228,10 +278,25 @@ BOOL JobStore::SaveSection(short type) {
       {kBilling, &JobStore::CreateBilling, &JobStore::UpdateBilling},
       {kPayment, &JobStore::CreatePayment, &JobStore::UpdatePayment},
       {kCurrentFile, &JobStore::CreateCurrentFile, &JobStore::UpdateCurrentFile},
+      {kJobRecord, &JobStore::WriteJobRecordSection, &JobStore::RewriteJobRecordSection},
+      {kCurrentUpdate, &JobStore::WriteCurrentUpdateSection, nullptr},
+      {kUpdateOptions, &JobStore::WriteUpdateOptionsSection, &JobStore::RewriteUpdateOptionsSection},
+      {kServiceSelection, &JobStore::WriteServiceSelectionSection, &JobStore::RewriteServiceSelectionSection},
+      {kDupCheckOptions, &JobStore::CreateDupCheckOptions, &JobStore::UpdateDupCheckOptions},
+      {kDupCheckResult, &JobStore::WriteDupCheckResult, nullptr},
+      {kPhoneCheckOptions, &JobStore::CreatePhoneCheckOptions, &JobStore::UpdatePhoneCheckOptions},
+      {kPhoneCheckResult, &JobStore::CreatePhoneCheckResult, &JobStore::UpdatePhoneCheckResult},
+      {kCassAppResult, &JobStore::CreateCassAppResult, &JobStore::UpdateCassAppResult},
+      {kAddrAppResult, &JobStore::CreateAddrAppResult, &JobStore::UpdateAddrAppResult},
+      {kPhoneAppendResult, &JobStore::WritePhoneAppendResult, nullptr},
+      {kBusSicResult, &JobStore::CreateBusSicResult, &JobStore::UpdateBusSicResult},
+      {kConsEnResult, &JobStore::AddConsEnResult, &JobStore::UpdateConsEnResult},
+      {kDsfResult, &JobStore::WriteDsfResult, nullptr},
+      {kNcoaResult, &JobStore::WriteNcoaResult, nullptr},
   };
   for (const SectionWriters& writers : kWriters) {
     if (writers.type != type) continue;
-    if (create)
+    if (create || !writers.update)
       (this->*writers.create)(section, depth);
     else
       (this->*writers.update)(section);
@@ -314,8 +379,9 @@ std::string JobStore::Indent(int n) { return std::string(n > 0 ? size_t(n) : 0, 
 
 void JobStore::AppendIndent(const Element& parent, const std::string& indentText, bool lineBreak) {
   if (!parent) return;
-  if (lineBreak) AppendText("\r\n", parent);
-  if (!indentText.empty()) AppendText(indentText.c_str(), parent);
+  // One text node: the file holds the same characters, and long lists make fewer nodes.
+  std::string text = lineBreak ? "\r\n" + indentText : indentText;
+  if (!text.empty()) AppendText(text.c_str(), parent);
 }
 
 BOOL JobStore::CloseElement(const Element& element, int depth, bool save, bool lineBreak) {
@@ -414,6 +480,14 @@ int32_t JobStore::ParseLong(LPCSTR text) {
 int16_t JobStore::ParseShort(LPCSTR text) { return static_cast<int16_t>(ParseLong(text)); }
 
 double JobStore::ParseDouble(LPCSTR text) { return text ? std::strtod(text, nullptr) : 0.0; }
+
+int32_t JobStore::ParseWholeLong(LPCSTR text) {
+  double value = ParseDouble(text);
+  if (!std::isfinite(value) || value <= double(INT32_MIN) - 1.0 || value >= double(INT32_MAX) + 1.0) return 0;
+  return static_cast<int32_t>(value);
+}
+
+int16_t JobStore::ParseWholeShort(LPCSTR text) { return static_cast<int16_t>(ParseWholeLong(text)); }
 
 std::string JobStore::NameOf(const Element& node) const {
   std::u16string name;

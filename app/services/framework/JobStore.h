@@ -1,5 +1,8 @@
 // JobStore: the job store "VT_DAT.xml" loaded into an XML DOM document, its elements, the
-// text forms of record fields and the writers that save every change at once.
+// text forms of record fields and the writers that save every change at once. The one
+// exception are the items appended to an open list (code lists, move dates, report lines,
+// duplicate-check items, area-code groups): the first is saved at once, the others by the call
+// that ends the list or by the store's end, so a long list is not rewritten item by item.
 //
 // The store file is always the one in the program's folder, found by its full path, whatever
 // the current folder is. A save goes through the DOM's save, which writes a temporary file
@@ -14,16 +17,27 @@
 //
 // This file holds the primitives and the program-wide sections ("DLG_INFO", "BILLING",
 // "PAYMENT", "CURR_FILE"); the per-list sections add their readers and writers to the same
-// class. Not here: COM initialisation (the DOM is a plain object of the layer).
+// class. A section kept in groups named by the service id or a selector is never written for
+// an id or selector without a name. Not here: COM initialisation (the DOM is a plain object of
+// the layer).
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "AppendResults.h"
 #include "BillingRecord.h"
+#include "BusSicResult.h"
+#include "ConsEnResult.h"
 #include "CurrentFileRecord.h"
 #include "DialogLayout.h"
+#include "DupCheckRecords.h"
+#include "JobRecord.h"
+#include "NcoaResult.h"
 #include "PaymentRecord.h"
+#include "PhoneCheckRecords.h"
+#include "ServiceSelection.h"
+#include "UpdateOptions.h"
 #include "StoreField.h"
 #include "msxml2.h"
 #include "windows.h"
@@ -99,6 +113,8 @@ class JobStore {
   Element FindListSection(LPCSTR name) const;
   Element FindChild(const Element& parent, LPCSTR name) const;
   BOOL HasChildren(const Element& element) const;
+  // Whether an element name is that tag (names compare without regard to case).
+  static bool IsTag(const std::string& name, LPCSTR tag);
 
   // Creating and laying out.
   Element CreateElement(LPCSTR tag, LPCSTR text);
@@ -131,6 +147,10 @@ class JobStore {
   static int16_t ParseShort(LPCSTR text);
   static int32_t ParseLong(LPCSTR text);
   static double ParseDouble(LPCSTR text);
+  // A whole number read through a double: cut towards zero; a text that is no finite number
+  // within 32 bits ("1e999", "nan") reads as 0. The short keeps the low 16 bits.
+  static int32_t ParseWholeLong(LPCSTR text);
+  static int16_t ParseWholeShort(LPCSTR text);
   // An element's name and text as the program's single-byte texts.
   std::string NameOf(const Element& node) const;
   std::string TextOf(const Element& node) const;
@@ -147,6 +167,26 @@ class JobStore {
   static LPCSTR GetBillingTag(int i);
   static LPCSTR GetPaymentTag(int i);
   static LPCSTR GetCurrentFileTag(int i);
+  // The per-list tag tables; i is always within the table.
+  static LPCSTR GetBusSicOptionTag(int i);
+  static LPCSTR GetJobRecordTag(int i);
+  static LPCSTR GetServiceInfoTag(int i);
+  static LPCSTR GetSelectionTag(int i);
+  static LPCSTR GetUpdateOptionTag(int i);
+  static LPCSTR GetNcoaResultTag(int i);  // the 23 fields, "NIXIE_ARR", "MAILSCORE"
+  static LPCSTR GetDsfResultTag(int i);   // the 16 fields, "MAILSCORE"
+  static LPCSTR GetMoveDateItemTag(int i);
+  static LPCSTR GetPhoneAppendResultTag(int i);
+  static LPCSTR GetAddrAppResultTag(int i);
+  static LPCSTR GetCassAppResultTag(int i);  // "JOB_SN" to "TOTAL_LACS", "UD_FNAME", "STRUCT_VERS"
+  static LPCSTR GetBusSicResultTag(int i);
+  static LPCSTR GetCodeCountItemTag(int i);
+  static LPCSTR GetDupCheckOptionTag(int i);
+  static LPCSTR GetDupCheckResultTag(int i);
+  static LPCSTR GetPageBreakTag(int i);
+  static LPCSTR GetDupCheckErrorTag(int i);
+  static LPCSTR GetPhoneCheckOptionTag(int i);
+  static LPCSTR GetPhoneCheckResultTag(int i);
 
   // The program-wide sections.
   BOOL ReadDialogInfo();
@@ -162,11 +202,170 @@ class JobStore {
   BOOL CreateCurrentFile(const Element& section, int depth);
   BOOL UpdateCurrentFile(const Element& section);
 
+  // The per-list records: the job record and current update, the selection and the update
+  // options (JobStoreJobSections.cpp).
+  BOOL ReadJobRecord();
+  BOOL WriteJobRecordSection(const Element& section, int depth);
+  BOOL RewriteJobRecordSection(const Element& section);
+  BOOL ReadBusinessGroup(const Element& group);
+  BOOL WriteBusinessGroup(const Element& parent, int depth);
+  BOOL RewriteBusinessGroup(const Element& group);
+  BOOL ReadCurrentUpdate();
+  BOOL WriteCurrentUpdateSection(const Element& section, int depth);
+  BOOL ReadServiceSelection();
+  BOOL WriteServiceSelectionSection(const Element& section, int depth);
+  BOOL RewriteServiceSelectionSection(const Element& section);
+  BOOL ReadServiceInfoGroup(const Element& group);
+  BOOL WriteServiceInfoGroup(const Element& parent, int depth);
+  BOOL RewriteServiceInfoGroup(const Element& group);
+  BOOL ReadUpdateOptions();
+  BOOL WriteUpdateOptionsSection(const Element& section, int depth);
+  BOOL RewriteUpdateOptionsSection(const Element& section);
+
+  // Change-of-address and delivery-point results, the move-date array (JobStoreNcoaResult.cpp).
+  BOOL ReadNcoaResult();
+  BOOL ReadNcoaGroup(const Element& group);
+  BOOL ReadDsfGroup(const Element& group);
+  BOOL ReadDsfResult();
+  BOOL WriteNcoaResult(const Element& section, int depth);
+  BOOL CreateNcoaGroup(const Element& parent, int depth);
+  BOOL UpdateNcoaGroup(const Element& group);
+  BOOL WriteDsfResult(const Element& section, int depth);
+  BOOL CreateDsfGroup(const Element& parent, int depth);
+  BOOL UpdateDsfGroup(const Element& group);
+  BOOL OpenCcoaArray();
+  BOOL AppendCcoaArrayItem();
+  BOOL ReadCcoaArrayItem(int32_t index);
+  BOOL CloseCcoaArray();
+  static std::string NixieItemTag(int i);
+  static std::string MailScoreItemTag(int i);
+
+  // Append and address-check results (JobStoreAppendResults.cpp).
+  BOOL ReadPhoneAppendResult();
+  BOOL ReadPhoneAppendGroup(const Element& group);
+  BOOL WritePhoneAppendResult(const Element& section, int depth);
+  BOOL CreatePhoneAppendGroup(const Element& parent, int depth);
+  BOOL UpdatePhoneAppendGroup(const Element& group);
+  BOOL ReadAddrAppResult();
+  BOOL CreateAddrAppResult(const Element& section, int depth);
+  BOOL UpdateAddrAppResult(const Element& section);
+  BOOL ReadCassAppResult();
+  BOOL CreateCassAppResult(const Element& section, int depth);
+  BOOL UpdateCassAppResult(const Element& section);
+
+  // Business-append result and its code lists (JobStoreBusSicResult.cpp).
+  BOOL ReadBusSicResult();
+  BOOL CreateBusSicResult(const Element& section, int depth);
+  BOOL UpdateBusSicResult(const Element& section);
+  BOOL OpenBusSicArray();
+  BOOL OpenNaicsArray();
+  BOOL AppendBusSicArrayItem();
+  BOOL AppendNaicsArrayItem();
+  BOOL ReadBusSicArrayItem(int32_t index);
+  BOOL ReadNaicsArrayItem(int32_t index);
+  BOOL CloseBusSicArray();
+  BOOL CloseNaicsArray();
+
+  // Consumer-enhancement summary and report (JobStoreConsEnResult.cpp).
+  static std::string GetConsEnResultTag(int index, int number);
+  static LPCSTR GetConsEnReportGroupTag(int i);
+  static LPCSTR GetReportLineTag(int i);
+  void SetConsEnSelector(short selector) { m_nConsEnSelector = selector; }
+  BOOL AddConsEnResult(const Element& section, int depth);
+  BOOL UpdateConsEnResult(const Element& section);
+  BOOL AddConsEnSummary(const Element& parent, int depth);
+  BOOL AddConsEnCategory(const Element& parent, int depth, int category);
+  BOOL UpdateConsEnSummary(const Element& group);
+  void UpdateConsEnCategory(const Element& element, int category);
+  BOOL AddConsEnReportGroup(const Element& parent, int depth);
+  BOOL AddReportInfo(const Element& group, int depth);
+  BOOL OpenReportLines(const Element& group, int depth);
+  BOOL UpdateConsEnReportGroup(const Element& group);
+  BOOL UpdateReportInfo(const Element& info);
+  BOOL AppendReportLine();
+  BOOL CloseReportLines();
+  BOOL ClosePhoneCheckGroupList();
+  BOOL UpdateConsEnReportSize();
+  BOOL ReadConsEnResult();
+  BOOL ReadConsEnSummary(const Element& group);
+  void ReadConsEnCategory(const Element& element, int category);
+  BOOL ReadConsEnReportGroup(const Element& group);
+  BOOL ReadReportInfo(const Element& info);
+  BOOL ReadReportLine(int32_t number);
+  BOOL ReadReportItem(const Element& item);
+
+  // Duplicate-check options, summary and lists (JobStoreDupCheck.cpp). The list selector:
+  // 0 the summary, 1 the detail list, 2 the page-break list.
+  void SetDupCheckSelector(short selector) { m_nDupCheckSelector = selector; }
+  static LPCSTR GetDupCheckReportGroupTag(int i);
+  BOOL ReadDupCheckOptions();
+  BOOL CreateDupCheckOptions(const Element& section, int depth);
+  BOOL UpdateDupCheckOptions(const Element& section);
+  BOOL WriteDupCheckResult(const Element& section, int depth);
+  BOOL RemoveDupCheckList();
+  BOOL ReadDupCheckResult();
+  BOOL AppendDupCheckPageBreak();
+  BOOL AppendDupCheckErrorItem();
+  BOOL ReadDupCheckPageBreak();
+  // Moves to the next detail item; the item is read from the list when it is asked for
+  // (ReadCurrentDupCheckErrorItem), so passing the items before a page costs no reading.
+  BOOL ReadDupCheckErrorItem();
+  BOOL ReadCurrentDupCheckErrorItem();
+  // Saves the items appended to the open list since the last save.
+  BOOL CommitDupCheckItems();
+
+  // Phone-check options, summary and area-code groups (JobStorePhoneCheck.cpp). The
+  // selector: 0 the summary, 1 the groups.
+  void SetPhoneCheckSelector(short selector) { m_nPhoneCheckSelector = selector; }
+  static LPCSTR GetPhoneCheckReportGroupTag(int i);
+  BOOL ReadPhoneCheckOptions();
+  BOOL CreatePhoneCheckOptions(const Element& section, int depth);
+  BOOL UpdatePhoneCheckOptions(const Element& section);
+  BOOL CreatePhoneCheckResult(const Element& section, int depth);
+  BOOL UpdatePhoneCheckResult(const Element& section);
+  BOOL AppendPhoneCheckGroupItem();
+  BOOL ReadPhoneCheckResult();
+  BOOL ReadPhoneCheckGroupItem(int32_t index);
+
   // Record buffers: readers fill them, writers write them.
   DialogLayout& DialogLayoutBuffer() { return m_DialogLayout; }
   BillingRecord& BillingBuffer() { return m_Billing; }
   PaymentRecord& PaymentBuffer() { return m_Payment; }
   CurrentFileRecord& CurrentFileBuffer() { return m_CurrentFile; }
+  JobRecord& JobRecordBuffer() { return m_JobRecord; }
+  int16_t& CurrentUpdateBuffer() { return m_nCurrentUpdate; }
+  ServiceSelection& ServiceSelectionBuffer() { return m_ServiceSelection; }
+  UpdateOptions& UpdateOptionsBuffer() { return m_UpdateOptions; }
+  NcoaResult& NcoaResultBuffer() { return m_NcoaResult; }
+  DsfResult& DsfResultBuffer() { return m_DsfResult; }
+  MoveDateItem& MoveDateItemBuffer() { return m_MoveDateItem; }
+  PhoneAppendResult& PhoneAppendResultBuffer() { return m_PhoneAppendResult; }
+  AddrAppResult& AddrAppResultBuffer() { return m_AddrAppResult; }
+  CassAppResult& CassAppResultBuffer() { return m_CassAppResult; }
+  BusSicResult& BusSicResultBuffer() { return m_BusSicResult; }
+  CodeCountItem& CodeCountItemBuffer() { return m_CodeCountItem; }
+  ConsEnResult& ConsEnResultBuffer() { return m_ConsEnResult; }
+  ReportLine& ReportLineBuffer() { return m_ReportLine; }
+  ConsEnReportSize& ConsEnReportSizeBuffer() { return m_ConsEnReportSize; }
+  DupCheckOptions& DupCheckOptionsBuffer() { return m_DupCheckOptions; }
+  DupCheckResult& DupCheckResultBuffer() { return m_DupCheckResult; }
+  DupCheckPageBreak& DupCheckPageBreakBuffer() { return m_DupCheckPageBreak; }
+  DupCheckErrorItem& DupCheckErrorItemBuffer() { return m_DupCheckErrorItem; }
+  PhoneCheckOptions& PhoneCheckOptionsBuffer() { return m_PhoneCheckOptions; }
+  PhoneCheckResult& PhoneCheckResultBuffer() { return m_PhoneCheckResult; }
+  int16_t& PhoneCheckGroupCountBuffer() { return m_nPhoneCheckGroupCount; }
+  AreaCodeGroupItem& AreaCodeGroupItemBuffer() { return m_AreaCodeGroupItem; }
+
+  void SetReplaceCcoaArray(bool replace) { m_bReplaceCcoa = replace; }
+  void SetReplaceBusSicArray(bool replace) { m_bReplaceBusSic = replace; }
+  void SetReplaceNaicsArray(bool replace) { m_bReplaceNaics = replace; }
+
+  // Items appended to an open list are kept in the document and written by the call that
+  // ends the list (or by the store's end): the bytes are those of a save after every item.
+  BOOL SaveUnsavedItems();
+  bool HasUnsavedItems() const { return m_bItemsUnsaved; }
+  // Whole-file saves made by every store of this process (tests count them).
+  static unsigned long GetFileSaveCount();
 
   // Open groups filled item by item, and the depth of their items.
   const Element& GetAreaCodeGroupList() const { return m_AreaCodeGroupList; }
@@ -182,6 +381,23 @@ class JobStore {
   std::vector<Element> ChildrenOf(const Element& parent) const;
   void Forget();
   static bool IsSystemSection(short type);
+  // The group name a section of that type needs from the service id or selector, or "" when
+  // the section has no groups; null when the id or selector names no group.
+  LPCSTR RequiredGroupName(short type) const;
+  // An element's children that are elements (the layout text between them left out).
+  std::vector<Element> ElementChildrenOf(const Element& parent) const;
+  Element ElementChildAt(const Element& parent, int32_t index) const;
+  // Appends "\r\n", depth tabs and a new empty element named tag to parent.
+  Element AppendGroup(const Element& parent, LPCSTR tag, int depth);
+  // A container of numbered long items: the items stand one tab deeper than the container.
+  void AddLongArray(const Element& parent, int depth, LPCSTR tag, std::string (*itemTag)(int), const int32_t* values,
+                    int count);
+  void ReadLongItems(const Element& array, int32_t* values, int count);
+  void UpdateLongItems(const Element& array, const int32_t* values, int count);
+  // An item was appended to an open list: the first since the list was opened is saved at
+  // once (so an unwritable store is known at the first item), later ones when the list ends.
+  BOOL ItemAppended();
+  void ListOpened() { m_bFirstItemSaved = false; }
 
   // Table-driven halves of the section readers and writers.
   BOOL ReadFields(const Element& section, const StoreField* fields, size_t count, void* record);
@@ -204,10 +420,42 @@ class JobStore {
   bool m_bReplaceCcoa = false, m_bReplaceBusSic = false, m_bReplaceNaics = false;
   // Set by a save that failed, so the operation that caused it can report it.
   bool m_bSaveFailed = false;
+  bool m_bLastSaveFailed = false;
+  bool m_bItemsUnsaved = false, m_bFirstItemSaved = false;
+  // The duplicate-check list opened for reading: its items by position (as loaded, a list
+  // holds nothing but its items), their number, the read position and the item moved to.
+  MSXML::IXMLDOMNodeListPtr m_DupCheckReadItems;
+  LONG m_nDupCheckReadCount = 0;
+  int32_t m_nDupCheckReadPosition = 0, m_nDupCheckCurrentItem = -1;
   std::string m_strOpenError;
 
   DialogLayout m_DialogLayout;
   BillingRecord m_Billing;
   PaymentRecord m_Payment;
   CurrentFileRecord m_CurrentFile;
+  JobRecord m_JobRecord;
+  BusinessSelections m_BusinessSelections;  // shared by the job record and the selection
+  int16_t m_nCurrentUpdate = -1;
+  ServiceSelection m_ServiceSelection;
+  UpdateOptions m_UpdateOptions;
+  NcoaResult m_NcoaResult;
+  DsfResult m_DsfResult;
+  MoveDateItem m_MoveDateItem;
+  int32_t m_MailScoreScratch[8];
+  PhoneAppendResult m_PhoneAppendResult;
+  AddrAppResult m_AddrAppResult;
+  CassAppResult m_CassAppResult;
+  BusSicResult m_BusSicResult;
+  CodeCountItem m_CodeCountItem;
+  ConsEnResult m_ConsEnResult;
+  ReportLine m_ReportLine;
+  ConsEnReportSize m_ConsEnReportSize;
+  DupCheckOptions m_DupCheckOptions;
+  DupCheckResult m_DupCheckResult;
+  DupCheckPageBreak m_DupCheckPageBreak;
+  DupCheckErrorItem m_DupCheckErrorItem;
+  PhoneCheckOptions m_PhoneCheckOptions;
+  PhoneCheckResult m_PhoneCheckResult;
+  int16_t m_nPhoneCheckGroupCount = 0;
+  AreaCodeGroupItem m_AreaCodeGroupItem;
 };

@@ -96,7 +96,10 @@ BOOL JobStore::ReadFields(const Element& section, const StoreField* fields, size
         case Kind::Flag8: storeAt<uint8_t>(record, field, ParseBool(text.c_str()) ? 1 : 0); break;
         case Kind::Flag16: storeAt<int16_t>(record, field, ParseBool(text.c_str()) ? 1 : 0); break;
         case Kind::Short: storeAt<int16_t>(record, field, ParseShort(text.c_str())); break;
-        case Kind::Long: storeAt<int32_t>(record, field, ParseLong(text.c_str())); break;
+        case Kind::Long:
+        case Kind::LongAsJobNumber: storeAt<int32_t>(record, field, ParseLong(text.c_str())); break;
+        case Kind::WholeShort: storeAt<int16_t>(record, field, ParseWholeShort(text.c_str())); break;
+        case Kind::WholeLong: storeAt<int32_t>(record, field, ParseWholeLong(text.c_str())); break;
         case Kind::Double:
         case Kind::JobNumber: storeAt<double>(record, field, ParseDouble(text.c_str())); break;
         case Kind::Text:
@@ -119,7 +122,12 @@ void JobStore::AddFields(const Element& section, int depth, const StoreField* fi
         AddTextElement(field.tag, BoolText(valueAt<int16_t>(record, field)).c_str(), depth, section);
         break;
       case Kind::Short: AddShortElement(field.tag, valueAt<int16_t>(record, field), depth, section); break;
-      case Kind::Long: AddLongElement(field.tag, valueAt<int32_t>(record, field), depth, section); break;
+      case Kind::Long:
+      case Kind::WholeLong: AddLongElement(field.tag, valueAt<int32_t>(record, field), depth, section); break;
+      case Kind::WholeShort: AddJobNumberElement(field.tag, valueAt<int16_t>(record, field), depth, section); break;
+      case Kind::LongAsJobNumber:
+        AddJobNumberElement(field.tag, valueAt<int32_t>(record, field), depth, section);
+        break;
       case Kind::Double: AddDoubleElement(field.tag, valueAt<double>(record, field), depth, section); break;
       case Kind::JobNumber: AddJobNumberElement(field.tag, valueAt<double>(record, field), depth, section); break;
       case Kind::Text: AddTextElement(field.tag, fieldText(record, field).c_str(), depth, section); break;
@@ -138,7 +146,10 @@ void JobStore::UpdateFields(const Element& section, const StoreField* fields, si
         case Kind::Flag8: SetBoolText(child, valueAt<uint8_t>(record, field)); break;
         case Kind::Flag16: SetBoolText(child, valueAt<int16_t>(record, field)); break;
         case Kind::Short: SetShortText(child, valueAt<int16_t>(record, field)); break;
-        case Kind::Long: SetLongText(child, valueAt<int32_t>(record, field)); break;
+        case Kind::Long:
+        case Kind::WholeLong: SetLongText(child, valueAt<int32_t>(record, field)); break;
+        case Kind::WholeShort: SetJobNumberText(child, valueAt<int16_t>(record, field)); break;
+        case Kind::LongAsJobNumber: SetJobNumberText(child, valueAt<int32_t>(record, field)); break;
         case Kind::Double: SetDoubleText(child, valueAt<double>(record, field)); break;
         case Kind::JobNumber: SetJobNumberText(child, valueAt<double>(record, field)); break;
         case Kind::Text: SetText(child, fieldText(record, field).c_str()); break;

@@ -3,9 +3,32 @@
 #include <cstring>
 
 ServicesStore::ServicesStore(const std::string& listPath) {
-  std::memset(&m_DialogLayout, 0, sizeof m_DialogLayout);
-  std::memset(&m_Billing, 0, sizeof m_Billing);
-  std::memset(&m_Payment, 0, sizeof m_Payment);
+  auto clear = [](auto& record) { std::memset(&record, 0, sizeof record); };
+  clear(m_DialogLayout);
+  clear(m_Billing);
+  clear(m_Payment);
+  clear(m_JobRecord);
+  clear(m_ServiceSelection);
+  clear(m_UpdateOptions);
+  clear(m_NcoaResults);
+  clear(m_DsfResult);
+  clear(m_MoveDateItem);
+  clear(m_PhoneAppendResults);
+  clear(m_AddrAppResult);
+  clear(m_CassAppResult);
+  clear(m_BusSicResult);
+  clear(m_BusSicItem);
+  clear(m_NaicsItem);
+  clear(m_ConsEnResult);
+  clear(m_ConsEnReportSize);
+  clear(m_ReportLine);
+  clear(m_DupCheckOptions);
+  clear(m_DupCheckResult);
+  clear(m_DupCheckPageBreak);
+  clear(m_DupCheckErrorItem);
+  clear(m_PhoneCheckOptions);
+  clear(m_PhoneCheckResult);
+  clear(m_AreaCodeGroupItem);
   // A failed open leaves an empty store: loads give zeros, saves answer false.
   m_JobStore.Open(listPath.c_str());
 }
@@ -47,13 +70,10 @@ BOOL ServicesStore::LoadPayment() {
 
 BOOL ServicesStore::CloseOpenGroups() {
   // The flags stay set: a second call closes (and saves) again.
-  if (m_bAreaCodeGroupsOpen)
-    m_JobStore.CloseElement(m_JobStore.GetAreaCodeGroupList(), m_JobStore.GetItemDepth(), JobStore::kSave,
-                            JobStore::kLineBreak);
-  if (m_bReportLinesOpen)
-    m_JobStore.CloseElement(m_JobStore.GetReportLinesGroup(), m_JobStore.GetItemDepth(), JobStore::kSave,
-                            JobStore::kLineBreak);
-  return TRUE;
+  BOOL saved = TRUE;
+  if (m_bAreaCodeGroupsOpen && !m_JobStore.ClosePhoneCheckGroupList()) saved = FALSE;
+  if (m_bReportLinesOpen && !m_JobStore.CloseReportLines()) saved = FALSE;
+  return saved;
 }
 
 BOOL ServicesStore::ClearListResults() {

@@ -12,6 +12,9 @@ enum class StoreFieldKind {
   Long,          // 32-bit integer, "%li"
   Double,        // "%8.2f"
   JobNumber,     // a double, "%010.0f"
+  WholeShort,    // 16-bit integer written as a job number, read through a double
+  WholeLong,     // 32-bit integer, "%li", read through a double
+  LongAsJobNumber,  // 32-bit integer written as a job number, read as "%li"
   Text,          // zero-terminated text of `width` bytes
   UnstoredText,  // a text whose element is written empty and never updated (a secret)
 };

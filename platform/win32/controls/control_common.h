@@ -25,6 +25,14 @@ bool isHollowBrush(HBRUSH brush);
 // The height of a line of the control's font.
 int lineHeightOf(HWND control, HFONT font);
 
+// The first row in view after a WM_VSCROLL or WM_MOUSEWHEEL of a list of `count` rows, `page` of
+// which fit; `top` when the message moves nothing. The thumb's track position is read whole
+// (32 bits), not from the message's 16.
+int scrolledTopRow(HWND control, UINT message, WPARAM wParam, int top, int page, int count);
+// Likewise the pixels scrolled off to the left after a WM_HSCROLL: `step` a line, the client
+// width a page.
+int scrolledLeftPixel(HWND control, WPARAM wParam, int left, int step);
+
 LRESULT CALLBACK buttonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK staticProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK editProc(HWND, UINT, WPARAM, LPARAM);

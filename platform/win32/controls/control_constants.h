@@ -603,6 +603,15 @@ typedef struct tagLVKEYDOWN {
 // Header.
 #define HDM_FIRST 0x1200
 #define HDM_GETITEMCOUNT (HDM_FIRST + 0)
+#define HDN_FIRST (0U - 300U)
+#define HDN_ENDTRACKA (HDN_FIRST - 1)
+#define HDN_ENDTRACK HDN_ENDTRACKA
+typedef struct tagNMHEADERA {
+  NMHDR hdr;
+  int iItem;
+  int iButton;
+  void* pitem;
+} NMHEADERA, *LPNMHEADERA, NMHEADER, *LPNMHEADER;
 
 // Progress bar.
 #define PBS_SMOOTH 0x01

@@ -385,60 +385,20 @@ LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
       if (found >= 0) moveTo(hwnd, *s, found);
       return 0;
     }
-    case WM_VSCROLL: {
-      int rows = visibleRows(hwnd, *s);
-      switch (LOWORD(wParam)) {
-        case SB_LINEUP: scrollTo(hwnd, *s, s->top - 1); break;
-        case SB_LINEDOWN: scrollTo(hwnd, *s, s->top + 1); break;
-        case SB_PAGEUP: scrollTo(hwnd, *s, s->top - rows); break;
-        case SB_PAGEDOWN: scrollTo(hwnd, *s, s->top + rows); break;
-        case SB_TOP: scrollTo(hwnd, *s, 0); break;
-        case SB_BOTTOM: scrollTo(hwnd, *s, count); break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK: {
-          // The 32-bit track position, not the 16 bits the message carries.
-          SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
-          GetScrollInfo(hwnd, SB_VERT, &info);
-          scrollTo(hwnd, *s, info.nTrackPos);
-          break;
-        }
-        default: break;
-      }
+    case WM_VSCROLL:
+    case WM_MOUSEWHEEL:
+      scrollTo(hwnd, *s, scrolledTopRow(hwnd, message, wParam, s->top, visibleRows(hwnd, *s), count));
       return 0;
-    }
     case LB_SETHORIZONTALEXTENT:
       s->horizontalExtent = static_cast<int>(wParam);
       refresh(hwnd, *s);
       return 0;
     case LB_GETHORIZONTALEXTENT:
       return s->horizontalExtent;
-    case WM_HSCROLL: {
-      RECT client;
-      GetClientRect(hwnd, &client);
-      int step = std::max(1, static_cast<int>(s->itemHeight) / 2);
-      switch (LOWORD(wParam)) {
-        case SB_LINELEFT: s->left -= step; break;
-        case SB_LINERIGHT: s->left += step; break;
-        case SB_PAGELEFT: s->left -= client.right; break;
-        case SB_PAGERIGHT: s->left += client.right; break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK: {
-          SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
-          GetScrollInfo(hwnd, SB_HORZ, &info);
-          s->left = info.nTrackPos;
-          break;
-        }
-        default: break;
-      }
+    case WM_HSCROLL:
+      s->left = scrolledLeftPixel(hwnd, wParam, s->left, std::max(1, static_cast<int>(s->itemHeight) / 2));
       refresh(hwnd, *s);
       return 0;
-    }
-    case WM_MOUSEWHEEL: {
-      // Three rows a notch, as the desktop's default.
-      int notches = static_cast<SHORT>(HIWORD(wParam)) / WHEEL_DELTA;
-      if (notches) scrollTo(hwnd, *s, s->top - 3 * notches);
-      return 0;
-    }
     case WM_SIZE:
       refresh(hwnd, *s);
       return 0;

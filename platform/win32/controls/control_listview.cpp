@@ -40,6 +40,10 @@ struct ListViewState : ControlBase {
   HWND header = nullptr;
   int ownerDrawHeight = 0;
   bool focused = false;
+  int left = 0;              // pixels scrolled off to the left
+  int resizing = -1;         // the column whose divider the header is dragging
+  int resizeStart = 0;       // where that column starts, in header coordinates
+  bool syncing = false;
 };
 
 DWORD styleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)); }
@@ -82,14 +86,14 @@ RECT boundsOf(HWND hwnd, ListViewState& s, int index) {
     GetClientRect(hwnd, &client);
     width = client.right;
   }
-  return RECT{0, top, width, top + height};
+  return RECT{-s.left, top, width - s.left, top + height};
 }
 
 RECT partOf(HWND hwnd, ListViewState& s, int index, int code) {
   RECT bounds = boundsOf(hwnd, s, index);
   int stateWidth = imageWidth(s.images[LVSIL_STATE]);
   int iconWidth = imageWidth(s.images[LVSIL_SMALL]);
-  int column0 = s.columns.empty() ? bounds.right : s.columns[0].width;
+  int column0 = s.columns.empty() ? bounds.right : bounds.left + s.columns[0].width;
   switch (code) {
     case LVIR_ICON: return RECT{bounds.left + stateWidth, bounds.top, bounds.left + stateWidth + iconWidth, bounds.bottom};
     case LVIR_LABEL: return RECT{bounds.left + stateWidth + iconWidth, bounds.top, std::max<LONG>(bounds.left + stateWidth + iconWidth, column0), bounds.bottom};
@@ -169,7 +173,7 @@ int hitTest(HWND hwnd, ListViewState& s, LVHITTESTINFO& hit) {
   if (hit.pt.x < bounds.left + stateWidth) hit.flags = LVHT_ONITEMSTATEICON;
   else if (hit.pt.x < icon.right) hit.flags = LVHT_ONITEMICON;
   else hit.flags = LVHT_ONITEMLABEL;
-  int x = 0;
+  int x = bounds.left;
   for (size_t c = 0; c < s.columns.size(); ++c) {
     if (hit.pt.x >= x && hit.pt.x < x + s.columns[c].width) hit.iSubItem = static_cast<int>(c);
     x += s.columns[c].width;
@@ -193,6 +197,7 @@ void paintRow(HWND hwnd, HDC hdc, ListViewState& s, int index) {
                      ((item.state & LVIS_SELECTED) && (focused || (styleOf(hwnd) & LVS_SHOWSELALWAYS)));
   COLORREF textColour = s.text == CLR_DEFAULT ? GetSysColor(COLOR_WINDOWTEXT) : s.text;
   RECT label = partOf(hwnd, s, index, LVIR_LABEL);
+  label.right = std::min<LONG>(label.right, s.columns.empty() ? label.right : bounds.left + s.columns[0].width);
   UINT stateImage = (item.state & LVIS_STATEIMAGEMASK) >> 12;
   if (stateImage && s.images[LVSIL_STATE]) ImageList_Draw(s.images[LVSIL_STATE], static_cast<int>(stateImage - 1), hdc, bounds.left, bounds.top, ILD_TRANSPARENT);
   if (s.images[LVSIL_SMALL]) {
@@ -203,9 +208,9 @@ void paintRow(HWND hwnd, HDC hdc, ListViewState& s, int index) {
   if (s.extended & LVS_EX_FULLROWSELECT) band.right = bounds.right;
   if (highlighted) FillRect(hdc, &band, GetSysColorBrush(focused ? COLOR_HIGHLIGHT : COLOR_3DFACE));
   SetBkMode(hdc, TRANSPARENT);
-  int x = 0;
+  int x = bounds.left;
   for (size_t c = 0; c < std::max<size_t>(1, s.columns.size()); ++c) {
-    int width = s.columns.empty() ? bounds.right : s.columns[c].width;
+    int width = s.columns.empty() ? bounds.right - bounds.left : s.columns[c].width;
     RECT cell = c == 0 ? label : RECT{x, bounds.top, x + width, bounds.bottom};
     bool inBand = highlighted && (c == 0 || (s.extended & LVS_EX_FULLROWSELECT));
     SetTextColor(hdc, inBand && focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : textColour);
@@ -244,13 +249,58 @@ void paintList(HWND hwnd, HDC hdc, ListViewState& s) {
   SelectObject(hdc, old);
 }
 
-void ensureVisible(HWND hwnd, ListViewState& s, int index) {
+int rowsPerPage(HWND hwnd, ListViewState& s) {
   RECT client;
   GetClientRect(hwnd, &client);
-  int perPage = std::max(1, static_cast<int>((client.bottom - headerHeight(hwnd, s)) / std::max(1, rowHeight(hwnd, s))));
+  return std::max(1, static_cast<int>((client.bottom - headerHeight(hwnd, s)) / std::max(1, rowHeight(hwnd, s))));
+}
+
+void layoutHeader(HWND hwnd, ListViewState& s);
+
+// The scroll bars follow the rows and the columns: each is shown while there is more than fits,
+// its thumb where the view stands; the view never scrolls past its last row or column.
+void syncScrollBars(HWND hwnd, ListViewState& s) {
+  if (s.syncing || !isReport(hwnd) || (styleOf(hwnd) & LVS_NOSCROLL)) return;
+  s.syncing = true;
+  for (int pass = 0; pass < 2; ++pass) {  // showing one bar can make the other needed
+    RECT client;
+    GetClientRect(hwnd, &client);
+    int count = static_cast<int>(s.items.size());
+    int rows = rowsPerPage(hwnd, s);
+    bool tall = count > rows, wide = totalWidth(s) > client.right;
+    if (tall != static_cast<bool>(styleOf(hwnd) & WS_VSCROLL)) ShowScrollBar(hwnd, SB_VERT, tall);
+    if (wide != static_cast<bool>(styleOf(hwnd) & WS_HSCROLL)) ShowScrollBar(hwnd, SB_HORZ, wide);
+  }
+  RECT client;
+  GetClientRect(hwnd, &client);
+  int count = static_cast<int>(s.items.size());
+  int rows = rowsPerPage(hwnd, s);
+  s.top = std::max(0, std::min(s.top, count - rows));
+  s.left = std::max(0, std::min(s.left, totalWidth(s) - static_cast<int>(client.right)));
+  SCROLLINFO down{sizeof down, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, count - 1), static_cast<UINT>(rows), s.top, 0};
+  SetScrollInfo(hwnd, SB_VERT, &down, TRUE);
+  SCROLLINFO across{sizeof across, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, totalWidth(s) - 1), static_cast<UINT>(client.right), s.left, 0};
+  SetScrollInfo(hwnd, SB_HORZ, &across, TRUE);
+  layoutHeader(hwnd, s);
+  s.syncing = false;
+}
+
+void refresh(HWND hwnd, ListViewState& s) {
+  syncScrollBars(hwnd, s);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  if (s.header) InvalidateRect(s.header, nullptr, TRUE);
+}
+
+void scrollTo(HWND hwnd, ListViewState& s, int top) {
+  s.top = std::max(0, std::min(top, std::max(0, static_cast<int>(s.items.size()) - 1)));
+  refresh(hwnd, s);
+}
+
+void ensureVisible(HWND hwnd, ListViewState& s, int index) {
+  int perPage = rowsPerPage(hwnd, s);
   if (index < s.top) s.top = index;
   else if (index >= s.top + perPage) s.top = index - perPage + 1;
-  InvalidateRect(hwnd, nullptr, TRUE);
+  refresh(hwnd, s);
 }
 
 void layoutHeader(HWND hwnd, ListViewState& s) {
@@ -272,6 +322,16 @@ void clickItem(HWND hwnd, ListViewState& s, int index, WPARAM keys) {
   s.selectionMark = index;
 }
 
+// The column whose right divider lies within a few pixels of x (header coordinates), or -1.
+int columnDividerAt(const ListViewState& s, int x) {
+  int edge = -s.left;
+  for (size_t c = 0; c < s.columns.size(); ++c) {
+    edge += s.columns[c].width;
+    if (x >= edge - 3 && x <= edge + 3) return static_cast<int>(c);
+  }
+  return -1;
+}
+
 }  // namespace
 
 LRESULT CALLBACK headerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -280,6 +340,48 @@ LRESULT CALLBACK headerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
   auto s = w ? std::dynamic_pointer_cast<ListViewState>(w->control) : nullptr;
   switch (message) {
     case HDM_GETITEMCOUNT: return s ? static_cast<LRESULT>(s->columns.size()) : 0;
+    case WM_SETCURSOR: {
+      POINT p;
+      GetCursorPos(&p);
+      ScreenToClient(hwnd, &p);
+      if (s && columnDividerAt(*s, p.x) >= 0) {
+        SetCursor(LoadCursorA(nullptr, IDC_SIZEWE));
+        return TRUE;
+      }
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+    case WM_LBUTTONDOWN: {
+      // A press on a column's right divider drags that column's width.
+      int x = static_cast<SHORT>(LOWORD(lParam));
+      int column = s ? columnDividerAt(*s, x) : -1;
+      if (column < 0) return 0;
+      s->resizing = column;
+      s->resizeStart = -s->left;
+      for (int c = 0; c < column; ++c) s->resizeStart += s->columns[c].width;
+      SetCapture(hwnd);
+      return 0;
+    }
+    case WM_MOUSEMOVE:
+      if (s && s->resizing >= 0 && s->resizing < static_cast<int>(s->columns.size())) {
+        int x = static_cast<SHORT>(LOWORD(lParam));
+        s->columns[s->resizing].width = std::max(0, x - s->resizeStart);
+        refresh(list, *s);
+      }
+      return 0;
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+      if (s && s->resizing >= 0) {
+        int column = s->resizing;
+        s->resizing = -1;
+        if (message == WM_LBUTTONUP) ReleaseCapture();
+        NMHEADERA done{};
+        done.iItem = column;
+        done.hdr.hwndFrom = hwnd;
+        done.hdr.idFrom = 0;
+        done.hdr.code = HDN_ENDTRACKA;
+        SendMessageA(GetParent(list), WM_NOTIFY, GetDlgCtrlID(list), reinterpret_cast<LPARAM>(&done));
+      }
+      return 0;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
       PAINTSTRUCT ps;
@@ -290,7 +392,7 @@ LRESULT CALLBACK headerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
       if (s) {
         HGDIOBJ old = SelectObject(hdc, fontOf(*s));
         SetBkMode(hdc, TRANSPARENT);
-        int x = 0;
+        int x = -s->left;
         for (const Column& c : s->columns) {
           RECT r{x, 0, x + c.width, client.bottom};
           DrawEdge(hdc, &r, EDGE_RAISED, BF_RECT);
@@ -339,7 +441,7 @@ LRESULT CALLBACK listViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       }
       return 0;
     case WM_SIZE:
-      layoutHeader(hwnd, *s);
+      refresh(hwnd, *s);
       return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case LVM_INSERTCOLUMNA: {
@@ -353,7 +455,7 @@ LRESULT CALLBACK listViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       index = std::max(0, std::min(index, static_cast<int>(s->columns.size())));
       s->columns.insert(s->columns.begin() + index, c);
       layoutHeader(hwnd, *s);
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       return index;
     }
     case LVM_SETCOLUMNA:
@@ -366,7 +468,7 @@ LRESULT CALLBACK listViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         if (io->mask & LVCF_WIDTH) c.width = io->cx;
         if ((io->mask & LVCF_TEXT) && io->pszText) c.text = io->pszText;
         layoutHeader(hwnd, *s);
-        InvalidateRect(hwnd, nullptr, TRUE);
+        refresh(hwnd, *s);
       } else {
         if (io->mask & LVCF_FMT) io->fmt = c.format;
         if (io->mask & LVCF_WIDTH) io->cx = c.width;
@@ -379,7 +481,7 @@ LRESULT CALLBACK listViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       if (index < 0 || index >= static_cast<int>(s->columns.size())) return FALSE;
       s->columns.erase(s->columns.begin() + index);
       layoutHeader(hwnd, *s);
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       return TRUE;
     case LVM_GETCOLUMNWIDTH:
       return index >= 0 && index < static_cast<int>(s->columns.size()) ? s->columns[index].width : 0;
@@ -402,7 +504,7 @@ LRESULT CALLBACK listViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       }
       s->columns[index].width = width;
       layoutHeader(hwnd, *s);
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       return TRUE;
     }
     case LVM_INSERTITEMA: {
@@ -417,7 +519,7 @@ LRESULT CALLBACK listViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       NMLISTVIEW note{};
       note.iItem = at;
       notifyParent(hwnd, &note.hdr, LVN_INSERTITEM);
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       return at;
     }
     case LVM_SETITEMA: {
@@ -425,7 +527,7 @@ LRESULT CALLBACK listViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       if (!in || !validItem(*s, in->iItem)) return FALSE;
       storeItem(*s, s->items[in->iItem], *in);
       if ((in->mask & LVIF_STATE) && in->iSubItem == 0) changeState(hwnd, *s, in->iItem, in->state, in->stateMask);
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       return TRUE;
     }
     case LVM_GETITEMA: {
@@ -446,7 +548,7 @@ LRESULT CALLBACK listViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       size_t sub = static_cast<size_t>(std::max(0, in->iSubItem));
       if (item.texts.size() <= sub) item.texts.resize(sub + 1);
       item.texts[sub] = in->pszText && in->pszText != LPSTR_TEXTCALLBACKA ? in->pszText : "";
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       return TRUE;
     }
     case LVM_GETITEMTEXTA: {
@@ -466,7 +568,7 @@ LRESULT CALLBACK listViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       if (s->selectionMark == index) s->selectionMark = -1;
       else if (s->selectionMark > index) --s->selectionMark;
       s->top = std::max(0, std::min(s->top, static_cast<int>(s->items.size()) - 1));
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       return TRUE;
     }
     case LVM_DELETEALLITEMS: {
@@ -476,7 +578,7 @@ LRESULT CALLBACK listViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       s->items.clear();
       s->selectionMark = -1;
       s->top = 0;
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       return TRUE;
     }
     case LVM_GETITEMCOUNT: return count;
@@ -531,7 +633,7 @@ LRESULT CALLBACK listViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       ensureVisible(hwnd, *s, index);
       return TRUE;
     case LVM_REDRAWITEMS:
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       return TRUE;
     case LVM_GETTOPINDEX: return s->top;
     case LVM_GETCOUNTPERPAGE: {
@@ -543,7 +645,7 @@ LRESULT CALLBACK listViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       if (index < 0 || index > 2) return 0;
       HIMAGELIST old = s->images[index];
       s->images[index] = reinterpret_cast<HIMAGELIST>(lParam);
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       return reinterpret_cast<LRESULT>(old);
     }
     case LVM_GETIMAGELIST: return index >= 0 && index <= 2 ? reinterpret_cast<LRESULT>(s->images[index]) : 0;
@@ -557,14 +659,14 @@ LRESULT CALLBACK listViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       DWORD old = s->extended;
       DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFF;
       s->extended = (s->extended & ~mask) | (static_cast<DWORD>(lParam) & mask);
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       return old;
     }
     case LVM_GETEXTENDEDLISTVIEWSTYLE: return s->extended;
     case LVM_GETHEADER: return reinterpret_cast<LRESULT>(s->header);
-    case LVM_SETBKCOLOR: s->background = static_cast<COLORREF>(lParam); InvalidateRect(hwnd, nullptr, TRUE); return TRUE;
+    case LVM_SETBKCOLOR: s->background = static_cast<COLORREF>(lParam); refresh(hwnd, *s); return TRUE;
     case LVM_GETBKCOLOR: return s->background == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : s->background;
-    case LVM_SETTEXTCOLOR: s->text = static_cast<COLORREF>(lParam); InvalidateRect(hwnd, nullptr, TRUE); return TRUE;
+    case LVM_SETTEXTCOLOR: s->text = static_cast<COLORREF>(lParam); refresh(hwnd, *s); return TRUE;
     case LVM_SETTEXTBKCOLOR: s->textBackground = static_cast<COLORREF>(lParam); return TRUE;
     case LVM_GETSTRINGWIDTHA: {
       if (!lParam) return 0;
@@ -614,6 +716,10 @@ LRESULT CALLBACK listViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       if (wParam == VK_UP) target = std::max(0, focusedItem - 1);
       if (wParam == VK_HOME) target = 0;
       if (wParam == VK_END) target = count - 1;
+      // Page keys move the focus a page on, as a list view does: to the last row in view first.
+      int rows = rowsPerPage(hwnd, *s);
+      if (wParam == VK_NEXT) target = std::min(count - 1, focusedItem == s->top + rows - 1 ? focusedItem + rows - 1 : s->top + rows - 1);
+      if (wParam == VK_PRIOR) target = std::max(0, focusedItem == s->top ? focusedItem - rows + 1 : s->top);
       if (wParam == VK_SPACE && validItem(*s, focusedItem) && (s->extended & LVS_EX_CHECKBOXES)) {
         UINT image = (s->items[focusedItem].state & LVIS_STATEIMAGEMASK) >> 12;
         changeState(hwnd, *s, focusedItem, INDEXTOSTATEIMAGEMASK(image == 2 ? 1 : 2), LVIS_STATEIMAGEMASK);
@@ -625,14 +731,17 @@ LRESULT CALLBACK listViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     }
     case WM_VSCROLL:
-      if (LOWORD(wParam) == SB_LINEDOWN) s->top = std::min(std::max(0, count - 1), s->top + 1);
-      if (LOWORD(wParam) == SB_LINEUP) s->top = std::max(0, s->top - 1);
-      InvalidateRect(hwnd, nullptr, TRUE);
+    case WM_MOUSEWHEEL:
+      scrollTo(hwnd, *s, scrolledTopRow(hwnd, message, wParam, s->top, rowsPerPage(hwnd, *s), count));
+      return 0;
+    case WM_HSCROLL:
+      s->left = scrolledLeftPixel(hwnd, wParam, s->left, 8);
+      refresh(hwnd, *s);
       return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
       s->focused = message == WM_SETFOCUS;
-      InvalidateRect(hwnd, nullptr, TRUE);
+      refresh(hwnd, *s);
       NMHDR header{};
       notifyParent(hwnd, &header, message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
       return 0;

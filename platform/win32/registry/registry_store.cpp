@@ -190,28 +190,6 @@ bool makeParentFolders(const std::string& filePath) {
   return true;
 }
 
-// An exclusive flock on the store's lock file for the lifetime of the object.
-class StoreLock {
- public:
-  explicit StoreLock(const std::string& storePath) {
-    std::string lockPath = storePath + ".lock";
-    makeParentFolders(lockPath);
-    fd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ >= 0) {
-      while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-      }
-    }
-  }
-  ~StoreLock() {
-    if (fd_ >= 0) close(fd_);  // closing releases the lock
-  }
-  bool held() const { return fd_ >= 0; }
-  StoreLock(const StoreLock&) = delete;
-  StoreLock& operator=(const StoreLock&) = delete;
-
- private:
-  int fd_ = -1;
-};
 
 }  // namespace
 
@@ -319,7 +297,8 @@ LONG RegistryHive::read(const std::function<LONG(RegistryKey& root)>& reader) {
 
 LONG RegistryHive::modify(const std::function<LONG(RegistryKey& root, bool* changed)>& writer) {
   std::lock_guard<std::mutex> guard(mutex_);
-  StoreLock lock(storePath_);
+  makeParentFolders(storePath_);
+  FileLock lock(storePath_);
   if (!lock.held()) return static_cast<LONG>(errorFromErrno(errno));
   LONG status = refresh();
   if (status != ERROR_SUCCESS) return status;

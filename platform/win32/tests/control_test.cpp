@@ -280,6 +280,60 @@ TEST_F(Controls, ReportListViewItemsStatesAndHitTest) {
   EXPECT_EQ(SendMessageA(list, LVM_GETSELECTIONMARK, 0, 0), 2);
 }
 
+TEST_F(Controls, ReportListViewScrollsToItsLastRowAndItsHeaderResizesColumns) {
+  HWND list = make("SysListView32", LVS_REPORT | WS_BORDER, 12, "", 200, 120);
+  LVCOLUMNA column{};
+  column.mask = LVCF_TEXT | LVCF_WIDTH;
+  column.cx = 80;
+  column.pszText = const_cast<char*>("Name");
+  SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+  column.pszText = const_cast<char*>("City");
+  SendMessageA(list, LVM_INSERTCOLUMNA, 1, reinterpret_cast<LPARAM>(&column));
+  for (int i = 0; i < 3; ++i) {
+    std::string text = "row " + std::to_string(i);
+    LVITEMA item{LVIF_TEXT, i, 0, 0, 0, const_cast<char*>(text.c_str()), 0, 0, 0, 0};
+    SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+  }
+  EXPECT_FALSE(GetWindowLongA(list, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL)) << "everything fits";
+  for (int i = 3; i < 40; ++i) {
+    std::string text = "row " + std::to_string(i);
+    LVITEMA item{LVIF_TEXT, i, 0, 0, 0, const_cast<char*>(text.c_str()), 0, 0, 0, 0};
+    SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+  }
+  EXPECT_TRUE(GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL);
+  int perPage = static_cast<int>(SendMessageA(list, LVM_GETCOUNTPERPAGE, 0, 0));
+  ASSERT_GT(perPage, 1);
+  SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+  GetScrollInfo(list, SB_VERT, &info);
+  EXPECT_EQ(info.nMax, 39);
+
+  // Page Down from the first row walks the focus to the last row, the view following it.
+  LVITEMA focus{};
+  focus.stateMask = focus.state = LVIS_FOCUSED | LVIS_SELECTED;
+  SendMessageA(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&focus));
+  for (int press = 0; press < 40 && !(SendMessageA(list, LVM_GETITEMSTATE, 39, LVIS_FOCUSED) & LVIS_FOCUSED); ++press)
+    SendMessageA(list, WM_KEYDOWN, VK_NEXT, 0);
+  EXPECT_TRUE(SendMessageA(list, LVM_GETITEMSTATE, 39, LVIS_FOCUSED) & LVIS_FOCUSED);
+  EXPECT_EQ(SendMessageA(list, LVM_GETTOPINDEX, 0, 0), 40 - perPage);
+  EXPECT_EQ(GetScrollPos(list, SB_VERT), 40 - perPage);
+  SendMessageA(list, WM_VSCROLL, SB_TOP, 0);
+  EXPECT_EQ(SendMessageA(list, LVM_GETTOPINDEX, 0, 0), 0);
+  SendMessageA(list, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+  EXPECT_EQ(SendMessageA(list, LVM_GETTOPINDEX, 0, 0), 3);
+
+  // Dragging the first column's divider in the header widens it; the columns then pass the box.
+  HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
+  ASSERT_NE(header, nullptr);
+  SendMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(80, 5));
+  SendMessageA(header, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(190, 5));
+  SendMessageA(header, WM_LBUTTONUP, 0, MAKELPARAM(190, 5));
+  EXPECT_EQ(SendMessageA(list, LVM_GETCOLUMNWIDTH, 0, 0), 190);
+  EXPECT_EQ(count(0, HDN_ENDTRACKA), 1) << "the header's notification reaches the list's parent under the header's id";
+  EXPECT_TRUE(GetWindowLongA(list, GWL_STYLE) & WS_HSCROLL);
+  SendMessageA(list, WM_HSCROLL, SB_PAGERIGHT, 0);
+  EXPECT_GT(GetScrollPos(list, SB_HORZ), 0);
+}
+
 TEST_F(Controls, OwnerDrawnListViewDrawsEachRowInItsBounds) {
   std::vector<DRAWITEMSTRUCT> drawn;
   draws = &drawn;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "JobStore.h"
@@ -17,7 +18,9 @@ namespace storetest {
 
 inline std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 inline void writeFile(const std::string& path, const std::string& bytes) {
@@ -35,6 +38,28 @@ inline void expectWellFormed(const std::string& path) {
   }
   std::string command = "/usr/bin/xmllint --noout '" + path + "'";
   EXPECT_EQ(std::system(command.c_str()), 0) << path << " is not well-formed";
+}
+
+// The store as written compared byte for byte with a fixture in tests/data, which must also
+// be well-formed. With VANTREL_WRITE_GOLDEN=1 the fixture is written instead (then look at it).
+inline void expectGolden(const std::string& storePath, const char* name) {
+  std::string written = readFile(storePath);
+  const char* update = std::getenv("VANTREL_WRITE_GOLDEN");
+  if (update && std::strcmp(update, "1") == 0) writeFile(std::string(VANTREL_TEST_DATA) + "/" + name, written);
+  EXPECT_EQ(written, dataFile(name)) << name;
+  expectWellFormed(storePath);
+}
+
+// How often a text occurs in another.
+inline int occurrences(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+template <class Record>
+bool sameBytes(const Record& a, const Record& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 class StoreFolder : public ::testing::Test {
