@@ -46,12 +46,13 @@ bool DelimetedObject::ReadWholeRecord(std::string& record) {
 }
 
 int16_t DelimetedObject::OpenRead(const char* path) {
+  // Opening closes a file already open, which puts the delimiter back to ','.
   const char delimiter = GetDelimiter();
   if (!OpenFile(path, "r")) return 0;
+  SetDelimiter(delimiter);
   std::string first;
   if (!ReadWholeRecord(first) && HasFailedRead()) {
     CloseFile();
-    SetDelimiter(delimiter);
     SetError(kReadFailed);
     return 0;
   }

@@ -38,10 +38,16 @@ inline void makeTable(const std::string& path, const std::vector<ListColumn>& co
   ASSERT_TRUE(table.Create(path.c_str(), fields.data(), int32_t(columns.size()), 1));
   for (size_t r = 0; r < rows.size(); ++r) {
     ASSERT_TRUE(table.AppendBlankRecord());
-    for (size_t c = 0; c < rows[r].size(); ++c)
-      if (!rows[r][c].empty()) ASSERT_TRUE(table.PutField(int16_t(c), rows[r][c].c_str())) << r << " " << c;
-    for (int d : deleted)
-      if (d == int(r)) ASSERT_TRUE(table.DeleteRecord());
+    for (size_t c = 0; c < rows[r].size(); ++c) {
+      if (!rows[r][c].empty()) {
+        ASSERT_TRUE(table.PutField(int16_t(c), rows[r][c].c_str())) << r << " " << c;
+      }
+    }
+    for (int d : deleted) {
+      if (d == int(r)) {
+        ASSERT_TRUE(table.DeleteRecord());
+      }
+    }
   }
   ASSERT_TRUE(table.Close());
 }

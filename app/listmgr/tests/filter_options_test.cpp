@@ -34,10 +34,14 @@ class FilterOptionsFile : public ::testing::Test {
   // Replaces the stored stream with the bytes (or removes it when stream is false).
   void store(const std::string& bytes, bool stream = true) {
     ASSERT_TRUE(parameters.OpenSubStorage(RecordFilter::kSubStorage));
-    if (parameters.HasStream(RecordFilter::kStream)) ASSERT_TRUE(parameters.DeleteStream(RecordFilter::kStream));
+    if (parameters.HasStream(RecordFilter::kStream)) {
+      ASSERT_TRUE(parameters.DeleteStream(RecordFilter::kStream));
+    }
     if (stream) {
       ASSERT_TRUE(parameters.CreateStream(RecordFilter::kStream));
-      if (!bytes.empty()) ASSERT_TRUE(parameters.Write(bytes.data(), uint32_t(bytes.size())));
+      if (!bytes.empty()) {
+        ASSERT_TRUE(parameters.Write(bytes.data(), uint32_t(bytes.size())));
+      }
       ASSERT_TRUE(parameters.CloseStream());
     }
     ASSERT_TRUE(parameters.CloseSubStorage());
@@ -95,7 +99,9 @@ TEST_F(FilterOptionsFile, StoredImagesLoadOrAreRefused) {
     std::vector<FilterCondition> conditions;
     filter.GetConditions(conditions);
     EXPECT_EQ(conditions.size(), c.conditions);
-    if (!c.loads) EXPECT_TRUE(filter.Accepts()) << "a refused load leaves the filter off and empty";
+    if (!c.loads) {
+      EXPECT_TRUE(filter.Accepts()) << "a refused load leaves the filter off and empty";
+    }
   }
   SCOPED_TRACE("no stream");
   store("", false);

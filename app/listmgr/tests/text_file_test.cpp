@@ -136,6 +136,18 @@ TEST(DelimitedText, AnEmptyFileOpensWithNoRecords) {
   EXPECT_EQ(missing.GetErrorCode(), TextFileObj::kOpenFailed);
 }
 
+TEST(DelimitedText, OpeningAgainKeepsTheDelimiter) {
+  ListTestFolder folder;
+  DelimetedObject file;
+  file.SetDelimiter('\t');
+  ASSERT_EQ(file.OpenRead(folder.write("first.txt", "a\tb\n").c_str()), 1);
+  ASSERT_EQ(file.OpenRead(folder.write("second.txt", "c,d\te\n").c_str()), 1);
+  ASSERT_EQ(file.GetFieldCount(), 2);
+  ASSERT_TRUE(file.ReadRecord());
+  EXPECT_STREQ(file.GetField(0), "c,d");
+  EXPECT_STREQ(file.GetField(1), "e");
+}
+
 TEST(FixedLengthText, LinesAreCutAtTheWidths) {
   ListTestFolder folder;
   FixedObject file;
@@ -170,7 +182,9 @@ TEST(FixedLengthText, TheRecordCountEstimateUsesTheFirstLine) {
     ASSERT_EQ(fixed.OpenRead(folder.write("estimate.txt", c.bytes).c_str()), 1);
     ASSERT_EQ(fixed.AllocFields(1), 1);
     fixed.SetFieldWidth(0, 200);
-    if (!c.bytes.empty()) ASSERT_TRUE(fixed.ReadRecord());
+    if (!c.bytes.empty()) {
+      ASSERT_TRUE(fixed.ReadRecord());
+    }
     // Asked after a record was read, the estimate still measures the first line, and reading
     // goes on where it was.
     EXPECT_EQ(fixed.GetRecordCount(), c.estimate);
