@@ -133,7 +133,7 @@ TEST_F(BrowseSearchTest, AListWithoutAStoredSearchOpensOnTheDefaults) {
 TEST_F(BrowseSearchTest, FindStoresTheChoicesAsThe798ByteRecord) {
   BrwsSearch dialog(list.get(), nullptr);
   driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
-    d.type(::GetDlgItem(info.dialog, IDC_SEARCH_TEXT), "  Main \t  Street  ");
+    d.type(::GetDlgItem(info.dialog, IDC_SEARCH_TEXT), "  Main    Street  ");
     toggle(d, info.dialog, 2);
     toggle(d, info.dialog, 0);
     d.click(::GetDlgItem(info.dialog, IDC_SEARCH_BEGINNING));

@@ -46,6 +46,10 @@ class ListWindows {
   ~ListWindows() {
     frame_->DestroyWindow();
     app_.m_pMainWnd = nullptr;
+    // The main window's end asked the program to quit; the next dialog of the test must not.
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
   }
 
  private:
@@ -133,4 +137,69 @@ TEST_F(DialogBaseTest, APropertyPageKeepsTheSameRule) {
   page.ShowWindow(SW_SHOW);
   EXPECT_EQ(pressTab(page, 0x000F0001, WM_KEYUP), std::make_pair(TRUE, static_cast<int>(IDOK)));
   page.DestroyWindow();
+}
+
+namespace {
+
+constexpr int kNotesId = 600;
+
+const DLGTEMPLATE& notesLayout() {
+  static DLGTEMPLATE layout = [] {
+    DLGTEMPLATE t;
+    t.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT;
+    t.cx = 200;
+    t.cy = 80;
+    t.fontName = "MS Sans Serif";
+    t.pointSize = 8;
+    AfxAddDialogItem(t, "Edit", "", kNotesId, ES_MULTILINE | ES_WANTRETURN | WS_BORDER | WS_TABSTOP, 7, 7, 186, 40);
+    AfxAddDialogItem(t, "Button", "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 75, 55, 50, 14);
+    return t;
+  }();
+  return layout;
+}
+
+// A modal dialog with a multi-line edit and OK, on the program's base or on the plain one.
+template <class Base>
+class NotesDialog : public Base {
+ public:
+  NotesDialog() : Base(0u, nullptr) { this->m_lpDialogTemplate = &notesLayout(); }
+  BOOL PreTranslateMessage(MSG* msg) override {
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB) tabPresses().push_back(msg->lParam);
+    return Base::PreTranslateMessage(msg);
+  }
+  // The long parameters of the Tab presses the dialog's pre-translation saw.
+  static std::vector<LPARAM>& tabPresses() {
+    static std::vector<LPARAM> seen;
+    return seen;
+  }
+};
+
+// What a user's Tab press in the edit does: the control with the focus afterwards and the
+// edit's text.
+template <class Dialog>
+std::pair<int, std::string> tabInNotes(uitest::Driver& driver) {
+  Dialog dialog;
+  std::pair<int, std::string> outcome;
+  driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
+    HWND edit = ::GetDlgItem(info.dialog, kNotesId);
+    d.type(edit, "a");
+    d.pressKey(VK_TAB);
+    outcome = {::GetDlgCtrlID(::GetFocus()), shelltest::windowText(edit)};
+    ::EndDialog(info.dialog, IDCANCEL);
+  });
+  dialog.DoModal();
+  return outcome;
+}
+
+}  // namespace
+
+TEST_F(DialogBaseTest, AUsersTabPressGoesThroughThePreTranslation) {
+  {
+    ListWindows windows(app_, {RUNTIME_CLASS(FilterCountProg)});
+    NotesDialog<GlbDlg>::tabPresses().clear();
+    EXPECT_EQ(tabInNotes<NotesDialog<GlbDlg>>(driver), std::make_pair(static_cast<int>(IDOK), std::string("a")));
+    EXPECT_EQ(NotesDialog<GlbDlg>::tabPresses(), std::vector<LPARAM>{0x000F0001}) << "the press the rule looks for";
+  }
+  ListWindows windows(app_, {RUNTIME_CLASS(PlainListView)});
+  EXPECT_EQ(tabInNotes<NotesDialog<GlbDlg>>(driver), tabInNotes<NotesDialog<CDialog>>(driver));
 }
