@@ -1,7 +1,7 @@
 // The dialog bases' Tab rule: a single Tab press moves the focus itself while a process screen
 // is the active view of a list window; a repeated Tab, or no process screen, is left to the
-// dialog as in a plain dialog. The messages go to PreTranslateMessage as the framework's loop
-// hands them over.
+// dialog as in a plain dialog. The presses go to PreTranslateMessage directly, as the
+// framework's loop hands them over, and once as a user's key through the driver.
 #include "GlbDlg.h"
 #include "GlbDlgP.h"
 #include "ProcessViews.h"

@@ -133,18 +133,12 @@ TEST_F(ListControlTest, AClickOnTheStateIconTurnsItsCheck) {
   for (const Case& c : cases) {
     screen.list.SetItemState(1, INDEXTOSTATEIMAGEMASK(c.before), LVIS_STATEIMAGEMASK);
     CRect row = screen.rowRect(1);
-    POINT onIcon{row.left + 4, (row.top + row.bottom) / 2};
-    POINT screenPoint = onIcon;
-    ::ClientToScreen(screen.list.GetSafeHwnd(), &screenPoint);
-    screen.list.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(onIcon.x, onIcon.y));
-    screen.list.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(onIcon.x, onIcon.y));
-    driver.runUntilIdle();
+    driver.clickAt(screen.list.GetSafeHwnd(), POINT{row.left + 4, (row.top + row.bottom) / 2});
     EXPECT_EQ(screen.list.GetItemState(1, LVIS_STATEIMAGEMASK) >> 12, c.after) << c.before;
   }
   // Elsewhere on the row a click selects it and leaves the check alone.
   CRect row = screen.rowRect(1);
-  screen.list.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(row.left + 40, row.top + 2));
-  driver.runUntilIdle();
+  driver.clickAt(screen.list.GetSafeHwnd(), POINT{row.left + 40, row.top + 2});
   EXPECT_EQ(screen.list.GetItemState(1, LVIS_STATEIMAGEMASK) >> 12, 1u);
   ImageList_Destroy(states);
 }

@@ -97,6 +97,8 @@ TEST_F(MessageBoxTest, WarningBoxShowsItsTextAndOneButton) {
       EXPECT_EQ(shelltest::windowText(::GetDlgItem(info.dialog, IDC_ABORT_TEXT)), "\n\nC:\\LISTS\\A.RQ7 is in process.");
       ASSERT_EQ(info.buttons.size(), 1u);
       EXPECT_EQ(info.buttons[0], "&OK");
+      shelltest::Picture picture(d, info.dialog, "warning-box");
+      EXPECT_TRUE(picture.valid());
       if (escape) d.pressKey(VK_ESCAPE);
       else d.click(d.findByText(info.dialog, "&OK"));
     });
@@ -120,6 +122,10 @@ TEST_F(MessageBoxTest, GoToRecordTakesOnlyNumbersOfTheList) {
       EXPECT_EQ(info.caption, "Go to record");
       HWND edit = ::GetDlgItem(info.dialog, IDC_GOTO_NUMBER);
       EXPECT_EQ(shelltest::windowText(edit), "1200");
+      if (c.chosen == 1200) {
+        shelltest::Picture picture(d, info.dialog, "go-to-record");
+        EXPECT_TRUE(picture.valid());
+      }
       if (c.typed) {
         d.type(edit, std::string(1, '\b'));
         ::SetWindowTextA(edit, "");

@@ -107,10 +107,7 @@ TEST_F(OptionsSheetTest, TheEditsTakeAndStoreWhatTheirFieldsHold) {
     ASSERT_NE(tabs, nullptr);
     RECT tab{};
     ::SendMessageA(tabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab));
-    LPARAM at = MAKELPARAM((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
-    ::PostMessageA(tabs, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    ::PostMessageA(tabs, WM_LBUTTONUP, 0, at);
-    d.runUntilIdle();
+    d.clickAt(tabs, POINT{(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
     HWND autoFormat = d.find(info.dialog, IDC_OPTIONS_AUTO_FORMAT);
     ASSERT_NE(autoFormat, nullptr);
     EXPECT_EQ(shelltest::windowText(autoFormat), "&Run \"Auto-Format\" on new files");
