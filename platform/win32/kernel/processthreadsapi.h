@@ -5,9 +5,9 @@
 // else a name searched on PATH. Nothing goes through a shell.
 // The process and thread handles are handles of the kernel table; the process is reaped when
 // it ends, so none is left behind as a zombie, and GetExitCodeProcess reads its exit code.
-// Deliberately absent: the application-name argument being used without a command line, handle
-// inheritance, creation flags other than 0, a separate environment or folder, a main thread
-// that can be suspended or resumed.
+// Deliberately absent (refused with ERROR_NOT_SUPPORTED): handle inheritance, creation flags
+// other than 0, a separate environment or folder. The start-up record's window placement is
+// not used, and the main thread's handle can only be closed.
 #pragma once
 
 #include <sys/types.h>
