@@ -130,3 +130,16 @@ TEST_F(TipDialogTest, ThePictureShowsTheBulbHeadingAndTip) {
   });
   dialog.DoModal();
 }
+
+TEST_F(TipDialogTest, TheTipFileIsThePrograms) {
+  CTipDlg::SetTipFolder(nullptr);
+  char program[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, program, MAX_PATH);
+  std::string folder = program;
+  folder.erase(folder.find_last_of('/'));
+  EXPECT_EQ(std::string(CTipDlg::GetTipFilePath()), folder + "/VTTips.txt");
+  // The sample that ships beside the program opens on its first tip.
+  std::vector<std::string> shown = run(0);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].rfind("Open a list with File Open", 0), 0u) << shown[0];
+}
