@@ -163,7 +163,7 @@ class cStreetProcessor : public proclib::cProcessor {
   void CleanPunctuation(char* line);
   int GetNumberKind(const char* text, int* wordCount);
   void ClassifyWords(proclib::cWordList& words, char* classes, int* counts, uint64_t* lineFlags, uint64_t* lineMask);
-  bool FindPreParseReplacement(proclib::cWordList& words, int a, int lastReplaced, int* wordCount);
+  bool FindPreParseReplacement(proclib::cWordList& words, int a, int* wordCount);
   int FindLeadingWordSplit(const char* word, int length);
   int FindTrailingWordSplit(const char* word, int length);
   int FindDesignatorSplit(const char* word, int length);
@@ -172,7 +172,7 @@ class cStreetProcessor : public proclib::cProcessor {
   // Edits of the work line that keep it within its buffer; false when the edit was not made.
   bool EditSplit(proclib::cWordList& words, int n, int position);
   bool EditReplace(proclib::cWordList& words, int n, const char* text, int count);
-  void EditJoin(proclib::cWordList& words, int n) ;
+  void EditJoin(proclib::cWordList& words, int n);
   void EditRemove(proclib::cWordList& words, int n, int count);
 
   cWordGroup& G(Group group) { return m_parsed[0].m_groups[group]; }

@@ -500,8 +500,7 @@ int cStreetProcessor::FindDesignatorSplit(const char* word, int length) {
   return 0;
 }
 
-bool cStreetProcessor::FindPreParseReplacement(cWordList& words, int a, int lastReplaced, int* wordCount) {
-  (void)lastReplaced;
+bool cStreetProcessor::FindPreParseReplacement(cWordList& words, int a, int* wordCount) {
   int phraseWords = 0;
   if (!m_pPreParse->FindPhrase(words, a, &phraseWords) || phraseWords < 1) return false;
   uint32_t flags = m_pPreParse->GetColumnHex(3);
@@ -509,14 +508,9 @@ bool cStreetProcessor::FindPreParseReplacement(cWordList& words, int a, int last
   m_pPreParse->GetColumn(2, replacement);
   if ((flags & 1) && a != 1) return false;
   if ((flags & 4) && m_bPuertoRico) return false;
-  if (flags & 2) {
-    int saved = 0;
+  if (flags & 2)
     for (int i = 1; i <= words.GetCount(); ++i)
       if (IsDictionaryWord(words.GetWordText(i), words.GetWordLength(i), 0x8)) return false;
-    (void)saved;
-    // The Dictionary search moved the PreParse cursor of no table; find the row again.
-    m_pPreParse->FindPhrase(words, a, &phraseWords);
-  }
   const char* from = words.GetWordText(a);
   size_t length = std::strlen(replacement);
   if (std::strncmp(from, replacement, length) == 0 && (from[length] == ' ' || from[length] == '\0')) return false;
@@ -543,7 +537,7 @@ void cStreetProcessor::ClassifyWords(cWordList& words, char* classes, int* count
     int type = 0;
 
     int phraseWords = 0;
-    if (FindPreParseReplacement(words, a, lastReplaced, &phraseWords)) {
+    if (FindPreParseReplacement(words, a, &phraseWords)) {
       MakeApplicable(35);
       if (InForce(35) && a > lastReplaced) {
         char replacement[cDictionary::kEntrySize];

@@ -324,3 +324,40 @@ TEST(StreetProcessorConfig, TwoThreadsInitialisingBuildTheTablesOnce) {
   EXPECT_EQ(a.GetDictionary()->GetKey(0), b.GetDictionary()->GetKey(0));
   EXPECT_EQ(ReadAll(a, {"123 MAIN ZZTOP"}), ReadAll(b, {"123 MAIN ZZTOP"}));
 }
+
+TEST(StreetProcessor, LineWithNinetyNineReadingsOrMoreParsesAfresh) {
+  // Seven directionals in the name: every combination of their alternate names is a reading.
+  const char* line = "123 NORTH SOUTH EAST WEST NORTH SOUTH EAST AVE";
+  cStreetProcessor processor;
+  processor.Initialize("");
+  std::vector<std::string> first = ReadAll(processor, {line}, 1000);
+  ASSERT_GE(first.size(), 100u);
+  EXPECT_EQ(processor.GetCachedCount(), cStreetProcessor::kCacheLimit);
+  processor.Reset();
+  processor.SetLine(line);
+  EXPECT_FALSE(processor.IsReplaying());
+  EXPECT_EQ(ReadAll(processor, {line}, 1000), first);
+}
+
+TEST(StreetProcessor, EditsThatWouldNotFitTheLineAreNotMade) {
+  // Each 1\xBD written out as "1 1/2" would take the line past its 160 characters.
+  std::string line;
+  while (line.size() + 3 <= 80) line += "1\xBD ";
+  cStreetProcessor& processor = processorWithoutConfig();
+  for (const std::string& reading : ReadAll(processor, {line.c_str()})) EXPECT_LE(reading.size(), 1000u);
+}
+
+TEST(StreetProcessor, StandardisingGoesOnRightAfterAShorterForm) {
+  cStreetProcessor& processor = processorWithoutConfig();
+  processor.Reset();
+  processor.SetLine("RURAL ROUTE RFD 5");
+  ASSERT_TRUE(processor.NextResult());
+  EXPECT_STREQ(processor.GetPart(cStreetProcessor::kBoxWords), "RR RR 5");
+}
+
+TEST(StreetProcessor, UpperCasingChangesOnlyAToZ) {
+  cStreetProcessor& processor = processorWithoutConfig();
+  std::vector<std::string> readings = ReadAll(processor, {"123 caf\xe9 st"});
+  ASSERT_FALSE(readings.empty());
+  EXPECT_EQ(readings.front(), "123||CAF\xe9|ST||||||||||0");
+}
