@@ -120,7 +120,8 @@ function puertoRicoLine() {
     () => `${number(1, 99)} C/ ${pick(surnames)}`,
     () => `${number(1, 999)} AVE ${pick(surnames)} APT ${number(1, 20)}`,
   ];
-  return { line: pick(shapes)(), state: 'PR', zip: String(number(600, 988)).padStart(5, '0') };
+  const zip = chance(0.5) ? number(601, 799) : number(901, 988);
+  return { line: pick(shapes)(), state: 'PR', zip: String(zip).padStart(5, '0') };
 }
 
 function gridLine() {

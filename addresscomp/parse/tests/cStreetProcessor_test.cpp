@@ -136,14 +136,22 @@ TEST(StreetProcessor, PatternTextIsClassesAndRoles) {
 }
 
 TEST(StreetProcessor, PuertoRicoUrbanizationTakesTrailingWordsOneMoreEachTime) {
-  cStreetProcessor& processor = processorWithoutConfig();
+  cStreetProcessor processor;
+  processor.Initialize("");
+  processor.Reset();
+  processor.SetLine("123 CALLE SOL URB LAS GLADIOLAS");
+  processor.SetState("PR");
+  processor.SetZip("00901");
+  // The readings of the first street pattern row (SOL URB LAS GLADIOLAS cannot be taken whole:
+  // the name would be the street type alone).
+  ASSERT_TRUE(processor.NextResult());
+  std::string firstPattern = processor.GetPatternText();
   std::vector<std::string> urbanizations;
-  for (const std::string& reading : ReadAll(processor, {"123 CALLE SOL URB LAS GLADIOLAS", "PR", "00901"})) {
-    std::string field = reading;
-    for (int i = 0; i < 11; ++i) field = field.substr(field.find('|') + 1);
-    field = field.substr(0, field.find('|'));
-    if (!field.empty()) urbanizations.push_back(field);
-  }
+  do {
+    if (processor.GetPatternText() != firstPattern) break;
+    if (*processor.GetPart(cStreetProcessor::kUrbanization))
+      urbanizations.push_back(processor.GetPart(cStreetProcessor::kUrbanization));
+  } while (processor.NextResult());
   std::vector<std::string> expected = {"GLADIOLAS", "LAS GLADIOLAS", "URB LAS GLADIOLAS"};
   EXPECT_EQ(urbanizations, expected);
 }
