@@ -376,7 +376,7 @@ void cStreetProcessor::MatchPatterns() {
     for (const char* c = classes; c < firstSuffix; ++c) word += counts[c - classes];
     WordEntry& entry = m_parsed[0].m_words[word - 1];
     if (IsDictionaryWord(m_szMatchLine + entry.offset, entry.length)) {
-      char column[kBufferSize * 4];
+      char column[cDictionary::kEntrySize];
       m_pDictionary->GetColumn(3, column);
       copyCut(m_szContextText, kBufferSize, column);
     }

@@ -121,7 +121,7 @@ bool cStreetProcessor::StandardizeWord(cWordGroup& group, int n, int form, int t
   if (n < 1 || n > group.GetWordCount()) return false;
   group.Detach();
   int type = group.GetAttributeA(n);
-  if (!(type & types) || (type & excluded)) return false;
+  if (!(type & types) || (type & excluded) || !WordDiffers(group, n, form)) return false;
   std::string word = wordOf(group, n);
   if (!m_pDictionary->FindExact(word.c_str(), int(word.size()))) return false;
   char value[cDictionary::kEntrySize];
@@ -678,20 +678,28 @@ void cStreetProcessor::ApplyOptionVariants(uint64_t options) {
     if (pre.GetWordCount() == 1 && pre.GetWordLength(1) > 1) {
       std::string word = wordOf(pre, 1);
       std::string rest = word.substr(1);
+      int type = pre.GetAttributeA(1), kind = pre.GetAttributeB(1);
       if (name.GetWordCount() > 0) {
+        // The new first word takes the directional's attributes, the old one keeps its own.
+        int nameType = name.GetAttributeA(1), nameKind = name.GetAttributeB(1);
         std::string front = rest + " " + wordOf(name, 1);
-        if (replacementFits(name, 1, 1, front.c_str())) name.ReplaceWords(1, front.c_str(), 1);
+        if (replacementFits(name, 1, 1, front.c_str())) {
+          name.ReplaceWords(1, front.c_str(), 1);
+          name.SetAttributeA(1, type);
+          name.SetAttributeB(1, kind);
+          name.SetAttributeA(2, nameType);
+          name.SetAttributeB(2, nameKind);
+        }
       } else {
         appendText(name, rest);
+        name.SetAttributeA(1, type);
+        name.SetAttributeB(1, kind);
       }
       pre.ReplaceWords(1, word.substr(0, 1).c_str(), 1);
     } else {
       name.MoveFromBack(pre, 1);
     }
-    if (has(7) || has(15)) {
-      name.SetAttributeA(1, name.GetAttributeA(1) | 0x2);
-      StandardizeWord(name, 1, kStandardForm, 0x2, 0);
-    }
+    if (has(7) || has(15)) StandardizeWord(name, 1, kStandardForm, 0x2, 0);
     if ((has(14) || has(15)) && name.GetWordCount() > 1) name.JoinWithNext(1);
   }
   if ((has(8) || has(9) || ((has(16) || has(17)) && hasName)) && post.GetWordCount() > 0) {
@@ -702,11 +710,7 @@ void cStreetProcessor::ApplyOptionVariants(uint64_t options) {
     } else {
       name.MoveFromFront(post, 1);
     }
-    if (has(9) || has(17)) {
-      int last = name.GetWordCount();
-      name.SetAttributeA(last, name.GetAttributeA(last) | 0x2);
-      StandardizeWord(name, last, kStandardForm, 0x2, 0);
-    }
+    if (has(9) || has(17)) StandardizeWord(name, name.GetWordCount(), kStandardForm, 0x2, 0);
     if ((has(16) || has(17)) && name.GetWordCount() > 1) name.JoinWithNext(name.GetWordCount() - 1);
   }
   if ((has(10) || has(11) || ((has(18) || has(19)) && hasName)) && suffix.GetWordCount() > 0) {
