@@ -68,10 +68,18 @@ TEST(StreetProcessor, ExampleLinesGiveTheirFirstReading) {
       {{"123 MAIN ST APT #12"}, "123||MAIN|ST||APT|12|||||||0"},
       {{"TWENTY-FIRST ST"}, "||TWENTYFIRST|ST||||||||||0"},
       {{"100 W 12 ST"}, "100|W|12|ST||||||||||0"},
+      {{"123 O'BRIEN ST"}, "123||OBRIEN|ST||||||||||0"},
+      {{"BX 123"}, "|||||||||123|PO BOX|||1"},
+      {{"123 MAIN ST PMB 45"}, "123||MAIN|ST||||PMB|45|||||0"},
+      // A second directional joins the first, except in the ZIPs of the directional list.
+      {{"123 N E MAIN ST", "PA", "17602"}, "123|NE|MAIN|ST||||||||||0"},
+      {{"123 N E MAIN ST", "PA", "17601"}, "123|N|E MAIN|ST||||||||||0"},
   };
-  cStreetProcessor& processor = processorWithoutConfig();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input.line);
+    // A processor per line: a line set twice in a row replays, whatever its ZIP.
+    cStreetProcessor processor;
+    processor.Initialize("");
     std::vector<std::string> readings = ReadAll(processor, c.input);
     ASSERT_FALSE(readings.empty());
     EXPECT_EQ(readings.front(), c.first) << dump(readings);
@@ -89,11 +97,16 @@ TEST(StreetProcessor, OptionReadingsOfTheExampleLines) {
       {{"100 W 12 ST"}, "100|W|TWELVE|ST||||||||||0"},                  // option 2
       {{"TWENTY-FIRST ST"}, "||21ST|ST||||||||||0"},                    // option 1
       {{"ST.JAMES PL"}, "||ST.JAMES|PL||||||||||0"},                    // option 0 keeps the period
+      {{"123 N E MAIN ST", "PA", "17601"}, "123|NE|MAIN|ST||||||||||0"},  // option 0
+      {{"123 MAIN MAIN ST"}, "123||MAIN|ST||||||||||0"},                // option 13
+      {{"123MAIN ST"}, "123||MAIN|ST||||||||||0"},                      // option 31
   };
   cStreetProcessor& processor = processorWithoutConfig();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input.line);
-    std::vector<std::string> readings = ReadAll(processor, c.input);
+    cStreetProcessor own;
+    own.Initialize("");
+    std::vector<std::string> readings = ReadAll(own, c.input);
     EXPECT_TRUE(contains(readings, c.reading)) << dump(readings);
   }
   EXPECT_FALSE(contains(ReadAll(processor, {"12-34 ELM ST", "", "", ""}), "5-123"));
