@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -263,7 +264,20 @@ TEST(StreetProcessor, WithoutConfigurationBuiltInRowsAndDefaults) {
   EXPECT_EQ(processor.GetSecondaryTries(), 1);
 }
 
-// Each test below builds the shared tables in its own process (CTest runs every case alone).
+// The tests below that need the shared tables built from their own configuration run their
+// body in a process of their own (the program run again for that test alone), so they hold
+// also when the whole test program runs in one process.
+template <typename Body>
+void inOwnProcess(Body body) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        body();
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST(StreetProcessorConfig, AllowableOptionsZeroGivesNoVariants) {
   parse_test::TempConfig config("[General]\r\nAllowableOptions=0\r\nPerfectTries=1\r\n");
   cStreetProcessor processor;
@@ -307,43 +321,51 @@ TEST(StreetProcessorConfig, PerfectTriesChangesNothingAndTheFileIsOnlyRead) {
 }
 
 TEST(StreetProcessorConfig, LaterFolderUsesTheTablesBuiltFirst) {
-  parse_test::TempConfig first("[Dictionary]\nZZTOP,ZZTOP,ZZT,00000008\n");
-  parse_test::TempConfig second("[Dictionary]\nQQLANE,QQLANE,QQL,00000008\n");
-  cStreetProcessor a, b;
-  a.Initialize(first.folder());
-  b.Initialize(second.folder());
-  EXPECT_TRUE(b.GetDictionary()->FindExact("ZZTOP", 5));
-  EXPECT_FALSE(b.GetDictionary()->FindExact("QQLANE", 6));
-  EXPECT_EQ(a.GetDictionary()->GetKey(0), b.GetDictionary()->GetKey(0));
+  inOwnProcess([] {
+    parse_test::TempConfig first("[Dictionary]\nZZTOP,ZZTOP,ZZT,00000008\n");
+    parse_test::TempConfig second("[Dictionary]\nQQLANE,QQLANE,QQL,00000008\n");
+    cStreetProcessor a, b;
+    a.Initialize(first.folder());
+    b.Initialize(second.folder());
+    EXPECT_TRUE(b.GetDictionary()->FindExact("ZZTOP", 5));
+    EXPECT_FALSE(b.GetDictionary()->FindExact("QQLANE", 6));
+    EXPECT_EQ(a.GetDictionary()->GetKey(0), b.GetDictionary()->GetKey(0));
+  });
 }
 
 TEST(StreetProcessorConfig, WordTypeWithoutClassLetterCountsAsUnknown) {
-  // Class flags 3 have no class letter: the word is unknown, and the words after it still count.
-  parse_test::TempConfig config("[Dictionary]\nODDWORD,ODDWORD,ODDWORD,00000003\n");
-  cStreetProcessor processor;
-  processor.Initialize(config.folder());
-  std::vector<std::string> readings = ReadAll(processor, {"123 ODDWORD ELM ST APT 4"});
-  ASSERT_FALSE(readings.empty());
-  EXPECT_EQ(readings.front(), "123||ODDWORD ELM|ST||APT|4|||||||0");
+  inOwnProcess([] {
+    // Class flags 3 have no class letter: the word is unknown, and the words after it still count.
+    parse_test::TempConfig config("[Dictionary]\nODDWORD,ODDWORD,ODDWORD,00000003\n");
+    cStreetProcessor processor;
+    processor.Initialize(config.folder());
+    std::vector<std::string> readings = ReadAll(processor, {"123 ODDWORD ELM ST APT 4"});
+    ASSERT_FALSE(readings.empty());
+    EXPECT_EQ(readings.front(), "123||ODDWORD ELM|ST||APT|4|||||||0");
+  });
 }
 
 TEST(StreetProcessorConfig, EmptyFolderNeverReadsTheRootFile) {
-  // Whatever lies at "/duZari.cfg", an empty folder means no configuration file.
-  cStreetProcessor processor;
-  processor.Initialize("");
-  EXPECT_EQ(processor.GetAllowableOptions(), 0xFFFFFFFFFFEFFD6FULL);
-  EXPECT_FALSE(processor.GetDictionary()->FindExact("ZZTOP", 5));
+  inOwnProcess([] {
+    // Whatever lies at "/duZari.cfg", an empty folder means no configuration file.
+    cStreetProcessor processor;
+    processor.Initialize("");
+    EXPECT_EQ(processor.GetAllowableOptions(), 0xFFFFFFFFFFEFFD6FULL);
+    EXPECT_FALSE(processor.GetDictionary()->FindExact("ZZTOP", 5));
+  });
 }
 
 TEST(StreetProcessorConfig, TwoThreadsInitialisingBuildTheTablesOnce) {
-  parse_test::TempConfig config("[Dictionary]\nZZTOP,ZZTOP,ZZT,00000008\n");
-  cStreetProcessor a, b;
-  std::thread first([&] { a.Initialize(config.folder()); });
-  std::thread second([&] { b.Initialize(config.folder()); });
-  first.join();
-  second.join();
-  EXPECT_EQ(a.GetDictionary()->GetKey(0), b.GetDictionary()->GetKey(0));
-  EXPECT_EQ(ReadAll(a, {"123 MAIN ZZTOP"}), ReadAll(b, {"123 MAIN ZZTOP"}));
+  inOwnProcess([] {
+    parse_test::TempConfig config("[Dictionary]\nZZTOP,ZZTOP,ZZT,00000008\n");
+    cStreetProcessor a, b;
+    std::thread first([&] { a.Initialize(config.folder()); });
+    std::thread second([&] { b.Initialize(config.folder()); });
+    first.join();
+    second.join();
+    EXPECT_EQ(a.GetDictionary()->GetKey(0), b.GetDictionary()->GetKey(0));
+    EXPECT_EQ(ReadAll(a, {"123 MAIN ZZTOP"}), ReadAll(b, {"123 MAIN ZZTOP"}));
+  });
 }
 
 TEST(StreetProcessor, LineWithNinetyNineReadingsOrMoreParsesAfresh) {
