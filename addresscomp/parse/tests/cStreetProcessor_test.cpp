@@ -249,10 +249,17 @@ TEST(StreetProcessor, LongLinesAreCutAndManyClassesEnd) {
   std::vector<std::string> at80 = ReadAll(processor, {longLine.substr(0, 80).c_str()});
   EXPECT_EQ(cut, at80);
 
-  // 41 classes and more: alternate numbers and words.
-  std::string many;
-  for (int i = 0; i < 30; ++i) many += std::to_string(i + 1) + " A ";
-  for (const std::string& reading : ReadAll(processor, {many.c_str()})) EXPECT_LE(reading.size(), 1000u);
+  // Every "#1" splits into a number sign and a number: 49 classes, of which 40 are classified.
+  std::string many = "123 MAIN ST";
+  while (many.size() + 3 <= 80) many += " #1";
+  processor.Reset();
+  processor.SetLine(many.c_str());
+  ASSERT_TRUE(processor.NextResult());
+  std::string pattern = processor.GetPatternText();
+  EXPECT_EQ(pattern.find(' '), size_t(cStreetProcessor::kMaxClasses)) << pattern;
+  EXPECT_EQ(pattern.substr(0, 4), "1?SL");
+  int readings = 1;
+  while (processor.NextResult()) ASSERT_LT(++readings, 1000);
 }
 
 TEST(StreetProcessor, WithoutConfigurationBuiltInRowsAndDefaults) {
