@@ -669,9 +669,12 @@ bool cStreetProcessor::IsAcceptable(uint64_t options) {
     return false;
   if (hasExtra && (options & ((uint64_t(1) << 27) | (uint64_t(1) << 28) | (uint64_t(1) << 29)))) return false;
   if (std::strcmp(m_szParts[kRouteName], "PO BOX") == 0 && !m_szParts[kBoxNumber][0]) return false;
-  bool oneShortWord = (secondary.GetWordCount() == 1 && secondary.GetWordLength(1) == 1) ||
-                      (extra.GetWordCount() == 1 && extra.GetWordLength(1) == 1);
-  if (oneShortWord && suffix.GetWordCount() == 0 && name.GetWordCount() > 0) {
+  int nameEnd = name.GetWordCount() > 0 ? name.GetWordNumber(name.GetWordCount()) : 0;
+  auto oneShortWordAfterName = [&](cWordGroup& group) {
+    return group.GetWordCount() == 1 && group.GetWordLength(1) == 1 && group.GetWordNumber(1) > nameEnd;
+  };
+  if ((oneShortWordAfterName(secondary) || oneShortWordAfterName(extra)) && suffix.GetWordCount() == 0 &&
+      name.GetWordCount() > 0) {
     bool allDirectionalOrSuffix = true;
     for (int i = 1; i <= name.GetWordCount(); ++i) allDirectionalOrSuffix &= isDirectionalOrSuffix(i);
     if (allDirectionalOrSuffix) return false;

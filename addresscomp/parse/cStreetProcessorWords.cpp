@@ -605,7 +605,7 @@ void cStreetProcessor::ClassifyWords(cWordList& words, char* classes, int* count
       entry.offset = int(words.GetWordText(a + i) - words.GetLine());
       entry.length = words.GetWordLength(a + i);
       entry.attributeA = type;
-      entry.attributeB = i == 0 || kind == 6 ? kind : 0;
+      entry.attributeB = kind;
     }
     char letter = classLetter(type);
     if ((type & 0x1FFF) == 0x8) suffixClassified = true;
