@@ -8,7 +8,8 @@
 // same records in memory. Each counts the whole road: taking the records in, sorting, and
 // handing every record out in order. items_per_second is records per second; peakMB is the
 // most memory the sorter held at once above what the process held before it started (the
-// records themselves excluded).
+// records themselves excluded). A fourth case puts 12 M keys through SortKit, as the list
+// export does, under a limit of 64 open files.
 //
 // The sorters of one case run one after the other, so that they meet the same load of a
 // shared machine. Compare them over several repetitions, shuffled, and read the medians:
@@ -26,12 +27,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include "SortKit.h"
 #include "cQuillonSort.h"
 #include "psort.h"
 
 namespace {
 
 constexpr size_t kKeyLength = 30;
+constexpr DWORD kSortKitKeyLength = 80;
 constexpr size_t kDataLength = 8;
 constexpr size_t kRecordLength = kKeyLength + kDataLength;
 
@@ -183,6 +188,66 @@ void BM_SortEngine(benchmark::State& state) {
   Finish(state, records.size(), peak);
 }
 
+// The list export's road at scale: 12 M keys of 80 bytes put through SortKit with the program's
+// own command ("-m 500", 30 key columns), under a limit of 64 open files. Every record must come
+// back once and in key order; peakMB is the sort's memory, fileLimit the open files allowed.
+// The keys are made as they are put (12 M of them would take a gigabyte held in memory).
+void KeyOf(uint64_t index, char* key) {
+  uint64_t mixed = index * 0x9E3779B97F4A7C15ull;
+  mixed ^= mixed >> 31;
+  mixed *= 0xBF58476D1CE4E5B9ull;
+  mixed ^= mixed >> 29;
+  memset(key, ' ', kSortKitKeyLength);
+  snprintf(key, 31, "%05u%05u%020llu", unsigned(mixed % 100000), unsigned((mixed >> 20) % 100000),
+           static_cast<unsigned long long>(index));
+  key[30] = ' ';
+}
+
+void BM_SortKitUnderLowFileLimit(benchmark::State& state) {
+  const uint32_t count = uint32_t(state.range(0));
+  const rlim_t fileLimit = rlim_t(state.range(1));
+  const char* tmp = getenv("TMPDIR");
+  std::string command = "-m 500 -q -w " + std::string(tmp && *tmp ? tmp : "/tmp") + " -k ' ' '0'-'9' -r -c 0-29";
+  rlimit saved;
+  getrlimit(RLIMIT_NOFILE, &saved);
+  rlimit lowered = saved;
+  lowered.rlim_cur = fileLimit;
+  if (setrlimit(RLIMIT_NOFILE, &lowered) != 0) {
+    state.SkipWithError("the open-file limit could not be lowered");
+    return;
+  }
+  std::vector<bool> seen(count, false);  // made before the count of the sort's memory starts
+  PeakMemory peak;
+  for (auto _ : state) {
+    SortKit kit(nullptr);
+    seen.assign(count, false);
+    char key[kSortKitKeyLength];
+    bool ok = kit.SetCommand(command.c_str(), kSortKitKeyLength);
+    for (uint32_t i = 0; ok && i < count; ++i) {
+      KeyOf(i, key);
+      ok = kit.CallPutStep(key);
+    }
+    if (!ok) {
+      state.SkipWithError(("a put failed, status " + std::to_string(kit.GetStatus())).c_str());
+      break;
+    }
+    BYTE* record = nullptr;
+    OutputCheck check;
+    bool once = true;
+    while (kit.CallGetStep(&record)) {
+      check.take(record);
+      uint32_t sequence = kit.GetLastSequenceNumber();
+      once = once && sequence < count && !seen[sequence];
+      if (sequence < count) seen[sequence] = true;
+    }
+    if (kit.GetStatus() != SortKit::kNoError || !once) state.SkipWithError("a record was lost or repeated");
+    check.verify(state, count);
+  }
+  setrlimit(RLIMIT_NOFILE, &saved);
+  Finish(state, count, peak);
+  state.counters["fileLimit"] = double(fileLimit);
+}
+
 // The three sorters of each case one after the other: record count, already ordered (0/1)
 // [, the engine's memory in KB].
 int RegisterCases() {
@@ -198,6 +263,12 @@ int RegisterCases() {
       for (benchmark::internal::Benchmark* bench : cases)
         bench->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
     }
+  benchmark::RegisterBenchmark("BM_SortKitUnderLowFileLimit", BM_SortKitUnderLowFileLimit)
+      ->ArgNames({"records", "openFiles"})
+      ->Args({12000000, 64})
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   return 0;
 }
 

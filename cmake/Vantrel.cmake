@@ -57,3 +57,31 @@ function(vantrel_tests target)
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 120)
 endfunction()
+
+# vantrel_fuzz_target(<name> <source> LINKS <targets...> CORPUS <folder>)
+#   A fuzz target (an LLVMFuzzerTestOneInput). With clang it is a libFuzzer program, to be run
+#   by hand (README, developer notes); with other compilers the entry point is built into the
+#   replay program of cmake/FuzzReplay.cpp. Either way the test command replays the seed corpus
+#   once, in a sandbox of its own, so a target that stops compiling or aborts on a seed fails.
+function(vantrel_fuzz_target name source)
+  cmake_parse_arguments(ARG "" "CORPUS" "LINKS" ${ARGN})
+  if(NOT VANTREL_TESTS)
+    return()
+  endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_executable(${name} ${source})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set(replay -runs=0 ${ARG_CORPUS})
+  else()
+    add_executable(${name} ${source} ${PROJECT_SOURCE_DIR}/cmake/FuzzReplay.cpp)
+    set(replay ${ARG_CORPUS})
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
+  set(sandbox ${CMAKE_BINARY_DIR}/test-sandbox/${name})
+  file(MAKE_DIRECTORY ${sandbox}/config ${sandbox}/registry ${sandbox}/tmp)
+  add_test(NAME ${name}_replay COMMAND ${name} ${replay})
+  set_tests_properties(${name}_replay PROPERTIES TIMEOUT 120
+    ENVIRONMENT "TMPDIR=${sandbox}/tmp;XDG_CONFIG_HOME=${sandbox}/config;VANTREL_REGISTRY=${sandbox}/registry")
+endfunction()

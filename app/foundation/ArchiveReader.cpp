@@ -4,11 +4,13 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "ArchiveCipher.h"
 #include "ArchiveResultCode.h"
 #include "timeapi.h"
+#include "winpath.h"
 
 namespace {
 
@@ -164,15 +166,98 @@ bool liesUnder(const std::string& target, const std::string& folder, bool mayBeT
   return fullTarget.size() > fullFolder.size() && fullTarget.compare(0, fullFolder.size(), fullFolder) == 0;
 }
 
-// Creates every missing folder along `folder`, each parent before its child. Failures are
-// not reported: the file creation that follows reports what matters.
-void createFolders(const std::string& folder) {
+// The file system's own name of a path, links followed; empty when it does not exist.
+std::string resolvedPath(const std::string& hostPath) {
+  char* resolved = realpath(hostPath.c_str(), nullptr);
+  std::string path = resolved ? resolved : "";
+  free(resolved);
+  return path;
+}
+
+// The path as the file system sees it: the part that exists with every link followed, then
+// the rest as written (it holds no link, since it does not exist yet); a folder ends in '/'.
+std::string resolvedForm(const std::string& folder) {
+  std::string existing = win32::hostPath(folder.c_str());
+  if (existing.empty() || existing.back() != '/') existing += '/';
+  std::string rest;
+  for (;;) {
+    std::string real = resolvedPath(existing);
+    if (!real.empty()) return (real == "/" ? real : real + "/") + rest;
+    size_t slash = existing.find_last_of('/', existing.size() - 2);
+    if (slash == std::string::npos || existing.size() < 2) return std::string();
+    rest = existing.substr(slash + 1) + rest;
+    existing = existing.substr(0, slash + 1);
+  }
+}
+
+// True when `folder`, with every link in its existing part followed, lies in `chosenFolder`
+// (or is it): a link already on disk must not lead an extraction elsewhere.
+bool resolvesUnder(const std::string& folder, const std::string& chosenFolder) {
+  std::string chosen = resolvedForm(chosenFolder), real = resolvedForm(folder);
+  return !chosen.empty() && !real.empty() && real.compare(0, chosen.size(), chosen) == 0;
+}
+
+std::vector<std::string> componentsOf(const std::string& path) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t i = 0; i <= path.size(); ++i)
+    if (i == path.size() || isSeparator(path[i])) {
+      if (i > start) parts.push_back(path.substr(start, i - start));
+      start = i + 1;
+    }
+  return parts;
+}
+
+// The folder an extraction to `folderPart` + `fileName` was aimed at: where the target ends
+// with the item's stored name ("out/sub/x.txt" for "sub/x.txt"), the item's own folders are
+// taken off ("out/"), so that a link among them already on disk is caught too.
+std::string aimedFolder(const std::string& folderPart, const std::string& fileName, const std::string& storedName) {
+  std::vector<std::string> stored = componentsOf(storedName);
+  if (stored.empty() || win32::compareNoCase1252(stored.back().c_str(), fileName.c_str()) != 0) return folderPart;
+  std::string folder = folderPart;
+  for (size_t i = stored.size() - 1; i-- > 0;) {
+    std::string trimmed = folder;
+    while (!trimmed.empty() && isSeparator(trimmed.back())) trimmed.pop_back();
+    size_t split = trimmed.find_last_of("/\\");
+    if (split == std::string::npos || win32::compareNoCase1252(trimmed.c_str() + split + 1, stored[i].c_str()) != 0)
+      break;
+    folder = trimmed.substr(0, split + 1);
+  }
+  return folder;
+}
+
+// Creates every missing folder along `folder`, each parent before its child, and answers the
+// ones it made, so that a failed extraction can take them away again. Failures are not
+// reported: the file creation that follows reports what matters.
+std::vector<std::string> createFolders(const std::string& folder) {
+  std::vector<std::string> created;
   for (size_t i = 1; i <= folder.size(); ++i) {
     if (i == folder.size() || isSeparator(folder[i])) {
       std::string prefix = folder.substr(0, i);
-      if (!prefix.empty() && !(prefix.size() == 2 && prefix[1] == ':')) CreateDirectoryA(prefix.c_str(), nullptr);
+      if (!prefix.empty() && !(prefix.size() == 2 && prefix[1] == ':') && CreateDirectoryA(prefix.c_str(), nullptr))
+        created.push_back(prefix);
     }
   }
+  return created;
+}
+
+void removeFolders(const std::vector<std::string>& created) {
+  for (auto folder = created.rbegin(); folder != created.rend(); ++folder) RemoveDirectoryA(folder->c_str());
+}
+
+// An archive with no items is the end-of-directory record alone (and its comment), which the
+// platform's minizip refuses to open.
+bool isEmptyArchive(ArchiveSource& source) {
+  constexpr size_t kRecordSize = 22;
+  if (source.Seek(0, SEEK_END) != 0) return false;
+  const uint64_t size = source.Tell();
+  if (size < kRecordSize || size > kRecordSize + 0xFFFF) return false;
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  if (source.Seek(0, SEEK_SET) != 0 || source.Read(bytes.data(), 1, bytes.size()) != bytes.size()) return false;
+  const uint8_t* record = bytes.data();
+  return readLittleEndian(record, 4) == 0x06054B50 && readLittleEndian(record + 8, 2) == 0 &&
+         readLittleEndian(record + 10, 2) == 0 && readLittleEndian(record + 12, 4) == 0 &&
+         kRecordSize + readLittleEndian(record + 20, 2) == size;
 }
 
 }  // namespace
@@ -196,8 +281,10 @@ bool ArchiveReader::Open(const char* archivePath, const char* password) {
   zlib_filefunc64_def functions = source_.MinizipFunctions();
   archive_ = unzOpen2_64(archivePath, &functions);
   if (!archive_) {
+    bool empty = isEmptyArchive(source_);
     source_.Close();
-    return false;
+    itemCount_ = 0;
+    return empty;
   }
   unz_global_info64 global{};
   if (unzGetGlobalInfo64(archive_, &global) != UNZ_OK || global.number_entry > 0x7FFFFFFF) {
@@ -211,6 +298,7 @@ bool ArchiveReader::Open(const char* archivePath, const char* password) {
 
 void ArchiveReader::Close() {
   closeOpenItem();
+  itemCount_ = 0;
   if (archive_) unzClose(archive_);
   archive_ = nullptr;
   source_.Close();
@@ -230,10 +318,14 @@ uint32_t ArchiveReader::positionOn(int32_t index) {
     if (unzGoToNextFile(archive_) != UNZ_OK) return ArchiveReadFailed;
     ++currentIndex_;
   }
-  char name[MAX_PATH + 1] = {};
-  if (unzGetCurrentFileInfo64(archive_, &currentInfo_, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
+  // The name's length first: minizip leaves a name that fills the buffer unterminated.
+  if (unzGetCurrentFileInfo64(archive_, &currentInfo_, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
     return ArchiveReadFailed;
-  currentStoredName_ = name;
+  std::vector<char> name(size_t(currentInfo_.size_filename) + 1, '\0');
+  if (unzGetCurrentFileInfo64(archive_, &currentInfo_, name.data(), uLong(name.size()), nullptr, 0, nullptr, 0) !=
+      UNZ_OK)
+    return ArchiveReadFailed;
+  currentStoredName_.assign(name.data(), strnlen(name.data(), name.size()));
   return ArchiveSuccess;
 }
 
@@ -304,7 +396,8 @@ uint32_t ArchiveReader::ExtractToFile(int32_t index, const char* targetPath) {
 
 uint32_t ArchiveReader::extractFolder(const std::string& targetPath) {
   std::string folder = isAbsolutePath(targetPath) ? targetPath : baseFolder_ + targetPath;
-  if (!isAbsolutePath(targetPath) && !liesUnder(folder, baseFolder_, true)) return ArchiveUnsafeItemName;
+  if (!isAbsolutePath(targetPath) && !(liesUnder(folder, baseFolder_, true) && resolvesUnder(folder, baseFolder_)))
+    return ArchiveUnsafeItemName;
   createFolders(fullPathOf(folder));
   return ArchiveSuccess;
 }
@@ -316,19 +409,25 @@ uint32_t ArchiveReader::extractFile(const std::string& targetPath) {
   std::string destination = isAbsolutePath(folderPart) ? folderPart : baseFolder_ + folderPart;
   std::string target = destination + fileName;
   // The destination is the folder the caller named, or the base folder for a relative path.
-  const std::string& chosenFolder = isAbsolutePath(folderPart) ? folderPart : baseFolder_;
+  const std::string chosenFolder =
+      isAbsolutePath(folderPart) ? aimedFolder(folderPart, fileName, currentStoredName_) : baseFolder_;
   if (fileName.empty() || !liesUnder(target, chosenFolder, false)) return ArchiveUnsafeItemName;
   target = fullPathOf(target);
   std::string targetFolder = target.substr(0, target.find_last_of('/') + 1);
-  createFolders(targetFolder);
+  if (!resolvesUnder(targetFolder, chosenFolder)) return ArchiveUnsafeItemName;
+  const std::vector<std::string> createdFolders = createFolders(targetFolder);
 
   // The data goes to a temporary file beside the target, which replaces the target only
   // when the whole item has been read and checked.
   char temporary[MAX_PATH];
-  if (GetTempFileNameA(targetFolder.c_str(), "vtz", 0, temporary) == 0) return ArchiveCannotOpenOrCreate;
+  if (GetTempFileNameA(targetFolder.c_str(), "vtz", 0, temporary) == 0) {
+    removeFolders(createdFolders);
+    return ArchiveCannotOpenOrCreate;
+  }
   HANDLE file = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     DeleteFileA(temporary);
+    removeFolders(createdFolders);
     return ArchiveCannotOpenOrCreate;
   }
   uint32_t result = inflateInto(file);
@@ -339,6 +438,7 @@ uint32_t ArchiveReader::extractFile(const std::string& targetPath) {
     result = ArchiveCannotOpenOrCreate;
   if (result != ArchiveSuccess) {
     DeleteFileA(temporary);
+    removeFolders(createdFolders);
     return result;
   }
   DWORD kept = lastItem_.attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
@@ -436,10 +536,11 @@ uint32_t ArchiveReader::inflateInto(HANDLE file) {
     }
   }
   if (method == kMethodDeflated) inflateEnd(&stream);
-  // A CRC or size mismatch is damaged data, or, for an encrypted item, a wrong password that
-  // passed the one-byte header check by chance.
+  // Data that does not inflate, or a CRC or size mismatch, is damaged data, or, for an
+  // encrypted item, most likely a wrong password that passed the one-byte header check.
   if (result == ArchiveSuccess && (crc != currentInfo_.crc || produced != currentInfo_.uncompressed_size))
-    result = encrypted ? ArchiveWrongPassword : ArchiveCompressionFailed;
+    result = ArchiveCompressionFailed;
+  if (encrypted && result == ArchiveCompressionFailed) result = ArchiveWrongPassword;
   return result;
 }
 

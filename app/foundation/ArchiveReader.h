@@ -5,11 +5,14 @@
 // minizip's, over an ArchiveSource. The item data is read through the same source, decrypted
 // (traditional PKWARE) and inflated with zlib by the reader itself, because the minizip of
 // the platform is built without decryption; the password is checked against the item's
-// encryption header first, and the CRC and size after the last byte. Because archives arrive from outside, an extraction refuses
-// an item whose stored name would climb out of a folder (a ".." component, a leading
+// encryption header first, and the CRC and size after the last byte (for an encrypted item a
+// failure there is a wrong password's). Because archives arrive from outside, an extraction
+// refuses an item whose stored name would climb out of a folder (a ".." component, a leading
 // separator, a drive prefix) and any target that does not lie under the destination folder,
-// and it writes to a temporary file beside the target that replaces the target only once the
-// item has been read whole and its CRC checked, so a failed extraction leaves nothing behind.
+// links already on disk followed; it writes to a temporary file beside the target that
+// replaces the target only once the item has been read whole and its CRC checked, and takes
+// away the folders it made, so a failed extraction leaves nothing behind. An archive with no
+// items opens (minizip of the platform refuses one) and lists none.
 //
 // Not offered: writing into an archive, extraction to memory, symbolic links, methods other
 // than stored and deflated, zip64 sizes in the item record (its sizes are 32-bit as the

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "AsciiClass.h"
 #include "PathFunctions.h"
 #include "windows.h"
 
@@ -32,7 +31,11 @@ uint64_t CDirectoryObject::GetFreeDiskSpace(const char* path) {
   if (!path || !path[0]) {
     folder = ".";
   } else {
-    if (!ascii::isLetter(static_cast<unsigned char>(path[0]))) return 0;
+    // The layer hands out host paths ("/home/...") as well as drive paths ("C:\..."): either
+    // is measured on the file system that holds it, or would hold it once created. Network
+    // paths ("\\\\server\\share") are not reachable here.
+    auto separator = [](char c) { return c == '\\' || c == '/'; };
+    if (separator(path[0]) && separator(path[1])) return 0;
     folder = NearestExistingFolder(path);
   }
   if (!GetDiskFreeSpaceExA(folder.c_str(), &available, nullptr, nullptr)) return 0;

@@ -10,6 +10,7 @@
 
 class CDirectoryObject {
  public:
-  // Bytes available to the calling user on the drive of the path; 0 when unknown.
+  // Bytes available to the calling user on the file system that holds the path (a drive or a
+  // host path, existing or not yet); 0 when unknown.
   static uint64_t GetFreeDiskSpace(const char* path);
 };

@@ -87,10 +87,18 @@ BOOL SortKit::FirstGet(BYTE** record) {
     m_nStatus = kGetWithoutPut;
     return FALSE;
   }
-  PsortSend(m_hEngine, 0, nullptr);
+  if (PsortSend(m_hEngine, 0, nullptr) != 0) return FailSort();
   m_getStep = &SortKit::Get;
   return Get(record);
 }
+
+BOOL SortKit::FailSort() {
+  m_nStatus = kSortFailed;
+  m_getStep = &SortKit::Failed;
+  return FALSE;
+}
+
+BOOL SortKit::Failed(BYTE** /*record*/) { return FALSE; }
 
 BOOL SortKit::Get(BYTE** record) {
   if (m_dwRecordsReturned == m_dwRecordsSent) {
@@ -100,8 +108,8 @@ BOOL SortKit::Get(BYTE** record) {
   if (m_nStatus == kWrongRecordLength) return FALSE;
   DWORD length = 0;
   LPCVOID address = nullptr;
-  PsortRetrieve(m_hEngine, &length, &address);
-  if (length == 0) return FALSE;
+  // Records still owed: an engine that has none left, or an error, has lost them.
+  if (PsortRetrieve(m_hEngine, &length, &address) != 0 || length == 0) return FailSort();
   if (length != m_dwRecordLength) {
     m_nStatus = kWrongRecordLength;
     return FALSE;

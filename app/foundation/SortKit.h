@@ -6,7 +6,9 @@
 // for. Put and get are two-step state machines: the first put creates and starts the engine
 // run, the first get ends the input. A failure answers false and, where the cause is one of
 // the listed ones, leaves it in the status. A send the engine refuses fails the put (status
-// kSendFailed) and the record is not counted, so the gets never wait for it.
+// kSendFailed) and the record is not counted, so the gets never wait for it. A failure of the
+// engine once input has ended (a work file that cannot be written or read) gives kSortFailed,
+// so a caller can tell a failed sort from the end of its records.
 #pragma once
 
 #include <memory>
@@ -25,6 +27,8 @@ class SortKit {
     kOutOfMemory = 4,         // in SetCommand
     kWrongRecordLength = 5,   // a returned record had another length; the gets stop
     kSendFailed = 6,          // the engine refused a record
+    kSortFailed = 7,          // the engine failed after the input: the records sent do not all
+                              // come back; the gets stop until End
   };
 
   // The owner is only stored (callers pass their module state or their own object); it is
@@ -61,6 +65,8 @@ class SortKit {
   BOOL Put(const void* key);
   BOOL FirstGet(BYTE** record);
   BOOL Get(BYTE** record);
+  BOOL Failed(BYTE** record);
+  BOOL FailSort();
 
   HANDLE m_hEngine = nullptr;
   const void* m_pOwner;

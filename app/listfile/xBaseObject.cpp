@@ -17,8 +17,12 @@ char g_lastUpdate[16];
 constexpr int32_t kInitialTables = 20;
 constexpr int32_t kInitialOption = 3;
 constexpr int32_t kLockRetryCount = 50;
-// An open that leaves the table usable (its memo file is missing).
+// Opens that leave the table usable: its memo file is missing, or the file is cut short inside
+// its last record and holds the records before it (a code the caller is left to read).
 constexpr int32_t kTolerableOpenCode = -2010;
+constexpr int32_t kCutShortOpenCode = -2020;
+
+bool IsUsableOpen(int32_t code) { return code == kTolerableOpenCode || code == kCutShortOpenCode; }
 
 const char* const kTypeNames[] = {"Invalid File", "dBase III+",  "dBase IV",          "dBase V",
                                   "FoxBase",      "FoxPro 1.x",  "FoxPro 2.x",        "FoxPro 3.x / 5.x",
@@ -115,7 +119,7 @@ bool xBaseObject::RecogniseVariant(const char* path, int32_t& mode) {
   if (versionByte != 0x03) return true;
 
   int32_t probe = 0;
-  if (_DBOpenFile(&probe, path, DB_OPEN_PROBE) < 0 && _SCGetErrorCode() != kTolerableOpenCode) {
+  if (_DBOpenFile(&probe, path, DB_OPEN_PROBE) < 0 && !IsUsableOpen(_SCGetErrorCode())) {
     if (probe > 0) _DBCloseFile(probe);
     return KeepLibraryError();
   }
@@ -165,11 +169,13 @@ bool xBaseObject::Open(const char* path) {
   if (!RecogniseVariant(path, mode)) return false;
 
   if (_DBOpenFile(&m_nHandle, path, mode) < 0) {
-    if (_SCGetErrorCode() != kTolerableOpenCode) {
+    const int32_t code = _SCGetErrorCode();
+    if (!IsUsableOpen(code)) {
       m_nHandle = 0;
       return KeepLibraryError();
     }
-    _SCSetErrorCode(0);
+    if (code == kCutShortOpenCode) m_nErrorCode = code;
+    else _SCSetErrorCode(0);
   }
   // From here a failure releases the library's table again.
   if (_DBGetRecordCount(m_nHandle, &m_nRecordCount) < 0 || _DBGetFileInfo(m_nHandle, &m_fileInfo) < 0 ||
@@ -477,35 +483,21 @@ void xBaseObject::BuildFieldMap() {
     KeepLibraryError();
     return;
   }
-  m_fields.assign(size_t(std::max(m_recordInfo.fieldCount, 0)), xBaseFieldEntry{});
-  int32_t offset = 0;
+  if (!ReadFieldDescriptions()) return;
   for (size_t i = 0; i < m_fields.size(); ++i) {
-    DBFieldDescription field{};
-    if (_DBGetFieldDescription(m_nHandle, int32_t(i), &field) < 0) {
-      KeepLibraryError();
-      m_fields.clear();
-      return;
-    }
+    xBaseFieldEntry& entry = m_fields[i];
     // The lowest held list field id mapped to this offset names the list field (by its name).
     // Every id a map can hold is looked at, not only those below the list's field count, so
     // lists with ids above their count are mapped too.
     int32_t id = -1;
     if (m_pFieldList)
       for (int32_t candidate = 0; candidate < kFieldMapSize; ++candidate)
-        if (!m_pFieldList->IsIdFree(candidate) && m_pFieldList->GetMappedOffset(candidate) == offset) {
+        if (!m_pFieldList->IsIdFree(candidate) && m_pFieldList->GetMappedOffset(candidate) == entry.offset) {
           id = m_pFieldList->FindIdByName(m_pFieldList->GetName(candidate));
           break;
         }
-    xBaseFieldEntry& entry = m_fields[i];
-    std::memcpy(entry.name, field.name, sizeof entry.name);
-    entry.name[11] = 0;
-    entry.type = field.type;
-    entry.length = field.length;
-    entry.decimals = field.decimals;
-    entry.offset = offset;
     entry.listFieldId = id;
-    if (offset < kReverseMapSize) m_reverseMap[size_t(offset)] = uint16_t(i);
-    if (FieldMapEntry* mapped = MapEntry(id)) *mapped = FieldMapEntry{offset, field.length, int32_t(i)};
-    offset += field.length;
+    if (entry.offset < kReverseMapSize) m_reverseMap[size_t(entry.offset)] = uint16_t(i);
+    if (FieldMapEntry* mapped = MapEntry(id)) *mapped = FieldMapEntry{entry.offset, entry.length, int32_t(i)};
   }
 }

@@ -7,9 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "file_atomic.h"
 #include "storage_compound_writer.h"
 
 namespace compound {
@@ -43,21 +47,79 @@ OpenFault faultFromRead(ReadFault fault) {
   return OpenFault::Corrupt;
 }
 
-// Opens and locks; the descriptor is closed again on any failure.
-OpenFault openLocked(const std::string& hostPath, int flags, int lockKind, int& descriptor) {
-  descriptor = ::open(hostPath.c_str(), flags | O_CLOEXEC, 0666);
-  if (descriptor < 0) return faultFromErrno(errno);
-  struct stat status;
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Opens and locks; the descriptor is closed again on any failure. `realPath` is the file's
+// path with links resolved, which a flush replaces.
+OpenFault openLocked(const std::string& hostPath, int flags, int lockKind, int& descriptor, std::string& realPath) {
+  // A writer that flushed between our open and our lock has put a new file under the name.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    descriptor = ::open(hostPath.c_str(), flags | O_CLOEXEC, 0666);
+    if (descriptor < 0) return faultFromErrno(errno);
+    struct stat status;
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+      ::close(descriptor);
+      return OpenFault::AccessDenied;
+    }
+    if (flock(descriptor, lockKind | LOCK_NB) != 0) {
+      int error = errno;
+      ::close(descriptor);
+      return error == EWOULDBLOCK ? OpenFault::SharingViolation : faultFromErrno(error);
+    }
+    char* resolved = realpath(hostPath.c_str(), nullptr);
+    struct stat named;
+    bool current = resolved && stat(resolved, &named) == 0 && sameFile(named, status);
+    if (resolved) realPath = resolved;
+    free(resolved);
+    if (current) return OpenFault::None;
     ::close(descriptor);
-    return OpenFault::AccessDenied;
   }
-  if (flock(descriptor, lockKind | LOCK_NB) != 0) {
+  return OpenFault::SharingViolation;
+}
+
+std::string folderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Writes the image from the file's first byte.
+bool writeAll(int descriptor, const std::vector<uint8_t>& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t put = pwrite(descriptor, bytes.data() + done, bytes.size() - done, off_t(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    done += size_t(put);
+  }
+  return true;
+}
+
+// A new file beside `path` holding `image`, on disk and locked exclusive; -1 on failure (and
+// nothing left behind).
+int writeReplacement(const std::string& path, int current, const std::vector<uint8_t>& image) {
+  static std::atomic<unsigned> counter{0};
+  win32::removeTemporaryLeftovers(path, ".stg.");  // of writers killed before their rename
+  std::string temporary = path + ".stg." + std::to_string(getpid()) + "." + std::to_string(++counter);
+  int descriptor = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (descriptor < 0) return -1;  // errno tells whether the folder refuses new files
+  struct stat status;
+  bool ok = fstat(current, &status) == 0 && fchmod(descriptor, status.st_mode & 07777) == 0;
+  if (ok && geteuid() == 0) (void)!fchown(descriptor, status.st_uid, status.st_gid);
+  ok = ok && flock(descriptor, LOCK_EX | LOCK_NB) == 0 && writeAll(descriptor, image) && fsync(descriptor) == 0 &&
+       rename(temporary.c_str(), path.c_str()) == 0;
+  if (!ok) {
     int error = errno;
     ::close(descriptor);
-    return error == EWOULDBLOCK ? OpenFault::SharingViolation : faultFromErrno(error);
+    unlink(temporary.c_str());
+    errno = error;
+    return -1;
   }
-  return OpenFault::None;
+  int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    fsync(folder);
+    ::close(folder);
+  }
+  return descriptor;
 }
 
 bool readWhole(int descriptor, std::vector<uint8_t>& bytes) {
@@ -74,19 +136,23 @@ bool readWhole(int descriptor, std::vector<uint8_t>& bytes) {
   return true;
 }
 
+// For a file in a folder that takes no new files: rewritten in place, after the blocks for the
+// whole image are reserved, so a full disk or a size limit fails before the first byte changes.
+bool rewriteInPlace(int descriptor, const std::vector<uint8_t>& image) {
+  if (!image.empty() && fallocate(descriptor, 0, 0, off_t(image.size())) != 0 && errno != EOPNOTSUPP) return false;
+  return writeAll(descriptor, image) && ftruncate(descriptor, off_t(image.size())) == 0 && fsync(descriptor) == 0;
+}
+
 }  // namespace
 
 OpenFault CompoundFile::create(const std::string& hostPath, std::shared_ptr<CompoundFile>& file) {
   int descriptor;
-  // Lock first, empty afterwards: a file another open holds must not lose its contents.
-  OpenFault fault = openLocked(hostPath, O_RDWR | O_CREAT, LOCK_EX, descriptor);
+  std::string realPath;
+  // Lock first, replace afterwards: a file another open holds must not lose its contents, and
+  // an earlier file stays whole until the empty compound file is on disk.
+  OpenFault fault = openLocked(hostPath, O_RDWR | O_CREAT, LOCK_EX, descriptor, realPath);
   if (fault != OpenFault::None) return fault;
-  if (ftruncate(descriptor, 0) != 0) {
-    int error = errno;
-    ::close(descriptor);
-    return faultFromErrno(error);
-  }
-  std::shared_ptr<CompoundFile> made(new CompoundFile(descriptor, true));
+  std::shared_ptr<CompoundFile> made(new CompoundFile(descriptor, realPath, true));
   made->root_ = makeRootElement();
   made->changed_ = true;
   if (!made->flush()) return OpenFault::IoError;
@@ -97,10 +163,11 @@ OpenFault CompoundFile::create(const std::string& hostPath, std::shared_ptr<Comp
 OpenFault CompoundFile::open(const std::string& hostPath, bool writable, Sharing sharing,
                              std::shared_ptr<CompoundFile>& file) {
   int descriptor;
+  std::string realPath;
   int lockKind = sharing == Sharing::Exclusive ? LOCK_EX : LOCK_SH;
-  OpenFault fault = openLocked(hostPath, writable ? O_RDWR : O_RDONLY, lockKind, descriptor);
+  OpenFault fault = openLocked(hostPath, writable ? O_RDWR : O_RDONLY, lockKind, descriptor, realPath);
   if (fault != OpenFault::None) return fault;
-  std::shared_ptr<CompoundFile> made(new CompoundFile(descriptor, writable));
+  std::shared_ptr<CompoundFile> made(new CompoundFile(descriptor, realPath, writable));
   std::vector<uint8_t> bytes;
   if (!readWhole(descriptor, bytes)) return OpenFault::IoError;
   ReadResult result = readCompoundImage(bytes.data(), bytes.size());
@@ -118,14 +185,15 @@ CompoundFile::~CompoundFile() {
 bool CompoundFile::flush() {
   if (!changed_ || !writable_ || !root_) return true;
   std::vector<uint8_t> image = writeCompoundImage(*root_);
-  size_t done = 0;
-  while (done < image.size()) {
-    ssize_t put = pwrite(descriptor_, image.data() + done, image.size() - done, off_t(done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    done += size_t(put);
+  int replacement = writeReplacement(path_, descriptor_, image);
+  if (replacement < 0) {
+    if (errno != EACCES && errno != EPERM) return false;
+    if (!rewriteInPlace(descriptor_, image)) return false;
+    changed_ = false;
+    return true;
   }
-  if (ftruncate(descriptor_, off_t(image.size())) != 0) return false;
+  ::close(descriptor_);  // the new file is locked already, so no other open slips in between
+  descriptor_ = replacement;
   changed_ = false;
   return true;
 }

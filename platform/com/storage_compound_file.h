@@ -1,11 +1,17 @@
 // One open compound file on disk: the element tree, the file it came from and the lock that
 // makes the opening exclusive.
 //
-// The file is read whole when it is opened and written whole by flush(), in place (the lock
-// belongs to the open file, so the file is never replaced by another one); a crash during a
-// flush can leave the file damaged, as a direct-mode write can. The lock is an flock() on the
-// open file: it keeps out other opens in this process and in other processes alike. Writers
-// hold it exclusive; a read-only open that lets other readers in holds it shared.
+// The file is read whole when it is opened and written whole by flush(): the new image goes to
+// a temporary file beside it, which is flushed to disk, locked and only then renamed over the
+// file, so a full disk, a file-size limit or a crash in the middle of a write leaves the earlier
+// image whole. The lock is an flock() on the open file: it keeps out other opens in this
+// process and in other processes alike. Writers hold it exclusive; a read-only open that lets
+// other readers in holds it shared. Because a flush puts a new file in the old one's place, an
+// open that wins the lock checks that its file is still the one the name leads to, and
+// otherwise opens the name again (and then meets the lock of the new file). A symbolic link to
+// the file stays a link: the path is resolved once, when the file is opened. A second hard link
+// to the file keeps the earlier image, as with any file replaced by rename. A writer killed
+// before its rename leaves "<file>.stg.<process id>.<n>"; the next flush of the file removes it.
 #pragma once
 
 #include <memory>
@@ -47,9 +53,11 @@ class CompoundFile {
   bool flush();
 
  private:
-  CompoundFile(int descriptor, bool writable) : descriptor_(descriptor), writable_(writable) {}
+  CompoundFile(int descriptor, std::string path, bool writable)
+      : descriptor_(descriptor), path_(std::move(path)), writable_(writable) {}
 
   int descriptor_;
+  std::string path_;  // the file's real path, links resolved
   bool writable_;
   bool changed_ = false;
   std::shared_ptr<Element> root_;

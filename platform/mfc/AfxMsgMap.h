@@ -12,7 +12,6 @@
 
 #include "AfxDefs.h"
 #include "AfxGeometry.h"
-#include "AfxHelpInfo.h"
 
 class CCmdTarget;
 class CCmdUI;
@@ -189,6 +188,11 @@ BOOL helpInfo(AFX_MSGCALL& c) { c.result = (self<F>(c)->*F)(reinterpret_cast<HEL
 template <auto F>
 BOOL minMaxInfo(AFX_MSGCALL& c) { (self<F>(c)->*F)(reinterpret_cast<MINMAXINFO*>(c.lParam)); return TRUE; }
 template <auto F>
+BOOL menuSelect(AFX_MSGCALL& c) {
+  (self<F>(c)->*F)(LOWORD(c.wParam), HIWORD(c.wParam), reinterpret_cast<HMENU>(c.lParam));
+  return TRUE;
+}
+template <auto F>
 BOOL sysCommand(AFX_MSGCALL& c) { (self<F>(c)->*F)(static_cast<UINT>(c.wParam), c.lParam); return TRUE; }
 template <auto F>
 BOOL scroll(AFX_MSGCALL& c);
@@ -312,6 +316,7 @@ BOOL queryEnd(AFX_MSGCALL& c) { c.result = (self<F>(c)->*F)(); return TRUE; }
   AFX_ENTRY(WM_CTLCOLORDLG, &afx::ctlColor<&ThisClass::OnCtlColor>)
 #define ON_WM_ERASEBKGND() AFX_ENTRY(WM_ERASEBKGND, &afx::eraseBackground<&ThisClass::OnEraseBkgnd>)
 #define ON_WM_INITMENU() AFX_ENTRY(WM_INITMENU, &afx::initMenu<&ThisClass::OnInitMenu>)
+#define ON_WM_MENUSELECT() AFX_ENTRY(WM_MENUSELECT, &afx::menuSelect<&ThisClass::OnMenuSelect>)
 #define ON_WM_INITMENUPOPUP() AFX_ENTRY(WM_INITMENUPOPUP, &afx::initMenuPopup<&ThisClass::OnInitMenuPopup>)
 #define ON_WM_SETCURSOR() AFX_ENTRY(WM_SETCURSOR, &afx::setCursor<&ThisClass::OnSetCursor>)
 #define ON_WM_MOUSEACTIVATE() AFX_ENTRY(WM_MOUSEACTIVATE, &afx::mouseActivate<&ThisClass::OnMouseActivate>)

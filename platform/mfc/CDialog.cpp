@@ -99,38 +99,14 @@ INT_PTR CDialog::DoModal() {
 
 INT_PTR CDialog::RunModalLoop(HWND owner) {
   HWND dialog = m_hWnd;
-  auto state = win32::dialogStateOf(dialog);
-  if (!state) return -1;
-  bool quit = false;
-  int quitCode = 0;
-  while (!state->ended && ::IsWindow(dialog)) {
-    MSG msg;
-    if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-      if (owner && !(::GetWindowLongA(dialog, GWL_STYLE) & DS_NOIDLEMSG))
-        ::SendMessageA(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(dialog));
-      if (state->ended) break;
-      // Whoever answers modal loops (a backend, the test driver) is asked as in the layer's loop.
-      win32::ModalIdleHandler idle = win32::setModalIdleHandler(nullptr);
-      win32::setModalIdleHandler(idle);
-      if (idle && idle(dialog)) continue;
-      if (state->ended || !::IsWindow(dialog)) break;
-    }
-    if (!::GetMessageA(&msg, nullptr, 0, 0)) {
-      quit = true;
-      quitCode = static_cast<int>(msg.wParam);
-      break;
-    }
-    if (!walkPreTranslate(dialog, &msg)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageA(&msg);
-    }
-  }
-  INT_PTR result = state->ended ? state->result : -1;
-  if (owner && ::IsWindow(owner)) ::EnableWindow(owner, TRUE);
-  if (::IsWindow(dialog)) ::DestroyWindow(dialog);
-  if (owner && ::IsWindow(owner) && ::IsWindowVisible(owner)) ::SetActiveWindow(owner);
-  if (quit) ::PostQuitMessage(quitCode);
-  return result;
+  // The layer's modal loop, with the framework's pre-translation and its idle message: a
+  // dialog hears WM_KICKIDLE while it waits, as long as it answers non-zero.
+  win32::MessagePump pump;
+  pump.preTranslate = [dialog](MSG* msg) { return walkPreTranslate(dialog, msg) != FALSE; };
+  pump.idle = [dialog](LONG count) {
+    return ::IsWindow(dialog) && ::SendMessageA(dialog, WM_KICKIDLE, MSGF_DIALOGBOX, count) != 0;
+  };
+  return win32::runModalLoop(dialog, owner, std::move(pump));
 }
 
 BOOL CDialog::Create(UINT templateId, CWnd* parent) { return Create(MAKEINTRESOURCE(templateId), parent); }

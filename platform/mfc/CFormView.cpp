@@ -1,6 +1,7 @@
 #include "CFormView.h"
 
 #include "CDialog.h"
+#include "CFrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 
@@ -46,5 +47,8 @@ BOOL CFormView::PreTranslateMessage(MSG* msg) {
   bool input = (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) ||
                (msg->message >= WM_MOUSEFIRST && msg->message <= WM_MOUSELAST);
   if (!input || (msg->hwnd != m_hWnd && !::IsChild(m_hWnd, msg->hwnd))) return FALSE;
+  // IsDialogMessage would eat the frames' accelerators, so the frames see the keys first.
+  for (CFrameWnd* frame = GetParentFrame(); frame != nullptr; frame = frame->GetParentFrame())
+    if (frame->PreTranslateMessage(msg)) return TRUE;
   return ::IsDialogMessageA(m_hWnd, msg);
 }

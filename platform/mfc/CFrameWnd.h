@@ -68,6 +68,9 @@ class CFrameWnd : public CWnd {
   afx_msg void OnSize(UINT type, int cx, int cy);
   afx_msg void OnSetFocus(CWnd* oldWnd);
   afx_msg void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu);
+  // The status bar shows the prompt of the menu item selected, and the idle message again when
+  // the menu closes.
+  afx_msg void OnMenuSelect(UINT item, UINT flags, HMENU menu);
   afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
   afx_msg LRESULT OnSetMessageString(WPARAM, LPARAM);
   afx_msg void OnUpdateKeyIndicator(CCmdUI* cmdUI);

@@ -12,6 +12,7 @@ BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
   ON_WM_MDIACTIVATE()
   ON_WM_DESTROY()
   ON_WM_MOUSEACTIVATE()
+  ON_WM_SYSCOMMAND()
 END_MESSAGE_MAP()
 
 BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT cs, CCreateContext*) { return CreateClient(cs, nullptr); }
@@ -40,10 +41,14 @@ void CMDIFrameWnd::MDIActivate(CWnd* child) {
     return;
   }
   m_hWndActiveChild = activated;
-  if (deactivated != nullptr && ::IsWindow(deactivated))
+  if (deactivated != nullptr && ::IsWindow(deactivated)) {
+    ::SendMessageA(deactivated, WM_NCACTIVATE, FALSE, 0);
     ::SendMessageA(deactivated, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(deactivated), reinterpret_cast<LPARAM>(activated));
+  }
   if (activated != nullptr) {
     ::SetWindowPos(activated, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // The active child's caption is drawn active, as the frame's is.
+    ::SendMessageA(activated, WM_NCACTIVATE, TRUE, 0);
     ::SendMessageA(activated, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(deactivated), reinterpret_cast<LPARAM>(activated));
   }
   CMDIChildWnd* active = MDIGetActive();
@@ -86,6 +91,11 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINF
   CMDIChildWnd* child = MDIGetActive();
   if (child != nullptr && child->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CMDIFrameWnd::PreTranslateMessage(MSG* msg) {
+  if (CFrameWnd::PreTranslateMessage(msg)) return TRUE;
+  return m_hWndMDIClient != nullptr && ::TranslateMDISysAccel(m_hWndMDIClient, msg);
 }
 
 void CMDIFrameWnd::RecalcLayout(BOOL) {
@@ -195,4 +205,14 @@ int CMDIChildWnd::OnMouseActivate(CWnd* topParent, UINT hitTest, UINT message) {
   int result = CFrameWnd::OnMouseActivate(topParent, hitTest, message);
   MDIActivate();
   return result;
+}
+
+void CMDIChildWnd::OnSysCommand(UINT id, LPARAM lParam) {
+  UINT command = id & 0xFFF0;
+  CMDIFrameWnd* frame = GetMDIFrame();
+  if ((command == SC_NEXTWINDOW || command == SC_PREVWINDOW) && frame != nullptr) {
+    frame->MDINext();
+    return;
+  }
+  CFrameWnd::OnSysCommand(id, lParam);
 }

@@ -33,6 +33,8 @@ class CMDIFrameWnd : public CFrameWnd {
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
   void RecalcLayout(BOOL notify = TRUE) override;
   void OnUpdateFrameTitle(BOOL addToTitle) override;
+  // The MDI keys (Ctrl+F4, Ctrl+F6) after the frame's accelerators.
+  BOOL PreTranslateMessage(MSG* msg) override;
 
   // Called by a child that is going away: the next child becomes active.
   void OnChildDestroyed(CMDIChildWnd* child);
@@ -67,6 +69,8 @@ class CMDIChildWnd : public CFrameWnd {
   afx_msg void OnMDIActivate(BOOL activate, CWnd* activateWnd, CWnd* deactivateWnd);
   afx_msg void OnDestroy();
   afx_msg int OnMouseActivate(CWnd* topParent, UINT hitTest, UINT message);
+  // SC_NEXTWINDOW and SC_PREVWINDOW go to the next child.
+  afx_msg void OnSysCommand(UINT id, LPARAM lParam);
 
   HMENU m_hMenuShared = nullptr;
 

@@ -2,8 +2,18 @@
 
 #include "AfxTempMaps.h"
 #include "CWnd.h"
+#include "user_display.h"
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
+
+CWinThread::CWinThread() {
+  win32::MessagePump pump;
+  pump.preTranslate = [this](MSG* msg) { return msg->message == WM_KICKIDLE || PreTranslateMessage(msg); };
+  pump.idle = [this](LONG count) { return OnIdle(count) != FALSE; };
+  pump_ = std::make_unique<win32::ScopedMessagePump>(std::move(pump));
+}
+
+CWinThread::~CWinThread() = default;
 
 BOOL AfxPreTranslateMessage(MSG* msg) {
   CWnd* main = AfxGetMainWnd();

@@ -4,14 +4,23 @@
 // Deliberately absent: worker threads (the program starts none through the framework).
 #pragma once
 
+#include <memory>
+
 #include "CCmdTarget.h"
+
+namespace win32 {
+class ScopedMessagePump;
+}
 
 class CWnd;
 
 class CWinThread : public CCmdTarget {
   DECLARE_DYNAMIC(CWinThread)
  public:
-  CWinThread() = default;
+  // The thread's message pump is the program's: whoever pumps for it (the test driver) goes
+  // through PreTranslateMessage and OnIdle as Run does.
+  CWinThread();
+  ~CWinThread() override;
 
   virtual BOOL InitInstance() { return TRUE; }
   virtual int Run();
@@ -28,6 +37,9 @@ class CWinThread : public CCmdTarget {
   CWnd* m_pActiveWnd = nullptr;
   MSG m_msgCur{};
   BOOL m_bAutoDelete = FALSE;
+
+ private:
+  std::unique_ptr<win32::ScopedMessagePump> pump_;
 };
 
 // Gives the framework windows from msg's window up to the main window their

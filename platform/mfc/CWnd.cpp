@@ -34,13 +34,16 @@ void registerFrameworkClasses() {
   const struct {
     const char* name;
     UINT style;
-  } classes[] = {{AFX_WND_CLASS, CS_DBLCLKS}, {AFX_FRAME_CLASS, CS_DBLCLKS}, {AFX_MDI_CLIENT_CLASS, CS_DBLCLKS}};
+    int background;  // the system colour behind the window
+  } classes[] = {{AFX_WND_CLASS, CS_DBLCLKS, COLOR_BTNFACE},
+                 {AFX_FRAME_CLASS, CS_DBLCLKS, COLOR_BTNFACE},
+                 {AFX_MDI_CLIENT_CLASS, CS_DBLCLKS, COLOR_APPWORKSPACE}};
   for (const auto& c : classes) {
     WNDCLASSA wc{};
     wc.style = c.style;
     wc.lpfnWndProc = AfxWndProc;
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(c.background + 1));
     wc.lpszClassName = c.name;
     RegisterClassA(&wc);
   }

@@ -23,8 +23,24 @@ RunFile::RunFile(int descriptor, std::string path)
     : m_descriptor(descriptor), m_path(std::move(path)), m_buffer(kBufferBytes) {}
 
 RunFile::~RunFile() {
-  close(m_descriptor);
+  release();
   unlink(m_path.c_str());
+}
+
+void RunFile::release() {
+  if (m_descriptor >= 0) close(m_descriptor);
+  m_descriptor = -1;
+  std::vector<uint8_t>().swap(m_buffer);
+  std::vector<uint8_t>().swap(m_largeRecord);
+  m_begin = m_end = 0;
+}
+
+bool RunFile::openForReading() {
+  m_descriptor = open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (m_descriptor < 0) return false;
+  m_buffer.resize(kBufferBytes);
+  m_begin = m_end = 0;
+  return true;
 }
 
 bool RunFile::writeBytes(const uint8_t* bytes, size_t count) {
@@ -58,9 +74,12 @@ bool RunFile::append(const uint8_t* record, uint32_t length) {
 }
 
 bool RunFile::finishWriting() {
-  if (!flush()) return false;
-  m_begin = m_end = 0;
-  return lseek(m_descriptor, 0, SEEK_SET) == 0;
+  bool written = flush();
+  // Some file systems report a failed write only when the file is closed.
+  bool closed = close(m_descriptor) == 0;
+  m_descriptor = -1;
+  release();
+  return written && closed;
 }
 
 RecordSource::Result RunFile::fill(size_t count) {
@@ -79,7 +98,13 @@ RecordSource::Result RunFile::fill(size_t count) {
 }
 
 RecordSource::Result RunFile::next(const uint8_t*& record, uint32_t& length) {
+  if (m_readToEnd) return kEnd;
+  if (m_descriptor < 0 && !openForReading()) return kFailed;
   Result state = fill(4);
+  if (state == kEnd) {
+    m_readToEnd = true;
+    release();
+  }
   if (state != kRecord) return state;
   const uint8_t* header = &m_buffer[m_begin];
   length = uint32_t(header[0]) | uint32_t(header[1]) << 8 | uint32_t(header[2]) << 16 | uint32_t(header[3]) << 24;

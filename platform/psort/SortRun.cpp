@@ -47,32 +47,46 @@ bool SortRun::spillMemoryLoad() {
   while (m_memory.next(record, length) == RecordSource::kRecord)
     if (!run->append(record, length)) return false;
   if (!run->finishWriting()) return false;
-  m_runs.push_back(std::move(run));
+  m_runs.push_back({std::move(run), 0});
   m_memory.clear();
+  return mergeFullLevels();
+}
+
+bool SortRun::mergeFullLevels() {
+  while (m_runs.size() >= kMergeFanIn) {
+    size_t first = m_runs.size() - kMergeFanIn;
+    unsigned level = m_runs.back().level;
+    if (m_runs[first].level != level) return true;  // levels only fall towards the newest
+    if (!mergeNewestRuns(kMergeFanIn, level + 1)) return false;
+    m_runsMergedDuringInput += kMergeFanIn;
+  }
+  return true;
+}
+
+bool SortRun::mergeNewestRuns(size_t count, unsigned level) {
+  size_t first = m_runs.size() - count;
+  std::vector<RecordSource*> group;
+  for (size_t i = first; i < m_runs.size(); ++i) group.push_back(m_runs[i].file.get());
+  std::unique_ptr<RunFile> run = RunFile::create(m_hostFolder);
+  if (!run) return false;
+  RunMerger merger(std::move(group), m_key);
+  const uint8_t* record;
+  uint32_t length;
+  RecordSource::Result result;
+  while ((result = merger.next(record, length)) == RecordSource::kRecord)
+    if (!run->append(record, length)) return false;
+  if (result == RecordSource::kFailed || !run->finishWriting()) return false;
+  m_runs.resize(first);  // removes the merged files
+  m_runs.push_back({std::move(run), level});
   return true;
 }
 
 bool SortRun::reduceRuns() {
   size_t memorySources = m_memory.empty() ? 0 : 1;
   while (m_runs.size() + memorySources > kMergeFanIn) {
-    std::vector<std::unique_ptr<RunFile>> merged;
-    for (size_t first = 0; first < m_runs.size(); first += kMergeFanIn) {
-      size_t end = first + kMergeFanIn < m_runs.size() ? first + kMergeFanIn : m_runs.size();
-      std::vector<RecordSource*> group;
-      for (size_t i = first; i < end; ++i) group.push_back(m_runs[i].get());
-      std::unique_ptr<RunFile> run = RunFile::create(m_hostFolder);
-      if (!run) return false;
-      RunMerger merger(group, m_key);
-      const uint8_t* record;
-      uint32_t length;
-      RecordSource::Result result;
-      while ((result = merger.next(record, length)) == RecordSource::kRecord)
-        if (!run->append(record, length)) return false;
-      if (result == RecordSource::kFailed || !run->finishWriting()) return false;
-      for (size_t i = first; i < end; ++i) m_runs[i].reset();  // removes the merged files
-      merged.push_back(std::move(run));
-    }
-    m_runs = std::move(merged);
+    size_t excess = m_runs.size() + memorySources - kMergeFanIn;
+    size_t count = excess + 1 < kMergeFanIn ? excess + 1 : kMergeFanIn;
+    if (!mergeNewestRuns(count, m_runs[m_runs.size() - count].level + 1)) return false;
   }
   return true;
 }
@@ -81,7 +95,7 @@ bool SortRun::beginOutput() {
   m_memory.sort();
   if (!reduceRuns()) return false;
   std::vector<RecordSource*> sources;
-  for (auto& run : m_runs) sources.push_back(run.get());
+  for (auto& run : m_runs) sources.push_back(run.file.get());
   // The records still in memory arrived last, so they come last among equal keys.
   sources.push_back(&m_memory);
   m_merger.reset(new RunMerger(std::move(sources), m_key));

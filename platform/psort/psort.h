@@ -22,8 +22,9 @@
 //   -r           compare key bytes as raw unsigned bytes: the engine's only, and default, order
 //   -c <a>-<b>   the key columns, byte positions a to b from 0 (default: the whole record)
 //
-// Memory beyond the option: the merge reads every run through a 64 KB buffer and merges at
-// most 64 runs at a time (more runs are merged in passes), so it adds at most about 4 MB.
+// Memory and files beyond the option: runs are merged 16 at a time while input still arrives,
+// each merge reading its runs through 64 KB buffers, and a finished run keeps no file open; so
+// a run holds at most 17 descriptors and about 1.1 MB more than the option, whatever its size.
 // Not provided: descending order, several key fields, numeric or case-blind keys.
 #pragma once
 

@@ -176,36 +176,53 @@ size_t DateToInterface(const uint8_t* stored, char* output) {
   return 10;
 }
 
-uint32_t MemoBlockOf(const FieldLayout& field, const uint8_t* stored) {
+bool ReadMemoBlock(const FieldLayout& field, const uint8_t* stored, uint32_t& block) {
+  block = 0;
   if (field.binaryMemo) {
-    uint32_t block;
     std::memcpy(&block, stored, 4);
-    return block;
+    return true;
   }
-  uint32_t block = 0;
+  // Digits right-aligned among blanks (or zero bytes): one run of them, nothing else.
+  bool digitsSeen = false, digitsEnded = false;
   for (int32_t i = 0; i < field.length; ++i) {
     uint8_t c = stored[i];
     if (c >= '0' && c <= '9') {
-      if (block > (UINT32_MAX - 9) / 10) return 0;
+      if (digitsEnded || block > (UINT32_MAX - 9) / 10) return false;
       block = block * 10 + uint32_t(c - '0');
-    } else if (c != ' ' && c != 0) {
-      return 0;
+      digitsSeen = true;
+    } else if (c == ' ' || c == 0) {
+      digitsEnded = digitsSeen;
+    } else {
+      return false;
     }
   }
-  return block;
+  return true;
 }
 
-void StoreMemoBlock(const FieldLayout& field, uint32_t block, uint8_t* stored) {
+uint32_t MemoBlockOf(const FieldLayout& field, const uint8_t* stored) {
+  uint32_t block = 0;
+  return ReadMemoBlock(field, stored, block) ? block : 0;
+}
+
+uint32_t LargestMemoBlock(const FieldLayout& field) {
+  if (field.binaryMemo || field.length >= 10) return UINT32_MAX;
+  uint32_t largest = 1;
+  for (int32_t i = 0; i < field.length; ++i) largest *= 10;
+  return largest - 1;
+}
+
+bool StoreMemoBlock(const FieldLayout& field, uint32_t block, uint8_t* stored) {
+  if (block > LargestMemoBlock(field)) return false;
   if (field.binaryMemo) {
     std::memcpy(stored, &block, 4);
-    return;
+    return true;
   }
   std::memset(stored, ' ', size_t(field.length));
-  if (block == 0) return;
+  if (block == 0) return true;
   char digits[16];
   int written = std::snprintf(digits, sizeof digits, "%u", block);
-  if (written > field.length) return;
   std::memcpy(stored + field.length - written, digits, size_t(written));
+  return true;
 }
 
 }  // namespace tablelib

@@ -28,8 +28,14 @@ size_t DecodeStoredText(const FieldLayout& field, const uint8_t* stored, char* o
 // Answers the text's length.
 size_t DateToInterface(const uint8_t* stored, char* output);
 
-// The block number a memo field refers to; 0 for none.
+// The block number a memo field refers to, 0 for none; false when the stored bytes cannot be a
+// block number (a damaged record).
+bool ReadMemoBlock(const FieldLayout& field, const uint8_t* stored, uint32_t& block);
+// As ReadMemoBlock, with a damaged reference read as none.
 uint32_t MemoBlockOf(const FieldLayout& field, const uint8_t* stored);
-void StoreMemoBlock(const FieldLayout& field, uint32_t block, uint8_t* stored);
+// The largest block number the field's width can hold.
+uint32_t LargestMemoBlock(const FieldLayout& field);
+// False, with the field unchanged, when the block number does not fit the field.
+bool StoreMemoBlock(const FieldLayout& field, uint32_t block, uint8_t* stored);
 
 }  // namespace tablelib

@@ -69,6 +69,10 @@ int32_t MemoFile::Create(const std::string& hostPath, MemoStyle style) {
 int32_t MemoFile::Open(const std::string& hostPath, MemoStyle style) {
   fd_ = FileDescriptor(::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd_.valid()) return DBERR_MEMO_MISSING;
+  if (fd_.size() == 0) {  // a file made and never written: the same as none
+    fd_.reset();
+    return DBERR_MEMO_MISSING;
+  }
   path_ = hostPath;
   style_ = style;
   writable_ = false;
@@ -118,7 +122,8 @@ int32_t MemoFile::Read(uint32_t block, std::string& text) const {
   if (block == 0) return 0;
   const int64_t fileSize = fd_.size();
   const uint64_t offset = uint64_t(block) * blockSize_;
-  if (fileSize < 0 || offset >= uint64_t(fileSize)) return DBERR_MEMO_CORRUPT;
+  // A block inside the header or past the end is a damaged reference, not a memo.
+  if (fileSize < 0 || offset < kHeaderSize || offset >= uint64_t(fileSize)) return DBERR_MEMO_CORRUPT;
   if (style_ == MemoStyle::DbaseIII) return ReadUntilTerminator(offset, text);
 
   uint8_t blockHeader[8];
@@ -139,7 +144,15 @@ int32_t MemoFile::Read(uint32_t block, std::string& text) const {
   return 0;
 }
 
-int32_t MemoFile::Write(const char* data, size_t length, uint32_t& block, int32_t lockRetries) {
+bool MemoFile::LastBlockEnded(int64_t fileSize) const {
+  const uint64_t lastStart = (uint64_t(fileSize) - 1) / blockSize_ * blockSize_;
+  std::vector<char> last(size_t(uint64_t(fileSize) - lastStart));
+  return fd_.readUpTo(last.data(), last.size(), lastStart) == last.size() &&
+         std::memchr(last.data(), 0x1A, last.size()) != nullptr;
+}
+
+int32_t MemoFile::Write(const char* data, size_t length, uint32_t largestBlock, uint32_t& block,
+                        int32_t lockRetries) {
   if (!fd_.valid()) return DBERR_MEMO_MISSING;
   if (int32_t status = MakeWritable()) return status;
   if (length > 0x7FFFFFF0u) return DBERR_INVALID_VALUE;
@@ -148,15 +161,22 @@ int32_t MemoFile::Write(const char* data, size_t length, uint32_t& block, int32_
 
   uint8_t next[4];
   if (!fd_.readAt(next, sizeof next, 0)) return DBERR_MEMO_CORRUPT;
-  uint32_t first = style_ == MemoStyle::FoxPro ? ReadBigEndian32(next) : ReadLittleEndian32(next);
-  // A next-free block inside the header or beyond the file's end is not trusted.
+  // The header's next free block is not trusted: one behind the file's end (a writer stopped
+  // between its memo and the header) would overwrite a memo, one past it leaves a gap.
   const int64_t fileSize = fd_.size();
-  const uint32_t headerBlocks = (kHeaderSize + blockSize_ - 1) / blockSize_;
-  const uint64_t blocksInFile = fileSize > 0 ? (uint64_t(fileSize) + blockSize_ - 1) / blockSize_ : headerBlocks;
-  if (first < headerBlocks || first > blocksInFile) first = uint32_t(blocksInFile > headerBlocks ? blocksInFile : headerBlocks);
+  if (fileSize < 0) return DBERR_MEMO_CORRUPT;
+  const uint64_t headerBlocks = (kHeaderSize + blockSize_ - 1) / blockSize_;
+  uint64_t first = (uint64_t(fileSize) + blockSize_ - 1) / blockSize_;
+  const bool textEndsAtMark = style_ != MemoStyle::FoxPro;
+  if (textEndsAtMark && first > headerBlocks && uint64_t(fileSize) % blockSize_ == 0 && !LastBlockEnded(fileSize))
+    ++first;  // a block of end marks after a text that lost its own
+  if (first < headerBlocks) first = headerBlocks;
+  if (first > largestBlock) return DBERR_MEMO_FIELD_NARROW;
 
-  std::vector<uint8_t> bytes;
-  bytes.reserve(length + 16);
+  // From the file's end: end marks (or zeros) up to the new memo's first block.
+  const uint64_t writeFrom = uint64_t(fileSize) < first * blockSize_ ? uint64_t(fileSize) : first * blockSize_;
+  std::vector<uint8_t> bytes(size_t(first * blockSize_ - writeFrom), textEndsAtMark ? 0x1A : 0x00);
+  bytes.reserve(bytes.size() + length + 16);
   if (style_ == MemoStyle::FoxPro) {
     uint8_t blockHeader[8];
     WriteBigEndian32(kFoxProTextType, blockHeader);
@@ -170,24 +190,27 @@ int32_t MemoFile::Write(const char* data, size_t length, uint32_t& block, int32_
     std::memcpy(blockHeader + 4, &stored, 4);
     bytes.insert(bytes.end(), blockHeader, blockHeader + 8);
     bytes.insert(bytes.end(), data, data + length);
-    // Readers that take the length as the text's own length stop at this mark.
+    // Readers that take the length as the text's own length stop at this mark; the end mark
+    // after it ends the block for a reader of dBase III+ style texts.
     bytes.push_back(0x1F);
     bytes.push_back(0x1F);
+    bytes.push_back(0x1A);
   } else {
     bytes.insert(bytes.end(), data, data + length);
     bytes.push_back(0x1A);
     bytes.push_back(0x1A);
   }
-  const size_t blocks = (bytes.size() + blockSize_ - 1) / blockSize_;
-  if (uint64_t(first) + blocks > UINT32_MAX) return DBERR_WRITE_FAILED;
-  bytes.resize(blocks * blockSize_, 0);
-  if (!fd_.writeAt(bytes.data(), bytes.size(), uint64_t(first) * blockSize_)) return DBERR_WRITE_FAILED;
+  const uint64_t memoBytes = bytes.size() - (first * blockSize_ - writeFrom);
+  const uint64_t blocks = (memoBytes + blockSize_ - 1) / blockSize_;
+  if (first + blocks > UINT32_MAX) return DBERR_WRITE_FAILED;
+  bytes.resize(size_t(first * blockSize_ - writeFrom + blocks * blockSize_), 0);
+  if (!fd_.writeAt(bytes.data(), bytes.size(), writeFrom)) return DBERR_WRITE_FAILED;
 
-  uint32_t after = first + uint32_t(blocks);
+  uint32_t after = uint32_t(first + blocks);
   if (style_ == MemoStyle::FoxPro) WriteBigEndian32(after, next);
   else std::memcpy(next, &after, 4);
   if (!fd_.writeAt(next, sizeof next, 0)) return DBERR_WRITE_FAILED;
-  block = first;
+  block = uint32_t(first);
   return 0;
 }
 

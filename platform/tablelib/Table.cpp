@@ -52,6 +52,7 @@ int32_t Table::Open(const char* path, int32_t mode, std::unique_ptr<Table>& tabl
       result = opened->memo_.Open(win32::hostPath(MemoFile::PathFor(path, MemoStyle::FoxPro).c_str()), MemoStyle::FoxPro);
     if (result != 0 && result != DBERR_MEMO_MISSING) return result;
   }
+  if (opened->layout_.cutShort) result = DBERR_TABLE_CUT_SHORT;
   table = std::move(opened);
   return result;
 }
@@ -268,7 +269,8 @@ int32_t Table::GetMemo(int32_t index, std::string& text) const {
   text.clear();
   const FieldLayout* field = MemoField(index);
   if (!field) return index < 0 || size_t(index) >= layout_.fields.size() ? DBERR_FIELD_NOT_FOUND : DBERR_NOT_A_MEMO;
-  uint32_t block = MemoBlockOf(*field, buffer_.data() + field->offset);
+  uint32_t block = 0;
+  if (!ReadMemoBlock(*field, buffer_.data() + field->offset, block)) return DBERR_MEMO_CORRUPT;
   if (block == 0) return 0;
   return memo_.Read(block, text);
 }
@@ -279,10 +281,9 @@ int32_t Table::PutMemo(int32_t index, const char* data, size_t length) {
   uint32_t block = 0;
   if (length > 0) {
     if (!data) return DBERR_INVALID_ARGUMENT;
-    if (int32_t status = memo_.Write(data, length, block, LockRetries())) return status;
+    if (int32_t status = memo_.Write(data, length, LargestMemoBlock(*field), block, LockRetries())) return status;
   }
-  StoreMemoBlock(*field, block, buffer_.data() + field->offset);
-  return 0;
+  return StoreMemoBlock(*field, block, buffer_.data() + field->offset) ? 0 : DBERR_MEMO_FIELD_NARROW;
 }
 
 }  // namespace tablelib

@@ -28,8 +28,9 @@ int32_t LockRetries();
 
 class Table {
  public:
-  // 0, or DBERR_MEMO_MISSING with the table open (its memo fields read as empty), or an error
-  // with no table.
+  // 0, or with the table open DBERR_TABLE_CUT_SHORT (the records the file holds whole) or
+  // DBERR_MEMO_MISSING (its memo fields read as empty), or an error with no table. An open
+  // never writes: a cut table's header is put right by the caller's first write.
   static int32_t Open(const char* path, int32_t mode, std::unique_ptr<Table>& table);
   // Writes an empty table (and its memo file) of the variant the type code names.
   static int32_t Create(const char* path, const DBFieldDescription* fields, int32_t fieldCount, int32_t typeCode);

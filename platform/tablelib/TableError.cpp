@@ -33,6 +33,8 @@ const ErrorText kErrorTexts[] = {
     {DBERR_MEMO_CORRUPT, "Memo file is corrupt"},
     {DBERR_INVALID_ARGUMENT, "Invalid argument"},
     {DBERR_NOT_A_MEMO, "Field is not a memo field"},
+    {DBERR_TABLE_CUT_SHORT, "Table file is cut short: its last record is incomplete"},
+    {DBERR_MEMO_FIELD_NARROW, "Memo field is too narrow for the memo's block number"},
 };
 
 }  // namespace

@@ -64,11 +64,16 @@ int32_t ParseTableHeader(const uint8_t* bytes, size_t available, uint64_t fileSi
   if (layout.headerLength < int32_t(sizeof header) + 1 || uint64_t(layout.headerLength) > fileSize ||
       size_t(layout.headerLength) > available || layout.recordLength < 2)
     return DBERR_CORRUPT_HEADER;
-  // The record count must fit the file; a missing end-of-file byte is tolerated.
-  if (header.recordCount > uint32_t(INT32_MAX) ||
-      uint64_t(layout.headerLength) + uint64_t(header.recordCount) * uint64_t(layout.recordLength) > fileSize)
-    return DBERR_CORRUPT_HEADER;
-  layout.recordCount = int32_t(header.recordCount);
+  // A missing end-of-file byte is tolerated. A file that ends inside a record (a short copy, a
+  // crash) is cut short: the records it holds whole are the table's. A count beyond a file that
+  // ends on a record's boundary (or its end-of-file byte) is a damaged header.
+  if (header.recordCount > uint32_t(INT32_MAX)) return DBERR_CORRUPT_HEADER;
+  const uint64_t dataBytes = fileSize - uint64_t(layout.headerLength);
+  const uint64_t wholeRecords = dataBytes / uint64_t(layout.recordLength);
+  const uint64_t partialBytes = dataBytes % uint64_t(layout.recordLength);
+  if (wholeRecords < header.recordCount && partialBytes < 2) return DBERR_CORRUPT_HEADER;
+  layout.cutShort = wholeRecords < header.recordCount;
+  layout.recordCount = int32_t(layout.cutShort ? wholeRecords : header.recordCount);
 
   int32_t offset = 1;
   for (size_t at = sizeof header; at < size_t(layout.headerLength) && bytes[at] != kHeaderTerminator;
@@ -162,7 +167,6 @@ int32_t BuildTableHeader(const DBFieldDescription* fields, int32_t fieldCount, c
     record.displacement = variant.visualFoxPro ? uint32_t(recordLength) : 0;
     record.length = uint8_t(length & 0xFF);
     record.decimals = uint8_t(type == 'C' ? (length >> 8) : decimals);
-    if (variant.visualFoxPro && type == 'M') record.flags = 0x04;  // binary column
     recordLength += length;
     if (recordLength > 0xFFFF) return DBERR_INVALID_DEFINITION;
   }

@@ -76,10 +76,12 @@ struct TableLayout {
   int32_t recordCount = 0;
   std::vector<FieldLayout> fields;
   bool hasMemoFields = false;
+  bool cutShort = false;  // the file ends before the last record its header counts
 };
 
 // Fills the layout from the header bytes (the first `available` bytes of a file of fileSize
-// bytes); 0 or DBERR_NOT_A_TABLE / DBERR_CORRUPT_HEADER.
+// bytes); 0 or DBERR_NOT_A_TABLE / DBERR_CORRUPT_HEADER. A file cut short gives the records it
+// holds whole and sets cutShort.
 int32_t ParseTableHeader(const uint8_t* bytes, size_t available, uint64_t fileSize, TableLayout& layout);
 
 // The memo file style of an opened table: by its version byte, or for 0x03 tables with memo

@@ -42,7 +42,8 @@ struct DBFileInfo {
   int32_t recordCount;
   int32_t hasMemoFile;
   int32_t readOnly;
-  int32_t reserved[2];
+  int32_t cutShort;  // 1 when the file ends inside a record its header counts
+  int32_t reserved;
 };
 
 // What _DBGetRecordInfo answers: the record length (deletion mark included) and field count.
@@ -52,7 +53,8 @@ struct DBRecordInfo {
   int32_t reserved;
 };
 
-// Error codes (negative); -2010 is the one an open may answer while leaving the table open.
+// Error codes (negative); -2010 and -2020 are the ones an open may answer while leaving the
+// table open (-2020 when both apply; DBFileInfo tells either).
 enum : int32_t {
   DBERR_INVALID_HANDLE = -2001,
   DBERR_TOO_MANY_TABLES = -2002,
@@ -73,6 +75,8 @@ enum : int32_t {
   DBERR_MEMO_CORRUPT = -2017,
   DBERR_INVALID_ARGUMENT = -2018,
   DBERR_NOT_A_MEMO = -2019,
+  DBERR_TABLE_CUT_SHORT = -2020,    // the table opened with the records the file holds whole
+  DBERR_MEMO_FIELD_NARROW = -2021,  // the memo's block number has more digits than the field
 };
 
 // _DBPutRecord flags.
@@ -130,7 +134,8 @@ int32_t _DBGetLastUpdate(int32_t handle, char* text, int32_t format);
 
 // Memo texts of the record buffer. _DBGetMemo answers the memo's length and copies at most
 // size - 1 bytes and a terminator (size 0: only the length). _DBPutMemo writes the text into
-// the memo file and its block number into the record buffer (an empty text clears the field).
+// the memo file and its block number into the record buffer (an empty text clears the field);
+// a field too narrow for the block number fails with -2021 before anything changes.
 // _DBCopyMemo copies the memo of the source table's record buffer into the target's memo file
 // and record buffer: what a record copy needs so that no memo is lost.
 int32_t _DBGetMemo(int32_t handle, int32_t index, char* buffer, int32_t size);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "user_display.h"
+#include "user_input.h"
 
 namespace uitest {
 namespace {
@@ -50,67 +51,146 @@ std::vector<HWND> descendants(HWND parent) {
 
 bool isDialog(HWND hwnd) { return hwnd && classOf(hwnd) == "#32770"; }
 
-// Scan codes of the keys tests press, for the key messages' lParam.
-UINT scanCodeOf(UINT vk) {
-  struct Key {
-    UINT vk, scan;
-  };
-  static const Key kKeys[] = {{VK_ESCAPE, 0x01}, {VK_BACK, 0x0E}, {VK_TAB, 0x0F}, {VK_RETURN, 0x1C}, {VK_CONTROL, 0x1D},
-                              {VK_SHIFT, 0x2A},  {VK_MENU, 0x38}, {VK_SPACE, 0x39}, {VK_F1, 0x3B},    {VK_F4, 0x3E},
-                              {VK_HOME, 0x47},   {VK_UP, 0x48},   {VK_PRIOR, 0x49}, {VK_LEFT, 0x4B},  {VK_RIGHT, 0x4D},
-                              {VK_END, 0x4F},    {VK_DOWN, 0x50}, {VK_NEXT, 0x51},  {VK_INSERT, 0x52}, {VK_DELETE, 0x53}};
-  for (const Key& k : kKeys)
-    if (k.vk == vk) return k.scan;
-  static const char kRows[] = "QWERTYUIOP\0\0\0\0ASDFGHJKL\0\0\0\0\0ZXCVBNM";
-  for (size_t i = 0; i < sizeof kRows; ++i)
-    if (kRows[i] && static_cast<UINT>(kRows[i]) == vk) return 0x10 + static_cast<UINT>(i);
-  if (vk >= '1' && vk <= '9') return 0x02 + (vk - '1');
-  if (vk == '0') return 0x0B;
-  return 0;
+// A menu item's text as a test names it: "&Open...\tCtrl+O" is "&Open..." and "Open...".
+std::string itemLabel(HMENU menu, int index) {
+  char buffer[512] = "";
+  GetMenuStringA(menu, static_cast<UINT>(index), buffer, sizeof buffer, MF_BYPOSITION);
+  std::string text = buffer;
+  return text.substr(0, text.find('\t'));
 }
+
+int findMenuItem(HMENU menu, const std::string& text) {
+  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
+    std::string label = itemLabel(menu, i);
+    if (!label.empty() && (label == text || withoutPrefix(label) == withoutPrefix(text))) return i;
+  }
+  return -1;
+}
+
+POINT centreOf(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+const char kShiftedCharacters[] = "~!@#$%^&*()_+{}|:\"<>?";
 
 }  // namespace
 
-Driver::Driver() {
+Driver::Driver() : clock_(GetTickCount()) {
   previous_ = win32::setModalIdleHandler([this](HWND dialog) { return onModalIdle(dialog); });
-  previousMenu_ = win32::setPopupMenuHandler([this](HMENU menu, HWND) -> UINT {
-    if (menuAnswers_.empty()) {
-      ADD_FAILURE() << "unexpected popup menu; dismissed";
-      return 0;
-    }
-    auto answer = std::move(menuAnswers_.front());
-    menuAnswers_.pop_front();
-    return answer(menu);
-  });
+  previousMenu_ = win32::setMenuIdleHandler([this](HWND) { return onMenuIdle(); });
 }
 
 Driver::~Driver() {
   win32::setModalIdleHandler(previous_);
-  win32::setPopupMenuHandler(previousMenu_);
+  win32::setMenuIdleHandler(previousMenu_);
   if (!answers_.empty()) ADD_FAILURE() << answers_.size() << " expected dialog(s) never came";
-  if (!menuAnswers_.empty()) ADD_FAILURE() << menuAnswers_.size() << " expected popup menu(s) never came";
+  if (!menuActions_.empty()) ADD_FAILURE() << menuActions_.size() << " expected menu action(s) never ran";
+  // A main window closed at the end of the test posted WM_QUIT; it must not end the next
+  // test's loops.
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
 }
 
-void Driver::answerNextPopupMenu(std::function<UINT(HMENU)> answer) { menuAnswers_.push_back(std::move(answer)); }
-
-void Driver::postMouse(HWND window, UINT message, WPARAM keys, POINT client) {
-  HWND capture = GetCapture();
-  if (capture && capture != window) {
-    MapWindowPoints(window, capture, &client, 1);
-    window = capture;
+bool Driver::onMenuIdle() {
+  if (menuActions_.empty()) {
+    ADD_FAILURE() << "unexpected popup menu, or a menu left open with nothing for the test to do in it; dismissed";
+    return false;
   }
-  PostMessageA(window, message, keys, MAKELPARAM(client.x, client.y));
+  MenuAction next = std::move(menuActions_.front());
+  menuActions_.pop_front();
+  next.action(*this);
+  return true;
+}
+
+void Driver::whileMenuOpen(std::function<void(Driver&)> action) { menuActions_.push_back(MenuAction{0, std::move(action)}); }
+
+bool Driver::openMenu(HWND window, const std::string& title) {
+  HMENU bar = GetMenu(window);
+  int index = findMenuItem(bar, title);
+  RECT item;
+  if (index < 0 || !IsWindowVisible(window) || !GetMenuItemRect(window, bar, static_cast<UINT>(index), &item)) return false;
+  clickAtScreen(centreOf(item));
+  return true;
+}
+
+bool Driver::chooseMenu(HWND window, const std::string& path) {
+  std::vector<std::string> steps;
+  for (size_t start = 0;;) {
+    size_t slash = path.find('/', start);
+    steps.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  HMENU bar = GetMenu(window);
+  if (findMenuItem(bar, steps[0]) < 0) return false;
+  int choice = ++choices_;
+  auto chosen = std::make_shared<bool>(true);
+  for (size_t k = 1; k < steps.size(); ++k) {
+    std::string step = steps[k];
+    menuActions_.push_back(MenuAction{choice, [this, step, choice, chosen](Driver& d) {
+      std::vector<HMENU> open = win32::openMenus();
+      HMENU menu = open.empty() ? nullptr : open.back();
+      int index = findMenuItem(menu, step);
+      RECT item;
+      bool grey = index >= 0 && (GetMenuState(menu, static_cast<UINT>(index), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED));
+      if (index < 0 || grey || !GetMenuItemRect(nullptr, menu, static_cast<UINT>(index), &item)) {
+        *chosen = false;
+        // The rest of this path cannot be walked; a user gives up and closes the menu.
+        for (auto it = menuActions_.begin(); it != menuActions_.end();)
+          it = it->choice == choice ? menuActions_.erase(it) : it + 1;
+        EndMenu();
+        return;
+      }
+      d.clickAtScreen(centreOf(item));
+    }});
+  }
+  if (!openMenu(window, steps[0])) return false;
+  return *chosen;
+}
+
+void Driver::answerNextPopupMenu(std::function<UINT(HMENU)> answer) {
+  whileMenuOpen([answer](Driver& d) {
+    std::vector<HMENU> open = win32::openMenus();
+    if (open.empty()) return;
+    HMENU menu = open.back();
+    UINT id = answer(menu);
+    int index = -1;
+    for (int i = 0; id && i < GetMenuItemCount(menu); ++i)
+      if (GetMenuItemID(menu, i) == id) index = i;
+    RECT item;
+    if (index >= 0 && GetMenuItemRect(nullptr, menu, static_cast<UINT>(index), &item)) d.clickAtScreen(centreOf(item));
+    // A grey item takes no click, and a user who wanted nothing closes the menu.
+    if (index < 0 || (GetMenuState(menu, static_cast<UINT>(index), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED))) d.pressKey(VK_ESCAPE);
+  });
+}
+
+void Driver::press(POINT screen, bool rightButton, bool down) {
+  win32::mouseButton(rightButton ? win32::MouseButton::right : win32::MouseButton::left, down, screen, clock_);
+}
+
+void Driver::clickAtScreen(POINT screen, bool rightButton) {
+  clock_ += 1000;  // far from the last click: not a double click
+  win32::mouseMove(screen);
+  runUntilIdle();
+  press(screen, rightButton, true);
+  runUntilIdle();
+  press(screen, rightButton, false);
+  runUntilIdle();
 }
 
 bool Driver::moveMouse(HWND window, POINT client) {
   if (!IsWindow(window) || !IsWindowVisible(window)) return false;
   POINT screen = client;
   ClientToScreen(window, &screen);
-  SetCursorPos(screen.x, screen.y);
-  if (!GetCapture()) SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-  postMouse(window, WM_MOUSEMOVE, 0, client);
+  win32::mouseMove(screen);
   runUntilIdle();
   return true;
+}
+
+void Driver::turnWheel(HWND window, int notches) {
+  RECT r;
+  GetWindowRect(window, &r);
+  win32::mouseWheel(notches * WHEEL_DELTA, centreOf(r));
+  runUntilIdle();
 }
 
 HWND Driver::find(HWND parent, int id) const {
@@ -147,40 +227,41 @@ DialogInfo Driver::describe(HWND dialog) {
   return info;
 }
 
-bool Driver::clickAt(HWND window, POINT client, bool twice) {
+bool Driver::clickAt(HWND window, POINT client, bool twice, bool rightButton) {
   if (!IsWindow(window) || !IsWindowVisible(window) || !IsWindowEnabled(window)) return false;
   HWND top = GetAncestor(window, GA_ROOT);
   if (top && !IsWindowEnabled(top)) return false;
   POINT screen = client;
   ClientToScreen(window, &screen);
-  SetCursorPos(screen.x, screen.y);
-  if (!GetCapture()) SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
-  // Each message goes where the mouse is held at that moment, as a real click's messages do.
-  postMouse(window, WM_MOUSEMOVE, 0, client);
-  runUntilIdle();
-  postMouse(window, WM_LBUTTONDOWN, MK_LBUTTON, client);
-  runUntilIdle();
-  postMouse(window, WM_LBUTTONUP, 0, client);
-  runUntilIdle();
+  clickAtScreen(screen, rightButton);
   if (twice) {
-    postMouse(window, WM_LBUTTONDBLCLK, MK_LBUTTON, client);
+    clock_ += 100;  // the second press soon after the first, at the same point: a double click
+    press(screen, rightButton, true);
     runUntilIdle();
-    postMouse(window, WM_LBUTTONUP, 0, client);
+    press(screen, rightButton, false);
     runUntilIdle();
   }
   return true;
 }
 
+bool Driver::clickAt(HWND window, POINT client) { return clickAt(window, client, false, false); }
+
 bool Driver::click(HWND window) {
   RECT client;
   if (!GetClientRect(window, &client)) return false;
-  return clickAt(window, POINT{client.right / 2, client.bottom / 2}, false);
+  return clickAt(window, POINT{client.right / 2, client.bottom / 2}, false, false);
 }
 
 bool Driver::doubleClick(HWND window) {
   RECT client;
   if (!GetClientRect(window, &client)) return false;
-  return clickAt(window, POINT{client.right / 2, client.bottom / 2}, true);
+  return clickAt(window, POINT{client.right / 2, client.bottom / 2}, true, false);
+}
+
+bool Driver::rightClick(HWND window) {
+  RECT client;
+  if (!GetClientRect(window, &client)) return false;
+  return clickAt(window, POINT{client.right / 2, client.bottom / 2}, false, true);
 }
 
 bool Driver::type(HWND edit, const std::string& text) {
@@ -190,8 +271,28 @@ bool Driver::type(HWND edit, const std::string& text) {
     if (isDialog(top)) SendMessageA(top, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
     else SetFocus(edit);
   }
-  for (char c : text) PostMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
-  runUntilIdle();
+  for (char c : text) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    UINT vk = 0, scan;
+    bool extended;
+    if (byte == '\r' || byte == '\n') vk = VK_RETURN;
+    else if (byte == '\t') vk = VK_TAB;
+    else if (byte == '\b') vk = VK_BACK;
+    else if (byte >= ' ' && byte < 0x7F && !win32::keyOfKeysym(byte, &vk, &scan, &extended)) vk = 0;
+    if (vk) {
+      bool shift = (byte >= 'A' && byte <= 'Z') || strchr(kShiftedCharacters, byte) != nullptr;
+      pressKey(vk, shift);
+      continue;
+    }
+    // A character with no key of its own, as a desktop sends it: by its keysym.
+    WCHAR wide = 0;
+    MultiByteToWideChar(1252, 0, &c, 1, &wide, 1);
+    unsigned keysym = wide < 0x100 ? wide : 0x01000000u | wide;
+    win32::keysymEvent(keysym, true);
+    runUntilIdle();
+    win32::keysymEvent(keysym, false);
+    runUntilIdle();
+  }
   return true;
 }
 
@@ -203,7 +304,7 @@ bool Driver::choose(HWND control, int index) {
     SendMessageA(control, LB_SETTOPINDEX, index, 0);
     RECT item;
     SendMessageA(control, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
-    return clickAt(control, POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2}, false);
+    return clickAt(control, POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2}, false, false);
   }
   if (strcasecmp(kind.c_str(), "ComboBox") == 0) {
     if (index < 0 || index >= SendMessageA(control, CB_GETCOUNT, 0, 0)) return false;
@@ -215,7 +316,7 @@ bool Driver::choose(HWND control, int index) {
     int height = static_cast<int>(SendMessageA(control, CB_GETITEMHEIGHT, index, 0));
     RECT client;
     GetClientRect(list, &client);
-    return clickAt(list, POINT{client.right / 2, top + height / 2}, false);
+    return clickAt(list, POINT{client.right / 2, top + height / 2}, false, false);
   }
   return false;
 }
@@ -228,18 +329,12 @@ bool Driver::choose(HWND control, const std::string& text) {
   return index >= 0 && choose(control, static_cast<int>(index));
 }
 
+void Driver::key(UINT virtualKey, bool down) {
+  win32::keyEvent(virtualKey, down);
+  runUntilIdle();
+}
+
 void Driver::pressKey(UINT virtualKey, bool shift, bool control, bool alt) {
-  HWND target = GetFocus();
-  if (!target) target = GetActiveWindow();
-  if (!target) return;
-  auto key = [&](UINT vk, bool down) {
-    LPARAM lParam = 1 | (static_cast<LPARAM>(scanCodeOf(vk)) << 16);
-    if (alt) lParam |= 1 << 29;
-    if (!down) lParam |= static_cast<LPARAM>(0xC0000000u);
-    bool system = alt && vk != VK_MENU ? true : (vk == VK_MENU);
-    UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-    PostMessageA(target, message, vk, lParam);
-  };
   if (shift) key(VK_SHIFT, true);
   if (control) key(VK_CONTROL, true);
   if (alt) key(VK_MENU, true);
@@ -248,7 +343,6 @@ void Driver::pressKey(UINT virtualKey, bool shift, bool control, bool alt) {
   if (alt) key(VK_MENU, false);
   if (control) key(VK_CONTROL, false);
   if (shift) key(VK_SHIFT, false);
-  runUntilIdle();
 }
 
 void Driver::answerNextDialog(std::function<void(Driver&, const DialogInfo&)> answer) {
@@ -260,21 +354,26 @@ void Driver::answerNextMessageBox(std::function<int(const DialogInfo&)> answer) 
 }
 
 int Driver::runUntilIdle(int cap) {
+  // While a menu is open its own loop reads the input.
+  if (win32::menuTracking()) return 0;
   int dispatched = 0;
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
+  for (int round = 0; round < 8; ++round) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        return dispatched;
+      }
+      if (++dispatched > cap) {
+        ADD_FAILURE() << "the message queue did not run dry after " << cap << " messages (last: 0x" << std::hex << msg.message << ")";
+        return dispatched;
+      }
+      win32::pumpMessage(msg);
     }
-    if (++dispatched > cap) {
-      ADD_FAILURE() << "the message queue did not run dry after " << cap << " messages (last: 0x" << std::hex << msg.message << ")";
-      return dispatched;
-    }
-    HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-    if (isDialog(root) && IsDialogMessageA(root, &msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    // What the program does when its queue runs dry (command-state updates), then anything that
+    // posted.
+    win32::runPumpIdle();
+    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) break;
   }
   return dispatched;
 }

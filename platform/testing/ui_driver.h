@@ -4,10 +4,15 @@
 //
 // A driver lives for one test. While it lives, every modal loop that runs dry hands its dialog
 // to the next queued answer; a dialog nobody expected fails the test and is cancelled, so a
-// test never hangs on a box it did not foresee. Actions deliver what a real user's action
-// delivers (a click is a mouse-button press and release at the control's centre, so the
-// control takes the focus, auto buttons change state and BN_CLICKED follows) and then run the
-// queue until idle.
+// test never hangs on a box it did not foresee. A menu that is open with nothing left for the
+// test to do in it fails the test the same way and closes.
+//
+// Actions go through the window layer's input routing only, as a user's do: a click is a press
+// and release at a screen point (a control's centre, or a point given), which lands on whatever
+// window is there (a radio button inside a group box, a list box's scroll bar, a caption's close
+// box); a key is a key with its scan code, and text is typed key by key. Then the queue runs
+// until idle through the program's own pump (PreTranslateMessage, accelerators,
+// IsDialogMessage, the application's OnIdle), or the innermost modal loop's.
 #pragma once
 
 #include <deque>
@@ -45,24 +50,40 @@ class Driver {
   // hidden or disabled, the item does not exist).
   bool click(HWND window);
   bool doubleClick(HWND window);
-  // Gives the edit the focus as Tab would (selecting its text) and types the characters.
+  bool rightClick(HWND window);
+  // A click at a point of a window's client area, or at a point of the screen.
+  bool clickAt(HWND window, POINT client);
+  void clickAtScreen(POINT screen, bool rightButton = false);
+  // Gives the edit the focus as Tab would (selecting its text) and types the Windows-1252 text
+  // key by key: characters without a key of their own arrive as a desktop sends them.
   bool type(HWND edit, const std::string& text);
   // Chooses an item of a list box or combo box by index or by its text.
   bool choose(HWND listOrCombo, int index);
   bool choose(HWND listOrCombo, const std::string& text);
-  // Moves the mouse over a point of a window's client area (WM_SETCURSOR, then WM_MOUSEMOVE
-  // to the window, or to the window that has captured the mouse).
+  // Moves the mouse over a point of a window's client area.
   bool moveMouse(HWND window, POINT client);
-  // Presses and releases a key on the window that has the focus, with modifiers held.
+  // Turns the wheel over a window by notches (positive: away from the user).
+  void turnWheel(HWND window, int notches);
+  // Presses and releases a key, with modifiers held, where the keyboard input goes.
   void pressKey(UINT virtualKey, bool shift = false, bool control = false, bool alt = false);
+
+  // Menus. An action queued here runs the next time an open menu waits for the user; it acts
+  // as any other (keys, clicks), and the menu's own loop takes what it does.
+  void whileMenuOpen(std::function<void(Driver&)> action);
+  // Opens a window's menu bar by a click on a title ("&File" or "File").
+  bool openMenu(HWND window, const std::string& title);
+  // Chooses an item of a window's menu bar by its path ("&Database/&Browse...") with clicks;
+  // false, with the menu closed, when an item is missing or greyed.
+  bool chooseMenu(HWND window, const std::string& path);
 
   // Answers: the next modal dialog (or message box) that waits for the user goes to the
   // oldest queued answer. A message-box answer returns the id of the button to press.
   void answerNextDialog(std::function<void(Driver&, const DialogInfo&)> answer);
   void answerNextMessageBox(std::function<int(const DialogInfo&)> answer);
-  // The next tracked popup menu returns the command the answer chooses (0: dismissed).
+  // The next tracked popup menu (TrackPopupMenu) gets a click on the item whose command the
+  // answer names (0: the menu is closed with Escape).
   void answerNextPopupMenu(std::function<UINT(HMENU menu)> answer);
-  size_t pendingAnswers() const { return answers_.size() + menuAnswers_.size(); }
+  size_t pendingAnswers() const { return answers_.size() + menuActions_.size(); }
 
   // Dispatches until nothing is waiting; more than `cap` messages fail the test (a runaway
   // chain of posted messages). Returns the number dispatched.
@@ -76,17 +97,24 @@ class Driver {
     std::function<void(Driver&, const DialogInfo&)> dialogAnswer;
     std::function<int(const DialogInfo&)> boxAnswer;
   };
+  struct MenuAction {
+    int choice;  // the chooseMenu call it belongs to, 0 for none
+    std::function<void(Driver&)> action;
+  };
   bool onModalIdle(HWND dialog);
-  bool clickAt(HWND window, POINT client, bool twice);
+  bool onMenuIdle();
+  bool clickAt(HWND window, POINT client, bool twice, bool rightButton);
+  void press(POINT screen, bool rightButton, bool down);
+  void key(UINT virtualKey, bool down);
 
   std::deque<Answer> answers_;
   std::set<HWND> answered_;
-  // Mouse messages go to the window that has captured the mouse, in its coordinates.
-  void postMouse(HWND window, UINT message, WPARAM keys, POINT client);
-
-  std::deque<std::function<UINT(HMENU)>> menuAnswers_;
+  std::deque<MenuAction> menuActions_;
+  int choices_ = 0;
+  // The driver's own clock for presses: separate clicks are far apart, a double click's close.
+  DWORD clock_ = 0;
   std::function<bool(HWND)> previous_;
-  std::function<UINT(HMENU, HWND)> previousMenu_;
+  std::function<bool(HWND)> previousMenu_;
 };
 
 }  // namespace uitest

@@ -1,6 +1,9 @@
 // The external radix sort: order, equal keys, spilling in and out of order, several levels of
 // re-splitting checked against std::sort, spill file names, failures and clean-up.
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdio>
@@ -226,6 +229,38 @@ TEST(cQuillonSort, DestroyingBeforeTheEndRemovesEverySpillFile) {
     char key[kKeyLength + 1];
     ASSERT_TRUE(sort.GetNext(key, nullptr));
   }
+  EXPECT_TRUE(filesOf(base).empty());
+}
+
+// A file-size limit (as a full disk would) stops the first spill: the add that needed it
+// throws the spill-write code with the spill file's name, and nothing is left behind.
+TEST(cQuillonSort, ASpillThatCannotBeWrittenThrowsTheSpillWriteCode) {
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit saved;
+  getrlimit(RLIMIT_FSIZE, &saved);
+  std::string base;
+  {
+    cQuillonSort sort(kKeyLength, kDataLength);
+    base = sort.GetSpillBaseName();
+    rlimit limit = saved;
+    limit.rlim_cur = 64 * 1024;
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &limit));
+    char text[32];
+    uint64_t added = 0;
+    try {
+      for (; added < kPastCapacity; ++added) {
+        snprintf(text, sizeof text, "A%08llu", static_cast<unsigned long long>(added));
+        add(sort, keyOf(text), added);
+      }
+      ADD_FAILURE() << "no exception";
+    } catch (const cException& error) {
+      EXPECT_EQ(cException::kSpillWriteFailed, error.GetCode());
+      EXPECT_STREQ("cQuillonSort", error.GetFirstText());
+      EXPECT_EQ(base + ".000", error.GetSecondText());
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+  }
+  setrlimit(RLIMIT_FSIZE, &saved);
   EXPECT_TRUE(filesOf(base).empty());
 }
 

@@ -1,8 +1,10 @@
 // The sort-engine adapter over the real engine: its put and get state machine, the statuses,
 // sequence numbers, and failures of the engine reaching the caller.
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -143,6 +145,50 @@ TEST(SortKit, ASendTheEngineRefusesFailsThePut) {
   BYTE* record = nullptr;
   EXPECT_FALSE(kit.CallGetStep(&record));
   kit.End();
+}
+
+// Puts enough records through a small memory option that ending the input needs a merge pass,
+// then lets `breakEngine` spoil the work folder before the first get.
+void expectAFailedSortAfterTheLastPut(void (*breakEngine)(TestFolder& folder)) {
+  TestFolder folder;
+  SortKit kit(nullptr);
+  ASSERT_TRUE(kit.SetCommand(exportCommand(folder.file("LIST.DBF"), "1").c_str(), kKeyLength));
+  std::mt19937 random(3);
+  for (int i = 0; i < 4000; ++i) {
+    std::string key = keyOf(std::to_string(random() % 100000));
+    ASSERT_TRUE(kit.CallPutStep(key.data()));
+  }
+  breakEngine(folder);
+  BYTE* record = nullptr;
+  DWORD got = 0;
+  while (kit.CallGetStep(&record)) ++got;
+  EXPECT_LT(got, kit.GetRecordsSent());
+  EXPECT_EQ(SortKit::kSortFailed, kit.GetStatus()) << "a failed sort is not the end of the records";
+  EXPECT_FALSE(kit.CallGetStep(&record));
+  EXPECT_EQ(SortKit::kSortFailed, kit.GetStatus());
+  EXPECT_TRUE(kit.HasEngineRun()) << "the run stays until End";
+  kit.End();
+  EXPECT_EQ(SortKit::kNoError, kit.GetStatus());
+  EXPECT_TRUE(folder.entries().empty());
+}
+
+TEST(SortKit, AnEngineFailureAfterTheLastPutIsAFailedSort) {
+  // A file-size limit: the merge that ends the input cannot write.
+  expectAFailedSortAfterTheLastPut([](TestFolder&) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 512;
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &limit));
+  });
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  // Work files removed under the engine: the merge cannot read them.
+  expectAFailedSortAfterTheLastPut([](TestFolder& folder) {
+    for (const std::string& name : folder.entries()) unlink(folder.file(name).c_str());
+  });
 }
 
 TEST(SortKit, EndAbandonsARunAndRemovesItsWorkFiles) {

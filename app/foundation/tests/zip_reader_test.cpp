@@ -7,8 +7,10 @@
 
 #include <cstring>
 
+#include "ArchiveCipher.h"
 #include "ArchiveReader.h"
 #include "ArchiveResultCode.h"
+#include "ArchiveWriter.h"
 #include "zip_test_support.h"
 
 namespace {
@@ -211,6 +213,80 @@ TEST_F(ZipReader, WrongOrMissingPasswordLeavesNothingBehind) {
       EXPECT_EQ(listTree(folder_.root()), "kept.txt\n");
     }
   }
+}
+
+// About one wrong password in 256 passes the one-byte header check; the data then fails to
+// inflate or to match its CRC, which for an encrypted item is the wrong password's code too.
+// A failed extraction also takes away the folders it made for its target.
+TEST_F(ZipReader, EveryWrongPasswordGivesTheWrongPasswordCode) {
+  // The first item's encryption header, and the byte its last header byte must decrypt to.
+  const std::string archive = readFile(kData + "/zip_password.zip");
+  ASSERT_GT(archive.size(), 64u);
+  auto field = [&](size_t at) { return uint32_t(uint8_t(archive[at])) | uint32_t(uint8_t(archive[at + 1])) << 8; };
+  const bool descriptor = field(6) & 0x0008;
+  const uint8_t check = uint8_t(descriptor ? archive[11] : archive[17]);  // time or CRC high byte
+  const size_t header = 30 + field(26) + field(28);
+  int passedTheHeaderCheck = 0;
+  for (int attempt = 0; attempt < 1200; ++attempt) {
+    std::string password = "wrong" + std::to_string(attempt);
+    uint8_t bytes[ArchiveCipher::kHeaderSize];
+    std::memcpy(bytes, archive.data() + header, sizeof bytes);
+    ArchiveCipher(password.c_str()).Decrypt(bytes, sizeof bytes);
+    const bool passes = bytes[sizeof bytes - 1] == check;
+    passedTheHeaderCheck += passes;
+    if (!passes && attempt >= 10) continue;  // the header check alone turns these away
+    ArchiveHandle* reader = ArchiveOpenFile((kData + "/zip_password.zip").c_str(), password.c_str());
+    ASSERT_NE(reader, nullptr);
+    for (int32_t index : {0, 1}) {
+      uint32_t result = ArchiveExtractToFile(reader, index, "new/deep/file.txt");
+      ASSERT_EQ(result, uint32_t(ArchiveWrongPassword)) << password << " item " << index;
+    }
+    EXPECT_EQ(ArchiveCloseReader(reader), 0u);
+    if (fs::exists("new")) {
+      ADD_FAILURE() << "the folders made for the target are left behind";
+      fs::remove_all("new");
+    }
+  }
+  EXPECT_GT(passedTheHeaderCheck, 0) << "some wrong passwords pass the one-byte check";
+  EXPECT_EQ(listTree(folder_.root()), "");
+}
+
+// A link already in the destination must not lead an extraction out of the folder.
+TEST_F(ZipReader, ALinkInTheDestinationCannotLeadOutOfIt) {
+  ScratchFolder outside;
+  fs::create_directories("dest");
+  fs::create_directory_symlink(outside.root(), "dest/data");
+  ArchiveHandle* reader = ArchiveOpenFile((kData + "/zip_folders.zip").c_str(), nullptr);
+  ASSERT_NE(reader, nullptr);
+  int32_t list = -1, folder = -1;
+  for (int32_t i = 0; i < 4; ++i) {
+    ArchiveItem item;
+    ASSERT_EQ(ArchiveGetItem(reader, i, &item), 0u);
+    if (std::string(item.name) == "data/list.dbf") list = i;
+    if (std::string(item.name) == "data/empty/") folder = i;
+  }
+  ASSERT_GE(list, 0);
+  ASSERT_GE(folder, 0);
+  EXPECT_EQ(ArchiveExtractToFile(reader, list, (folder_ / "dest/data/list.dbf").c_str()), uint32_t(ArchiveUnsafeItemName));
+  EXPECT_EQ(ArchiveExtractToFile(reader, list, "dest/data/list.dbf"), uint32_t(ArchiveUnsafeItemName));
+  EXPECT_EQ(ArchiveExtractToFile(reader, folder, "dest/data/empty/"), uint32_t(ArchiveUnsafeItemName));
+  EXPECT_EQ(ArchiveExtractToFile(reader, list, (folder_ / "dest/list.dbf").c_str()), 0u) << "other targets work";
+  EXPECT_EQ(ArchiveCloseReader(reader), 0u);
+  EXPECT_EQ(listTree(outside.root()), "") << "nothing was written through the link";
+}
+
+TEST_F(ZipReader, OpensAnArchiveWithNoItems) {
+  ArchiveHandle* writer = ArchiveCreateFile("empty.zip", nullptr);
+  ASSERT_NE(writer, nullptr);
+  ASSERT_EQ(ArchiveCloseWriter(writer), 0u);
+  ArchiveHandle* reader = ArchiveOpenFile("empty.zip", nullptr);
+  ASSERT_NE(reader, nullptr);
+  ArchiveItem item;
+  ASSERT_EQ(ArchiveGetItem(reader, -1, &item), 0u);
+  EXPECT_EQ(item.index, 0);
+  EXPECT_EQ(ArchiveGetItem(reader, 0, &item), uint32_t(ArchiveFaultyArguments));
+  EXPECT_EQ(ArchiveExtractToFile(reader, 0, "x.txt"), uint32_t(ArchiveFaultyArguments));
+  EXPECT_EQ(ArchiveCloseReader(reader), 0u);
 }
 
 TEST_F(ZipReader, DamagedArchivesGiveTheirCodesAndLeaveNothingBehind) {

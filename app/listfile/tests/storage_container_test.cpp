@@ -46,28 +46,12 @@ std::string makeFile(const ListTestFolder& folder, const char* name) {
 
 }  // namespace
 
-TEST(StorageContainer, EveryErrorCodeHasItsText) {
-  const char* expected[] = {
-      "No Error",
-      "OLE Version 2.0 or Greater needs to be installed",
-      "OLE Failed to Initialize",
-      "OLE Failed on Create",
-      "OLE Failed on Delete",
-      "OLE Failed on Open",
-      "OLE Failed on Close",
-      "OLE Failed on Read",
-      "OLE Failed on Write",
-      "OLE Failed on Seek",
-      "OLE Failed on Tell",
-      "Invalid or NULL file name",
-      "OLE Failed on Query",
-  };
-  for (int32_t code = 0; code <= 12; ++code) EXPECT_STREQ(expected[code], StorageObject::ErrorText(code)) << code;
-  EXPECT_EQ(nullptr, StorageObject::ErrorText(13));
-  EXPECT_EQ(nullptr, StorageObject::ErrorText(-1));
+TEST(StorageContainer, AFreshContainerHasNoErrorAndUnknownCodesNoText) {
   ContainerFileObject fresh;
   EXPECT_EQ(0, fresh.GetErrorCode());
   EXPECT_STREQ("No Error", fresh.GetErrorText());
+  EXPECT_EQ(nullptr, StorageObject::ErrorText(13));
+  EXPECT_EQ(nullptr, StorageObject::ErrorText(-1));
 }
 
 TEST(StorageContainer, EachFailureRaisesItsCodeAndText) {
@@ -129,6 +113,7 @@ TEST(StorageContainer, AFailingCommitRaisesCloseAndReadOnlyWritesRaiseWrite) {
   signal(SIGXFSZ, SIG_IGN);
   rlimit saved;
   getrlimit(RLIMIT_FSIZE, &saved);
+  const std::string before = ListTestFolder::read(path);
   ContainerFileObject writer;
   ASSERT_TRUE(writer.Open(path.c_str(), false));
   ASSERT_TRUE(writer.CreateStream("Big"));
@@ -142,6 +127,7 @@ TEST(StorageContainer, AFailingCommitRaisesCloseAndReadOnlyWritesRaiseWrite) {
   setrlimit(RLIMIT_FSIZE, &saved);
   EXPECT_EQ(6, code);
   EXPECT_EQ("OLE Failed on Close", text);
+  EXPECT_TRUE(ListTestFolder::read(path) == before) << "the settings file as it was before the failed commit";
 }
 
 TEST(StorageContainer, ADestroyedStreamRaisesReadSeekAndTell) {

@@ -75,7 +75,27 @@ TEST(xBaseVariants, RecognisesTheVariantByTheFirstByte) {
     EXPECT_EQ(table.GetFileSubtype(), c.subtype);
     EXPECT_STREQ(table.GetTypeName(), c.typeName);
     EXPECT_STREQ(table.GetFileName(), path.c_str());
+    // Reopened, the first byte decides: 0x03 without memo fields cannot tell its variant.
+    ASSERT_TRUE(table.Close());
+    ASSERT_TRUE(table.Open(path.c_str())) << table.GetErrorText();
+    EXPECT_EQ(table.GetFileSubtype(), c.subtype);
   }
+}
+
+TEST(xBaseOpen, OpensATableCutInsideItsLastRecordWithTheRecordsBefore) {
+  ListTestFolder folder;
+  std::string path = folder.file("cut.dbf");
+  MakeTable(path, 3).reset();
+  std::string bytes = ListTestFolder::read(path);
+  bytes.resize(bytes.size() - 1 - 20);  // the end-of-file byte and part of record 3
+  folder.write("cut.dbf", bytes);
+  xBaseObject table;
+  ASSERT_TRUE(table.Open(path.c_str()));
+  EXPECT_EQ(table.GetRecordCount(), 2);
+  EXPECT_TRUE(table.HasError()) << "the caller can tell that the file was cut";
+  EXPECT_STREQ(table.GetErrorText(), "Table file is cut short: its last record is incomplete");
+  EXPECT_TRUE(table.Close());
+  EXPECT_EQ(ListTestFolder::read(path), bytes) << "opening and closing wrote nothing";
 }
 
 TEST(xBaseOpen, RefusesFilesThatAreNoTable) {

@@ -1,6 +1,9 @@
 // Compound files written and read through IStorage/IStream, judged by olefile and by the
 // format's own rules; and a file that another tool wrote.
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <map>
 #include <numeric>
@@ -322,6 +325,51 @@ TEST(CompoundFile, DestroyingAnElementRevertsItsOpenObjects) {
   EXPECT_EQ(S_FALSE, elements->Next(1, &item, nullptr)) << "nothing is left";
   elements->Release();
   root->Release();
+}
+
+// A settings file of a few kilobytes, then a commit that cannot be written whole (a file-size
+// limit 20 KB past the file, as a full disk would stop it): the commit fails, and the file still
+// opens with every stream it had, with no temporary file left beside it.
+TEST(CompoundFile, AFailedCommitLeavesTheEarlierFileWhole) {
+  ScratchFolder folder;
+  std::string path = folder.file("settings.rq7");
+  const std::vector<uint8_t> listInfo = patternBytes(260, 1), options = patternBytes(900, 2),
+                             fields = patternBytes(2128, 3);
+  {
+    IStorage* root = nullptr;
+    ASSERT_EQ(S_OK, StgCreateDocfile(wide(path).c_str(), kCreateMode, 0, &root));
+    putStream(root, "ListInfo", listInfo);
+    putStream(root, "Options", options);
+    putStream(root, "FieldList", fields);
+    root->Release();
+  }
+  const std::vector<uint8_t> before = readFile(path);
+  IStorage* root = nullptr;
+  ASSERT_EQ(S_OK, StgOpenStorage(wide(path).c_str(), nullptr, kOpenWrite, nullptr, 0, &root));
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit saved;
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit limit = saved;
+  limit.rlim_cur = before.size() + 20 * 1024;
+  ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &limit));
+  putStream(root, "Large", patternBytes(200 * 1024, 4));  // releasing the stream writes too
+  HRESULT committed = root->Commit(STGC_DEFAULT);
+  root->Release();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(STG_E_WRITEFAULT, committed);
+  EXPECT_EQ(before, readFile(path)) << "the earlier image is untouched";
+  ASSERT_EQ(S_OK, StgOpenStorage(wide(path).c_str(), nullptr, kOpenRead, nullptr, 0, &root));
+  EXPECT_EQ(listInfo, getStream(root, "ListInfo"));
+  EXPECT_EQ(options, getStream(root, "Options"));
+  EXPECT_EQ(fields, getStream(root, "FieldList"));
+  root->Release();
+  std::string leftovers = "ls -A '" + path.substr(0, path.rfind('/')) + "'";
+  FILE* listing = popen(leftovers.c_str(), "r");
+  char name[256];
+  std::vector<std::string> names;
+  while (listing && fgets(name, sizeof name, listing)) names.push_back(name);
+  if (listing) pclose(listing);
+  EXPECT_EQ((std::vector<std::string>{"settings.rq7\n"}), names);
 }
 
 TEST(CompoundFile, OpeningAsksWhetherTheFileIsAStorage) {

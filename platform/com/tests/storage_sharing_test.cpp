@@ -68,6 +68,51 @@ TEST(CompoundFileSharing, AnOpenFileKeepsOutEveryOtherOpenUntilReleased) {
   EXPECT_EQ(S_OK, openFromChild(path, kOpenWrite));
 }
 
+TEST(CompoundFileSharing, ACommitKeepsTheFileLockedAndALinkToItALink) {
+  ScratchFolder folder;
+  std::string target = makeFile(folder);
+  std::string link = folder.file("link.stg");
+  ASSERT_EQ(0, symlink(target.c_str(), link.c_str()));
+  IStorage* holder = nullptr;
+  ASSERT_EQ(S_OK, StgOpenStorage(wide(link).c_str(), nullptr, kOpenWrite, nullptr, 0, &holder));
+  putStream(holder, "Added", {4, 5});
+  ASSERT_EQ(S_OK, holder->Commit(STGC_DEFAULT));
+  for (const std::string& path : {target, link}) {
+    EXPECT_EQ(STG_E_SHAREVIOLATION, tryOpen(path, kOpenWrite)) << path;
+    EXPECT_EQ(STG_E_SHAREVIOLATION, openFromChild(path, kOpenRead)) << path;
+  }
+  holder->Release();
+  char resolved[4096];
+  ssize_t length = readlink(link.c_str(), resolved, sizeof resolved - 1);
+  ASSERT_GT(length, 0) << "the link is still a link";
+  EXPECT_EQ(target, std::string(resolved, size_t(length)));
+  IStorage* reader = nullptr;
+  ASSERT_EQ(S_OK, StgOpenStorage(wide(target).c_str(), nullptr, kOpenRead, nullptr, 0, &reader));
+  EXPECT_EQ((std::vector<uint8_t>{1, 2, 3}), getStream(reader, "Keep"));
+  EXPECT_EQ((std::vector<uint8_t>{4, 5}), getStream(reader, "Added"));
+  reader->Release();
+}
+
+TEST(CompoundFileSharing, ACommitRemovesTheTemporaryFileOfAWriterThatIsGone) {
+  ScratchFolder folder;
+  std::string path = makeFile(folder);
+  pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  std::string leftover = path + ".stg." + std::to_string(gone) + ".1";
+  std::string running = path + ".stg." + std::to_string(getpid()) + ".999";
+  writeFile(leftover, {1});
+  writeFile(running, {2});
+  IStorage* holder = nullptr;
+  ASSERT_EQ(S_OK, StgOpenStorage(wide(path).c_str(), nullptr, kOpenWrite, nullptr, 0, &holder));
+  putStream(holder, "Added", {4, 5});
+  ASSERT_EQ(S_OK, holder->Commit(STGC_DEFAULT));
+  holder->Release();
+  EXPECT_NE(0, access(leftover.c_str(), F_OK)) << "the killed writer's file is removed";
+  EXPECT_EQ(0, access(running.c_str(), F_OK)) << "a running writer's file is not";
+}
+
 TEST(CompoundFileSharing, ReadersThatDenyWritingShareTheFile) {
   ScratchFolder folder;
   std::string path = makeFile(folder);

@@ -218,13 +218,16 @@ TEST_F(ControlsTest, DrawingThroughTheGdiWrappers) {
 
 TEST(OleSupport, InitialisesOleAndCarriesStatusCodesInExceptions) {
   EXPECT_TRUE(AfxOleInit());
+  bool caught = false;
   try {
     AfxThrowOleException(STG_E_FILENOTFOUND);
   } catch (COleException* e) {
+    caught = true;
     EXPECT_EQ(e->m_sc, STG_E_FILENOTFOUND);
     EXPECT_EQ(COleException::Process(e), STG_E_FILENOTFOUND);
     e->Delete();
   }
+  EXPECT_TRUE(caught) << "AfxThrowOleException throws a COleException";
   CMemoryException memory;
   EXPECT_EQ(COleException::Process(&memory), E_OUTOFMEMORY);
 }

@@ -265,4 +265,30 @@ TEST_F(DialogTest, TheModalLoopOffersEveryMessageToPreTranslateMessage) {
   EXPECT_EQ(dialog.tabsSeen, (std::vector<int>{IDC_NAME}));
 }
 
+class IdleCountingDialog : public CustomerDialog {
+ public:
+  afx_msg LRESULT OnKickIdle(WPARAM reason, LPARAM) {
+    if (reason == MSGF_DIALOGBOX) ++kicks;
+    return 0;
+  }
+  int kicks = 0;
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(IdleCountingDialog, CustomerDialog)
+  ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
+END_MESSAGE_MAP()
+
+TEST_F(DialogTest, TheModalLoopIsTheLayersWithTheFrameworksIdleMessage) {
+  IdleCountingDialog dialog;
+  int kicksWhileOpen = -1;
+  driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
+    kicksWhileOpen = dialog.kicks;
+    // Escape, pressed as a key, reaches the dialog manager through the framework's loop.
+    ::SetFocus(d.find(info.dialog, IDC_NAME));
+    d.pressKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_GE(kicksWhileOpen, 1) << "the dialog heard WM_KICKIDLE before the user acted";
+}
+
 }  // namespace

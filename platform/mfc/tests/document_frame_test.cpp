@@ -2,6 +2,8 @@
 // each kind, menu commands reaching the view, update handlers greying items, and a list
 // window swapping its screen the way the program's screens do.
 #include <gtest/gtest.h>
+#include <cairo.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "data/mfc_screens.h"
 #include "mfc_screens_resources.h"
 #include "ui_driver.h"
+#include "user_display.h"
 
 namespace {
 
@@ -297,6 +300,75 @@ TEST_F(FrameworkApp, ASwappedScreenLeavesOneViewAndTheDocumentOpen) {
   frame->SendMessage(WM_CLOSE);
   driver.runUntilIdle();
   EXPECT_EQ(app.GetOpenDocumentCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+COLORREF pixelAt(cairo_surface_t* picture, POINT p) {
+  cairo_surface_flush(picture);
+  const unsigned char* row = cairo_image_surface_get_data(picture) + p.y * cairo_image_surface_get_stride(picture);
+  const unsigned char* px = row + p.x * 4;
+  return RGB(px[2], px[1], px[0]);
+}
+
+// A point of a window, in the coordinates of the frame's picture.
+POINT inPicture(HWND frame, HWND window, int dx, int dy) {
+  RECT f, w;
+  ::GetWindowRect(frame, &f);
+  ::GetWindowRect(window, &w);
+  return POINT{w.left - f.left + dx, w.top - f.top + dy};
+}
+
+TEST_F(FrameworkApp, TheFramesPictureKeepsItsListWindowAfterTheFrameRepaints) {
+  ASSERT_NE(app.OpenDocumentFile(tempFile("paint.lst").c_str()), nullptr);
+  driver.runUntilIdle();
+  CMDIChildWnd* child = main->MDIGetActive();
+  ASSERT_NE(child, nullptr);
+  child->MoveWindow(0, 0, 260, 150);
+  driver.runUntilIdle();
+  RECT childRect;
+  child->GetClientRect(&childRect);
+  // The frame repaints as a whole (a desktop uncovering it): the list window must stay.
+  main->Invalidate(TRUE);
+  cairo_surface_t* picture = win32::windowPicture(main->m_hWnd);
+  ASSERT_NE(picture, nullptr);
+  POINT inside = inPicture(main->m_hWnd, child->m_hWnd, 130, 110);
+  POINT caption = inPicture(main->m_hWnd, child->m_hWnd, 60, 8);
+  POINT empty = inPicture(main->m_hWnd, main->m_hWndMDIClient, 300, 100);
+  EXPECT_EQ(pixelAt(picture, inside), ::GetSysColor(COLOR_BTNFACE)) << "the list window's form, not the client's background";
+  EXPECT_EQ(pixelAt(picture, caption), ::GetSysColor(COLOR_ACTIVECAPTION)) << "the active child's caption is drawn active";
+  EXPECT_EQ(pixelAt(picture, empty), ::GetSysColor(COLOR_APPWORKSPACE)) << "the MDI client's own colour";
+
+  // The rendered PNG shows the same.
+  const char* dir = std::getenv("TMPDIR");
+  std::string path = std::string(dir ? dir : "/tmp") + "/mdi-frame-" + std::to_string(::getpid()) + ".png";
+  ASSERT_TRUE(driver.renderToPng(main->m_hWnd, path));
+  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(pixelAt(png, inside), ::GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(pixelAt(png, caption), ::GetSysColor(COLOR_ACTIVECAPTION));
+  EXPECT_EQ(pixelAt(png, empty), ::GetSysColor(COLOR_APPWORKSPACE));
+  cairo_surface_destroy(png);
+  if (!std::getenv("VANTREL_KEEP_PICTURES")) std::remove(path.c_str());
+}
+
+TEST_F(FrameworkApp, CtrlF6GoesToTheNextListWindowAndCtrlF4ClosesIt) {
+  ASSERT_NE(app.OpenDocumentFile(tempFile("first.lst").c_str()), nullptr);
+  ASSERT_NE(app.OpenDocumentFile(tempFile("second.lst").c_str()), nullptr);
+  driver.runUntilIdle();
+  CMDIChildWnd* second = main->MDIGetActive();
+  ASSERT_NE(second, nullptr);
+  ::SetFocus(second->GetActiveView()->m_hWnd);
+  driver.pressKey(VK_F6, false, true);
+  CMDIChildWnd* first = main->MDIGetActive();
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first, second) << "Ctrl+F6 activates the other list window";
+  ::SetFocus(first->GetActiveView()->m_hWnd);
+  driver.pressKey(VK_F4, false, true);
+  EXPECT_EQ(app.GetOpenDocumentCount(), 1) << "Ctrl+F4 closes the active list window and its document";
+  EXPECT_EQ(main->MDIGetActive(), second);
 }
 
 }  // namespace

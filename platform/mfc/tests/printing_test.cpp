@@ -1,5 +1,5 @@
 // A view's print job on the PDF printer, with a portrait and a landscape page, judged by
-// poppler's pdfinfo and pdftoppm.
+// poppler's pdfinfo, pdftotext and pdftoppm.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -68,7 +68,8 @@ std::pair<int, int> pngSize(const std::string& path) {
 }
 
 TEST(PrintToPdf, TwoPageJobWithPortraitAndLandscapePages) {
-  ASSERT_TRUE(haveTool("pdftoppm") && haveTool("pdfinfo")) << "pdftoppm and pdfinfo are needed: install poppler-utils";
+  ASSERT_TRUE(haveTool("pdftoppm") && haveTool("pdfinfo") && haveTool("pdftotext"))
+      << "pdftoppm, pdfinfo and pdftotext are needed: install poppler-utils";
   CWinApp app("Print Test");
   uitest::Driver driver;
   CFrameWnd* frame = new CFrameWnd;
@@ -100,6 +101,12 @@ TEST(PrintToPdf, TwoPageJobWithPortraitAndLandscapePages) {
   EXPECT_NE(info.find("Pages: 2"), std::string::npos) << info;
   EXPECT_NE(info.find("Page 1 size: 612 x 792 pts"), std::string::npos) << info;
   EXPECT_NE(info.find("Page 2 size: 792 x 612 pts"), std::string::npos) << info;
+  // What each page's OnPrint drew is on that page, and only there.
+  for (int page : {1, 2}) {
+    std::string text = run("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' -");
+    EXPECT_NE(text.find("Page " + std::to_string(page) + " of the report"), std::string::npos) << page << ": " << text;
+    EXPECT_EQ(text.find("Page " + std::to_string(3 - page) + " "), std::string::npos) << page << ": " << text;
+  }
   std::string prefix = pdf + "_page";
   run("pdftoppm -r 20 -png '" + pdf + "' '" + prefix + "'");
   auto first = pngSize(prefix + "-1.png"), second = pngSize(prefix + "-2.png");

@@ -1,6 +1,7 @@
 // The sort engine as the adapter drives it: the callers' commands, key order, stability,
 // spilling to the work folder, merge passes, and failures that must reach the caller.
 #include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,7 +173,8 @@ TEST(PsortRun, SpillsToTheWorkFolderAndMergesInPassesStably) {
     std::vector<uint8_t> record = makeRecord(key, i);
     ASSERT_EQ(0, PsortSend(run, DWORD(record.size()), record.data()));
   }
-  EXPECT_GT(folder.entries(), size_t(64)) << "memory loads spill to the work folder";
+  EXPECT_GT(folder.entries(), size_t(1)) << "memory loads spill to the work folder";
+  EXPECT_LT(folder.entries(), size_t(3 * 16)) << "runs are merged while input arrives";
   ASSERT_EQ(0, PsortSend(run, 0, nullptr));
   std::vector<Retrieved> out = retrieveAll(run);
   ASSERT_EQ(count, out.size());
@@ -190,6 +192,58 @@ TEST(PsortRun, SpillsToTheWorkFolderAndMergesInPassesStably) {
   }
   EXPECT_EQ(0, PsortDestroy(run));
   EXPECT_EQ(0u, folder.entries()) << "destroying the run removes its work files";
+}
+
+// Lowers the soft limit of open files for one scope.
+class OpenFileLimit {
+ public:
+  explicit OpenFileLimit(rlim_t limit) {
+    getrlimit(RLIMIT_NOFILE, &saved_);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = limit;
+    ok_ = setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+  }
+  ~OpenFileLimit() { setrlimit(RLIMIT_NOFILE, &saved_); }
+  bool ok() const { return ok_; }
+
+ private:
+  rlimit saved_;
+  bool ok_;
+};
+
+// The caller's own command on a list that makes over a thousand runs, under 64 open files: the
+// engine keeps its descriptors bounded and returns what std::stable_sort gives.
+TEST(PsortRun, ThousandsOfRunsSortUnderALowOpenFileLimit) {
+  WorkFolder folder;
+  const uint32_t count = 200000;
+  const size_t keyLength = 80;
+  std::mt19937 random(11);
+  std::vector<std::string> keys(count);
+  for (std::string& key : keys) {
+    key.assign(30, ' ');
+    for (size_t i = 0; i < 8; ++i) key[i] = char('0' + random() % 10);
+  }
+  OpenFileLimit limit(64);
+  ASSERT_TRUE(limit.ok());
+  HANDLE run = PsortCreate(0, 0);
+  std::string text = "-m 16 -q -w " + folder.path() + " -k ' ' '0'-'9' -r -c 0-29";
+  ASSERT_EQ(0, PsortStart(run, -1, -1, text.c_str()));
+  size_t mostFiles = 0;
+  for (uint32_t i = 0; i < count; ++i) {
+    std::vector<uint8_t> record = makeRecord(keys[i], i, keyLength);
+    ASSERT_EQ(0, PsortSend(run, DWORD(record.size()), record.data())) << "put " << i;
+    if (i % 5000 == 0) mostFiles = std::max(mostFiles, folder.entries());
+  }
+  EXPECT_LT(mostFiles, size_t(64)) << "finished runs are merged as they build up";
+  ASSERT_EQ(0, PsortSend(run, 0, nullptr));
+  std::vector<Retrieved> out = retrieveAll(run, keyLength);
+  std::vector<uint32_t> expected(count);
+  for (uint32_t i = 0; i < count; ++i) expected[i] = i;
+  std::stable_sort(expected.begin(), expected.end(), [&](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
+  ASSERT_EQ(count, out.size());
+  for (uint32_t i = 0; i < count; ++i) ASSERT_EQ(expected[i], out[i].sequence) << "position " << i;
+  EXPECT_EQ(0, PsortDestroy(run));
+  EXPECT_EQ(0u, folder.entries());
 }
 
 TEST(PsortRun, DestroyBeforeTheEndRemovesWorkFiles) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "TableTestSupport.h"
@@ -407,6 +408,143 @@ TEST(TableMemo, OpensATableWhoseMemoFileIsMissingWithAWarningCode) {
   ASSERT_EQ(_DBGetRecord(table.handle, 1), 0);
   EXPECT_EQ(Text(table.handle, "NAME"), "Ann Smith   ");
   EXPECT_EQ(_DBGetMemo(table.handle, 5, nullptr, 0), DBERR_MEMO_MISSING);
+}
+
+TEST(TableMemo, DamagedMemoFilesAndReferencesAreReportedNotReadAsNoMemo) {
+  TableFolder folder;
+  std::string path = folder.file("damaged.dbf");
+  WriteSampleTable(path, 1);
+  const std::vector<uint8_t> memoFile = ReadBytes(folder.file("damaged.dbt"));
+  // A memo file that was made and never written is no memo file: the table opens.
+  WriteBytes(folder.file("damaged.dbt"), {});
+  {
+    OpenTable table(path);
+    EXPECT_EQ(table.status, DBERR_MEMO_MISSING);
+    ASSERT_GT(table.handle, 0);
+    ASSERT_EQ(_DBGetRecord(table.handle, 1), 0);
+    EXPECT_EQ(Text(table.handle, "NAME"), "Ann Smith   ");
+    EXPECT_EQ(Memo(table.handle, 5), "<error -2010>");
+  }
+  // A reference that cannot be a block number is a damaged memo, not an empty one.
+  WriteBytes(folder.file("damaged.dbt"), memoFile);
+  std::vector<uint8_t> bytes = ReadBytes(path);
+  const size_t noteOfFirstRecord = 32 + 6 * 32 + 1 + 1 + 12 + 3 + 9 + 8 + 1;
+  std::memcpy(&bytes[noteOfFirstRecord], "     12AB ", 10);
+  WriteBytes(path, bytes);
+  OpenTable table(path);
+  ASSERT_EQ(table.status, 0);
+  ASSERT_EQ(_DBGetRecord(table.handle, 1), 0);
+  EXPECT_EQ(Memo(table.handle, 5), "<error -2017>");
+  ASSERT_EQ(_DBGetRecord(table.handle, 3), 0);
+  EXPECT_EQ(Memo(table.handle, 5), std::string(700, 'x'));
+}
+
+// A memo field narrower than usual (another program's table) and a memo file so long that the
+// new memo's block number has more digits than the field: the write fails before anything
+// changes, and the record keeps its older memo.
+TEST(TableMemo, ANarrowMemoFieldRefusesABlockNumberItCannotHold) {
+  for (int32_t width : {1, 3}) {
+    SCOPED_TRACE(width);
+    TableFolder folder;
+    std::string path = folder.file("narrow.dbf"), memoPath = folder.file("narrow.fpt");
+    DBFieldDescription fields[] = {Field("NOTE", 'M', 10), Field("NAME", 'C', 5)};
+    ASSERT_EQ(_DBCreateFile(path.c_str(), 2, fields, 6), 0);
+    std::vector<uint8_t> bytes = ReadBytes(path);
+    bytes[32 + 16] = uint8_t(width);            // NOTE
+    bytes[64 + 16] = uint8_t(5 + 10 - width);  // NAME takes the rest: same record length
+    WriteBytes(path, bytes);
+    {
+      OpenTable table(path);
+      ASSERT_EQ(table.status, 0);
+      ASSERT_EQ(_DBClearBuffer(table.handle), 0);
+      ASSERT_EQ(_DBPutMemo(table.handle, 0, "old", 3), 0);
+      int32_t number = 0;
+      ASSERT_EQ(_DBPutRecord(table.handle, &number, DB_APPEND_RECORD), 0);
+    }
+    // The next free block now needs width + 1 digits (64-byte FoxPro blocks).
+    uint64_t blocks = width == 3 ? 1000 : 10;
+    ASSERT_EQ(truncate(memoPath.c_str(), off_t(blocks * 64)), 0);
+    const std::vector<uint8_t> memoBefore = ReadBytes(memoPath);
+    OpenTable table(path);
+    ASSERT_EQ(_DBGetRecord(table.handle, 1), 0);
+    EXPECT_EQ(_DBPutMemo(table.handle, 0, "new", 3), DBERR_MEMO_FIELD_NARROW);
+    EXPECT_EQ(_DBCopyMemo(table.handle, 0, table.handle, 0), DBERR_MEMO_FIELD_NARROW);
+    EXPECT_EQ(Memo(table.handle, 0), "old") << "the record buffer still names the older memo";
+    EXPECT_TRUE(ReadBytes(memoPath) == memoBefore) << "nothing was written to the memo file";
+  }
+}
+
+// A dBase III+ memo file whose last memo lost its end mark, once inside a block and once at a
+// block's end: a memo written afterwards leaves every other memo as it read before.
+TEST(TableMemo, ANewMemoNeverRunsIntoAMemoThatLostItsEndMark) {
+  for (size_t lastLength : {size_t(3), size_t(512)}) {
+    SCOPED_TRACE(lastLength);
+    TableFolder folder;
+    std::string path = folder.file("cut.dbf"), memoPath = folder.file("cut.dbt");
+    DBFieldDescription fields[] = {Field("NAME", 'C', 10), Field("NOTE", 'M', 10)};
+    ASSERT_EQ(_DBCreateFile(path.c_str(), 2, fields, 1), 0);
+    const std::string last(lastLength, 'o');
+    {
+      OpenTable table(path, DB_OPEN_BASE + 1);
+      for (const std::string& memo : {std::string("first"), last}) {
+        ASSERT_EQ(_DBClearBuffer(table.handle), 0);
+        ASSERT_EQ(_DBPutMemo(table.handle, 1, memo.data(), int32_t(memo.size())), 0);
+        int32_t number = 0;
+        ASSERT_EQ(_DBPutRecord(table.handle, &number, DB_APPEND_RECORD), 0);
+      }
+    }
+    // Cut the file right after the last memo's text: its end marks are gone.
+    std::vector<uint8_t> memoFile = ReadBytes(memoPath);
+    size_t lastBlock = memoFile.size() / 512 - (lastLength == 512 ? 2 : 1);
+    memoFile.resize(lastBlock * 512 + lastLength);
+    WriteBytes(memoPath, memoFile);
+    OpenTable table(path, DB_OPEN_BASE + 1);
+    ASSERT_EQ(_DBGetRecord(table.handle, 1), 0);
+    ASSERT_EQ(_DBPutMemo(table.handle, 1, "new text", 8), 0);
+    int32_t number = 1;
+    ASSERT_EQ(_DBPutRecord(table.handle, &number, DB_REWRITE_RECORD), 0);
+    ASSERT_EQ(_DBGetRecord(table.handle, 2), 0);
+    EXPECT_EQ(Memo(table.handle, 1), last);
+    ASSERT_EQ(_DBGetRecord(table.handle, 1), 0);
+    EXPECT_EQ(Memo(table.handle, 1), "new text");
+    const std::vector<uint8_t> after = ReadBytes(memoPath);
+    ASSERT_GT(after.size(), memoFile.size());
+    EXPECT_TRUE(std::equal(memoFile.begin() + 4, memoFile.end(), after.begin() + 4))
+        << "no byte that was in the file changed but the header's next free block";
+  }
+}
+
+TEST(TableOpen, ATableCutInsideItsLastRecordOpensWithItsWholeRecords) {
+  TableFolder folder;
+  std::string path = MakePlainTable(folder);
+  std::vector<uint8_t> bytes = ReadBytes(path);
+  uint16_t headerLength, recordLength;
+  std::memcpy(&headerLength, &bytes[8], 2);
+  std::memcpy(&recordLength, &bytes[10], 2);
+  bytes.resize(size_t(headerLength) + 2 * recordLength + 5);
+  WriteBytes(path, bytes);
+  {
+    OpenTable table(path);
+    EXPECT_EQ(table.status, DBERR_TABLE_CUT_SHORT);
+    ASSERT_GT(table.handle, 0);
+    DBFileInfo info{};
+    ASSERT_EQ(_DBGetFileInfo(table.handle, &info), 0);
+    EXPECT_EQ(info.cutShort, 1);
+    EXPECT_EQ(info.recordCount, 2);
+    ASSERT_EQ(_DBGetRecord(table.handle, 2), 0);
+    EXPECT_EQ(Text(table.handle, "NAME"), "Bob       ");
+    EXPECT_EQ(_DBGetRecord(table.handle, 3), DBERR_END_OF_FILE);
+  }
+  EXPECT_TRUE(ReadBytes(path) == bytes) << "reading wrote nothing";
+  OpenTable table(path);
+  AppendRecord(table.handle, {"Dee", "1", "", "", "T"});
+  ASSERT_EQ(_DBCloseFile(table.handle), 0);
+  table.handle = 0;
+  bytes = ReadBytes(path);
+  EXPECT_EQ(StoredCount(bytes), 3u);
+  EXPECT_EQ(bytes.size(), size_t(headerLength) + 3 * recordLength + 1);
+  OpenTable reopened(path);
+  EXPECT_EQ(reopened.status, 0);
 }
 
 TEST(TableFields, LongCharacterFieldsWhereTheVariantAllowsThem) {

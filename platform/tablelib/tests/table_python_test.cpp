@@ -44,6 +44,28 @@ INSTANTIATE_TEST_SUITE_P(EachVariant, WrittenTable,
                            return "Type" + std::to_string(info.param.typeCode);
                          });
 
+// The dbf module takes the memo fields of a Visual FoxPro table the library made as text: it
+// reads them as text and appends a record with a text memo, which the library then reads.
+TEST(WrittenTable, VisualFoxProMemosAreTextToTheDbfModule) {
+  TableFolder folder;
+  std::string path = folder.file("sample.dbf");
+  WriteSampleTable(path, 7);
+  std::string output;
+  ASSERT_TRUE(RunJudge("append '" + path + "'", output)) << output;
+  int32_t handle = 0;
+  ASSERT_EQ(_DBOpenFile(&handle, path.c_str(), DB_OPEN_BASE + 7), 0) << _DBGetErrorStr();
+  int32_t count = 0;
+  ASSERT_EQ(_DBGetRecordCount(handle, &count), 0);
+  ASSERT_EQ(count, 4);
+  ASSERT_EQ(_DBGetRecord(handle, 4), 0);
+  char memo[64] = {};
+  EXPECT_EQ(_DBGetMemo(handle, 5, memo, sizeof memo), 15);
+  EXPECT_STREQ(memo, "appended by dbf");
+  ASSERT_EQ(_DBGetRecord(handle, 1), 0);
+  EXPECT_EQ(_DBGetMemo(handle, 5, memo, sizeof memo), 22);
+  EXPECT_EQ(_DBCloseFile(handle), 0);
+}
+
 class ModuleTable : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ModuleTable, ReadsBackThroughTheLibrary) {

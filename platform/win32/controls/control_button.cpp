@@ -230,6 +230,10 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     }
     case BM_GETIMAGE:
       return reinterpret_cast<LRESULT>(s->image);
+    case WM_NCHITTEST:
+      // A group box is a frame around other controls: a click inside it reaches them.
+      if (type == BS_GROUPBOX) return HTTRANSPARENT;
+      return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       if (type == BS_GROUPBOX) return 0;
@@ -271,8 +275,9 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
       if (wParam == VK_SPACE && s->pushed) {
         SendMessageA(hwnd, BM_SETSTATE, FALSE, 0);
         performClick(hwnd, *s);
+        return 0;
       }
-      return 0;
+      return DefWindowProcA(hwnd, message, wParam, lParam);  // the Apps key's context menu
     case WM_CHAR:
       return 0;
     case WM_SETFOCUS:

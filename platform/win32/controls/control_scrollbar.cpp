@@ -17,23 +17,34 @@ void clampInfo(SCROLLINFO& info) {
   info.nPos = std::max(info.nMin, std::min(info.nPos, std::max(info.nMin, maxPos)));
 }
 
+// Where the thumb lies along a bar `length` pixels long: false when the bar has no thumb.
+bool thumbSpan(const SCROLLINFO& info, int length, int* start, int* size) {
+  int arrow = std::min(17, length / 2);
+  int track = length - 2 * arrow;
+  int range = info.nMax - info.nMin + 1;
+  if (track <= 8 || range <= 0 || static_cast<int>(info.nPage) >= range) return false;
+  int thumb = info.nPage ? std::max(8, static_cast<int>(static_cast<long long>(track) * info.nPage / range)) : std::min(17, track);
+  int room = range - std::max(1, static_cast<int>(info.nPage));
+  int offset = room > 0 ? static_cast<int>(static_cast<long long>(track - thumb) * (info.nPos - info.nMin) / room) : 0;
+  *start = arrow + offset;
+  *size = thumb;
+  return true;
+}
+
 void drawBar(HDC hdc, const RECT& r, const SCROLLINFO& info, bool vertical, bool enabled) {
   FillRect(hdc, &r, GetSysColorBrush(COLOR_SCROLLBAR));
-  int arrow = vertical ? std::min<int>(17, (r.bottom - r.top) / 2) : std::min<int>(17, (r.right - r.left) / 2);
+  int length = vertical ? r.bottom - r.top : r.right - r.left;
+  int arrow = std::min<int>(17, length / 2);
   RECT first = r, second = r;
   if (vertical) first.bottom = r.top + arrow, second.top = r.bottom - arrow;
   else first.right = r.left + arrow, second.left = r.right - arrow;
   UINT inactive = enabled ? 0 : DFCS_INACTIVE;
   DrawFrameControl(hdc, &first, DFC_SCROLL, (vertical ? DFCS_SCROLLUP : DFCS_SCROLLLEFT) | inactive);
   DrawFrameControl(hdc, &second, DFC_SCROLL, (vertical ? DFCS_SCROLLDOWN : DFCS_SCROLLRIGHT) | inactive);
-  int track = (vertical ? r.bottom - r.top : r.right - r.left) - 2 * arrow;
-  int range = info.nMax - info.nMin + 1;
-  if (!enabled || track <= 8 || range <= 0 || static_cast<int>(info.nPage) >= range) return;
-  int thumb = info.nPage ? std::max(8, static_cast<int>(static_cast<long long>(track) * info.nPage / range)) : std::min(17, track);
-  int room = range - std::max(1, static_cast<int>(info.nPage));
-  int offset = room > 0 ? static_cast<int>(static_cast<long long>(track - thumb) * (info.nPos - info.nMin) / room) : 0;
-  RECT t = vertical ? RECT{r.left, r.top + arrow + offset, r.right, r.top + arrow + offset + thumb}
-                    : RECT{r.left + arrow + offset, r.top, r.left + arrow + offset + thumb, r.bottom};
+  int start, thumb;
+  if (!enabled || !thumbSpan(info, length, &start, &thumb)) return;
+  RECT t = vertical ? RECT{r.left, r.top + start, r.right, r.top + start + thumb}
+                    : RECT{r.left + start, r.top, r.left + start + thumb, r.bottom};
   DrawFrameControl(hdc, &t, DFC_BUTTON, DFCS_BUTTONPUSH);
 }
 
@@ -68,7 +79,40 @@ void redrawBar(HWND hwnd, int bar) {
   RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
 }
 
+// The thumb being dragged: its position is the track position until the button goes up.
+struct ThumbDrag {
+  HWND hwnd = nullptr;
+  int bar = SB_VERT;
+  int position = 0;
+};
+thread_local ThumbDrag thumbDrag;
+
 }  // namespace
+
+void setThumbTrackPosition(HWND hwnd, int bar, int position) { thumbDrag = ThumbDrag{hwnd, bar, position}; }
+
+int scrollBarPartAt(HWND hwnd, int bar, int along, int length, int* thumbStart) {
+  SCROLLINFO* info = infoOf(hwnd, bar);
+  if (!info) return -1;
+  int start, size;
+  if (thumbSpan(*info, length, &start, &size) && along >= start && along < start + size) {
+    if (thumbStart) *thumbStart = start;
+    return SB_THUMBTRACK;
+  }
+  return codeAt(along, length, *info);
+}
+
+int scrollBarPosAt(HWND hwnd, int bar, int thumbStart, int length) {
+  SCROLLINFO* info = infoOf(hwnd, bar);
+  int start, size;
+  if (!info || !thumbSpan(*info, length, &start, &size)) return info ? info->nPos : 0;
+  int arrow = std::min(17, length / 2);
+  int travel = length - 2 * arrow - size;
+  int room = info->nMax - info->nMin + 1 - std::max(1, static_cast<int>(info->nPage));
+  if (travel <= 0 || room <= 0) return info->nPos;
+  int offset = std::max(0, std::min(travel, thumbStart - arrow));
+  return info->nMin + static_cast<int>((static_cast<long long>(offset) * room + travel / 2) / travel);
+}
 
 void drawWindowScrollBars(HDC hdc, Window& w, const RECT& inner) {
   bool vertical = w.style & WS_VSCROLL, horizontal = w.style & WS_HSCROLL;
@@ -211,7 +255,8 @@ BOOL GetScrollInfo(HWND hwnd, int bar, LPSCROLLINFO out) {
   if (out->fMask & SIF_RANGE) out->nMin = info->nMin, out->nMax = info->nMax;
   if (out->fMask & SIF_PAGE) out->nPage = info->nPage;
   if (out->fMask & SIF_POS) out->nPos = info->nPos;
-  if (out->fMask & SIF_TRACKPOS) out->nTrackPos = info->nPos;
+  if (out->fMask & SIF_TRACKPOS)
+    out->nTrackPos = thumbDrag.hwnd == hwnd && thumbDrag.bar == bar ? thumbDrag.position : info->nPos;
   return TRUE;
 }
 

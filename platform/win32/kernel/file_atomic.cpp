@@ -1,12 +1,17 @@
-// See registry_file.h.
+// See file_atomic.h.
 #include "file_atomic.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 namespace win32 {
 namespace {
@@ -27,6 +32,36 @@ void flushFolderOf(const std::string& path) {
 
 }  // namespace
 
+void removeTemporaryLeftovers(const std::string& path, const std::string& infix) {
+  std::string folder = folderOf(path);
+  std::string prefix = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1) + infix;
+  DIR* entries = opendir(folder.c_str());
+  if (!entries) return;
+  while (dirent* entry = readdir(entries)) {
+    const char* name = entry->d_name;
+    if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0) continue;
+    char* end = nullptr;
+    long pid = std::strtol(name + prefix.size(), &end, 10);
+    if (pid <= 0 || !end || *end != '.' || end[1] < '0' || end[1] > '9') continue;
+    if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // running, or not ours to ask
+    unlinkat(dirfd(entries), name, 0);
+  }
+  closedir(entries);
+}
+
+FileLock::FileLock(const std::string& path) {
+  std::string lockPath = path + ".lock";
+  fd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd_ < 0 && errno == EACCES) fd_ = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);  // another's lock file
+  if (fd_ < 0) return;
+  while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+  }
+}
+
+FileLock::~FileLock() {
+  if (fd_ >= 0) close(fd_);  // closing releases the lock
+}
+
 bool readWholeFile(const std::string& path, std::string& text) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -43,6 +78,7 @@ bool readWholeFile(const std::string& path, std::string& text) {
 bool replaceFileAtomically(const std::string& path, const std::string& text) {
   static std::atomic<unsigned> counter{0};
   // Unique per process and call, so that concurrent writers never share a temporary file.
+  removeTemporaryLeftovers(path, ".tmp.");
   std::string temporary = path + ".tmp." + std::to_string(getpid()) + "." + std::to_string(++counter);
   // A new file gets what the umask leaves of 0666; a replaced one keeps its own permissions.
   int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

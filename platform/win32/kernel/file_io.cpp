@@ -122,7 +122,7 @@ extern "C" DWORD SetFilePointer(HANDLE hFile, LONG lDistanceToMove, PLONG lpDist
   int64_t position = 0;
   if (!lpDistanceToMoveHigh) {
     // Check before moving: a failed call leaves the position where it was.
-    int64_t probe;
+    int64_t probe = 0;
     off_t before = lseek(file->descriptor(), 0, SEEK_CUR);
     if (!movePointer(*file, distance, dwMoveMethod, probe)) return INVALID_SET_FILE_POINTER;
     if (probe > int64_t(0xFFFFFFFFu)) {
@@ -144,7 +144,7 @@ extern "C" BOOL SetFilePointerEx(HANDLE hFile, LARGE_INTEGER liDistanceToMove, P
                                  DWORD dwMoveMethod) {
   auto file = fileOf(hFile);
   if (!file) return FALSE;
-  int64_t position;
+  int64_t position = 0;
   if (!movePointer(*file, liDistanceToMove.QuadPart, dwMoveMethod, position)) return FALSE;
   if (lpNewFilePointer) lpNewFilePointer->QuadPart = position;
   return TRUE;

@@ -147,6 +147,9 @@ extern "C" BOOL WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, L
   if (!lpFileName || !*lpFileName) return fail(ERROR_INVALID_PARAMETER);
   if (!lpAppName) return lpKeyName || lpString ? fail(ERROR_INVALID_PARAMETER) : TRUE;  // "flush": nothing cached
   std::string path = profileFilePath(lpFileName);
+  if (isBareName(lpFileName)) makeWindowsFolder();
+  // Read, edit and replace under the file's lock: another process's write in between is kept.
+  FileLock lock(path);
   std::string text;
   bool exists = readWholeFile(path, text);
   if (!exists && errno != ENOENT) return failFromErrno();
@@ -161,7 +164,6 @@ extern "C" BOOL WritePrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, L
     changed = true;
   }
   if (!changed) return TRUE;
-  if (!exists && isBareName(lpFileName)) makeWindowsFolder();
   if (replaceFileAtomically(path, document.text())) return TRUE;
   // The file itself was absent and may be created, so a missing name is its folder.
   return errno == ENOENT ? fail(ERROR_PATH_NOT_FOUND) : failFromErrno();

@@ -30,10 +30,18 @@ ProfileDocument::ProfileDocument(const std::string& text) {
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     std::string line = text.substr(start, end == npos ? npos : end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines_.push_back(parseLine(line));
-    if (end == npos) break;
-    start = end + 1;
+    if (end != npos) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();  // the CR of a CR LF
+      lines_.push_back(parseLine(line));
+      start = end + 1;
+      continue;
+    }
+    // A last line without line end is read as if its final CR ended it, and kept whole.
+    bool ownCarriageReturn = !line.empty() && line.back() == '\r';
+    lines_.push_back(parseLine(ownCarriageReturn ? line.substr(0, line.size() - 1) : line));
+    lines_.back().text = line;
+    lines_.back().ownCarriageReturn = ownCarriageReturn;
+    break;
   }
 }
 
@@ -152,7 +160,10 @@ std::string ProfileDocument::text() const {
   std::string out;
   for (size_t i = 0; i < lines_.size(); ++i) {
     out += lines_[i].text;
-    if (i + 1 < lines_.size() || finalLineEnd_) out += lineEnd_;
+    if (i + 1 < lines_.size() || finalLineEnd_) {
+      // A CR that ended the old last line begins its CR LF: the line reads back the same.
+      out += lines_[i].ownCarriageReturn && lineEnd_ == "\r\n" ? "\n" : lineEnd_;
+    }
   }
   return out;
 }

@@ -36,7 +36,8 @@ class ProfileDocument {
  private:
   enum class Kind { Other, Section, Entry };
   struct Line {
-    std::string text;
+    std::string text;  // as in the file, without its line end
+    bool ownCarriageReturn = false;  // a last line without line end that ends in CR
     Kind kind = Kind::Other;
     std::string name;   // section name or key
     std::string value;  // entry value

@@ -1,6 +1,8 @@
 // The registry's text store, its lock and its reload rule; see registry_store.h and winreg.h.
 #include "registry_store.h"
 
+#include "registry_live_keys.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -190,28 +192,6 @@ bool makeParentFolders(const std::string& filePath) {
   return true;
 }
 
-// An exclusive flock on the store's lock file for the lifetime of the object.
-class StoreLock {
- public:
-  explicit StoreLock(const std::string& storePath) {
-    std::string lockPath = storePath + ".lock";
-    makeParentFolders(lockPath);
-    fd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ >= 0) {
-      while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-      }
-    }
-  }
-  ~StoreLock() {
-    if (fd_ >= 0) close(fd_);  // closing releases the lock
-  }
-  bool held() const { return fd_ >= 0; }
-  StoreLock(const StoreLock&) = delete;
-  StoreLock& operator=(const StoreLock&) = delete;
-
- private:
-  int fd_ = -1;
-};
 
 }  // namespace
 
@@ -314,12 +294,14 @@ LONG RegistryHive::save() {
 LONG RegistryHive::read(const std::function<LONG(RegistryKey& root)>& reader) {
   std::lock_guard<std::mutex> guard(mutex_);
   LONG status = refresh();
-  return status == ERROR_SUCCESS ? reader(root_) : status;
+  if (status != ERROR_SUCCESS) return status;
+  return static_cast<LONG>(withLiveKeys(*this, root_, [&](RegistryKey& root) -> long { return reader(root); }));
 }
 
 LONG RegistryHive::modify(const std::function<LONG(RegistryKey& root, bool* changed)>& writer) {
   std::lock_guard<std::mutex> guard(mutex_);
-  StoreLock lock(storePath_);
+  makeParentFolders(storePath_);
+  FileLock lock(storePath_);
   if (!lock.held()) return static_cast<LONG>(errorFromErrno(errno));
   LONG status = refresh();
   if (status != ERROR_SUCCESS) return status;

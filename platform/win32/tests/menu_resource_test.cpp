@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "user_display.h"
+#include "user_input.h"
 #include "windows.h"
 
 namespace {
@@ -62,10 +63,18 @@ TEST_F(Resources, MenusLoadAndChange) {
   RECT client;
   GetClientRect(frame, &client);
   EXPECT_EQ(client.bottom, 200 - 8 - 18 - 19) << "the menu bar takes its line from the client area";
-  // A tracked popup asks the display seam what the user chose.
-  auto old = win32::setPopupMenuHandler([](HMENU, HWND) -> UINT { return 100; });
-  EXPECT_EQ(TrackPopupMenu(file, TPM_RETURNCMD, 0, 0, 0, frame, nullptr), 100);
-  win32::setPopupMenuHandler(old);
+  // A tracked popup waits for the user: here a click on its first item, while the menu is open.
+  int idle = 0;
+  auto old = win32::setMenuIdleHandler([&](HWND) {
+    RECT item;
+    if (idle++ > 0 || !GetMenuItemRect(nullptr, file, 0, &item)) return false;
+    POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    win32::mouseButton(win32::MouseButton::left, true, centre);
+    win32::mouseButton(win32::MouseButton::left, false, centre);
+    return true;
+  });
+  EXPECT_EQ(TrackPopupMenu(file, TPM_RETURNCMD, 10, 10, 0, frame, nullptr), 100);
+  win32::setMenuIdleHandler(old);
   DestroyWindow(frame);
   EXPECT_FALSE(IsMenu(bar)) << "a window's menu goes with it";
 }

@@ -1,11 +1,15 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "windows.h"
 
@@ -39,6 +43,15 @@ class ProfileTest : public ::testing::Test {
   std::string folder_;
   std::string file_;
 };
+
+std::set<std::string> entriesOf(const std::string& folder) {
+  std::set<std::string> names;
+  DIR* dir = opendir(folder.c_str());
+  while (dirent* entry = dir ? readdir(dir) : nullptr)
+    if (entry->d_name[0] != '.') names.insert(entry->d_name);
+  if (dir) closedir(dir);
+  return names;
+}
 
 // A literal with its embedded NULs.
 template <size_t N>
@@ -160,13 +173,89 @@ TEST_F(ProfileTest, WritesKeepTheRestOfTheFile) {
   }
   EXPECT_EQ(get("three", "D"), "4");
 
-  // The temporary file the write went through is gone.
-  int entries = 0;
-  DIR* dir = opendir(folder_.c_str());
-  while (dirent* entry = readdir(dir))
-    if (entry->d_name[0] != '.') ++entries;
-  closedir(dir);
-  EXPECT_EQ(entries, 1);
+  // The temporary file the write went through is gone; the lock file of the writes stays.
+  EXPECT_EQ(entriesOf(folder_), (std::set<std::string>{"settings.ini", "settings.ini.lock"}));
+}
+
+// Several processes editing one file at once: each read-modify-write holds the file's lock, so
+// no process writes back a text that misses another's key.
+TEST_F(ProfileTest, SixProcessesWritingOneFileKeepEveryKey) {
+  const int kProcesses = 6, kKeys = 50;
+  std::vector<pid_t> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      bool ok = true;
+      for (int k = 0; k < kKeys; ++k) {
+        std::string key = "p" + std::to_string(p) + "k" + std::to_string(k);
+        ok = WritePrivateProfileStringA("Shared", key.c_str(), std::to_string(k).c_str(), file_.c_str()) && ok;
+      }
+      _exit(ok ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  int kept = 0;
+  for (int p = 0; p < kProcesses; ++p)
+    for (int k = 0; k < kKeys; ++k)
+      kept += get("Shared", ("p" + std::to_string(p) + "k" + std::to_string(k)).c_str()) == std::to_string(k);
+  EXPECT_EQ(kept, kProcesses * kKeys);
+}
+
+// A last line without line end that ends in two CRs: a write elsewhere keeps its bytes, so
+// what it held reads the same afterwards.
+TEST_F(ProfileTest, AWriteKeepsALastLineThatEndsInCarriageReturns) {
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* section;  // where the write goes
+    const char* before;   // the unchanged lines, as they must stay
+  } cases[] = {
+      {"a key named CR", "[s]\r\nk=1\r\n\r\r", "s", "[s]\r\nk=1\r\n\r\r"},
+      {"a key named CR, another section", "[s]\r\nk=1\r\n\r\r", "t", "[s]\r\nk=1\r\n\r\r"},
+      {"a section named with a CR", "[a]\r\nx=1\r\n[s\r\r", "s\r", "[a]\r\nx=1\r\n[s\r\r"},
+      {"a section named with a CR, LF lines", "[s\r\r", "s\r", "[s\r\r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile(c.text);
+    char before[256];
+    DWORD listed = GetPrivateProfileStringA(c.section, nullptr, "", before, sizeof before, file_.c_str());
+    std::string keysBefore(before, listed);
+    ASSERT_TRUE(WritePrivateProfileStringA(c.section, "new", "v", file_.c_str()));
+    std::string text = readFile();
+    EXPECT_EQ(text.compare(0, std::strlen(c.before), c.before), 0) << text;
+    EXPECT_EQ(get(c.section, "new"), "v");
+    EXPECT_EQ(get("s", "k"), c.text.find("k=1") != std::string::npos ? "1" : "");
+    char after[256];
+    listed = GetPrivateProfileStringA(c.section, nullptr, "", after, sizeof after, file_.c_str());
+    EXPECT_EQ(std::string(after, listed), keysBefore + "new" + std::string(1, '\0'));
+    if (c.text.find("\n\r\r") != std::string::npos) {
+      GetPrivateProfileStringA("s", nullptr, "", after, sizeof after, file_.c_str());
+      EXPECT_NE(std::string(after, sizeof after).find(std::string("\r\0", 2)), std::string::npos)
+          << "the key named CR is still there";
+    }
+  }
+}
+
+// A writer killed between writing its temporary file and renaming it leaves the temporary
+// file; the next write of the same file removes it, and only those of processes that are gone.
+TEST_F(ProfileTest, TheNextWriteRemovesTemporaryFilesOfProcessesThatAreGone) {
+  pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string dead = "settings.ini.tmp." + std::to_string(gone) + ".1";
+  const std::string running = "settings.ini.tmp." + std::to_string(getpid()) + ".3";
+  const std::string otherFile = "other.ini.tmp." + std::to_string(gone) + ".1";
+  for (const std::string& name : {dead, running, otherFile}) std::ofstream(folder_ + "/" + name) << "half written";
+  ASSERT_TRUE(WritePrivateProfileStringA("S", "k", "v", file_.c_str()));
+  EXPECT_EQ(entriesOf(folder_), (std::set<std::string>{"settings.ini", "settings.ini.lock", running, otherFile}));
 }
 
 TEST_F(ProfileTest, WriteCreatesAMissingFileAndBareNamesLiveInTheWindowsFolder) {

@@ -308,21 +308,23 @@ TEST(Registry, StoresAreWhereTheEnvironmentPutsThem) {
 
 // ---- across processes: the test program runs itself as a child ----
 
+const char* const kChildWorkVariable = "VANTREL_REGISTRY_TEST_CHILD";
 const char* const kChildKeyVariable = "VANTREL_REGISTRY_TEST_KEY";
 const char* const kChildPrefixVariable = "VANTREL_REGISTRY_TEST_PREFIX";
 
-// Starts this test program with one test selected and the key it works on; returns the pid.
-pid_t spawnChild(const std::string& filter, const std::string& keyPath, const std::string& prefix = "") {
+// Starts this test program as a child that does one piece of work (see ChildWork below) on the
+// key; returns the pid.
+pid_t spawnChild(const std::string& work, const std::string& keyPath, const std::string& prefix = "") {
   std::vector<std::string> environment;
   for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
+  environment.push_back(std::string(kChildWorkVariable) + "=" + work);
   environment.push_back(std::string(kChildKeyVariable) + "=" + keyPath);
   environment.push_back(std::string(kChildPrefixVariable) + "=" + prefix);
   std::vector<char*> envp;
   for (std::string& entry : environment) envp.push_back(&entry[0]);
   envp.push_back(nullptr);
-  std::string filterArgument = "--gtest_filter=" + filter;
   char exe[] = "/proc/self/exe";
-  char* argv[] = {exe, &filterArgument[0], nullptr};
+  char* argv[] = {exe, nullptr};
   pid_t pid = -1;
   EXPECT_EQ(posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv, envp.data()), 0);
   return pid;
@@ -339,7 +341,7 @@ TEST_F(RegistryTest, ValuesSurviveARestartOfTheProcess) {
   HKEY sub;
   ASSERT_EQ(RegCreateKeyA(key_, "Sub Key", &sub), ERROR_SUCCESS);
   RegCloseKey(sub);
-  pid_t child = spawnChild("RegistryChild.ReadsWhatTheParentWrote", path_);
+  pid_t child = spawnChild("read", path_);
   EXPECT_EQ(waitForChild(child), 0) << "the child process did not find the values";
   DWORD seen = 0, size = sizeof seen;
   EXPECT_EQ(RegQueryValueExA(key_, "Child saw it", nullptr, nullptr, reinterpret_cast<BYTE*>(&seen), &size),
@@ -349,8 +351,8 @@ TEST_F(RegistryTest, ValuesSurviveARestartOfTheProcess) {
 
 TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing) {
   const int kValuesPerChild = 40;
-  pid_t first = spawnChild("RegistryChild.WritesManyValues", path_, "first");
-  pid_t second = spawnChild("RegistryChild.WritesManyValues", path_, "second");
+  pid_t first = spawnChild("write", path_, "first");
+  pid_t second = spawnChild("write", path_, "second");
   ASSERT_EQ(waitForChild(first), 0);
   ASSERT_EQ(waitForChild(second), 0);
   for (const char* prefix : {"first", "second"}) {
@@ -369,38 +371,53 @@ TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing) {
   EXPECT_EQ(values, DWORD(2 * kValuesPerChild));
 }
 
-// Run only as children of the tests above.
-TEST(RegistryChild, ReadsWhatTheParentWrote) {
-  const char* path = std::getenv(kChildKeyVariable);
-  if (!path) GTEST_SKIP() << "runs only as a child of ValuesSurviveARestartOfTheProcess";
+// The work of the child processes of the tests above. It runs before any test, from a global
+// environment, and ends the process: the children are no tests of their own.
+int readWhatTheParentWrote(const char* path) {
   HKEY key;
-  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ, &key), ERROR_SUCCESS);
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return 1;
   expectTypedValues(key);
   char name[32];
-  EXPECT_EQ(RegEnumKeyA(key, 0, name, sizeof name), ERROR_SUCCESS);
-  EXPECT_STREQ(name, "Sub Key");
+  bool subKeySeen = RegEnumKeyA(key, 0, name, sizeof name) == ERROR_SUCCESS && std::strcmp(name, "Sub Key") == 0;
   RegCloseKey(key);
-  if (!::testing::Test::HasFailure()) {
-    HKEY writable;
-    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_WRITE, &writable), ERROR_SUCCESS);
-    DWORD one = 1;
-    RegSetValueExA(writable, "Child saw it", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof one);
-    RegCloseKey(writable);
-  }
+  if (::testing::Test::HasFailure() || !subKeySeen) return 1;
+  HKEY writable;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_WRITE, &writable) != ERROR_SUCCESS) return 1;
+  DWORD one = 1;
+  RegSetValueExA(writable, "Child saw it", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof one);
+  RegCloseKey(writable);
+  return 0;
 }
 
-TEST(RegistryChild, WritesManyValues) {
-  const char* path = std::getenv(kChildKeyVariable);
-  const char* prefix = std::getenv(kChildPrefixVariable);
-  if (!path || !prefix) GTEST_SKIP() << "runs only as a child of TwoProcessesWritingAtOnceLoseNothing";
+int writeManyValues(const char* path, const char* prefix) {
   HKEY key;
-  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_WRITE, &key), ERROR_SUCCESS);
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_WRITE, &key) != ERROR_SUCCESS) return 1;
   for (DWORD i = 0; i < 40; ++i) {
     std::string name = std::string(prefix) + std::to_string(i);
-    ASSERT_EQ(RegSetValueExA(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&i), sizeof i),
-              ERROR_SUCCESS);
+    if (RegSetValueExA(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&i), sizeof i) !=
+        ERROR_SUCCESS)
+      return 1;
   }
   RegCloseKey(key);
+  return 0;
 }
+
+class ChildWork : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    const char* work = std::getenv(kChildWorkVariable);
+    if (!work) return;
+    const char* path = std::getenv(kChildKeyVariable);
+    const char* prefix = std::getenv(kChildPrefixVariable);
+    int status = !path                              ? 2
+                 : std::strcmp(work, "read") == 0  ? readWhatTheParentWrote(path)
+                 : std::strcmp(work, "write") == 0 ? writeManyValues(path, prefix ? prefix : "")
+                                                   : 2;
+    std::fflush(nullptr);
+    _exit(status);
+  }
+};
+
+::testing::Environment* const childWork = ::testing::AddGlobalTestEnvironment(new ChildWork);
 
 }  // namespace

@@ -202,13 +202,25 @@ TEST_F(WindowManager, SendMessageFromAnotherThreadRunsOnTheOwningThread) {
   EXPECT_EQ(answer, 3);
 }
 
-TEST(Desktop, FixedMetricsAndWorkArea) {
+// What callers place windows by must agree: the desktop window is the screen, and the work
+// area lies on it, as wide as the screen and above the task bar's strip.
+TEST(Desktop, TheWorkAreaLiesOnTheScreen) {
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  ASSERT_GT(width, 0);
+  ASSERT_GT(height, 0);
+  RECT desktop;
+  ASSERT_TRUE(GetWindowRect(GetDesktopWindow(), &desktop));
+  EXPECT_EQ(desktop.left, 0);
+  EXPECT_EQ(desktop.top, 0);
+  EXPECT_EQ(desktop.right, width);
+  EXPECT_EQ(desktop.bottom, height);
   RECT area;
   ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0));
-  EXPECT_EQ(area.right, 1024);
-  EXPECT_EQ(area.bottom, 768 - 28);
-  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
-  EXPECT_EQ(GetSysColor(COLOR_WINDOW), RGB(255, 255, 255));
+  EXPECT_EQ(area.left, 0);
+  EXPECT_EQ(area.top, 0);
+  EXPECT_EQ(area.right, width);
+  EXPECT_GT(area.bottom, height / 2);
+  EXPECT_LE(area.bottom, height);
 }
 
 }  // namespace

@@ -259,9 +259,13 @@ HWND createDialogFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND 
   return dialog;
 }
 
-INT_PTR runModalLoop(HWND dialog, HWND owner) {
+INT_PTR runModalLoop(HWND dialog, HWND owner, MessagePump pump) {
   auto state = dialogStateOf(dialog);
   if (!state) return -1;
+  if (!pump.preTranslate) pump.preTranslate = [dialog](MSG* msg) { return IsDialogMessageA(dialog, msg) != FALSE; };
+  std::function<bool(LONG)> idle = pump.idle;
+  auto preTranslate = pump.preTranslate;
+  ScopedMessagePump innermost(std::move(pump));
   ++modalLoopDepth;
   bool quit = false;
   int quitCode = 0;
@@ -270,7 +274,11 @@ INT_PTR runModalLoop(HWND dialog, HWND owner) {
     if (!PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
       if (owner && !(GetWindowLongA(dialog, GWL_STYLE) & DS_NOIDLEMSG))
         SendMessageA(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(dialog));
+      if (idle)
+        for (LONG count = 0; count < 16 && !state->ended && idle(count); ++count) {
+        }
       if (state->ended) break;
+      if (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) continue;
       if (notifyModalIdle(dialog)) continue;
       if (state->ended || !IsWindow(dialog)) break;
     }
@@ -279,7 +287,7 @@ INT_PTR runModalLoop(HWND dialog, HWND owner) {
       quitCode = static_cast<int>(msg.wParam);
       break;
     }
-    if (!IsDialogMessageA(dialog, &msg)) {
+    if (!preTranslate(&msg)) {
       TranslateMessage(&msg);
       DispatchMessageA(&msg);
     }

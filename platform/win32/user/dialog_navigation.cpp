@@ -1,6 +1,6 @@
 // The dialog manager's keyboard interface: Tab and Shift+Tab through the tab stops, arrow keys
-// within a group, Enter for the default button, Escape for IDCANCEL, and mnemonics; and
-// TranslateMessage, which turns key presses into characters (US layout).
+// within a group, Enter for the default button, Escape for IDCANCEL, and mnemonics.
+
 #include <cctype>
 #include <cstring>
 
@@ -20,18 +20,6 @@ void collectControls(HWND parent, std::vector<HWND>& out) {
       out.push_back(child);
     }
   }
-}
-
-char mnemonicOf(const std::string& text) {
-  for (size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != '&') continue;
-    if (text[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    return static_cast<char>(tolower(static_cast<unsigned char>(text[i + 1])));
-  }
-  return 0;
 }
 
 std::string textOf(HWND hwnd) {
@@ -81,6 +69,19 @@ void pressButton(HWND dialog, int id) {
 }
 
 }  // namespace
+
+char mnemonicOf(const std::string& text) {
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return static_cast<char>(tolower(static_cast<unsigned char>(text[i + 1])));
+  }
+  return 0;
+}
+
 }  // namespace win32
 
 using namespace win32;
@@ -187,39 +188,5 @@ BOOL IsDialogMessageA(HWND dialog, LPMSG msg) {
   }
   TranslateMessage(msg);
   DispatchMessageA(msg);
-  return TRUE;
-}
-
-BOOL TranslateMessage(const MSG* msg) {
-  if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
-  bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-  bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
-  bool caps = (GetKeyState(VK_CAPITAL) & 0x0001) != 0;
-  UINT vk = static_cast<UINT>(msg->wParam);
-  int ch = -1;
-  if (vk >= 'A' && vk <= 'Z') {
-    if (control) ch = static_cast<int>(vk - 'A' + 1);
-    else ch = (shift != caps) ? static_cast<int>(vk) : static_cast<int>(vk - 'A' + 'a');
-  } else if (vk >= '0' && vk <= '9') {
-    static const char kShifted[] = ")!@#$%^&*(";
-    ch = shift ? kShifted[vk - '0'] : static_cast<int>(vk);
-  } else if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) {
-    ch = static_cast<int>('0' + vk - VK_NUMPAD0);
-  } else {
-    struct Key {
-      UINT vk;
-      char plain, shifted;
-    };
-    static const Key kKeys[] = {{VK_SPACE, ' ', ' '}, {VK_RETURN, '\r', '\r'}, {VK_BACK, 8, 8}, {VK_TAB, 9, 9},
-                                {VK_ESCAPE, 27, 27}, {0xBA, ';', ':'}, {0xBB, '=', '+'}, {0xBC, ',', '<'},
-                                {0xBD, '-', '_'},   {0xBE, '.', '>'},  {0xBF, '/', '?'}, {0xC0, '`', '~'},
-                                {0xDB, '[', '{'},   {0xDC, '\\', '|'}, {0xDD, ']', '}'}, {0xDE, '\'', '"'},
-                                {VK_MULTIPLY, '*', '*'}, {VK_ADD, '+', '+'}, {VK_SUBTRACT, '-', '-'},
-                                {VK_DECIMAL, '.', '.'}, {VK_DIVIDE, '/', '/'}};
-    for (const Key& k : kKeys)
-      if (k.vk == vk) ch = static_cast<unsigned char>(shift ? k.shifted : k.plain);
-  }
-  if (ch < 0) return FALSE;
-  PostMessageA(msg->hwnd, msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR, static_cast<WPARAM>(ch), msg->lParam);
   return TRUE;
 }

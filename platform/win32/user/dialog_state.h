@@ -1,6 +1,7 @@
 // Inside the dialog manager: what a dialog window keeps beside its window record.
 #pragma once
 
+#include "user_display.h"
 #include "user_window.h"
 
 namespace win32 {
@@ -29,7 +30,10 @@ HWND dialogOf(HWND hwnd);
 HWND createDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialogTemplate, HWND owner, DLGPROC proc,
                               LPARAM param, bool modal);
 // Runs the modal loop of a created dialog and destroys it; returns the EndDialog result.
-INT_PTR runModalLoop(HWND dialog, HWND owner);
+// The modal loop of a dialog until EndDialog. `pump` says how the loop pre-translates messages
+// (IsDialogMessage when empty) and what it does when idle (besides WM_ENTERIDLE to the owner);
+// it is the innermost pump while the loop runs.
+INT_PTR runModalLoop(HWND dialog, HWND owner, MessagePump pump = {});
 // Gives a control the focus as the dialog manager does (selects an edit's text, moves the
 // default push button).
 void moveDialogFocus(HWND dialog, HWND control);

@@ -1,6 +1,5 @@
 // Menus and accelerator tables: menus are entries of a table of item lists; a menu bar is
-// drawn in its window's non-client area; a popup menu tracked without a display asks the
-// popup handler of the display seam.
+// drawn in its window's non-client area (menu_tracking.cpp opens and tracks them).
 #include <algorithm>
 #include <cstring>
 
@@ -86,34 +85,45 @@ HandleTable<AcceleratorTable>& acceleratorTables() {
   return *table;
 }
 
-PopupMenuHandler& popupHandler() {
-  static PopupMenuHandler handler;
-  return handler;
-}
-
 }  // namespace
 
-PopupMenuHandler setPopupMenuHandler(PopupMenuHandler handler) {
-  PopupMenuHandler old = popupHandler();
-  popupHandler() = std::move(handler);
-  return old;
+std::vector<RECT> menuBarItemRects(HMENU handle, const RECT& bar) {
+  std::vector<RECT> cells;
+  auto menu = findMenu(handle);
+  if (!menu) return cells;
+  HDC hdc = CreateCompatibleDC(nullptr);
+  HGDIOBJ oldFont = SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
+  LONG x = bar.left + 6;
+  for (const MenuItem& item : menu->items) {
+    if (item.flags & MF_SEPARATOR) {
+      cells.push_back(RECT{x, bar.top, x, bar.bottom});
+      continue;
+    }
+    RECT measure{0, 0, 0, 0};
+    DrawTextA(hdc, item.text.c_str(), -1, &measure, DT_CALCRECT | DT_SINGLELINE);
+    cells.push_back(RECT{x, bar.top, x + measure.right + 12, bar.bottom});
+    x = cells.back().right;
+  }
+  SelectObject(hdc, oldFont);
+  DeleteDC(hdc);
+  return cells;
 }
 
 void drawMenuBar(HDC hdc, HMENU handle, const RECT& bar) {
   FillRect(hdc, &bar, GetSysColorBrush(COLOR_MENU));
   auto menu = findMenu(handle);
   if (!menu) return;
+  std::vector<RECT> cells = menuBarItemRects(handle, bar);
   HGDIOBJ oldFont = SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(hdc, TRANSPARENT);
-  LONG x = bar.left + 6;
-  for (const MenuItem& item : menu->items) {
+  for (size_t i = 0; i < menu->items.size() && i < cells.size(); ++i) {
+    const MenuItem& item = menu->items[i];
     if (item.flags & MF_SEPARATOR) continue;
-    RECT measure{0, 0, 0, 0};
-    DrawTextA(hdc, item.text.c_str(), -1, &measure, DT_CALCRECT | DT_SINGLELINE);
-    RECT cell{x, bar.top, x + measure.right + 12, bar.bottom};
-    SetTextColor(hdc, GetSysColor((item.flags & (MF_GRAYED | MF_DISABLED)) ? COLOR_GRAYTEXT : COLOR_MENUTEXT));
+    RECT cell = cells[i];
+    bool open = item.flags & MF_HILITE;
+    if (open) FillRect(hdc, &cell, GetSysColorBrush(COLOR_HIGHLIGHT));
+    SetTextColor(hdc, GetSysColor(open ? COLOR_HIGHLIGHTTEXT : (item.flags & (MF_GRAYED | MF_DISABLED)) ? COLOR_GRAYTEXT : COLOR_MENUTEXT));
     DrawTextA(hdc, item.text.c_str(), -1, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    x = cell.right;
   }
   SelectObject(hdc, oldFont);
 }
@@ -322,16 +332,13 @@ BOOL DrawMenuBar(HWND hwnd) {
 
 HMENU GetSystemMenu(HWND, BOOL) { return nullptr; }
 
-BOOL TrackPopupMenu(HMENU menu, UINT flags, int, int, int, HWND owner, const RECT*) {
-  if (!findMenu(menu)) return FALSE;
-  if (!(flags & TPM_NONOTIFY) && owner) SendMessageA(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
-  UINT command = popupHandler() ? popupHandler()(menu, owner) : 0;
-  if (command) {
-    MenuItem* item = locate(menu, command, MF_BYCOMMAND);
-    if (!item || (item->flags & (MF_GRAYED | MF_DISABLED))) command = 0;
-  }
-  if (flags & TPM_RETURNCMD) return static_cast<BOOL>(command);
-  if (command && owner) PostMessageA(owner, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+BOOL HiliteMenuItem(HWND hwnd, HMENU handle, UINT id, UINT flags) {
+  MenuItem* item = locate(handle, id, flags & MF_BYPOSITION);
+  if (!item) return FALSE;
+  bool on = flags & MF_HILITE;
+  if (bool(item->flags & MF_HILITE) == on) return TRUE;
+  item->flags = on ? (item->flags | MF_HILITE) : (item->flags & ~MF_HILITE);
+  if (hwnd && GetMenu(hwnd) == handle) DrawMenuBar(hwnd);
   return TRUE;
 }
 

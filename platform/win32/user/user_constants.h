@@ -45,6 +45,7 @@
 #define WM_WINDOWPOSCHANGING 0x0046
 #define WM_WINDOWPOSCHANGED 0x0047
 #define WM_NOTIFY 0x004E
+#define WM_KEYF1 0x004D  // F1 as TranslateMessage reports it; DefWindowProc makes WM_HELP of it
 #define WM_HELP 0x0053
 #define WM_CONTEXTMENU 0x007B
 #define WM_STYLECHANGING 0x007C
@@ -60,6 +61,14 @@
 #define WM_GETDLGCODE 0x0087
 #define WM_NCMOUSEMOVE 0x00A0
 #define WM_NCLBUTTONDOWN 0x00A1
+#define WM_NCLBUTTONUP 0x00A2
+#define WM_NCLBUTTONDBLCLK 0x00A3
+#define WM_NCRBUTTONDOWN 0x00A4
+#define WM_NCRBUTTONUP 0x00A5
+#define WM_NCRBUTTONDBLCLK 0x00A6
+#define WM_NCMBUTTONDOWN 0x00A7
+#define WM_NCMBUTTONUP 0x00A8
+#define WM_NCMBUTTONDBLCLK 0x00A9
 #define WM_KEYFIRST 0x0100
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
@@ -310,6 +319,8 @@
 #define MA_ACTIVATE 1
 #define MA_ACTIVATEANDEAT 2
 #define MA_NOACTIVATE 3
+#define MA_NOACTIVATEANDEAT 4
+#define WHEEL_DELTA 120
 
 // Hit-test codes.
 #define HTERROR (-2)
@@ -321,7 +332,20 @@
 #define HTMENU 5
 #define HTHSCROLL 6
 #define HTVSCROLL 7
+#define HTSIZE 4
+#define HTMINBUTTON 8
+#define HTMAXBUTTON 9
+#define HTLEFT 10
+#define HTRIGHT 11
+#define HTTOP 12
+#define HTTOPLEFT 13
+#define HTTOPRIGHT 14
+#define HTBOTTOM 15
+#define HTBOTTOMLEFT 16
+#define HTBOTTOMRIGHT 17
 #define HTBORDER 18
+#define HTCLOSE 20
+#define HTHELP 21
 
 // WM_SYSCOMMAND.
 #define SC_SIZE 0xF000
@@ -330,6 +354,21 @@
 #define SC_MAXIMIZE 0xF030
 #define SC_CLOSE 0xF060
 #define SC_RESTORE 0xF120
+#define SC_KEYMENU 0xF100
+#define SC_NEXTWINDOW 0xF040
+#define SC_PREVWINDOW 0xF050
+
+// WM_HELP.
+#define HELPINFO_WINDOW 0x0001
+#define HELPINFO_MENUITEM 0x0002
+typedef struct tagHELPINFO {
+  UINT cbSize;
+  int iContextType;
+  int iCtrlId;
+  HANDLE hItemHandle;
+  DWORD_PTR dwContextId;
+  POINT MousePos;
+} HELPINFO, *LPHELPINFO;
 
 // Virtual keys.
 #define VK_LBUTTON 0x01
@@ -364,6 +403,7 @@
 #define VK_LWIN 0x5B
 #define VK_RWIN 0x5C
 #define VK_APPS 0x5D
+#define VK_PACKET 0xE7  // a character with no key of its own; its Windows-1252 byte rides in the scan-code field
 #define VK_NUMPAD0 0x60
 #define VK_NUMPAD9 0x69
 #define VK_MULTIPLY 0x6A

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "user_input.h"
 #include "user_message_queue.h"
 #include "user_window.h"
 
@@ -23,6 +24,25 @@ LRESULT controlColor(HDC hdc, UINT message) {
   SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
   SetBkColor(hdc, GetSysColor(windowColours ? COLOR_WINDOW : COLOR_3DFACE));
   return reinterpret_cast<LRESULT>(GetSysColorBrush(windowColours ? COLOR_WINDOW : COLOR_3DFACE));
+}
+
+POINT pointOf(LPARAM lParam) { return POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))}; }
+
+// Alt pressed and released with no key between opens the menu bar, as F10 does.
+thread_local bool menuKeyAlone = false;
+
+void sendContextMenu(HWND hwnd, POINT screen) {
+  SendMessageA(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+}
+
+void sendHelp(HWND hwnd) {
+  HELPINFO info{};
+  info.cbSize = sizeof info;
+  info.iContextType = HELPINFO_WINDOW;
+  info.iCtrlId = GetDlgCtrlID(hwnd);
+  info.hItemHandle = hwnd;
+  GetCursorPos(&info.MousePos);
+  SendMessageA(hwnd, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
 }
 
 }  // namespace
@@ -73,7 +93,8 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       DestroyWindow(hwnd);
       return 0;
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(hwnd, WM_CLOSE, 0, 0);
+      if ((wParam & 0xFFF0) == SC_KEYMENU) trackMenuBarByKey(topLevelOf(hwnd), static_cast<UINT>(lParam));
+      else if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(hwnd, WM_CLOSE, 0, 0);
       else if ((wParam & 0xFFF0) == SC_MINIMIZE) ShowWindow(hwnd, SW_MINIMIZE);
       else if ((wParam & 0xFFF0) == SC_MAXIMIZE) ShowWindow(hwnd, SW_MAXIMIZE);
       else if ((wParam & 0xFFF0) == SC_RESTORE) ShowWindow(hwnd, SW_RESTORE);
@@ -85,6 +106,10 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case WM_NCACTIVATE:
+      if (w->captionActive != (wParam != 0)) {
+        w->captionActive = wParam != 0;
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+      }
       w->frameNeeded = true;
       return TRUE;
     case WM_MOUSEACTIVATE:
@@ -96,9 +121,30 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR:
       if ((w->style & WS_CHILD) && w->parent && SendMessageA(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
       if (LOWORD(lParam) == HTCLIENT && w->windowClass->cursor) SetCursor(w->windowClass->cursor);
+      else if (LOWORD(lParam) != HTCLIENT) SetCursor(LoadCursorA(nullptr, IDC_ARROW));
       return FALSE;
     case WM_NCHITTEST:
-      return HTCLIENT;
+      return nonClientHitTest(hwnd, pointOf(lParam));
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCMOUSEMOVE:
+    case WM_NCLBUTTONUP:
+      return nonClientMouse(hwnd, message, wParam, pointOf(lParam));
+    case WM_RBUTTONUP: {
+      POINT screen = pointOf(lParam);
+      ClientToScreen(hwnd, &screen);
+      sendContextMenu(hwnd, screen);
+      return 0;
+    }
+    case WM_NCRBUTTONUP:
+      if (wParam != HTCAPTION && wParam != HTCLOSE) sendContextMenu(hwnd, pointOf(lParam));
+      return 0;
+    case WM_KEYF1:
+      sendHelp(hwnd);
+      return 0;
+    case WM_MOUSEWHEEL:
+      if ((w->style & WS_CHILD) && w->parent) return SendMessageA(w->parent, message, wParam, lParam);
+      return 0;
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
@@ -131,8 +177,31 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VKEYTOITEM:
     case WM_CHARTOITEM:
       return -1;
+    case WM_KEYDOWN:
+      menuKeyAlone = false;
+      return 0;
+    case WM_KEYUP:
+      if (wParam == VK_APPS) sendContextMenu(hwnd, POINT{-1, -1});
+      return 0;
     case WM_SYSKEYDOWN:
-      if (wParam == VK_F4 && (lParam & (1 << 29))) SendMessageA(topLevelOf(hwnd), WM_CLOSE, 0, 0);
+      menuKeyAlone = (wParam == VK_MENU || wParam == VK_F10) && !(lParam & (1 << 30));
+      if (wParam == VK_F4 && (lParam & (1 << 29))) {
+        PostMessageA(topLevelOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+      } else if (wParam == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000)) {
+        menuKeyAlone = false;
+        sendContextMenu(hwnd, POINT{-1, -1});
+      }
+      return 0;
+    case WM_SYSKEYUP:
+      if ((wParam == VK_MENU || wParam == VK_F10) && menuKeyAlone) {
+        menuKeyAlone = false;
+        SendMessageA(topLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+      }
+      return 0;
+    case WM_SYSCHAR:
+      menuKeyAlone = false;
+      if (wParam == VK_SPACE || !(lParam & (1 << 29))) return 0;
+      SendMessageA(topLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
       return 0;
     case WM_GETFONT:
       return 0;

@@ -3,12 +3,13 @@
 // The layer itself never shows anything. A top-level window keeps its picture in a cairo
 // surface; a backend shows those surfaces and feeds input as posted messages. Without a
 // backend (the default, and always in tests) nothing is shown and input comes from the test
-// driver. Modal loops and popup menus, which on a desktop wait for the user, ask the handlers
-// below instead when they have nothing else to do.
+// driver. Modal loops and menus, which on a desktop wait for the user, ask the handlers below
+// instead when they have nothing else to do.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "winuser.h"
 
@@ -27,9 +28,39 @@ ModalIdleHandler setModalIdleHandler(ModalIdleHandler handler);
 // true when the handler did something.
 bool notifyModalIdle(HWND dialog);
 
-// Chooses the command of a tracked popup menu: 0 for none.
-using PopupMenuHandler = std::function<UINT(HMENU menu, HWND owner)>;
-PopupMenuHandler setPopupMenuHandler(PopupMenuHandler handler);
+// Called by a menu's modal loop (a menu bar's or TrackPopupMenu's) each time its queue has run
+// dry. Returns true when it did something; false closes the menu, since nobody is there to choose.
+// Without a handler the loop waits for input, as on a desktop.
+using MenuIdleHandler = std::function<bool(HWND owner)>;
+MenuIdleHandler setMenuIdleHandler(MenuIdleHandler handler);
+// The menus open now, outermost first (a menu bar's popup, then its submenus); empty when none.
+std::vector<HMENU> openMenus();
+// True while a menu's modal loop runs on this thread.
+bool menuTracking();
+
+// The program's message pump. A loop that pumps (the program's main loop, a modal dialog's)
+// pushes how it pre-translates messages and what it does when idle, for as long as it runs; the
+// test driver pumps through the innermost, so the messages of what a test does take the path
+// the program's own take (PreTranslateMessage, accelerators, IsDialogMessage, idle updates).
+struct MessagePump {
+  std::function<bool(MSG*)> preTranslate;  // true: taken; not to be translated and dispatched
+  std::function<bool(LONG count)> idle;    // true: call again with the next count
+};
+class ScopedMessagePump {
+ public:
+  explicit ScopedMessagePump(MessagePump pump);
+  ~ScopedMessagePump();
+  ScopedMessagePump(const ScopedMessagePump&) = delete;
+  ScopedMessagePump& operator=(const ScopedMessagePump&) = delete;
+
+ private:
+  MessagePump pump_;
+};
+// One message through the innermost pump: pre-translated, else translated and dispatched. With no
+// pump pushed, a message of a dialog goes through IsDialogMessage.
+void pumpMessage(MSG& msg);
+// The innermost pump's idle work, run through once (counts 0, 1, ... while it asks for more).
+void runPumpIdle();
 
 // Paints everything pending in a window and its children, then writes the window's picture
 // (frame included) as a PNG file. False when the window does not exist or the file cannot be

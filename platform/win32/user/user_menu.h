@@ -26,8 +26,11 @@
 #define MF_MENUBARBREAK 0x00000020L
 #define MF_MENUBREAK 0x00000040L
 #define MF_HILITE 0x00000080L
+#define MF_UNHILITE 0x00000000L
 #define MF_DEFAULT 0x00001000L
 #define MF_HELP 0x00004000L
+#define MF_SYSMENU 0x00002000L
+#define MF_MOUSESELECT 0x00008000L
 #define MF_RIGHTJUSTIFY 0x00004000L
 #define MFS_GRAYED 0x00000003L
 #define MFS_DISABLED MFS_GRAYED
@@ -95,6 +98,12 @@ HMENU GetMenu(HWND hwnd);
 BOOL SetMenu(HWND hwnd, HMENU menu);
 BOOL DrawMenuBar(HWND hwnd);
 HMENU GetSystemMenu(HWND hwnd, BOOL revert);
+// Closes the menu being tracked on this thread, as a click elsewhere would.
+BOOL EndMenu(void);
+// The screen rectangle of an item of a window's menu bar (hwnd given) or of a popup menu that is
+// open now (hwnd NULL or the owner); FALSE when the item is not on the screen.
+BOOL GetMenuItemRect(HWND hwnd, HMENU menu, UINT item, LPRECT rect);
+BOOL HiliteMenuItem(HWND hwnd, HMENU menu, UINT item, UINT flags);
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* rect);
 HMENU LoadMenuA(HINSTANCE instance, LPCSTR name);
 #define AppendMenu AppendMenuA

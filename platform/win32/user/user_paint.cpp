@@ -69,7 +69,9 @@ void invalidateWindow(HWND hwnd, const RECT* clientRect, bool erase, bool childr
       RECT insets = nonClientInsets(*c);
       OffsetRect(&overlap, -(c->rect.left + insets.left), -(c->rect.top + insets.top));
       if (insets.left || insets.top || insets.right || insets.bottom) c->frameNeeded = true;
-      invalidateWindow(child, &overlap, erase, !(c->style & WS_CLIPCHILDREN));
+      // What the window paints covers its children's children too, so they all repaint after
+      // it, whatever their own clipping.
+      invalidateWindow(child, &overlap, erase, true);
     }
   wakeThread(w->threadId);
 }
@@ -122,7 +124,7 @@ void paintNonClient(HWND hwnd) {
   if ((w->style & WS_CAPTION) == WS_CAPTION) {
     int captionHeight = (w->exStyle & WS_EX_TOOLWINDOW) ? 15 : 18;
     RECT caption{r.left, r.top, r.right, r.top + captionHeight - 1};
-    bool active = GetActiveWindow() == hwnd;
+    bool active = w->captionActive || GetActiveWindow() == hwnd;
     FillRect(hdc, &caption, GetSysColorBrush(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
     RECT line{r.left, r.top + captionHeight - 1, r.right, r.top + captionHeight};
     FillRect(hdc, &line, GetSysColorBrush(COLOR_3DFACE));

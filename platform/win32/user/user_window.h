@@ -72,6 +72,8 @@ struct Window {
 
   // Scroll bars of the window itself.
   SCROLLINFO scroll[2]{};
+  // The caption is drawn active (WM_NCACTIVATE): the active top-level window, the active MDI child.
+  bool captionActive = false;
 
   bool creating = true;
   bool destroying = false;
@@ -113,6 +115,35 @@ void paintNonClient(HWND hwnd);
 void paintNow(HWND hwnd, bool children);
 void drawMenuBar(HDC hdc, HMENU menu, const RECT& bar);
 void drawWindowScrollBars(HDC hdc, Window& w, const RECT& inner);
+// A window's own scroll bars (control_scrollbar.cpp): the part `along` pixels into a bar `length`
+// pixels long (SB_LINEUP, SB_PAGEDOWN, ..., SB_THUMBTRACK on the thumb, whose start is returned),
+// and the position a thumb dragged to start at `thumbStart` stands for.
+int scrollBarPartAt(HWND hwnd, int bar, int along, int length, int* thumbStart);
+int scrollBarPosAt(HWND hwnd, int bar, int thumbStart, int length);
+// While a thumb is dragged, GetScrollInfo's track position is where it is; NULL ends the drag.
+void setThumbTrackPosition(HWND hwnd, int bar, int position);
+
+// The parts of the non-client area in window coordinates (nonclient_area.cpp); empty rectangles
+// for the parts a window does not have.
+struct NonClientParts {
+  RECT window{};
+  RECT caption{};
+  RECT closeBox{};
+  RECT menuBar{};
+  RECT verticalBar{};
+  RECT horizontalBar{};
+  RECT client{};
+};
+NonClientParts nonClientParts(const Window& w);
+LRESULT nonClientHitTest(HWND hwnd, POINT screen);
+// The default window procedure's part for presses, moves and releases in the non-client area.
+LRESULT nonClientMouse(HWND hwnd, UINT message, WPARAM hit, POINT screen);
+// The menu bar's modal loop (menu_tracking.cpp): opened by a press on the bar at `screen`, or by
+// the keyboard (Alt or F10: `key` 0; Alt+letter: the letter).
+void trackMenuBarByMouse(HWND hwnd, POINT screen);
+void trackMenuBarByKey(HWND hwnd, UINT key);
+// The rectangles of a menu bar's items, in window coordinates.
+std::vector<RECT> menuBarItemRects(HMENU menu, const RECT& bar);
 
 // Control state access.
 template <typename T>
@@ -126,6 +157,9 @@ std::shared_ptr<T> controlState(HWND hwnd) {
   }
   return state;
 }
+
+// The mnemonic of a control's or menu item's text: the letter after a single '&', lower case; 0 for none.
+char mnemonicOf(const std::string& text);
 
 // Sends WM_COMMAND with a notification code to a control's parent.
 void notifyParent(HWND control, WORD code);

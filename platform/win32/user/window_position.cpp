@@ -255,35 +255,6 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
   return TRUE;
 }
 
-namespace {
-HWND deepestChildAt(HWND parent, POINT screen) {
-  auto w = peekWindow(parent);
-  if (!w) return nullptr;
-  for (HWND child : w->children) {
-    auto c = peekWindow(child);
-    if (!c || !(c->style & WS_VISIBLE)) continue;
-    RECT r = windowRectOnScreen(*c);
-    if (PtInRect(&r, screen)) {
-      HWND deeper = deepestChildAt(child, screen);
-      return deeper ? deeper : child;
-    }
-  }
-  return nullptr;
-}
-}  // namespace
-
-HWND WindowFromPoint(POINT point) {
-  for (HWND top : allTopLevelWindows()) {
-    auto w = peekWindow(top);
-    if (!w || !(w->style & WS_VISIBLE)) continue;
-    RECT r = windowRectOnScreen(*w);
-    if (!PtInRect(&r, point)) continue;
-    HWND child = deepestChildAt(top, point);
-    return child ? child : top;
-  }
-  return nullptr;
-}
-
 HWND ChildWindowFromPoint(HWND parent, POINT point) {
   auto w = findWindow(parent);
   if (!w) return nullptr;

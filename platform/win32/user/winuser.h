@@ -255,6 +255,7 @@ BOOL PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT rem
 BOOL WaitMessage(void);
 DWORD GetQueueStatus(UINT flags);
 BOOL TranslateMessage(const MSG* msg);
+BOOL TranslateMDISysAccel(HWND client, LPMSG msg);
 LRESULT DispatchMessageA(const MSG* msg);
 LRESULT CallWindowProcA(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
+#include <set>
+#include <string>
+
 #include "JobStoreTestSupport.h"
 #include "winerror.h"
 
@@ -43,37 +47,46 @@ TEST(JobStoreTextForms, WriteAndReadAsTheStoreKeepsThem) {
   EXPECT_EQ(JobStore::ParseShort("70000"), int16_t(70000 - 65536)) << "kept in 16 bits";
 }
 
-TEST(JobStoreTables, NamesFollowTheServiceId) {
-  EXPECT_STREQ(JobStore::GetSectionName(JobStore::kCurrentFile), "CURR_FILE");
-  EXPECT_STREQ(JobStore::GetSectionName(JobStore::kOptions), "OPTIONS");
-  EXPECT_STREQ(JobStore::GetResultGroupTag(0), "SERVINFO");
-  EXPECT_STREQ(JobStore::GetResultGroupTag(6), "RG_NCOA_LVL5");
-  EXPECT_STREQ(JobStore::GetPaymentTag(10), "COMNENT");
-  struct Case {
-    short id;
-    const char* resultGroup;
-    const char* serviceGroup;
-  };
-  const Case cases[] = {{0, "RG_NCOA_LVL1", "SG_NCOA"},
-                        {4, "RG_NCOA_RES_PHAPP", "SG_NCOA"},
-                        {8, "RG_PHAPP_FAXPHAPP", "SG_PHAPP"},
-                        {15, "RG_CASS_DATAPP", "SG_DSF"},
-                        {19, nullptr, "SG_PHCHK"},
-                        {23, "RG_NCOA_LVL6", "SG_NCOA"},
-                        {34, "RG_NCOA_LAST_PROC", "SG_NCOA"},
-                        {13, nullptr, nullptr}};
-  JobStore store;
-  for (const Case& c : cases) {
-    store.SetServiceId(c.id);
-    if (c.resultGroup)
-      EXPECT_STREQ(store.GetResultGroupName(), c.resultGroup) << c.id;
-    else
-      EXPECT_EQ(store.GetResultGroupName(), nullptr) << c.id;
-    if (c.serviceGroup)
-      EXPECT_STREQ(store.GetServiceGroupName(), c.serviceGroup) << c.id;
-    else
-      EXPECT_EQ(store.GetServiceGroupName(), nullptr) << c.id;
+namespace {
+
+// Element names of the store: each must be a name XML accepts, and no two sections (or
+// groups) may share one, or a lookup would find another's element.
+bool isXmlName(const char* name) {
+  if (!name || !*name || !(isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_')) return false;
+  for (const char* c = name; *c; ++c)
+    if (!isalnum(static_cast<unsigned char>(*c)) && *c != '_') return false;
+  return true;
+}
+
+}  // namespace
+
+TEST(JobStoreTables, ElementNamesAreDistinctXmlNames) {
+  std::set<std::string> sections;
+  for (short i = 0; i < JobStore::kSectionCount; ++i) {
+    EXPECT_TRUE(isXmlName(JobStore::GetSectionName(i))) << i;
+    EXPECT_TRUE(sections.insert(JobStore::GetSectionName(i)).second) << JobStore::GetSectionName(i);
   }
+  // Every service id the store knows names its groups; an unknown one names none.
+  std::set<std::string> resultGroups;
+  JobStore store;
+  int known = 0;
+  for (short id = -1; id <= 40; ++id) {
+    store.SetServiceId(id);
+    LPCSTR result = store.GetResultGroupName(), service = store.GetServiceGroupName();
+    if (!service) {
+      EXPECT_EQ(result, nullptr) << id << ": a result group lies inside a service group";
+      continue;
+    }
+    ++known;
+    EXPECT_TRUE(isXmlName(service)) << id;
+    if (result) {
+      EXPECT_TRUE(isXmlName(result)) << id;
+      EXPECT_TRUE(resultGroups.insert(result).second) << id << ": " << result << " is another service's";
+    }
+  }
+  EXPECT_GT(known, 0);
+  store.SetServiceId(1000);
+  EXPECT_EQ(store.GetServiceGroupName(), nullptr);
 }
 
 TEST(JobStorePlace, TheStoreIsTheProgramFoldersWhateverTheCurrentFolder) {

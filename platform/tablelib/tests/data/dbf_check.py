@@ -5,6 +5,9 @@
       the differences and exits 1 when there are any.
   dbf_check.py write <table> <db3|clp|fp|vfp>
       Writes the reference table (WRITTEN_FIELDS, WRITTEN_RECORDS) with the dbf module.
+  dbf_check.py append <table>
+      Opens the table for writing with the dbf module, which must read every NOTE memo as
+      text, and appends APPENDED_RECORD (a text memo) to it.
 
 Expected text, one item a line, fields separated by tabs:
   F <name> <type> <length> <decimals>     one line a field, in order
@@ -111,6 +114,23 @@ def check(path, expected_path, module):
             print('line %d:\n  expected %r\n  actual   %r' % (n + 1, e, a))
     return 1
 
+APPENDED_RECORD = ('Dee', 5, 1.25, datetime.date(2020, 1, 2), True, 'appended by dbf')
+
+
+def append(path):
+    import dbf
+    table = dbf.Table(path, codepage='cp1252')
+    table.open(dbf.READ_WRITE)
+    try:
+        for record in table:
+            if not isinstance(record['note'], str):
+                print('memo read as %s, not text: %r' % (type(record['note']).__name__, record['note']))
+                return 1
+        table.append(APPENDED_RECORD)
+    finally:
+        table.close()
+    return 0
+
 
 def write(path, dbf_type):
     import dbf
@@ -127,4 +147,6 @@ def write(path, dbf_type):
 if __name__ == '__main__':
     if sys.argv[1] == 'check':
         sys.exit(check(sys.argv[2], sys.argv[3], sys.argv[4]))
+    if sys.argv[1] == 'append':
+        sys.exit(append(sys.argv[2]))
     sys.exit(write(sys.argv[2], sys.argv[3]))

@@ -1,6 +1,7 @@
-// Runs the storage fuzz target once over each file named on the command line (or each file
-// of a folder), for compilers without libFuzzer: a build with g++ replays the seed corpus.
-// Not linked into the libFuzzer build, which brings its own main.
+// Runs a fuzz target once over each file named on the command line (or each file of a
+// folder), for compilers without libFuzzer: a build with g++ replays the seed corpus, and the
+// test command runs that replay (a target aborts when its oracle finds a fault). Not linked
+// into the libFuzzer build, which brings its own main.
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -37,5 +38,5 @@ void replay(const std::string& path) {
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) replay(argv[i]);
   std::printf("replayed %d path(s)\n", argc - 1);
-  return 0;
+  return argc > 1 ? 0 : 1;
 }
