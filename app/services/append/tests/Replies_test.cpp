@@ -26,7 +26,10 @@ const Children kBusinessChildren = {
 
 std::string elements(const Children& children, const std::string& prefix = "") {
   std::string text;
-  for (const auto& [name, value] : children) text += "<" + prefix + name + ">" + value + "</" + prefix + name + ">";
+  for (const auto& [name, value] : children) {
+    std::string tag = name.substr(0, name.find(' '));
+    text += "<" + prefix + name + ">" + value + "</" + prefix + tag + ">";
+  }
   return text;
 }
 
@@ -59,7 +62,11 @@ void expectFullRecord(const _ns1__BusAppServiceResponse& response) {
 TEST(Replies, BusinessCasesGiveTheirStatusAndValues) {
   Children reversed = kBusinessChildren;
   std::reverse(reversed.begin(), reversed.end());
-  Children withUnknown = {{"Extra", "<Deep>x</Deep>"}, {"Rec_No", "17"}, {"Rec_No", "99"}};
+  // A nil marker of another schema-instance namespace reads as a null text.
+  Children withUnknown = {{"Extra", "<Deep>x</Deep>"},
+                          {"Rec_No", "17"},
+                          {"Rec_No", "99"},
+                          {"Fax xmlns:i=\"http://www.w3.org/1999/XMLSchema-instance\" i:nil=\"true\"", ""}};
   withUnknown.insert(withUnknown.end(), kBusinessChildren.begin() + 1, kBusinessChildren.end());
   Children noStatus(kBusinessChildren.begin(), kBusinessChildren.end() - 1);
   const std::string kBig(1100 * 1024, ' ');
@@ -89,7 +96,11 @@ TEST(Replies, BusinessCasesGiveTheirStatusAndValues) {
                              "<Company xmlns=\"urn:other\">X</Company><Company>Y</Company><TimeTake>1</TimeTake>"
                              "<MatchType>1</MatchType><MatchScore>1</MatchScore><MatchStatus>1</MatchStatus>"
                              "</BusAppServiceResult></BusAppServiceResponse>"),
-       true, SoapOk, [](auto& response, auto&) { EXPECT_STREQ(response.BusAppServiceResult->Company, "Y"); }},
+       true, SoapOk,
+       [](auto& response, auto&) {
+         ASSERT_NE(response.BusAppServiceResult, nullptr);
+         EXPECT_STREQ(response.BusAppServiceResult->Company, "Y");
+       }},
       {"no MatchStatus, strict", 200, businessResponse(elements(noStatus)), true, SoapOccurrenceError,
        [](auto&, auto& context) { EXPECT_NE(context.detail.find("ns1:MatchStatus"), std::string::npos); }},
       {"no MatchStatus, normal", 200, businessResponse(elements(noStatus)), false, SoapOk,

@@ -11,6 +11,13 @@
 
 namespace servicetest {
 
+// Every test process reads and writes a registry of its own, made before any test runs, so
+// that the settings one case writes never reach another (nor the defaults the others expect).
+inline const bool kOwnRegistry = [] {
+  setenv("VANTREL_REGISTRY", testnet::makeTemporaryFolder("registry").c_str(), 1);
+  return true;
+}();
+
 constexpr const char kPath[] = "/QEV_WS/QEV_WS.asmx";
 constexpr const char kSoap11[] = "http://schemas.xmlsoap.org/soap/envelope/";
 constexpr const char kTarget[] = "http://tempuri.org/";

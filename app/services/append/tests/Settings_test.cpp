@@ -5,7 +5,7 @@
 
 #include "EnhancementServiceSettings.h"
 #include "QEV_WSSoap.h"
-#include "TestHttpServer.h"
+#include "ServiceTestSupport.h"
 #include "TransferSettings.h"
 
 namespace {
@@ -20,17 +20,28 @@ void setUserValue(const char* name, const std::string& value) {
   RegCloseKey(key);
 }
 
+// Takes the values away again, so that later cases of this process see the defaults.
+struct UserValuesRemoved {
+  ~UserValuesRemoved() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, TransferSettings::kKeyPath, 0, KEY_WRITE, &key) != ERROR_SUCCESS) return;
+    for (const char* name : {EnhancementServiceSettings::kServiceAddress, EnhancementServiceSettings::kTargetNamespace,
+                             TransferSettings::kTrustStore})
+      RegDeleteValueA(key, name);
+    RegCloseKey(key);
+  }
+};
+
 }  // namespace
 
 TEST(Settings, AddressNamespaceAndTrustStoreComeFromTheRegistry) {
-  // Before the first registry call: parallel test processes must not share settings.
-  setenv("VANTREL_REGISTRY", testnet::makeTemporaryFolder("registry").c_str(), 1);
   {
     QEV_WSSoap proxy;
     EXPECT_EQ(proxy.context->DefaultEndpoint(), "http://localhost/QEV_WS/QEV_WS.asmx");
     EXPECT_EQ(proxy.context->NamespaceOf("ns1"), "http://tempuri.org/");
     EXPECT_EQ(proxy.context->trustStore, "");
   }
+  UserValuesRemoved removed;
   setUserValue(EnhancementServiceSettings::kServiceAddress, "https://enhance.example.com:8443/");
   setUserValue(EnhancementServiceSettings::kTargetNamespace, "urn:quillon:qev/");
   setUserValue(TransferSettings::kTrustStore, "/etc/vantrel/ca.pem");
