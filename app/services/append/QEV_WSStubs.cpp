@@ -34,10 +34,7 @@ void receive(SoapContext* soap, const Operation& operation, SoapObject* response
     else
       response->Get(soap, operation.responseTag);
   }
-  if (serverError && soap->error != SoapFault) {
-    soap->error = SoapOk;
-    soap->Fail(SoapHttpError, "the server answered HTTP 500");
-  }
+  if (serverError && soap->error != SoapFault) soap->Replace(SoapHttpError, "the server answered HTTP 500");
 }
 
 int call(SoapContext* soap, const char* endpoint, const char* action, const Operation& operation,
@@ -64,8 +61,7 @@ int call(SoapContext* soap, const char* endpoint, const char* action, const Oper
       receive(soap, operation, response);
     }
   } catch (const std::bad_alloc&) {
-    soap->error = SoapOk;
-    soap->Fail(SoapOutOfMemory, "no memory for the call");
+    soap->Replace(SoapOutOfMemory, "no memory for the call");
   }
   soap->CloseConnection();
   return soap->error;

@@ -89,6 +89,11 @@ int SoapContext::Fail(int status, const std::string& why) {
   return error;
 }
 
+int SoapContext::Replace(int status, const std::string& why) {
+  error = SoapOk;
+  return Fail(status, why);
+}
+
 void SoapContext::BeginMessage() {
   error = SoapOk;
   httpStatus = 0;

@@ -62,6 +62,8 @@ class SoapContext {
 
   // Sets the error (the first one of a message stays) and its detail; returns the error.
   int Fail(int status, const std::string& why);
+  // Sets the error whatever came before: a later step knows better what went wrong.
+  int Replace(int status, const std::string& why);
   // Clears the outcome and the last reply for a new message.
   void BeginMessage();
   // The namespace written for a prefix; empty when the table has none.

@@ -146,7 +146,9 @@ TEST(Replies, BusinessCasesGiveTheirStatusAndValues) {
        "<!DOCTYPE a [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + businessResponse("<Company>&x;</Company>"), true,
        SoapSyntaxError, nullptr},
       {"a reply over the size limit", 200, businessResponse("<Company>" + kBig + "</Company>"), true,
-       SoapReplyTooLong, nullptr},
+       SoapReplyTooLong,
+       // Refused on its announced length, before any of it is read.
+       [](auto&, auto& context) { EXPECT_NE(context.detail.find("announces"), std::string::npos); }},
   };
   TestHttpServer server;
   std::string endpoint = servicetest::endpointOf(server);
@@ -195,6 +197,8 @@ TEST(Replies, ConsumerRecordInReverseOrderReadsAsInTableOrder) {
 TEST(Replies, TransportFaultsHaveTheirOwnStatus) {
   TestHttpServer cut;
   cut.setRules(R"([{"path": "/QEV_WS/QEV_WS.asmx", "action": "cut"}])");
+  TestHttpServer stalled;
+  stalled.setRules(R"([{"path": "/QEV_WS/QEV_WS.asmx", "action": "stall", "seconds": 4}])");
   TestHttpServer untrusted(TestHttpServer::Tls::Untrusted);
   TestHttpServer otherHost(TestHttpServer::Tls::OtherHost);
   std::string refused = "http://127.0.0.1:" + std::to_string(testnet::refusedPort()) + servicetest::kPath;
@@ -206,6 +210,7 @@ TEST(Replies, TransportFaultsHaveTheirOwnStatus) {
   } cases[] = {
       {"a reply cut short", servicetest::endpointOf(cut), SoapEndOfFile, ""},
       {"a refused connection", refused, SoapTransportError, ""},
+      {"a server that does not answer", servicetest::endpointOf(stalled), SoapTransportError, ""},
       {"an untrusted certificate", servicetest::endpointOf(untrusted), SoapCertificateError, ""},
       {"a certificate for another host", servicetest::endpointOf(otherHost), SoapCertificateError, ""},
       {"plain http to another machine", "http://192.0.2.1/QEV_WS/QEV_WS.asmx", SoapTransportError, "https"},
@@ -216,7 +221,7 @@ TEST(Replies, TransportFaultsHaveTheirOwnStatus) {
     SCOPED_TRACE(c.name);
     QEV_WSSoap proxy(c.endpoint.c_str());
     proxy.context->trustStore = testnet::certificates().trustedCa;
-    proxy.context->timeoutMs = 5000;
+    proxy.context->timeoutMs = 1000;
     _ns1__BusAppService request;
     _ns1__BusAppServiceResponse response;
     EXPECT_EQ(proxy.BusAppService(&request, &response), c.status) << proxy.context->detail;

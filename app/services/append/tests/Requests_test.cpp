@@ -1,4 +1,4 @@
-// The requests the client writes: judged by xmllint against the service's schema, as the
+// The requests the client writes, judged by xmllint against the service's schema, as the
 // server received them, and the exact form of the smallest one.
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ TEST(Requests, AllNullBusinessRecordWritesOnlyTheFourRequiredElements) {
             std::string::npos);
 }
 
-TEST(Requests, TextsTravelAsEscapedUtf8AndNumbersReadBack) {
+TEST(Requests, TextsTravelAsEscapedUtf8AndNumbersInFull) {
   QEV_WSSoap proxy;
   ns1__BusAppDataStruct record;
   record.Company = const_cast<char*>("Caf\xe9 \"A&B\" <Co>\r\n\x01");
@@ -153,4 +153,40 @@ TEST(Requests, AProxyWithoutAContextAnswers15AndSendsNothing) {
   EXPECT_EQ(proxy.ClearBusAppDataStruct(&clearBusApp, nullptr), 15);
   EXPECT_EQ(proxy.ClearConsEnhanceDataStruct(&clearConsEnhance, nullptr), 15);
   EXPECT_TRUE(server.requests().empty());
+}
+
+TEST(Types, DispatchMakesReadsAndWritesEachClassByItsSchemaName) {
+  QEV_WSSoap proxy;
+  SoapContext* context = proxy.context;
+  EXPECT_STREQ(SoapTypeName(SoapTypeBoolean), "xsd:boolean");
+  EXPECT_STREQ(SoapTypeName(SoapTypeByte), "xsd:byte");
+  EXPECT_EQ(SoapNewObject(SoapTypeInt), nullptr);  // a value type is no class
+  for (int type = SoapTypeBusAppDataStruct; type <= SoapTypeClearConsEnhanceDataStructResponse; ++type) {
+    SCOPED_TRACE(SoapTypeName(type));
+    EXPECT_EQ(SoapTypeOfName(SoapTypeName(type)), type);
+    SoapObject* object = SoapNewObject(type);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->SoapType(), type);
+    SoapDeleteObject(object);
+  }
+
+  context->reply = "<r xmlns='http://tempuri.org/'><FullName>Ann</FullName><PMB>7</PMB></r>";
+  ASSERT_EQ(context->ParseReply(), SoapOk);
+  auto* record =
+      static_cast<ns1__ConsEnhanceDataStruct*>(SoapGetElement(context, "ns1:ConsEnhanceDataStruct", "ns1:r"));
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->soap, context);
+  EXPECT_STREQ(record->FullName, "Ann");
+  EXPECT_STREQ(record->PMB, "7");
+  std::string out;
+  context->BeginSend([&out](const char* data, size_t size) {
+    out.append(data, size);
+    return true;
+  });
+  EXPECT_EQ(SoapPutElement(context, record, "ns1:r"), SoapOk);
+  context->Flush();
+  EXPECT_EQ(out, "<ns1:r><ns1:FullName>Ann</ns1:FullName><ns1:PMB>7</ns1:PMB></ns1:r>");
+
+  EXPECT_EQ(SoapGetElement(context, "ns1:NoSuchType", "ns1:r"), nullptr);
+  EXPECT_EQ(context->error, SoapTagMismatch);
 }
