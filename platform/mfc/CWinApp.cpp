@@ -318,7 +318,11 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
   if (any) arguments.push_back(current);
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
-    bool flag = !a.empty() && (a[0] == '/' || a[0] == '-');
+    // '/' starts a flag as on Windows, except in an absolute path here: one with another '/'
+    // or naming an existing file.
+    bool slashFlag = !a.empty() && a[0] == '/' && a.find('/', 1) == std::string::npos &&
+                     ::GetFileAttributesA(a.c_str()) == INVALID_FILE_ATTRIBUTES;
+    bool flag = !a.empty() && (a[0] == '-' || slashFlag);
     info.ParseParam(flag ? a.c_str() + 1 : a.c_str(), flag, i + 1 == arguments.size());
   }
 }

@@ -66,6 +66,9 @@ TEST(CommandLine, ParsesFileShellCommandAndFlags) {
       {"\"C:\\My Lists\\list.dbf\"", CCommandLineInfo::FileOpen, "C:\\My Lists\\list.dbf"},
       {"/p report.rq7", CCommandLineInfo::FilePrint, "report.rq7"},
       {"-Unregserver", CCommandLineInfo::AppUnregister, ""},
+      // A Linux absolute path is a file, not a flag; "/p" alone stays the print flag.
+      {"/home/user/lists/list.dbf 34", CCommandLineInfo::FileOpen, "/home/user/lists/list.dbf"},
+      {"/p /home/user/report.rq7", CCommandLineInfo::FilePrint, "/home/user/report.rq7"},
   };
   for (const Case& c : cases) {
     CWinApp app("VT32 Command Test");

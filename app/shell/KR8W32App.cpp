@@ -1,0 +1,272 @@
+#include "KR8W32App.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "AbortMsgBox.h"
+#include "afxdisp.h"
+#include "AboutDlg.h"
+#include "CTipDlg.h"
+#include "ChildFrm.h"
+#include "JobStore.h"
+#include "KR8W32Doc.h"
+#include "KR8W32View.h"
+#include "MainFrm.h"
+#include "MsgBoxObj.h"
+#include "user_display.h"
+#include "vt32_shell.h"
+
+BEGIN_MESSAGE_MAP(CKR8W32App, CWinApp)
+  ON_COMMAND(ID_SHOW_TIP, OnShowTip)
+  ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+  ON_COMMAND(ID_FILE_NEW, OnFileNew)
+  ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+  ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The list kinds in the order the open dialog lists them.
+const UINT kTemplateIds[] = {IDR_QEV_TYPE, IDR_RQ7_TYPE, IDR_DBF_TYPE, IDR_ACT_TYPE,
+                             IDR_FIXED_TYPE, IDR_CSV_TYPE, IDR_MDB_TYPE};
+
+}  // namespace
+
+CKR8W32App::CKR8W32App() : CWinApp("VT32") {}
+
+CKR8W32App* CKR8W32App::Get() { return dynamic_cast<CKR8W32App*>(AfxGetApp()); }
+
+void CKR8W32App::ShowAbortMsg(const char* text, const char* caption) { ::ShowAbortMsg(text, caption); }
+
+int CKR8W32App::ShowMsgBox(const char* text, int style, const char* caption) {
+  return ::ShowMsgBox(text, style, caption);
+}
+
+bool CKR8W32App::IsUpdateArchiveName(const char* path) {
+  const char* dot = path ? std::strrchr(path, '.') : nullptr;
+  const char* slash = path ? std::strrchr(path, '/') : nullptr;
+  if (dot == nullptr || (slash && dot < slash)) return false;
+  char extension[8] = {};
+  for (int i = 0; i < 7 && dot[i]; ++i) extension[i] = static_cast<char>(dot[i] >= 'a' && dot[i] <= 'z' ? dot[i] - 32 : dot[i]);
+  return std::strlen(dot) == 4 && std::strcmp(extension, ".QEV") == 0;
+}
+
+int32_t CKR8W32App::CommandCodeOf(const char* commandLine, const char* fileName) {
+  if (fileName == nullptr || *fileName == 0) return -1;
+  char line[260] = {};
+  std::snprintf(line, sizeof line, "%s", commandLine ? commandLine : "");
+  size_t skip = std::strlen(fileName) + 1;
+  if (line[0] == '"') skip += 2;  // a quoted name: its two quotes too
+  if (skip >= std::strlen(line)) return 0;
+  char code[16] = {};
+  std::snprintf(code, sizeof code, "%s", line + skip);
+  char digits[16] = {};
+  size_t n = 0;
+  for (size_t i = 0; code[i] && n + 1 < sizeof digits; ++i)
+    if (code[i] != ' ') digits[n++] = code[i];
+  return std::atoi(digits);
+}
+
+bool CKR8W32App::RegisterComponentDll(const char* fileName) {
+  // The layer loads only from the program's folder, by full path: never by search order.
+  HMODULE module = ::LoadLibraryA(fileName);
+  if (module == nullptr) return false;
+  bool ok = false;
+  using RegisterServer = HRESULT (*)();
+  if (auto entry = reinterpret_cast<RegisterServer>(::GetProcAddress(module, "DllRegisterServer")))
+    ok = entry() >= 0;
+  ::FreeLibrary(module);
+  return ok;
+}
+
+bool CKR8W32App::StartConnectionCheck() {
+  m_transfer.OpenLog();
+  m_transfer.m_bServerVerified = 0;
+  m_nTransferMode = -1;
+  bool result = m_transfer.CheckConnection();
+  if (result) {
+    m_nTransferMode = m_transfer.m_nMode;
+    m_bServerReachable = m_transfer.m_bServerVerified;
+  }
+  return result;
+}
+
+void CKR8W32App::RunUpdateCheck() {
+  if (!m_update.CheckForUpdate()) return;
+  std::string question = m_update.m_nUpdateMode == 1 ? m_update.GetReleaseNotice()
+                                                     : std::string("New version of Vantrel is available. \nDownload now?");
+  if (ShowMsgBox(question.c_str(), 4, "Message") == 1) m_bDownloadAccepted = true;
+}
+
+bool CKR8W32App::CheckJobStoreFile() {
+  std::string path = JobStore::GetStorePath();
+  if (path.empty()) return false;
+  std::snprintf(m_szJobStorePath, sizeof m_szJobStorePath, "%s", path.c_str());
+  if (::GetFileAttributesA(m_szJobStorePath) == INVALID_FILE_ATTRIBUTES) {
+    AfxMessageBox("Missing VT_DAT.xml file", MB_OK);
+    return false;
+  }
+  if (!::SetFileAttributesA(m_szJobStorePath, FILE_ATTRIBUTE_NORMAL)) {
+    std::string text = std::string("The job store ") + m_szJobStorePath + " is read-only and could not be made writable.";
+    AfxMessageBox(text.c_str(), MB_OK);
+    return false;
+  }
+  return true;
+}
+
+void CKR8W32App::ReadCommandCode() {
+  CCommandLineInfo info;
+  ParseCommandLine(info);
+  m_nCommandCode = CommandCodeOf(m_lpCmdLine, info.m_strFileName);
+}
+
+void CKR8W32App::RegisterTemplates() {
+  for (UINT id : kTemplateIds)
+    AddDocTemplate(new CMultiDocTemplate(id, RUNTIME_CLASS(CKR8W32Doc), RUNTIME_CLASS(CChildFrame),
+                                         RUNTIME_CLASS(CKR8W32View)));
+}
+
+bool CKR8W32App::CreateMainFrame() {
+  auto* frame = new CMainFrame;
+  if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+    delete frame;
+    return false;
+  }
+  m_pMainWnd = frame;
+  if (CMenu* menu = frame->GetMenu()) menu->EnableMenuItem(ID_FILE_OPEN, MF_ENABLED);
+  frame->DragAcceptFiles();
+  EnableShellOpen();
+  RegisterShellFileTypes(TRUE);
+  return true;
+}
+
+BOOL CKR8W32App::InitInstance() {
+  // 1.
+  m_update.m_nUpdateMode = 0;
+  m_nCommandCode = -1;
+  m_bDownloadAccepted = false;
+  SetRegistryKey("Quillon Data");
+  // 2-4. The download only shows where the new release is, so start-up goes on.
+  m_bConnection = StartConnectionCheck();
+  RunUpdateCheck();
+  if (m_bDownloadAccepted) m_update.DownloadSetup();
+  // 5.
+  RegisterComponentDll("Ondrel2.dll");
+  RegisterComponentDll("Locivex.dll");
+  // 7.
+  if (!AfxOleInit()) return FALSE;
+  // 8.
+  if (!CheckJobStoreFile()) return FALSE;
+  // 9-12.
+  ReadCommandCode();
+  WriteProfileInt("QEVFileSection", "UsingQEVFile", 0);
+  CCommandLineInfo info;
+  ParseCommandLine(info);
+  if (!info.m_strFileName.IsEmpty() && IsUpdateArchiveName(info.m_strFileName))
+    WriteProfileInt("QEVFileSection", "UsingQEVFile", 1);
+  int count = static_cast<int>(GetProfileInt("System Program Options", "FileListCount", 10));
+  LoadStdProfileSettings(static_cast<UINT>(count < 0 ? 0 : (count > 16 ? 16 : count)));
+  // 13, 14.
+  RegisterTemplates();
+  if (!CreateMainFrame()) return FALSE;
+  // 15.
+  info.m_nShellCommand = CCommandLineInfo::FileNothing;
+  if (!ProcessShellCommand(info)) return FALSE;
+  CWnd* main = m_pMainWnd;
+  main->CenterWindow();
+  main->ShowWindow(SW_SHOWNORMAL);
+  main->MoveWindow(303, 410, 601, 441);
+  main->CenterWindow();
+  char caption[25];
+  std::snprintf(caption, sizeof caption, "%s", "Vantrel");
+  main->SetWindowText(caption);
+  main->UpdateWindow();
+  static_cast<CFrameWnd*>(main)->SetTitle("Vantrel");
+  // 16. No services window in this version: the status bar says where to start.
+  static_cast<CMainFrame*>(main)->SetMessageText(kNoServicesText);
+  // 17, 18.
+  m_bStarted = true;
+  if (!info.m_strFileName.IsEmpty()) {
+    char file[261] = {};
+    std::snprintf(file, sizeof file, "%s", static_cast<const char*>(info.m_strFileName));
+    if (OpenDocumentFile(file) == nullptr) m_bListFailed = true;
+  }
+  return TRUE;
+}
+
+CDocument* CKR8W32App::OpenDocumentFile(LPCSTR fileName) {
+  // One list window at a time: the open one closes before the next opens.
+  if (GetOpenDocumentCount() > 0) CloseAllDocuments(FALSE);
+  return CWinApp::OpenDocumentFile(fileName);
+}
+
+int CKR8W32App::ExitInstance() {
+  CloseAllDocuments(TRUE);
+  int code = CWinApp::ExitInstance();
+  if (!m_bStarted) return 1;
+  return m_bListFailed && m_bHeadless ? 1 : code;
+}
+
+void CKR8W32App::AddToRecentFileList(LPCSTR path) {
+  if (path == nullptr || std::strstr(path, ".doc") != nullptr) return;
+  std::string name = path;
+  size_t slash = name.find_last_of("/\\");
+  size_t dot = name.rfind('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) name.erase(dot);
+  name += ".RQ7";
+  CWinApp::AddToRecentFileList(name.c_str());
+}
+
+bool CKR8W32App::RefuseCloseWhileProcessing() {
+  auto* main = dynamic_cast<CMDIFrameWnd*>(m_pMainWnd);
+  if (main == nullptr) return false;
+  auto* child = dynamic_cast<CChildFrame*>(main->MDIGetActive());
+  return child != nullptr && child->RefuseWhileProcessing();
+}
+
+void CKR8W32App::OnShowTip() {
+  CTipDlg dialog(m_pMainWnd);
+  dialog.DoModal();
+}
+
+void CKR8W32App::OnAppAbout() {
+  CAboutDlg dialog;
+  dialog.DoModal();
+}
+
+int CKR8W32App::Run() {
+  if (m_bHeadless) return RunHeadless();
+  return CWinApp::Run();
+}
+
+int CKR8W32App::RunHeadless() {
+  // What is pending runs to the end; then the windows' titles, the picture and the end.
+  MSG msg;
+  for (int i = 0; i < 100000 && ::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) win32::pumpMessage(msg);
+  win32::runPumpIdle();
+  CWnd* main = m_pMainWnd;
+  if (main && main->m_hWnd) {
+    CString title;
+    main->GetWindowText(title);
+    std::printf("main window: %s\n", static_cast<const char*>(title));
+    if (auto* mdi = dynamic_cast<CMDIFrameWnd*>(main)) {
+      if (CMDIChildWnd* child = mdi->MDIGetActive()) {
+        CString childTitle;
+        child->GetWindowText(childTitle);
+        std::printf("list window: %s\n", static_cast<const char*>(childTitle));
+      }
+    }
+    if (!m_strScreenshot.empty()) {
+      if (win32::renderWindowToPng(main->m_hWnd, m_strScreenshot))
+        std::printf("picture: %s\n", m_strScreenshot.c_str());
+      else {
+        std::fprintf(stderr, "vt32: could not write %s\n", m_strScreenshot.c_str());
+        m_bListFailed = true;
+      }
+    }
+    std::fflush(stdout);
+    main->DestroyWindow();
+  }
+  return ExitInstance();
+}

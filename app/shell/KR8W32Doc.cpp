@@ -1,0 +1,364 @@
+#include "KR8W32Doc.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "AbortMsgBox.h"
+#include "FileObject.h"
+#include "MainFrm.h"
+#include "MsgBoxObj.h"
+#include "ParameterObject.h"
+#include "RecordFilter.h"
+#include "SameFile.h"
+#include "StorageException.h"
+#include "UtilityObject.h"
+#include "vt32_shell.h"
+
+IMPLEMENT_DYNCREATE(CKR8W32Doc, CDocument)
+
+const ListCommandRule kListCommandRules[] = {
+    {ID_LIST_MODIFY, true, false},         {ID_LIST_IMPORT, true, false},
+    {ID_LIST_EXPORT, true, false},         {ID_LIST_DELETE, true, false},
+    {ID_LIST_RECALL, true, false},         {ID_LIST_PACK, true, false},
+    {ID_LIST_BROWSE, false, false},        {ID_LIST_FILTER, false, false},
+    {ID_PROCESS_COA, false, false},        {ID_PROCESS_PHONE, false, false},
+    {ID_PROCESS_CORRECTION, false, false}, {ID_PROCESS_RESIDENTIAL, false, false},
+    {ID_PROCESS_BUSINESS, false, false},   {ID_PROCESS_CONSUMER, false, false},
+    {ID_PROCESS_DUPLICATE, false, false},  {ID_PROCESS_AREA_CODE, false, false},
+    {ID_PROCESS_UPDATE_LIST, false, true}, {ID_RESULTS_COA, false, false},
+    {ID_RESULTS_PHONE, false, false},      {ID_RESULTS_CORRECTION, false, false},
+    {ID_RESULTS_RESIDENTIAL, false, false}, {ID_RESULTS_BUSINESS, false, false},
+    {ID_RESULTS_CONSUMER, false, false},   {ID_RESULTS_DUPLICATE, false, false},
+    {ID_RESULTS_AREA_CODE, false, false},
+};
+const int kListCommandRuleCount = sizeof(kListCommandRules) / sizeof(kListCommandRules[0]);
+
+const UINT CKR8W32Doc::kResultCommands[8] = {ID_RESULTS_COA,         ID_RESULTS_PHONE,    ID_RESULTS_CORRECTION,
+                                             ID_RESULTS_RESIDENTIAL, ID_RESULTS_BUSINESS, ID_RESULTS_CONSUMER,
+                                             ID_RESULTS_DUPLICATE,   ID_RESULTS_AREA_CODE};
+const int32_t CKR8W32Doc::kResultKeys[8] = {0, 5, 9, 12, 13, 14, 17, 21};
+
+namespace {
+
+const char kCaption[] = "Message";
+
+// The extension of a path's last component, with its dot ("" when none).
+std::string extensionOf(const std::string& path) {
+  size_t slash = path.find_last_of("/\\");
+  size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+  return path.substr(dot);
+}
+
+std::string withExtension(const std::string& path, const char* extension) {
+  std::string ext = extensionOf(path);
+  return path.substr(0, path.size() - ext.size()) + extension;
+}
+
+std::string upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+std::string folderOf(const std::string& path) {
+  size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string baseNameOf(const std::string& path) {
+  size_t slash = path.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return name.substr(0, name.size() - extensionOf(name).size());
+}
+
+bool fileExists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// Two names of the data file: one file on disk (device and inode), else the same text.
+bool sameDataFile(const char* first, const char* second) {
+  if (fileExists(first) && fileExists(second)) return IsSameFile(first, second);
+  return std::strcmp(first, second) == 0;
+}
+
+void report(const std::string& text) { ShowAbortMsg(text.c_str(), kCaption); }
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CKR8W32Doc, CDocument)
+  ON_UPDATE_COMMAND_UI_RANGE(ID_LIST_MODIFY, ID_LIST_BROWSE, OnUpdateListCommand)
+  ON_UPDATE_COMMAND_UI(ID_LIST_FILTER, OnUpdateListCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(ID_PROCESS_COA, ID_PROCESS_UPDATE_LIST, OnUpdateListCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(ID_PROCESS_DUPLICATE, ID_RESULTS_AREA_CODE, OnUpdateListCommand)
+END_MESSAGE_MAP()
+
+CKR8W32Doc::CKR8W32Doc() = default;
+
+CKR8W32Doc::~CKR8W32Doc() {
+  m_pProbe.reset();
+  if (m_pFileObject && (m_pFileObject->IsFileOpen() || m_pFileObject->IsTableOpen())) {
+    try {
+      m_pFileObject->Close();
+    } catch (const StorageException&) {
+    }
+  }
+  m_pFileObject.reset();
+  CloseSettings(false);
+  m_pFilter.reset();
+}
+
+int CKR8W32Doc::FlagIndex(UINT id) const {
+  for (int i = 0; i < kListCommandRuleCount; ++i)
+    if (kListCommandRules[i].id == id) return i;
+  return -1;
+}
+
+void CKR8W32Doc::OnUpdateListCommand(CCmdUI* ui) { ui->Enable(IsCommandEnabled(ui->m_nID)); }
+
+void CKR8W32Doc::EnableCommand(UINT id) {
+  int i = FlagIndex(id);
+  if (i >= 0) m_flags[i] = 1;
+}
+
+void CKR8W32Doc::DisableCommand(UINT id) {
+  int i = FlagIndex(id);
+  if (i >= 0) m_flags[i] = 0;
+}
+
+bool CKR8W32Doc::IsCommandEnabled(UINT id) const {
+  int i = FlagIndex(id);
+  return i >= 0 && m_flags[i] != 0;
+}
+
+void CKR8W32Doc::EnableListCommands() {
+  bool dbase = m_pFileObject && m_pFileObject->GetFileClass() == FileObject::kDbaseClass;
+  for (int i = 0; i < kListCommandRuleCount; ++i) {
+    const ListCommandRule& rule = kListCommandRules[i];
+    m_flags[i] = 1;
+    if (rule.notForUpdateArchive && m_bUpdateArchive) m_flags[i] = 0;
+    if (rule.dbaseOnly && m_pFileObject && !dbase) m_flags[i] = 0;
+  }
+}
+
+void CKR8W32Doc::DisableListCommands() {
+  if (!m_pFileObject) return;
+  for (int i = 0; i < kListCommandRuleCount; ++i) m_flags[i] = 0;
+}
+
+void CKR8W32Doc::ResetListStatus() {
+  std::memset(m_statusA, 0, sizeof m_statusA);
+  std::memset(m_statusB, 0, sizeof m_statusB);
+}
+
+CString CKR8W32Doc::GetListPath() const { return m_pParameters ? CString(m_pParameters->GetPath()) : CString(""); }
+
+CString CKR8W32Doc::GetListName() {
+  if (m_pParameters) m_strListName = baseNameOf(m_pParameters->GetPath()).c_str();
+  return m_strListName;
+}
+
+void CKR8W32Doc::SetListTitle(LPCSTR prefix, bool appendName) {
+  CString title = prefix ? prefix : "";
+  if (appendName) title += GetListName();
+  SetTitle(title);
+}
+
+void CKR8W32Doc::SetTitle(LPCSTR title) {
+  long count = m_pFileObject ? static_cast<long>(m_pFileObject->GetRecordCount()) : 0;
+  char countText[40];
+  std::snprintf(countText, sizeof countText, count > 1 ? " (%ld records)" : " (%ld record)", count);
+  std::string text = title ? title : "";
+  if (text.size() < 3) {
+    text += countText;
+  } else {
+    if (text[text.size() - 4] == '.') text = static_cast<const char*>(GetListName());
+    const char* shortened = CMainFrame::ShortenText(text.c_str(), 60);
+    text = std::string(shortened ? shortened : "") + countText;
+  }
+  CDocument::SetTitle(text.c_str());
+}
+
+void CKR8W32Doc::StoreListFlags() {
+  if (!m_pFileObject || !m_pParameters || !m_pParameters->IsOpen()) return;
+  try {
+    m_pParameters->LoadServiceReportOptions();
+    for (int i = 0; i < 8; ++i) m_pParameters->SetByteOption(kResultKeys[i], m_statusB[i]);
+    m_pParameters->SetByteOption(kWalkSequenceKey, m_bWalkSequence);
+    m_pParameters->SaveServiceReportOptions();
+  } catch (const StorageException& e) {
+    report(e.what());
+  }
+}
+
+void CKR8W32Doc::LoadListStatus() {
+  m_pParameters->LoadServiceReportOptions();
+  for (int i = 0; i < 8; ++i) m_pParameters->GetOption<uint8_t>(kResultKeys[i], m_statusB[i], 0);
+  m_pParameters->GetOption<uint8_t>(kWalkSequenceKey, m_bWalkSequence, 0);
+  m_pParameters->SaveServiceReportOptions();
+}
+
+void CKR8W32Doc::CloseSettings(bool deleteFile) {
+  if (!m_pParameters) return;
+  std::string path = m_pParameters->GetPath();
+  try {
+    if (m_pParameters->IsOpen()) m_pParameters->Close();
+  } catch (const StorageException&) {
+  }
+  m_pParameters.reset();
+  if (deleteFile && !path.empty()) ::DeleteFileA(path.c_str());
+}
+
+bool CKR8W32Doc::FindAssociatedList(const char* archivePath, std::string& listPath) {
+  char folder[80] = {};
+  if (!UtilityObject::GetModuleFolder(folder, sizeof folder)) return false;
+  std::string profile = std::string(folder) + "PARCELON.INI";
+  std::string base = baseNameOf(archivePath);
+  auto lookUp = [&](const std::string& key) {
+    char value[261] = {};
+    ::GetPrivateProfileStringA("Associated Files Section", key.c_str(), "", value, sizeof value, profile.c_str());
+    UtilityObject::TrimRight(value);
+    UtilityObject::TrimLeft(value);
+    return std::string(value);
+  };
+  std::string value = lookUp(base);
+  if (value.empty() && base.size() > 5) value = lookUp(base.substr(base.size() - 5));
+  if (value.empty()) return false;
+  listPath = withExtension(value, ".RQ7");
+  return true;
+}
+
+bool CKR8W32Doc::CheckFileAccess(const char* path) {
+  HANDLE file = ::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    ::CloseHandle(file);
+    return false;
+  }
+  if (::GetLastError() == ERROR_SHARING_VIOLATION)
+    report("File could not be opened.\nMake sure file is currently\nnot used by any application.");
+  else
+    report(std::string(path) + " does not exist\nPlease make sure the file has not been deleted");
+  return true;
+}
+
+bool CKR8W32Doc::OpenSettingsFile(std::string& openPath, const std::string& dataPath, bool& created) {
+  auto notValid = [&](const std::string& path) {
+    report(path + " is not a valid Vantrel format file");
+    return false;
+  };
+  m_pParameters = std::make_unique<ParameterObject>();
+  if (upper(extensionOf(openPath)) == ".RQ7") {
+    if (!m_pParameters->IsStorageFile(openPath.c_str())) return notValid(openPath);
+    return m_pParameters->Open(openPath.c_str());
+  }
+  openPath = withExtension(openPath, ".RQ7");
+  if (!fileExists(openPath)) {
+    if (!m_pParameters->Create(dataPath.c_str())) return false;
+    created = true;
+    m_bFirstOpen = 1;
+    return true;
+  }
+  if (!m_pParameters->IsStorageFile(openPath.c_str())) return notValid(openPath);
+  if (CheckFileAccess(openPath.c_str())) return false;
+  if (!m_pParameters->Open(openPath.c_str())) return false;
+  std::string stored = m_pParameters->GetListInfo();
+  if (sameDataFile(stored.c_str(), dataPath.c_str())) return true;
+  m_pParameters->Close();
+  std::string question = "This Vantrel format file associates to " + stored + "\nDo you want to overwrite this format file?";
+  if (ShowMsgBox(question.c_str(), 4, kCaption) != 1) {
+    m_pParameters.reset();
+    return false;
+  }
+  ::DeleteFileA(openPath.c_str());
+  if (!m_pParameters->Create(dataPath.c_str())) return false;
+  created = true;
+  m_bFirstOpen = 1;
+  return true;
+}
+
+BOOL CKR8W32Doc::OnOpenDocument(LPCSTR path) {
+  m_szUpdateArchive[0] = 0;
+  std::string openPath = path ? path : "";
+  std::string dataPath = openPath;
+  bool created = false;
+  try {
+    return OpenList(openPath, dataPath, created) ? TRUE : FALSE;
+  } catch (const StorageException& e) {
+    report(std::string(e.what()));
+    m_pFileObject.reset();
+    CloseSettings(created);
+    return FALSE;
+  }
+}
+
+bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& created) {
+  std::string openPath = path;
+  std::string extension = upper(extensionOf(openPath));
+  // 2. An update archive opens its list.
+  if (extension == ".QEV") {
+    std::string listPath;
+    if (!FindAssociatedList(openPath.c_str(), listPath)) {
+      AfxMessageBox("Can't find original file", MB_OK);
+      return false;
+    }
+    m_bUpdateArchive = 1;
+    std::snprintf(m_szUpdateArchive, sizeof m_szUpdateArchive, "%s", openPath.c_str());
+    openPath = dataPath = listPath;
+    extension = ".RQ7";
+  }
+  // 3, 4. The file must be readable; a delimited text file is not opened as a list.
+  if (CheckFileAccess(openPath.c_str())) return false;
+  m_pProbe = std::make_unique<FileObject>();
+  if (extension != ".RQ7" && m_pProbe->Open(openPath.c_str())) {
+    bool delimited = m_pProbe->GetFileClass() == FileObject::kDelimitedClass;
+    m_pProbe->Close();
+    m_pProbe.reset();
+    if (delimited) {
+      report("Converting a delimited file to dBase is not available in this version yet.");
+      return false;
+    }
+  }
+  m_pProbe.reset();
+  // 5, 6. The settings file, and the data file beside it.
+  if (!OpenSettingsFile(openPath, dataPath, created)) {
+    m_pParameters.reset();
+    return false;
+  }
+  std::string stored = m_pParameters->GetListInfo();
+  std::string listInfo = folderOf(m_pParameters->GetPath()) + baseNameOf(m_pParameters->GetPath()) + extensionOf(stored);
+  m_pParameters->SetListInfo(listInfo.c_str());
+  // 7, 8.
+  if (!fileExists(listInfo)) {
+    report(listInfo + " does not exist\nPlease make sure the file has not been deleted");
+    CloseSettings(created);
+    return false;
+  }
+  if (CheckFileAccess(listInfo.c_str())) {
+    CloseSettings(false);
+    return false;
+  }
+  // 9, 10. The list itself.
+  m_pFilter = std::make_unique<RecordFilter>();
+  m_pFileObject = std::make_unique<FileObject>(m_pParameters.get(), m_pFilter.get());
+  bool opened = m_pFileObject->Open(listInfo.c_str());
+  if (opened && m_pFileObject->GetFileClass() == FileObject::kAdoClass) {
+    std::string table = m_pFileObject->GetTableName(true);
+    opened = !table.empty() && m_pFileObject->OpenTable(table);
+  }
+  if (!opened) {
+    m_pFileObject.reset();
+    report("Could not open " + listInfo + "\nPlease make sure the file has not been deleted, is not in use by\n" +
+           "another application, and the read only attribute has not been set.");
+    CloseSettings(created);
+    return false;
+  }
+  // 11, 12. The stored service status.
+  if (m_pFileObject->IsListChanged()) ResetListStatus();
+  m_pFileObject->ReadRecord(0);
+  m_pFileObject->Reset();
+  LoadListStatus();
+  // 16.
+  if (CWnd* main = AfxGetMainWnd()) main->ShowWindow(SW_SHOWNORMAL);
+  return true;
+}

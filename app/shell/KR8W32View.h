@@ -1,0 +1,39 @@
+// CKR8W32View: the main screen of every list window and the target of its Database, Process
+// and Results commands. It opens on the service categories or the update banner, shows the
+// Update button only when the job store holds a job for the list, keeps the Results commands
+// in step with the list's result bytes, and offers the context menu and the help page.
+#pragma once
+
+#include "KR8View.h"
+
+class CKR8W32View : public CKR8View {
+  DECLARE_DYNCREATE(CKR8W32View)
+ public:
+  CKR8W32View();
+  ~CKR8W32View() override;
+
+  void OnInitialUpdate() override;
+  void OnDraw(CDC*) override {}
+
+  void StartService(int16_t serviceId);
+  int16_t GetCurrentUpdateService(int16_t groupId);
+  void SaveDialogLayout();
+  void RefreshUpdateButton();
+  void SyncResultsCommands();
+  void SetResultsMenuState(CMenu* popup);
+  const DialogLayout& GetLayout() const { return m_layout; }
+  // The point a context menu opens at: the keyboard's request (-1, -1) opens 5 pixels right of
+  // and below the client area's top-left corner.
+  POINT ContextMenuPoint(POINT requested);
+
+ protected:
+  void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
+  afx_msg void OnListScreen(UINT id);
+  afx_msg void OnBrowse();
+  afx_msg void OnProcess(UINT id);
+  afx_msg void OnUpdateList();
+  afx_msg void OnResults(UINT id);
+  afx_msg void OnContextMenu(CWnd* window, CPoint point);
+  afx_msg BOOL OnHelpInfo(HELPINFO* info);
+  DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,51 @@
+// CMainFrame: the program's main window (menu bar, tool bar, status bar), the Internet and Help
+// commands that open the maker's pages, System Options, and the window position kept at the end.
+#pragma once
+
+#include <string>
+
+#include "afxext.h"
+#include "afxwin.h"
+
+class CMainFrame : public CMDIFrameWnd {
+  DECLARE_DYNCREATE(CMainFrame)
+ public:
+  CMainFrame();
+
+  // The first (maximum - 9) characters, "..." and the last 6 of a text longer than maximum;
+  // null for a null or empty text or a maximum of 0. One shared buffer holds the result.
+  static const char* ShortenText(const char* text, int maximum);
+  static bool IsProcessView(const char* className);
+  void EnableProcessButtons(bool enable);
+  bool NoteActiveList(const char*) { return true; }
+  CToolBar& GetToolBar() { return m_wndToolBar; }
+  CStatusBar& GetStatusBar() { return m_wndStatusBar; }
+
+  // The page address of an Internet command, "" when the installation sets no host for it.
+  static std::string PageAddress(UINT command);
+  // The help page of a key, "" without a help host.
+  static std::string HelpAddress(const char* key);
+  // Opens an address, or says that the installation sets none.
+  static void OpenPage(const std::string& address);
+
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+ protected:
+  afx_msg int OnCreate(LPCREATESTRUCT cs);
+  afx_msg void OnHelpPage();
+  afx_msg BOOL OnHelpInfo(HELPINFO* info);
+  afx_msg void OnSystemOptions();
+  afx_msg void OnWebPage(UINT id);
+  afx_msg void OnClose();
+  afx_msg void OnDestroy();
+  afx_msg void OnInitMenu(CMenu* menu);
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void WriteSponsorKeys();
+  CToolBar m_wndToolBar;
+  CStatusBar m_wndStatusBar;
+};
+
+// A deployment text of the string table, "" when it is not set.
+std::string DeploymentText(UINT id);
