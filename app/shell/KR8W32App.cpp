@@ -65,7 +65,11 @@ int32_t CKR8W32App::CommandCodeOf(const char* commandLine, const char* fileName)
   size_t n = 0;
   for (size_t i = 0; code[i] && n + 1 < sizeof digits; ++i)
     if (code[i] != ' ') digits[n++] = code[i];
-  return std::atoi(digits);
+  // A number beyond 32 bits is held at the nearest end rather than overflowing.
+  long long value = std::strtoll(digits, nullptr, 10);
+  if (value > INT32_MAX) return INT32_MAX;
+  if (value < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(value);
 }
 
 bool CKR8W32App::RegisterComponentDll(const char* fileName) {

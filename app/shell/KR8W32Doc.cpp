@@ -310,11 +310,14 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
   // 3, 4. The file must be readable; a delimited text file is not opened as a list.
   if (CheckFileAccess(openPath.c_str())) return false;
   m_pProbe = std::make_unique<FileObject>();
-  if (extension != ".RQ7" && m_pProbe->Open(openPath.c_str())) {
-    bool delimited = m_pProbe->GetFileClass() == FileObject::kDelimitedClass;
-    m_pProbe->Close();
-    m_pProbe.reset();
+  if (extension != ".RQ7") {
+    // A comma-delimited list is known by its kind or, when the probe cannot read it without
+    // settings, by its extension.
+    bool opened = m_pProbe->Open(openPath.c_str());
+    bool delimited = opened ? m_pProbe->GetFileClass() == FileObject::kDelimitedClass : extension == ".CSV";
+    if (opened) m_pProbe->Close();
     if (delimited) {
+      m_pProbe.reset();
       report("Converting a delimited file to dBase is not available in this version yet.");
       return false;
     }

@@ -1,0 +1,541 @@
+// The list program's shell as a user meets it: start-up with its command lines, job store and
+// components; opening lists of each kind into the one list window; the commands' states; the
+// main screen's category panel; the About box, titles and recent files.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AboutDlg.h"
+#include "ChildFrm.h"
+#include "FileObject.h"
+#include "JobStore.h"
+#include "KR8W32App.h"
+#include "KR8W32Doc.h"
+#include "KR8W32View.h"
+#include "MainFrm.h"
+#include "ParameterObject.h"
+#include "ServiceCategoryPanel.h"
+#include "ShellScreenTest.h"
+#include "shared_controls_resources.h"
+#include "ui_driver.h"
+#include "vt32_shell.h"
+#include "vt32_shell_resources.h"
+#include "wininet.h"
+
+namespace {
+
+using shelltest::processFolder;
+
+// A dBase III table of names (FIRST 10, LAST 12).
+void writeTable(const std::string& path, const std::vector<std::pair<std::string, std::string>>& rows) {
+  std::string out(32, '\0');
+  out[0] = 0x03;
+  out[1] = 126;
+  out[2] = 1;
+  out[3] = 15;
+  uint32_t count = static_cast<uint32_t>(rows.size());
+  uint16_t header = 32 + 2 * 32 + 1, length = 1 + 10 + 12;
+  std::memcpy(&out[4], &count, 4);
+  std::memcpy(&out[8], &header, 2);
+  std::memcpy(&out[10], &length, 2);
+  for (auto field : {std::make_pair("FIRST", 10), std::make_pair("LAST", 12)}) {
+    std::string d(32, '\0');
+    std::memcpy(&d[0], field.first, std::strlen(field.first));
+    d[11] = 'C';
+    d[16] = static_cast<char>(field.second);
+    out += d;
+  }
+  out += '\r';
+  for (const auto& row : rows) {
+    std::string first = row.first, last = row.second;
+    first.resize(10, ' ');
+    last.resize(12, ' ');
+    out += " " + first + last;
+  }
+  out += '\x1a';
+  std::ofstream(path, std::ios::binary) << out;
+}
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+std::string runPython(const std::string& script, const std::string& argument) {
+  std::string scriptPath = processFolder("python") + "/script.py";
+  std::ofstream(scriptPath) << script;
+  std::string command = "/usr/bin/python3 " + scriptPath + " '" + argument + "' 2>&1";
+  std::string output;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    ::pclose(pipe);
+  }
+  return output;
+}
+
+class ListProgram : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    register_shared_controls_resources();
+    register_vt32_shell_resources();
+  }
+  void SetUp() override {
+    folder = processFolder("program");
+    setenv("VANTREL_REGISTRY", (folder + "/registry").c_str(), 1);
+    ::mkdir((folder + "/registry").c_str(), 0700);
+    JobStore::SetStoreFolder(folder.c_str());
+    std::ofstream(folder + "/VT_DAT.xml") << "<?xml version=\"1.0\"?>\r\n<VT_DAT>\r\n</VT_DAT>\r\n";
+    wininet::setConnectedState(wininet::ConnectedState::Online);
+    app = std::make_unique<CKR8W32App>();
+  }
+  void TearDown() override {
+    if (app->m_pMainWnd && app->m_pMainWnd->m_hWnd) {
+      app->CloseAllDocuments(TRUE);
+      app->m_pMainWnd->DestroyWindow();
+    }
+    driver.runUntilIdle();
+    app.reset();
+    JobStore::SetStoreFolder("");
+    wininet::setConnectedState(wininet::ConnectedState::Host);
+  }
+  bool start(const std::string& commandLine) {
+    line = commandLine.c_str();
+    app->m_lpCmdLine = line.GetBuffer(line.GetLength());
+    BOOL ok = app->InitInstance();
+    driver.runUntilIdle();
+    return ok != FALSE;
+  }
+  std::string file(const std::string& name) { return folder + "/" + name; }
+  CMainFrame* main() { return dynamic_cast<CMainFrame*>(app->m_pMainWnd); }
+  CKR8W32Doc* document() {
+    CMDIChildWnd* child = main() ? main()->MDIGetActive() : nullptr;
+    return child ? dynamic_cast<CKR8W32Doc*>(child->GetActiveDocument()) : nullptr;
+  }
+  CKR8W32View* view() {
+    CMDIChildWnd* child = main() ? main()->MDIGetActive() : nullptr;
+    return child ? dynamic_cast<CKR8W32View*>(child->GetActiveView()) : nullptr;
+  }
+  // The next box is answered by the button whose text is given, after checking its text.
+  void expectBox(const std::string& textPart, const std::string& button) {
+    driver.answerNextDialog([textPart, button](uitest::Driver& d, const uitest::DialogInfo& info) {
+      std::string all = info.caption + "|" + info.text;
+      for (HWND c = ::GetWindow(info.dialog, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+        char text[1024] = {};
+        ::GetWindowTextA(c, text, sizeof text);
+        all += std::string("|") + text;
+      }
+      EXPECT_NE(all.find(textPart), std::string::npos) << all;
+      HWND b = d.findByText(info.dialog, button);
+      ASSERT_NE(b, nullptr) << button << " in " << all;
+      d.click(b);
+    });
+  }
+  UINT profileInt(const char* section, const char* key, int fallback) { return app->GetProfileInt(section, key, fallback); }
+
+  std::string folder;
+  CString line;
+  uitest::Driver driver;
+  std::unique_ptr<CKR8W32App> app;
+};
+
+TEST(CommandLine, TheNumberAfterTheFileName) {
+  struct Case {
+    const char* line;
+    const char* file;
+    int32_t code;
+  } cases[] = {
+      {"", "", -1},
+      {"X.QEV 34", "X.QEV", 34},
+      {"list.dbf", "list.dbf", 0},
+      {"file  3 4", "file", 34},
+      {"\"my list.dbf\" 9", "my list.dbf", 9},
+      // Longer than the 16-character code buffer: cut, never overrun.
+      {"a.dbf 1234567890123456789", "a.dbf", 2147483647},
+      {"a.dbf -5", "a.dbf", -5},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CKR8W32App::CommandCodeOf(c.line, c.file), c.code) << c.line;
+  std::string longLine(400, 'x');
+  EXPECT_EQ(CKR8W32App::CommandCodeOf(longLine.c_str(), longLine.c_str()), 0) << "a line over 260 characters is cut";
+}
+
+TEST(CommandLine, UpdateArchiveExtensionInAnyCase) {
+  const std::pair<const char*, bool> cases[] = {{"JOB.QEV", true}, {"/a/job.qev", true}, {"x.QeV", true},
+                                                {"x.qevx", false}, {"x.qev.txt", false}, {"qev", false},
+                                                {"/a.qev/list", false}};
+  for (const auto& c : cases) EXPECT_EQ(CKR8W32App::IsUpdateArchiveName(c.first), c.second) << c.first;
+}
+
+TEST(MainFrame, ShortenTextKeepsTheStartAndTheEnd) {
+  EXPECT_EQ(CMainFrame::ShortenText(nullptr, 60), nullptr);
+  EXPECT_EQ(CMainFrame::ShortenText("", 60), nullptr);
+  EXPECT_EQ(CMainFrame::ShortenText("abc", 0), nullptr);
+  EXPECT_STREQ(CMainFrame::ShortenText("short title", 60), "short title");
+  std::string sixty(60, 'a');
+  EXPECT_STREQ(CMainFrame::ShortenText(sixty.c_str(), 60), sixty.c_str());
+  std::string longTitle = std::string(55, 'h') + "middle" + "END123";
+  std::string shortened = CMainFrame::ShortenText(longTitle.c_str(), 60);
+  EXPECT_EQ(shortened, std::string(51, 'h') + "..." + "END123");
+  EXPECT_EQ(shortened.size(), 60u);
+}
+
+TEST(AboutBox, ReleaseAndBuild) {
+  CAboutDlg dialog;
+  EXPECT_STREQ(dialog.m_strVersion, "Release 6.0.0 Build # 4501");
+  EXPECT_STREQ(dialog.m_strProduct, "Vantrel");
+  EXPECT_EQ(GetBuildNumber(), 4501);
+}
+
+TEST(CategoryPanel, RectanglesFollowTheLayout) {
+  DialogLayout layout{};
+  layout.CH_HI = 16;
+  layout.CH_WIDE = 7;
+  layout.DLG_WIDE = 600;
+  layout.DLG_LENGTH = 400;
+  layout.BMP_HI = 38;
+  ServiceCategoryPanel::Layout l = ServiceCategoryPanel::Compute(layout, 120);
+  // xL = 100, xR2 = 500, y0 = 400/4 - 16/5 = 97.
+  EXPECT_EQ(l.banner.right, 600);
+  EXPECT_EQ(l.banner.bottom, 38);
+  EXPECT_EQ(l.caption.left, 84);
+  EXPECT_EQ(l.caption.top, 81);
+  EXPECT_EQ(l.caption.bottom, 97);
+  EXPECT_EQ(l.rows[0].left, 100);
+  EXPECT_EQ(l.rows[0].right, 220);
+  EXPECT_EQ(l.rows[0].top, 113);
+  EXPECT_EQ(l.rows[1].left, 380);
+  EXPECT_EQ(l.rows[1].right, 500);
+  EXPECT_EQ(l.rows[2].top, 113 + 16 + 8);
+  EXPECT_EQ(l.rows[6].bottom, 113 + 4 * 16 + 3 * 8);
+  int separatorTop = l.rows[6].bottom + 16 / 3;
+  EXPECT_EQ(l.separator.top, separatorTop);
+  EXPECT_EQ(l.separator.bottom, separatorTop + 1);
+  EXPECT_EQ(l.rows[8].top, separatorTop + 1 + 5 + 1);
+  EXPECT_EQ(l.rows[8].right, 500);
+  EXPECT_EQ(l.group.bottom, l.rows[8].bottom + 7);
+  EXPECT_EQ(l.contact1.top, l.group.bottom + 8);
+  EXPECT_EQ(l.contact2.top, l.contact1.bottom);
+}
+
+TEST(CategoryPanel, ServiceIdsCheckTheirButtons) {
+  const std::pair<int16_t, UINT> cases[] = {{0, IDC_CATEGORY_COA},       {3, IDC_CATEGORY_COA},
+                                            {9, IDC_CATEGORY_CORRECTION}, {5, IDC_CATEGORY_PHONE},
+                                            {21, IDC_CATEGORY_AREA_CODE}, {22, IDC_CATEGORY_NCOA},
+                                            {-1, IDC_CATEGORY_COA}};
+  for (const auto& c : cases) EXPECT_EQ(ServiceCategoryPanel::ButtonOf(c.first), c.second) << c.first;
+}
+
+TEST_F(ListProgram, StartsWithoutArgumentsAndNoListWindow) {
+  ASSERT_TRUE(start(""));
+  EXPECT_EQ(app->m_nCommandCode, -1);
+  EXPECT_EQ(profileInt("QEVFileSection", "UsingQEVFile", 7), 0u);
+  EXPECT_EQ(app->GetOpenDocumentCount(), 0);
+  ASSERT_NE(main(), nullptr);
+  CString title;
+  main()->GetWindowText(title);
+  EXPECT_STREQ(title, "Vantrel");
+  CString status;
+  main()->GetStatusBar().GetWindowText(status);
+  EXPECT_STREQ(status, CKR8W32App::kNoServicesText);
+}
+
+TEST_F(ListProgram, WithoutAConnectionTheUserIsAskedToRetryAndStartUpGoesOn) {
+  wininet::setConnectedState(wininet::ConnectedState::Offline);
+  driver.answerNextMessageBox([](const uitest::DialogInfo& info) {
+    EXPECT_NE(info.text.find("retry"), std::string::npos) << info.text;
+    return IDNO;
+  });
+  ASSERT_TRUE(start(""));
+  EXPECT_EQ(app->m_nTransferMode, -1);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+}
+
+TEST_F(ListProgram, AMissingJobStoreEndsStartUp) {
+  ::unlink(file("VT_DAT.xml").c_str());
+  driver.answerNextMessageBox([](const uitest::DialogInfo& info) {
+    EXPECT_EQ(info.text, "Missing VT_DAT.xml file");
+    return IDOK;
+  });
+  EXPECT_FALSE(start(""));
+}
+
+TEST_F(ListProgram, AReadOnlyJobStoreIsMadeWritable) {
+  ASSERT_TRUE(::SetFileAttributesA(file("VT_DAT.xml").c_str(), FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(start(""));
+  EXPECT_EQ(::GetFileAttributesA(file("VT_DAT.xml").c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+}
+
+TEST_F(ListProgram, ComponentsLoadFromTheProgramsFolderOnly) {
+  EXPECT_FALSE(CKR8W32App::RegisterComponentDll("Locivex.dll")) << "not built: missing";
+  EXPECT_FALSE(CKR8W32App::RegisterComponentDll("NoSuchComponent.dll"));
+  EXPECT_TRUE(CKR8W32App::RegisterComponentDll("Ondrel2.dll"));
+  // A module in the current folder, not beside the program, is never loaded.
+  char programFolder[512] = {};
+  ASSERT_GT(::readlink("/proc/self/exe", programFolder, sizeof programFolder - 1), 0);
+  std::string ondrel = std::string(programFolder).substr(0, std::string(programFolder).rfind('/')) + "/libOndrel2.so";
+  std::string here = file("libHereOnly.so");
+  std::ofstream(here, std::ios::binary) << readAll(ondrel);
+  char cwd[512];
+  ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(::chdir(folder.c_str()), 0);
+  bool loaded = CKR8W32App::RegisterComponentDll("HereOnly.dll");
+  ASSERT_EQ(::chdir(cwd), 0);
+  EXPECT_FALSE(loaded);
+}
+
+TEST_F(ListProgram, ATableOnTheCommandLineOpensTheFirstTime) {
+  writeTable(file("NAMES.DBF"), {{"Ann", "Ames"}, {"Bob", "Byrd"}, {"Cy", "Cole"}});
+  ASSERT_TRUE(start(file("NAMES.DBF")));
+  EXPECT_EQ(app->m_nCommandCode, 0);
+  ASSERT_NE(document(), nullptr);
+  EXPECT_STREQ(document()->GetTitle(), "NAMES (3 records)");
+  EXPECT_TRUE(document()->IsFirstOpen());
+  ASSERT_NE(view(), nullptr);
+  EXPECT_FALSE(::IsWindowVisible(view()->GetDlgItem(IDC_SERVICE_UPDATE)->m_hWnd)) << "first open: no Update";
+  EXPECT_TRUE(::IsWindowVisible(view()->GetDlgItem(IDC_SERVICE_NEXT)->m_hWnd));
+  ASSERT_NE(view()->GetPanel(), nullptr);
+  EXPECT_EQ(view()->GetBanner(), nullptr);
+  app->CloseAllDocuments(TRUE);
+  std::string output = runPython(
+      "import olefile,sys\n"
+      "o=olefile.OleFileIO(sys.argv[1])\n"
+      "print(o.openstream('ListInfo').read().split(bytes(1))[0].decode('cp1252'))\n",
+      file("NAMES.RQ7"));
+  EXPECT_EQ(output, file("NAMES.DBF") + "\n");
+}
+
+TEST_F(ListProgram, TheRecordCountInTheTitle) {
+  struct Case {
+    const char* name;
+    size_t rows;
+    const char* title;
+  } cases[] = {{"ONE.DBF", 1, "ONE (1 record)"}, {"NONE.DBF", 0, "NONE (0 record)"}, {"TWO.DBF", 2, "TWO (2 records)"}};
+  ASSERT_TRUE(start(""));
+  for (const Case& c : cases) {
+    writeTable(file(c.name), std::vector<std::pair<std::string, std::string>>(c.rows, {"Al", "Apt"}));
+    ASSERT_NE(app->OpenDocumentFile(file(c.name).c_str()), nullptr) << c.name;
+    driver.runUntilIdle();
+    ASSERT_NE(document(), nullptr);
+    EXPECT_STREQ(document()->GetTitle(), c.title);
+    EXPECT_EQ(CChildFrame::LiveCount(), 1) << "one list window at a time";
+    EXPECT_EQ(app->GetOpenDocumentCount(), 1);
+  }
+}
+
+TEST_F(ListProgram, AListMovedWithItsSettingsFileOpens) {
+  writeTable(file("MOVE.DBF"), {{"Di", "Dunn"}});
+  ASSERT_TRUE(start(""));
+  ASSERT_NE(app->OpenDocumentFile(file("MOVE.DBF").c_str()), nullptr);
+  app->CloseAllDocuments(TRUE);
+  std::string other = processFolder("moved");
+  ASSERT_EQ(::rename(file("MOVE.DBF").c_str(), (other + "/MOVE.DBF").c_str()), 0);
+  ASSERT_EQ(::rename(file("MOVE.RQ7").c_str(), (other + "/MOVE.RQ7").c_str()), 0);
+  ASSERT_NE(app->OpenDocumentFile((other + "/MOVE.RQ7").c_str()), nullptr);
+  driver.runUntilIdle();
+  ASSERT_NE(document(), nullptr);
+  EXPECT_STREQ(document()->GetParameters()->GetListInfo(), (other + "/MOVE.DBF").c_str());
+  EXPECT_STREQ(document()->GetTitle(), "MOVE (1 record)");
+}
+
+TEST_F(ListProgram, AnotherListsSettingsFileIsKeptWhenTheUserSaysNo) {
+  writeTable(file("FIRST.DBF"), {{"Ed", "Eads"}});
+  ASSERT_TRUE(start(""));
+  ASSERT_NE(app->OpenDocumentFile(file("FIRST.DBF").c_str()), nullptr);
+  app->CloseAllDocuments(TRUE);
+  // The settings file now sits beside a data file of another name.
+  writeTable(file("SECOND.DBF"), {{"Flo", "Fenn"}});
+  ASSERT_EQ(::rename(file("FIRST.RQ7").c_str(), file("SECOND.RQ7").c_str()), 0);
+  std::string settings = readAll(file("SECOND.RQ7")), data = readAll(file("SECOND.DBF"));
+  expectBox("associates to " + file("FIRST.DBF"), "&No");
+  EXPECT_EQ(app->OpenDocumentFile(file("SECOND.DBF").c_str()), nullptr);
+  EXPECT_EQ(readAll(file("SECOND.RQ7")), settings);
+  EXPECT_EQ(readAll(file("SECOND.DBF")), data);
+  EXPECT_EQ(app->GetOpenDocumentCount(), 0);
+}
+
+TEST_F(ListProgram, ListsThatDoNotOpenSaySoAndLeaveNothingBehind) {
+  ASSERT_TRUE(start(""));
+  // An update archive without its list.
+  std::ofstream(file("JOB12345.QEV")) << "x";
+  driver.answerNextMessageBox([](const uitest::DialogInfo& info) {
+    EXPECT_EQ(info.text, "Can't find original file");
+    return IDOK;
+  });
+  EXPECT_EQ(app->OpenDocumentFile(file("JOB12345.QEV").c_str()), nullptr);
+  // A settings file whose data file is gone: the settings file stays.
+  writeTable(file("GONE.DBF"), {{"Gil", "Gray"}});
+  ASSERT_NE(app->OpenDocumentFile(file("GONE.DBF").c_str()), nullptr);
+  app->CloseAllDocuments(TRUE);
+  ::unlink(file("GONE.DBF").c_str());
+  expectBox(file("GONE.DBF") + " does not exist", "&OK");
+  EXPECT_EQ(app->OpenDocumentFile(file("GONE.RQ7").c_str()), nullptr);
+  EXPECT_TRUE(exists(file("GONE.RQ7")));
+  // A corrupt settings file.
+  writeTable(file("BAD.DBF"), {{"Hal", "Hunt"}});
+  std::ofstream(file("BAD.RQ7")) << "not a compound file";
+  expectBox("is not a valid Vantrel format file", "&OK");
+  EXPECT_EQ(app->OpenDocumentFile(file("BAD.DBF").c_str()), nullptr);
+  EXPECT_EQ(readAll(file("BAD.RQ7")), "not a compound file");
+  // A delimited list.
+  std::ofstream(file("LIST.CSV")) << "FIRST,LAST\r\nIda,Irwin\r\nJo,Judd\r\n";
+  expectBox("Converting a delimited file to dBase is not available", "&OK");
+  EXPECT_EQ(app->OpenDocumentFile(file("LIST.CSV").c_str()), nullptr);
+  EXPECT_FALSE(exists(file("LIST.RQ7")));
+  EXPECT_EQ(app->GetOpenDocumentCount(), 0);
+}
+
+TEST_F(ListProgram, CommandStatesFollowTheListAndItsResults) {
+  writeTable(file("STATE.DBF"), {{"Kai", "Kerr"}, {"Lu", "Lamb"}});
+  ASSERT_TRUE(start(file("STATE.DBF")));
+  CKR8W32Doc* doc = document();
+  ASSERT_NE(doc, nullptr);
+  for (UINT id : {ID_LIST_MODIFY, ID_LIST_PACK, ID_LIST_BROWSE, ID_LIST_FILTER, ID_PROCESS_COA, ID_PROCESS_UPDATE_LIST})
+    EXPECT_TRUE(doc->IsCommandEnabled(id)) << id;
+  for (UINT id : CKR8W32Doc::kResultCommands) EXPECT_FALSE(doc->IsCommandEnabled(id)) << id;
+  // Result bytes 1,0,0,0,0,0,0,1.
+  doc->SetResultByte(0, 1);
+  doc->SetResultByte(7, 1);
+  view()->SyncResultsCommands();
+  for (UINT id : CKR8W32Doc::kResultCommands)
+    EXPECT_EQ(doc->IsCommandEnabled(id), id == ID_RESULTS_COA || id == ID_RESULTS_AREA_CODE) << id;
+  // The list window's own menu shows the same through its update handlers.
+  CMenu* menu = main()->GetMenu();
+  ASSERT_NE(menu, nullptr);
+  main()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu->GetSubMenu(2)->GetSubMenu(11)->m_hMenu), 0);
+  EXPECT_EQ(menu->GetMenuState(ID_RESULTS_COA, MF_BYCOMMAND) & MF_GRAYED, 0u);
+  EXPECT_NE(menu->GetMenuState(ID_RESULTS_PHONE, MF_BYCOMMAND) & MF_GRAYED, 0u);
+  // A secondary screen greys them all.
+  doc->DisableListCommands();
+  for (UINT id : {ID_LIST_MODIFY, ID_LIST_BROWSE, ID_PROCESS_COA, ID_RESULTS_COA}) EXPECT_FALSE(doc->IsCommandEnabled(id));
+}
+
+TEST_F(ListProgram, AFixedLengthListOffersBrowseAndFilterOnly) {
+  std::ofstream(file("FIXED.TXT")) << "Mo        Moss      \r\nNed       Nash      \r\n";
+  ASSERT_TRUE(start(file("FIXED.TXT")));
+  CKR8W32Doc* doc = document();
+  ASSERT_NE(doc, nullptr);
+  ASSERT_NE(doc->GetFileObject()->GetFileClass(), FileObject::kDbaseClass);
+  for (UINT id : {ID_LIST_MODIFY, ID_LIST_IMPORT, ID_LIST_EXPORT, ID_LIST_DELETE, ID_LIST_RECALL, ID_LIST_PACK})
+    EXPECT_FALSE(doc->IsCommandEnabled(id)) << id;
+  EXPECT_TRUE(doc->IsCommandEnabled(ID_LIST_BROWSE));
+  EXPECT_TRUE(doc->IsCommandEnabled(ID_LIST_FILTER));
+  // Browse on it without mapped fields refuses.
+  driver.answerNextMessageBox([](const uitest::DialogInfo& info) {
+    EXPECT_EQ(info.text, "Fields have not yet been defined!\nFixed Length files must be formated");
+    return IDOK;
+  });
+  view()->SendMessage(WM_COMMAND, ID_LIST_BROWSE);
+  driver.runUntilIdle();
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+}
+
+TEST_F(ListProgram, CommandCodesPickTheScreen) {
+  writeTable(file("CODE.DBF"), {{"Oz", "Orr"}});
+  struct Case {
+    const char* code;
+    bool banner;
+    int16_t selected;
+  } cases[] = {{"", false, 0}, {" 9", false, 9}, {" 3", false, 3}, {" 34", true, 34}};
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    writeTable(file("CODE.DBF"), {{"Oz", "Orr"}});
+    ASSERT_TRUE(start(file("CODE.DBF") + c.code)) << c.code;
+    ASSERT_NE(view(), nullptr) << c.code;
+    EXPECT_EQ(view()->GetBanner() != nullptr, c.banner) << c.code;
+    if (!c.banner) {
+      EXPECT_EQ(view()->GetSelectedService(), c.selected) << c.code;
+      UINT button = ServiceCategoryPanel::ButtonOf(c.selected);
+      EXPECT_EQ(view()->IsDlgButtonChecked(button), BST_CHECKED) << c.code;
+    }
+  }
+}
+
+TEST_F(ListProgram, PreviousClosesTheListWindow) {
+  writeTable(file("PREV.DBF"), {{"Pat", "Park"}});
+  ASSERT_TRUE(start(file("PREV.DBF")));
+  ASSERT_NE(view(), nullptr);
+  ASSERT_TRUE(driver.click(view()->GetDlgItem(IDC_SERVICE_PREVIOUS)->m_hWnd));
+  driver.runUntilIdle();
+  EXPECT_EQ(app->GetOpenDocumentCount(), 0);
+}
+
+TEST_F(ListProgram, AClickedCategoryIsRememberedForTheList) {
+  // Started without a code (a file on the command line brings code 0, which overrides it).
+  writeTable(file("PICK.DBF"), {{"Quin", "Quay"}});
+  ASSERT_TRUE(start(""));
+  ASSERT_NE(app->OpenDocumentFile(file("PICK.DBF").c_str()), nullptr);
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.click(view()->GetDlgItem(IDC_CATEGORY_AREA_CODE)->m_hWnd));
+  EXPECT_EQ(view()->GetSelectedService(), 21);
+  expectBox("The services wizard is not available in this version yet.", "&OK");
+  ASSERT_TRUE(driver.click(view()->GetDlgItem(IDC_SERVICE_NEXT)->m_hWnd));
+  driver.runUntilIdle();
+  app->CloseAllDocuments(TRUE);
+  ASSERT_NE(app->OpenDocumentFile(file("PICK.DBF").c_str()), nullptr);
+  driver.runUntilIdle();
+  ASSERT_NE(view(), nullptr);
+  EXPECT_EQ(view()->IsDlgButtonChecked(IDC_CATEGORY_AREA_CODE), BST_CHECKED);
+}
+
+TEST_F(ListProgram, KeyboardContextMenuOpensBesideTheCorner) {
+  writeTable(file("MENU.DBF"), {{"Rae", "Ross"}});
+  ASSERT_TRUE(start(file("MENU.DBF")));
+  POINT corner{0, 0};
+  ::ClientToScreen(view()->m_hWnd, &corner);
+  POINT at = view()->ContextMenuPoint(POINT{-1, -1});
+  EXPECT_EQ(at.x, corner.x + 5);
+  EXPECT_EQ(at.y, corner.y + 5);
+  POINT mouse = view()->ContextMenuPoint(POINT{40, 50});
+  EXPECT_EQ(mouse.x, 40);
+  EXPECT_EQ(mouse.y, 50);
+}
+
+TEST_F(ListProgram, RecentFilesNameTheSettingsFile) {
+  ASSERT_TRUE(start(""));
+  app->AddToRecentFileList("/lists/a.dbf");
+  app->AddToRecentFileList("/lists/report.doc.txt");
+  ASSERT_NE(app->m_pRecentFileList, nullptr);
+  EXPECT_STREQ((*app->m_pRecentFileList)[0], "/lists/a.RQ7");
+  EXPECT_EQ(app->m_pRecentFileList->GetSize() > 1 ? CString((*app->m_pRecentFileList)[1]) : CString(""), CString(""));
+}
+
+TEST_F(ListProgram, WindowPositionIsKeptInKr8Size) {
+  ASSERT_TRUE(start(""));
+  RECT r{};
+  main()->GetWindowRect(&r);
+  main()->DestroyWindow();
+  EXPECT_EQ(static_cast<int>(profileInt("Kr8Size", "Kr8lx", -9)), r.left);
+  EXPECT_EQ(static_cast<int>(profileInt("Kr8Size", "Kr8ty", -9)), r.top);
+  EXPECT_EQ(static_cast<int>(profileInt("Kr8Size", "Kr8rx", -9)), r.right);
+  EXPECT_EQ(static_cast<int>(profileInt("Kr8Size", "Kr8by", -9)), r.bottom);
+}
+
+TEST_F(ListProgram, AltHAOpensTheAboutBox) {
+  ASSERT_TRUE(start(""));
+  std::string version;
+  driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
+    EXPECT_EQ(info.caption, "About Vantrel");
+    char text[128] = {};
+    ::GetDlgItemTextA(info.dialog, IDC_ABOUT_VERSION, text, sizeof text);
+    version = text;
+    shelltest::Picture picture(d, info.dialog, "about");
+    EXPECT_TRUE(picture.valid());
+    d.click(d.findByText(info.dialog, "&Close"));
+  });
+  ASSERT_TRUE(driver.chooseMenu(main()->m_hWnd, "&Help/&About Vantrel..."));
+  driver.runUntilIdle();
+  EXPECT_EQ(version, "Release 6.0.0 Build # 4501");
+}
+
+}  // namespace
