@@ -16,3 +16,4 @@
 #include "winreg.h"
 #include "winuser.h"
 #include "wingdi.h"
+#include "shellapi.h"

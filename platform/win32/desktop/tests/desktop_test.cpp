@@ -1,0 +1,673 @@
+// The desktop backend on a real X server: each test starts its own Xvfb (no window manager),
+// drives it with xdotool, xset, setxkbmap and xclip as a user would, and looks at the screen
+// through a connection of its own.
+#include <gtest/gtest.h>  // before Xlib, whose macros (None, Bool) clash with its names
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <cairo.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/desktop_dialogs.h"
+#include "desktop_display.h"
+#include "desktop_dialogs_resources.h"
+#include "user_display.h"
+#include "user_input.h"
+#include "windows.h"
+#include "x11_connection.h"
+
+extern char** environ;
+
+namespace {
+
+bool onPath(const std::string& program) {
+  const char* path = getenv("PATH");
+  std::stringstream folders(path ? path : "/usr/bin:/bin");
+  for (std::string folder; std::getline(folders, folder, ':');)
+    if (access((folder + "/" + program).c_str(), X_OK) == 0) return true;
+  return false;
+}
+
+pid_t spawnShell(const std::string& command) {
+  pid_t pid = 0;
+  const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+  if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return 0;
+  return pid;
+}
+
+// A user's actions, one after the other: each step may return a shell command (xdotool, ...),
+// which runs to its end before the next step. A thread timer moves the script on, so it goes on
+// in whatever loop runs: the test's, a modal dialog's, a menu's.
+struct Script {
+  std::deque<std::function<std::string()>> steps;
+  pid_t child = 0;
+  bool done = false;
+  std::chrono::steady_clock::time_point deadline;
+};
+Script* running = nullptr;
+
+void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
+  Script* s = running;
+  if (!s) return;
+  // A menu or dialog still open after the time is up is closed, so the test fails, not hangs.
+  if (std::chrono::steady_clock::now() > s->deadline) {
+    if (win32::menuTracking()) win32::keyEvent(VK_ESCAPE, true), win32::keyEvent(VK_ESCAPE, false);
+    else if (HWND dialog = GetActiveWindow(); dialog && win32::modalDepth() > 0) EndDialog(dialog, -1);
+    return;
+  }
+  if (s->done) return;
+  if (s->child) {
+    int status = 0;
+    if (waitpid(s->child, &status, WNOHANG) == 0) return;
+    s->child = 0;
+  }
+  if (s->steps.empty()) {
+    s->done = true;
+    return;
+  }
+  auto step = std::move(s->steps.front());
+  s->steps.pop_front();
+  std::string command = step();  // may run a modal loop, in which this timer goes on
+  if (!command.empty() && !s->done) s->child = spawnShell(command);
+}
+
+// Runs the steps in the thread's message loop; false when they did not end in time.
+bool play(std::deque<std::function<std::string()>> steps, int timeoutMs = 20000) {
+  Script script;
+  script.steps = std::move(steps);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  script.deadline = deadline;
+  running = &script;
+  UINT_PTR timer = SetTimer(nullptr, 0, 20, tick);
+  while (!script.done && std::chrono::steady_clock::now() < deadline) {
+    MSG msg;
+    if (!GetMessageA(&msg, nullptr, 0, 0)) break;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  KillTimer(nullptr, timer);
+  running = nullptr;
+  if (script.child) {
+    kill(script.child, SIGKILL);
+    waitpid(script.child, nullptr, 0);
+  }
+  return script.done;
+}
+
+// A pause in a script, for what the server and the program do meanwhile.
+std::function<std::string()> pause(int ms) {
+  return [ms] { return "sleep " + std::to_string(ms / 1000.0); };
+}
+
+std::string xdotool(const std::string& arguments) { return "xdotool " + arguments; }
+
+std::string clickAt(POINT p) { return xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1"); }
+
+POINT centreOf(HWND hwnd) {
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+int runNow(const std::string& command) {
+  pid_t pid = spawnShell(command);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class Desktop : public ::testing::Test {
+ protected:
+  // A keyboard layout for the server, set before the program connects (setxkbmap arguments).
+  virtual std::string layout() const { return ""; }
+
+  void SetUp() override {
+    if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    std::string fd = std::to_string(pipeFds[1]);
+    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr};
+    ASSERT_EQ(posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    close(pipeFds[1]);
+    std::string number;
+    pollfd p{pipeFds[0], POLLIN, 0};
+    char c;
+    while (poll(&p, 1, 10000) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(pipeFds[0]);
+    ASSERT_FALSE(number.empty()) << "Xvfb gave no display number";
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    unsetenv("VANTREL_DISPLAY");
+    if (!layout().empty()) ASSERT_EQ(runNow("setxkbmap " + layout()), 0);
+    observer_ = XOpenDisplay(nullptr);
+    ASSERT_NE(observer_, nullptr);
+    register_desktop_dialogs_resources();
+    ASSERT_TRUE(win32::startDisplay());
+  }
+
+  void TearDown() override {
+    for (HWND hwnd : windows_)
+      if (IsWindow(hwnd)) DestroyWindow(hwnd);
+    win32::stopDisplay();
+    if (observer_) XCloseDisplay(observer_);
+    if (server_) {
+      kill(server_, SIGTERM);
+      waitpid(server_, nullptr, 0);
+    }
+  }
+
+  HWND frame(const char* title, WNDPROC proc, DWORD exStyle = 0) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = proc;
+    wc.lpszClassName = title;
+    wc.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
+    wc.style = CS_DBLCLKS;
+    RegisterClassA(&wc);
+    HWND hwnd = CreateWindowExA(exStyle, title, title, WS_OVERLAPPEDWINDOW, 100, 80, 400, 300, nullptr,
+                                LoadMenuA(nullptr, MAKEINTRESOURCEA(IDR_FRAME_MENU)), nullptr, nullptr);
+    windows_.push_back(hwnd);
+    ShowWindow(hwnd, SW_SHOW);
+    UpdateWindow(hwnd);
+    return hwnd;
+  }
+
+  // The X window showing a layer window, found by its title on the observer's connection.
+  ::Window xWindowTitled(const char* title) {
+    ::Window root = DefaultRootWindow(observer_), parent, *children = nullptr;
+    unsigned count = 0;
+    ::Window found = 0;
+    XQueryTree(observer_, root, &root, &parent, &children, &count);
+    for (unsigned i = 0; i < count && !found; ++i) {
+      char* name = nullptr;
+      if (XFetchName(observer_, children[i], &name) && name) {
+        if (strcmp(name, title) == 0) found = children[i];
+        XFree(name);
+      }
+    }
+    if (children) XFree(children);
+    return found;
+  }
+
+  pid_t server_ = 0;
+  Display* observer_ = nullptr;
+  std::vector<HWND> windows_;
+};
+
+// Messages the test frames saw.
+std::vector<MSG> seen;
+LRESULT CALLBACK recordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_KEYDOWN: case WM_KEYUP: case WM_SYSKEYDOWN: case WM_SYSKEYUP: case WM_COMMAND: case WM_SYSCOMMAND:
+    case WM_LBUTTONDOWN: case WM_DROPFILES:
+      seen.push_back(MSG{hwnd, message, wParam, lParam, 0, {}});
+      break;
+    default:
+      break;
+  }
+  if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) return 0;  // recorded, kept open
+  if (message == WM_DROPFILES) return 0;
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+std::vector<MSG> seenOf(UINT message) {
+  std::vector<MSG> out;
+  for (const MSG& m : seen)
+    if (m.message == message) out.push_back(m);
+  return out;
+}
+
+// Pixels -----------------------------------------------------------------------------------------
+
+// The screen under an X window equals the layer's picture of that window at the X window's place,
+// pixel for pixel; a mismatch names its first pixel.
+void expectScreenShowsPicture(Display* observer, ::Window xid, HWND hwnd) {
+  XWindowAttributes attributes;
+  ASSERT_TRUE(XGetWindowAttributes(observer, xid, &attributes));
+  int x = 0, y = 0;
+  ::Window child;
+  XTranslateCoordinates(observer, xid, DefaultRootWindow(observer), 0, 0, &x, &y, &child);
+  XImage* image = XGetImage(observer, DefaultRootWindow(observer), x, y, attributes.width, attributes.height, AllPlanes, ZPixmap);
+  ASSERT_NE(image, nullptr);
+  cairo_surface_t* picture = win32::windowPicture(hwnd);
+  ASSERT_NE(picture, nullptr);
+  cairo_surface_flush(picture);
+  RECT rect;
+  GetWindowRect(hwnd, &rect);
+  int dx = x - rect.left, dy = y - rect.top;
+  const unsigned char* data = cairo_image_surface_get_data(picture);
+  int stride = cairo_image_surface_get_stride(picture);
+  int mismatches = 0;
+  std::string first;
+  for (int row = 0; row < attributes.height; ++row)
+    for (int col = 0; col < attributes.width; ++col) {
+      uint32_t expected = *reinterpret_cast<const uint32_t*>(data + (row + dy) * stride + (col + dx) * 4) & 0xFFFFFF;
+      uint32_t actual = static_cast<uint32_t>(XGetPixel(image, col, row)) & 0xFFFFFF;
+      if (expected != actual && mismatches++ == 0)
+        first = "at " + std::to_string(col) + "," + std::to_string(row) + ": " + std::to_string(actual) + " for " + std::to_string(expected);
+    }
+  XDestroyImage(image);
+  EXPECT_EQ(mismatches, 0) << first;
+}
+
+TEST_F(Desktop, TheWindowShowsItsClientAreaAndMenuBarAsPaintedAlsoAfterBeingCovered) {
+  HWND hwnd = frame("Shown", recordingProc);
+  HWND edit = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "Some text", WS_CHILD | WS_VISIBLE, 10, 10, 200, 22, hwnd, nullptr, nullptr, nullptr);
+  ASSERT_NE(edit, nullptr);
+  ASSERT_TRUE(play({pause(300)}));
+  XSync(observer_, False);
+  ::Window xid = xWindowTitled("Shown");
+  ASSERT_NE(xid, 0u);
+  // The frame and caption are the window manager's: the X window starts at the menu bar.
+  RECT rect, client;
+  GetWindowRect(hwnd, &rect);
+  GetClientRect(hwnd, &client);
+  POINT origin{0, 0};
+  ClientToScreen(hwnd, &origin);
+  int x = 0, y = 0;
+  ::Window child;
+  XTranslateCoordinates(observer_, xid, DefaultRootWindow(observer_), 0, 0, &x, &y, &child);
+  EXPECT_EQ(x, origin.x);
+  EXPECT_EQ(y, origin.y - GetSystemMetrics(SM_CYMENU));
+  expectScreenShowsPicture(observer_, xid, hwnd);
+
+  // Another program's window covers part of it, then goes: the exposed part is copied back.
+  XSetWindowAttributes a{};
+  a.override_redirect = True;
+  a.background_pixel = 0xFF00FF;
+  ::Window cover = XCreateWindow(observer_, DefaultRootWindow(observer_), x + 20, y + 5, 150, 100, 0, CopyFromParent, InputOutput,
+                                 CopyFromParent, CWOverrideRedirect | CWBackPixel, &a);
+  XMapRaised(observer_, cover);
+  XSync(observer_, False);
+  ASSERT_TRUE(play({pause(150)}));
+  XDestroyWindow(observer_, cover);
+  XSync(observer_, False);
+  ASSERT_TRUE(play({pause(300)}));
+  expectScreenShowsPicture(observer_, xid, hwnd);
+
+  // What is painted later reaches the screen before the thread waits.
+  SetWindowTextA(edit, "Other text, longer");
+  ASSERT_TRUE(play({pause(200)}));
+  expectScreenShowsPicture(observer_, xid, hwnd);
+}
+
+TEST_F(Desktop, ThousandsOfPaintsRunAtFullSpeedAndTheLastReachesTheScreen) {
+  HWND hwnd = frame("Gauge", recordingProc);
+  HWND label = CreateWindowExA(0, "STATIC", "0", WS_CHILD | WS_VISIBLE, 10, 10, 200, 20, hwnd, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(play({pause(200)}));
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 1; i <= 3000; ++i) {
+    SetWindowTextA(label, std::to_string(i).c_str());
+    UpdateWindow(label);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  }
+  auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  // Copying the whole window to the server each time would take far longer.
+  EXPECT_LT(elapsed, 6000);
+  ASSERT_TRUE(play({pause(200)}));
+  XSync(observer_, False);
+  expectScreenShowsPicture(observer_, xWindowTitled("Gauge"), hwnd);
+}
+
+// Keys and mouse -----------------------------------------------------------------------------------
+
+struct Person {
+  std::string name;
+  int title = 0;
+  int state = -1;
+};
+
+INT_PTR CALLBACK personProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* person = reinterpret_cast<Person*>(GetWindowLongPtrA(dialog, DWLP_USER));
+  switch (message) {
+    case WM_INITDIALOG:
+      SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+      CheckRadioButton(dialog, IDC_TITLE_MR, IDC_TITLE_DR, IDC_TITLE_MR);
+      for (const char* state : {"Iowa", "Kansas", "Maine"}) SendDlgItemMessageA(dialog, IDC_STATE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(state));
+      return TRUE;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK) {
+        char text[64] = {};
+        GetDlgItemTextA(dialog, IDC_NAME, text, sizeof text);
+        person->name = text;
+        for (int id = IDC_TITLE_MR; id <= IDC_TITLE_DR; ++id)
+          if (IsDlgButtonChecked(dialog, id)) person->title = id;
+        person->state = static_cast<int>(SendDlgItemMessageA(dialog, IDC_STATE, CB_GETCURSEL, 0, 0));
+        EndDialog(dialog, IDOK);
+        return TRUE;
+      }
+      if (LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+      }
+      break;
+    default:
+      break;
+  }
+  return FALSE;
+}
+
+HWND findDialog(const char* title) { return FindWindowA(nullptr, title); }
+
+class DesktopIntl : public Desktop {
+  std::string layout() const override { return "-layout us -variant intl"; }
+};
+
+TEST_F(DesktopIntl, ADialogIsFilledInByMouseAndKeyboardWithADeadKeyAndTheEuro) {
+  Person person;
+  INT_PTR result = 0;
+  ASSERT_TRUE(play({
+      [&] {
+        result = DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_PERSON), nullptr, personProc, reinterpret_cast<LPARAM>(&person));
+        return std::string();
+      },
+      pause(300),
+      [] { return clickAt(centreOf(GetDlgItem(findDialog("Person"), IDC_NAME))); },
+      [] { return xdotool("type --delay 20 'Jo Smith'"); },
+      // An acute accent by its dead key, then e; the euro sign by AltGr.
+      [] { return xdotool("key --delay 20 space dead_acute e EuroSign"); },
+      [] { return clickAt(centreOf(GetDlgItem(findDialog("Person"), IDC_TITLE_DR))); },
+      [] { return xdotool("key Return"); },
+  }));
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(person.name, "Jo Smith \xE9\x80");
+  EXPECT_EQ(person.title, IDC_TITLE_DR);
+}
+
+TEST_F(Desktop, AComboListDropsUnderItsBoxAndChoosesByClick) {
+  Person person;
+  INT_PTR result = 0;
+  RECT box{}, list{};
+  ASSERT_TRUE(play({
+      [&] {
+        result = DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_PERSON), nullptr, personProc, reinterpret_cast<LPARAM>(&person));
+        return std::string();
+      },
+      pause(300),
+      [&] {
+        HWND combo = GetDlgItem(findDialog("Person"), IDC_STATE);
+        GetWindowRect(combo, &box);
+        return clickAt(POINT{box.right - 5, (box.top + box.bottom) / 2});
+      },
+      pause(300),
+      [&] {
+        HWND dropped = FindWindowA("ComboLBox", nullptr);
+        if (!dropped || !IsWindowVisible(dropped)) return std::string("false");
+        GetWindowRect(dropped, &list);
+        // The second item, a row's height under the first.
+        HWND combo = GetDlgItem(findDialog("Person"), IDC_STATE);
+        int row = static_cast<int>(SendMessageA(combo, CB_GETITEMHEIGHT, 0, 0));
+        POINT second{list.left + 20, row + row / 2};
+        ClientToScreen(dropped, &second);
+        second.x = list.left + 20;
+        return clickAt(second);
+      },
+      pause(200),
+      [] { return xdotool("key Return"); },
+  }));
+  EXPECT_EQ(list.top, box.bottom);
+  EXPECT_EQ(list.left, box.left);
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(person.state, 1);
+}
+
+TEST_F(Desktop, AHeldTabRepeatsWithThePreviousStateBit) {
+  HWND hwnd = frame("Keys", recordingProc);
+  SetFocus(hwnd);
+  seen.clear();
+  ASSERT_EQ(runNow("xset r rate 200 25"), 0);
+  ASSERT_TRUE(play({pause(300), [] { return xdotool("keydown Tab sleep 0.7 keyup Tab"); }, pause(200)}));
+  std::vector<MSG> downs = seenOf(WM_KEYDOWN), ups = seenOf(WM_KEYUP);
+  ASSERT_GE(downs.size(), 3u);
+  EXPECT_EQ(downs[0].wParam, static_cast<WPARAM>(VK_TAB));
+  EXPECT_EQ(static_cast<DWORD>(downs[0].lParam), 0x000F0001u);
+  for (size_t i = 1; i < downs.size(); ++i) EXPECT_EQ(static_cast<DWORD>(downs[i].lParam), 0x400F0001u) << i;
+  ASSERT_EQ(ups.size(), 1u);
+  EXPECT_EQ(static_cast<DWORD>(ups[0].lParam), 0xC00F0001u);
+}
+
+TEST_F(Desktop, TheCloseRequestOfTheDesktopArrivesAsTheCloseBoxCommand) {
+  HWND hwnd = frame("Closing", recordingProc);
+  ASSERT_TRUE(play({pause(200)}));
+  ::Window xid = xWindowTitled("Closing");
+  ASSERT_NE(xid, 0u);
+  seen.clear();
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = xid;
+  e.xclient.message_type = XInternAtom(observer_, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(observer_, "WM_DELETE_WINDOW", False));
+  XSendEvent(observer_, xid, False, NoEventMask, &e);
+  XSync(observer_, False);
+  ASSERT_TRUE(play({pause(200)}));
+  std::vector<MSG> commands = seenOf(WM_SYSCOMMAND);
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].hwnd, hwnd);
+  EXPECT_EQ(commands[0].wParam & 0xFFF0, static_cast<WPARAM>(SC_CLOSE));
+}
+
+TEST_F(Desktop, AClickOnTheDisabledOwnerOfAModalDialogChangesNothing) {
+  HWND owner = frame("Owner", recordingProc);
+  Person person;
+  INT_PTR result = 0;
+  bool stillOpen = false, dialogActive = false;
+  ASSERT_TRUE(play({
+      pause(200),
+      [&] {
+        seen.clear();
+        result = DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_PERSON), owner, personProc, reinterpret_cast<LPARAM>(&person));
+        return std::string();
+      },
+      pause(300),
+      [&] {
+        RECT r;
+        GetWindowRect(owner, &r);
+        return clickAt(POINT{r.right - 20, r.bottom - 20});  // clear of the dialog
+      },
+      pause(200),
+      [&] {
+        HWND dialog = findDialog("Person");
+        stillOpen = dialog != nullptr;
+        dialogActive = GetActiveWindow() == dialog;
+        return xdotool("key Escape");
+      },
+  }));
+  EXPECT_TRUE(stillOpen);
+  EXPECT_TRUE(dialogActive);
+  EXPECT_TRUE(seenOf(WM_LBUTTONDOWN).empty());
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+// Menus -------------------------------------------------------------------------------------------
+
+// The popups (override-redirect windows) the desktop shows, by their rectangles on the screen.
+std::vector<RECT> viewablePopups(Display* observer) {
+  std::vector<RECT> out;
+  ::Window root = DefaultRootWindow(observer), parent, *children = nullptr;
+  unsigned count = 0;
+  XSync(observer, False);
+  XQueryTree(observer, root, &root, &parent, &children, &count);
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes a;
+    if (XGetWindowAttributes(observer, children[i], &a) && a.override_redirect && a.map_state == IsViewable)
+      out.push_back(RECT{a.x, a.y, a.x + a.width, a.y + a.height});
+  }
+  if (children) XFree(children);
+  return out;
+}
+
+POINT fileTitleOf(HWND frameWindow) {
+  POINT p{0, 0};
+  ClientToScreen(frameWindow, &p);
+  return POINT{p.x + 14, p.y - GetSystemMetrics(SM_CYMENU) / 2};
+}
+
+RECT openPopup() {
+  RECT r{};
+  HWND popup = FindWindowA("#32768", nullptr);
+  if (popup && IsWindowVisible(popup)) GetWindowRect(popup, &r);
+  return r;
+}
+
+TEST_F(Desktop, TheMenuBarOpensAsARealWindowByClickAndByAltF) {
+  HWND hwnd = frame("Menus", recordingProc);
+  seen.clear();
+  RECT popup{};
+  std::vector<RECT> shown;
+  ASSERT_TRUE(play({
+      pause(200),
+      // By the mouse: the popup is a window of its own on the desktop; its first item is chosen.
+      [&] { return clickAt(fileTitleOf(hwnd)); },
+      pause(250),
+      [&] {
+        popup = openPopup();
+        shown = viewablePopups(observer_);
+        return clickAt(POINT{popup.left + 20, popup.top + 3 + 9});
+      },
+      pause(200),
+      // By the keyboard: Alt+F opens it with its first item selected; Enter chooses it.
+      [] { return xdotool("key alt+f"); },
+      pause(200),
+      [] { return xdotool("key Return"); },
+      pause(200),
+  }));
+  EXPECT_FALSE(IsRectEmpty(&popup));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(EqualRect(&shown[0], &popup));
+  std::vector<MSG> commands = seenOf(WM_COMMAND);
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(LOWORD(commands[0].wParam), ID_FILE_OPEN);
+  EXPECT_EQ(LOWORD(commands[1].wParam), ID_FILE_OPEN);
+}
+
+TEST_F(Desktop, AGreyedItemCannotBeChosenAndEscapeOrAClickOutsideCloses) {
+  HWND hwnd = frame("Greyed", recordingProc);
+  seen.clear();
+  bool openAfterGreyClick = false, openAfterEscape = true, openAfterOutside = true;
+  int popupWindows = 0;
+  ASSERT_TRUE(play({
+      pause(200),
+      [&] { return clickAt(fileTitleOf(hwnd)); },
+      pause(250),
+      [&] {
+        RECT popup = openPopup();
+        int row = (popup.bottom - popup.top - 6) / 3;  // two items and a separator, about
+        return clickAt(POINT{popup.left + 20, popup.top + 3 + row + row / 2});
+      },
+      pause(200),
+      // Enter on the greyed item, which the click selected, chooses nothing either.
+      [] { return xdotool("key Return"); },
+      pause(100),
+      [&] {
+        RECT open = openPopup();
+        openAfterGreyClick = !IsRectEmpty(&open);
+        return xdotool("key Escape Escape");
+      },
+      pause(200),
+      [&] {
+        RECT open = openPopup();
+        openAfterEscape = !IsRectEmpty(&open);
+        return clickAt(fileTitleOf(hwnd));
+      },
+      pause(250),
+      [&] { return clickAt(POINT{900, 700}); },  // outside the program
+      pause(250),
+      [&] {
+        RECT open = openPopup();
+        openAfterOutside = !IsRectEmpty(&open);
+        popupWindows = static_cast<int>(viewablePopups(observer_).size());
+        return std::string();
+      },
+  }));
+  EXPECT_TRUE(openAfterGreyClick);
+  EXPECT_FALSE(openAfterEscape);
+  EXPECT_FALSE(openAfterOutside);
+  EXPECT_EQ(popupWindows, 0);
+  EXPECT_TRUE(seenOf(WM_COMMAND).empty());
+}
+
+// Clipboard ---------------------------------------------------------------------------------------
+
+TEST_F(Desktop, TheClipboardIsTheDesktopsBothWays) {
+  HWND hwnd = frame("Clip", recordingProc);
+  HWND edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 300, 22, hwnd, nullptr, nullptr, nullptr);
+  std::string out = testing::TempDir() + "clip-" + std::to_string(getpid()) + ".txt";
+  ASSERT_TRUE(play({
+      pause(100),
+      // Another program's text, UTF-8, arrives in Windows-1252.
+      [] { return std::string("printf 'caf\\303\\251 \\342\\202\\254 12' | xclip -selection clipboard -i"); },
+      pause(100),
+      [&] {
+        SendMessageA(edit, WM_PASTE, 0, 0);
+        return std::string();
+      },
+  }));
+  char text[64] = {};
+  GetWindowTextA(edit, text, sizeof text);
+  EXPECT_STREQ(text, "caf\xE9 \x80 12");
+
+  SetWindowTextA(edit, "Cut \xE9l\xE8ve \x80");
+  SendMessageA(edit, EM_SETSEL, 0, -1);
+  SendMessageA(edit, WM_CUT, 0, 0);
+  GetWindowTextA(edit, text, sizeof text);
+  EXPECT_STREQ(text, "");
+  ASSERT_TRUE(play({[&] { return "xclip -selection clipboard -o > " + out; }}));
+  std::ifstream in(out, std::ios::binary);
+  std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(read, "Cut \xC3\xA9l\xC3\xA8ve \xE2\x82\xAC");
+  std::remove(out.c_str());
+}
+
+// Choice ------------------------------------------------------------------------------------------
+
+TEST(DisplayChoice, HeadlessWhenForcedOrWithoutADisplay) {
+  setenv("VANTREL_DISPLAY", "headless", 1);
+  setenv("DISPLAY", ":0", 1);
+  EXPECT_FALSE(win32::startDisplay());
+  EXPECT_EQ(win32::displayBackend(), nullptr);
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
+  win32::stopDisplay();
+  unsetenv("VANTREL_DISPLAY");
+  unsetenv("DISPLAY");
+  EXPECT_FALSE(win32::startDisplay());
+  win32::stopDisplay();
+}
+
+TEST(DroppedUris, OnlyLocalFilesAreTaken) {
+  std::string path;
+  EXPECT_TRUE(win32::desktop::pathOfFileUri("file:///home/ann/My%20Lists/a.dbf", path));
+  EXPECT_EQ(path, "/home/ann/My Lists/a.dbf");
+  EXPECT_TRUE(win32::desktop::pathOfFileUri("file://localhost/tmp/b.csv", path));
+  EXPECT_EQ(path, "/tmp/b.csv");
+  EXPECT_FALSE(win32::desktop::pathOfFileUri("http://example.com/a.dbf", path));
+  EXPECT_FALSE(win32::desktop::pathOfFileUri("file://elsewhere.example/a.dbf", path));
+  EXPECT_FALSE(win32::desktop::pathOfFileUri("file:///tmp/a%00b", path));
+  EXPECT_FALSE(win32::desktop::pathOfFileUri("file:///tmp/a%2", path));
+  EXPECT_FALSE(win32::desktop::pathOfFileUri("file:", path));
+}
+
+TEST(DesktopText, Utf8AndWindows1252) {
+  bool lost = false;
+  EXPECT_EQ(win32::desktop::windows1252OfUtf8("\xE2\x82\xAC \xC3\xA9", &lost), "\x80 \xE9");
+  EXPECT_FALSE(lost);
+  EXPECT_EQ(win32::desktop::windows1252OfUtf8("\xE4\xB8\xAD\xFF", &lost), "??");
+  EXPECT_TRUE(lost);
+  EXPECT_EQ(win32::desktop::utf8OfWindows1252("\x80\x93\xE9"), "\xE2\x82\xAC\xE2\x80\x9C\xC3\xA9");
+}
+
+}  // namespace
