@@ -282,13 +282,14 @@ void X11Backend::updatePointerGrab() {
   ::Window grabWindow = 0;
   for (auto& [hwnd, s] : shown_)
     if (!s.decorated && isPopupThatGrabs(hwnd)) grabWindow = s.xid;
-  if (grabWindow && !grabbing_) {
-    grabbing_ = XGrabPointer(display_, grabWindow, True, ButtonPressMask | ButtonReleaseMask | PointerMotionMask, GrabModeAsync,
-                             GrabModeAsync, None, None, CurrentTime) == GrabSuccess;
-  } else if (!grabWindow && grabbing_) {
-    XUngrabPointer(display_, CurrentTime);
-    grabbing_ = false;
-  }
+  if (grabWindow == grabWindow_) return;
+  // The server lets a grab go with its window; a submenu's window takes it over.
+  if (grabWindow_) XUngrabPointer(display_, CurrentTime);
+  grabWindow_ = 0;
+  if (grabWindow &&
+      XGrabPointer(display_, grabWindow, True, ButtonPressMask | ButtonReleaseMask | PointerMotionMask, GrabModeAsync, GrabModeAsync,
+                   None, None, CurrentTime) == GrabSuccess)
+    grabWindow_ = grabWindow;
 }
 
 void X11Backend::activated(HWND hwnd) {

@@ -109,7 +109,7 @@ class X11Backend : public DisplayBackend {
   std::map<::Window, HWND> byXid_;
   std::map<HCURSOR, Cursor> cursors_;
   HCURSOR cursor_ = nullptr;
-  bool grabbing_ = false;
+  ::Window grabWindow_ = 0;  // the popup holding the pointer grab
   bool dispatching_ = false;
   bool followingDesktop_ = false;  // a change the desktop made, not to be sent back to it
   bool appActive_ = false;

@@ -130,27 +130,39 @@ int runNow(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-class Desktop : public ::testing::Test {
+// Starts an Xvfb of its own (the display number it picked is read from -displayfd) and points
+// DISPLAY at it; 0 when it did not start.
+pid_t startXvfb() {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return 0;
+  std::string fd = std::to_string(pipeFds[1]);
+  const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr};
+  pid_t server = 0;
+  if (posix_spawnp(&server, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) server = 0;
+  close(pipeFds[1]);
+  std::string number;
+  pollfd p{pipeFds[0], POLLIN, 0};
+  char c;
+  while (server && poll(&p, 1, 10000) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(pipeFds[0]);
+  if (number.empty()) {
+    if (server) kill(server, SIGTERM), waitpid(server, nullptr, 0);
+    return 0;
+  }
+  setenv("DISPLAY", (":" + number).c_str(), 1);
+  unsetenv("VANTREL_DISPLAY");
+  return server;
+}
+
+class X11Desktop : public ::testing::Test {
  protected:
   // A keyboard layout for the server, set before the program connects (setxkbmap arguments).
   virtual std::string layout() const { return ""; }
 
   void SetUp() override {
     if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    std::string fd = std::to_string(pipeFds[1]);
-    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr};
-    ASSERT_EQ(posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
-    close(pipeFds[1]);
-    std::string number;
-    pollfd p{pipeFds[0], POLLIN, 0};
-    char c;
-    while (poll(&p, 1, 10000) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(pipeFds[0]);
-    ASSERT_FALSE(number.empty()) << "Xvfb gave no display number";
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    unsetenv("VANTREL_DISPLAY");
+    server_ = startXvfb();
+    ASSERT_NE(server_, 0) << "Xvfb did not start";
     if (!layout().empty()) ASSERT_EQ(runNow("setxkbmap " + layout()), 0);
     observer_ = XOpenDisplay(nullptr);
     ASSERT_NE(observer_, nullptr);
@@ -258,11 +270,24 @@ void expectScreenShowsPicture(Display* observer, ::Window xid, HWND hwnd) {
       if (expected != actual && mismatches++ == 0)
         first = "at " + std::to_string(col) + "," + std::to_string(row) + ": " + std::to_string(actual) + " for " + std::to_string(expected);
     }
+  if (getenv("VANTREL_KEEP_PICTURES")) {
+    // What the screen showed, to look at (README, developer notes).
+    cairo_surface_t* shot = cairo_image_surface_create(CAIRO_FORMAT_RGB24, attributes.width, attributes.height);
+    for (int row = 0; row < attributes.height; ++row)
+      for (int col = 0; col < attributes.width; ++col)
+        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(shot) + row * cairo_image_surface_get_stride(shot))[col] =
+            static_cast<uint32_t>(XGetPixel(image, col, row));
+    cairo_surface_mark_dirty(shot);
+    char title[64] = {};
+    GetWindowTextA(hwnd, title, sizeof title);
+    cairo_surface_write_to_png(shot, (testing::TempDir() + "desktop-" + title + ".png").c_str());
+    cairo_surface_destroy(shot);
+  }
   XDestroyImage(image);
   EXPECT_EQ(mismatches, 0) << first;
 }
 
-TEST_F(Desktop, TheWindowShowsItsClientAreaAndMenuBarAsPaintedAlsoAfterBeingCovered) {
+TEST_F(X11Desktop, TheWindowShowsItsClientAreaAndMenuBarAsPaintedAlsoAfterBeingCovered) {
   HWND hwnd = frame("Shown", recordingProc);
   HWND edit = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "Some text", WS_CHILD | WS_VISIBLE, 10, 10, 200, 22, hwnd, nullptr, nullptr, nullptr);
   ASSERT_NE(edit, nullptr);
@@ -303,7 +328,7 @@ TEST_F(Desktop, TheWindowShowsItsClientAreaAndMenuBarAsPaintedAlsoAfterBeingCove
   expectScreenShowsPicture(observer_, xid, hwnd);
 }
 
-TEST_F(Desktop, ThousandsOfPaintsRunAtFullSpeedAndTheLastReachesTheScreen) {
+TEST_F(X11Desktop, ThousandsOfPaintsRunAtFullSpeedAndTheLastReachesTheScreen) {
   HWND hwnd = frame("Gauge", recordingProc);
   HWND label = CreateWindowExA(0, "STATIC", "0", WS_CHILD | WS_VISIBLE, 10, 10, 200, 20, hwnd, nullptr, nullptr, nullptr);
   ASSERT_TRUE(play({pause(200)}));
@@ -362,11 +387,11 @@ INT_PTR CALLBACK personProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 HWND findDialog(const char* title) { return FindWindowA(nullptr, title); }
 
-class DesktopIntl : public Desktop {
+class X11DesktopIntl : public X11Desktop {
   std::string layout() const override { return "-layout us -variant intl"; }
 };
 
-TEST_F(DesktopIntl, ADialogIsFilledInByMouseAndKeyboardWithADeadKeyAndTheEuro) {
+TEST_F(X11DesktopIntl, ADialogIsFilledInByMouseAndKeyboardWithADeadKeyAndTheEuro) {
   Person person;
   INT_PTR result = 0;
   ASSERT_TRUE(play({
@@ -387,7 +412,7 @@ TEST_F(DesktopIntl, ADialogIsFilledInByMouseAndKeyboardWithADeadKeyAndTheEuro) {
   EXPECT_EQ(person.title, IDC_TITLE_DR);
 }
 
-TEST_F(Desktop, AComboListDropsUnderItsBoxAndChoosesByClick) {
+TEST_F(X11Desktop, AComboListDropsUnderItsBoxAndChoosesByClick) {
   Person person;
   INT_PTR result = 0;
   RECT box{}, list{};
@@ -424,7 +449,7 @@ TEST_F(Desktop, AComboListDropsUnderItsBoxAndChoosesByClick) {
   EXPECT_EQ(person.state, 1);
 }
 
-TEST_F(Desktop, AHeldTabRepeatsWithThePreviousStateBit) {
+TEST_F(X11Desktop, AHeldTabRepeatsWithThePreviousStateBit) {
   HWND hwnd = frame("Keys", recordingProc);
   SetFocus(hwnd);
   seen.clear();
@@ -439,7 +464,7 @@ TEST_F(Desktop, AHeldTabRepeatsWithThePreviousStateBit) {
   EXPECT_EQ(static_cast<DWORD>(ups[0].lParam), 0xC00F0001u);
 }
 
-TEST_F(Desktop, TheCloseRequestOfTheDesktopArrivesAsTheCloseBoxCommand) {
+TEST_F(X11Desktop, TheCloseRequestOfTheDesktopArrivesAsTheCloseBoxCommand) {
   HWND hwnd = frame("Closing", recordingProc);
   ASSERT_TRUE(play({pause(200)}));
   ::Window xid = xWindowTitled("Closing");
@@ -460,7 +485,7 @@ TEST_F(Desktop, TheCloseRequestOfTheDesktopArrivesAsTheCloseBoxCommand) {
   EXPECT_EQ(commands[0].wParam & 0xFFF0, static_cast<WPARAM>(SC_CLOSE));
 }
 
-TEST_F(Desktop, AClickOnTheDisabledOwnerOfAModalDialogChangesNothing) {
+TEST_F(X11Desktop, AClickOnTheDisabledOwnerOfAModalDialogChangesNothing) {
   HWND owner = frame("Owner", recordingProc);
   Person person;
   INT_PTR result = 0;
@@ -523,7 +548,7 @@ RECT openPopup() {
   return r;
 }
 
-TEST_F(Desktop, TheMenuBarOpensAsARealWindowByClickAndByAltF) {
+TEST_F(X11Desktop, TheMenuBarOpensAsARealWindowByClickAndByAltF) {
   HWND hwnd = frame("Menus", recordingProc);
   seen.clear();
   RECT popup{};
@@ -554,7 +579,7 @@ TEST_F(Desktop, TheMenuBarOpensAsARealWindowByClickAndByAltF) {
   EXPECT_EQ(LOWORD(commands[1].wParam), ID_FILE_OPEN);
 }
 
-TEST_F(Desktop, AGreyedItemCannotBeChosenAndEscapeOrAClickOutsideCloses) {
+TEST_F(X11Desktop, AGreyedItemCannotBeChosenAndEscapeOrAClickOutsideCloses) {
   HWND hwnd = frame("Greyed", recordingProc);
   seen.clear();
   bool openAfterGreyClick = false, openAfterEscape = true, openAfterOutside = true;
@@ -602,7 +627,7 @@ TEST_F(Desktop, AGreyedItemCannotBeChosenAndEscapeOrAClickOutsideCloses) {
 
 // Clipboard ---------------------------------------------------------------------------------------
 
-TEST_F(Desktop, TheClipboardIsTheDesktopsBothWays) {
+TEST_F(X11Desktop, TheClipboardIsTheDesktopsBothWays) {
   HWND hwnd = frame("Clip", recordingProc);
   HWND edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 300, 22, hwnd, nullptr, nullptr, nullptr);
   std::string out = testing::TempDir() + "clip-" + std::to_string(getpid()) + ".txt";
@@ -630,6 +655,172 @@ TEST_F(Desktop, TheClipboardIsTheDesktopsBothWays) {
   std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(read, "Cut \xC3\xA9l\xC3\xA8ve \xE2\x82\xAC");
   std::remove(out.c_str());
+}
+
+// Hover and drops ---------------------------------------------------------------------------------
+
+// A link that lights while the mouse is over it: it captures the mouse on entering and lets go
+// when a move arrives outside itself.
+std::vector<std::string> hoverEvents;
+LRESULT CALLBACK hoverProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_MOUSEMOVE) {
+    POINT p{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
+    RECT client;
+    GetClientRect(hwnd, &client);
+    if (PtInRect(&client, p) && GetCapture() != hwnd) {
+      SetCapture(hwnd);
+      hoverEvents.push_back("lit");
+    } else if (!PtInRect(&client, p) && GetCapture() == hwnd) {
+      ReleaseCapture();
+      hoverEvents.push_back("unlit");
+    }
+    return 0;
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+TEST_F(X11Desktop, AHoveredWindowHearsOfThePointerLeavingTheProgram) {
+  HWND hwnd = frame("Hover", recordingProc);
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = hoverProc;
+  wc.lpszClassName = "HoverLink";
+  RegisterClassA(&wc);
+  HWND link = CreateWindowExA(0, "HoverLink", "", WS_CHILD | WS_VISIBLE, 20, 20, 100, 20, hwnd, nullptr, nullptr, nullptr);
+  hoverEvents.clear();
+  ASSERT_TRUE(play({
+      pause(200),
+      [&] {
+        POINT p = centreOf(link);
+        return xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y));
+      },
+      pause(150),
+      [] { return xdotool("mousemove 1000 740"); },  // off the program's windows at once
+      pause(200),
+  }));
+  EXPECT_EQ(hoverEvents, (std::vector<std::string>{"lit", "unlit"}));
+}
+
+// Another program dragging files over a window: the observer connection plays the XDND source.
+TEST_F(X11Desktop, FilesDroppedFromAFileManagerArriveAsWmDropFiles) {
+  HWND hwnd = frame("Drop", recordingProc, WS_EX_ACCEPTFILES);
+  ASSERT_TRUE(play({pause(200)}));
+  ::Window target = xWindowTitled("Drop");
+  ASSERT_NE(target, 0u);
+  ::Window source = XCreateSimpleWindow(observer_, DefaultRootWindow(observer_), 0, 0, 1, 1, 0, 0, 0);
+  Atom selection = XInternAtom(observer_, "XdndSelection", False), uriList = XInternAtom(observer_, "text/uri-list", False);
+  XSetSelectionOwner(observer_, selection, source, CurrentTime);
+  auto send = [&](const char* type, long l1, long l2, long l3, long l4) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = target;
+    e.xclient.message_type = XInternAtom(observer_, type, False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(source);
+    e.xclient.data.l[1] = l1;
+    e.xclient.data.l[2] = l2;
+    e.xclient.data.l[3] = l3;
+    e.xclient.data.l[4] = l4;
+    XSendEvent(observer_, target, False, NoEventMask, &e);
+    XFlush(observer_);
+  };
+  POINT over = centreOf(hwnd);
+  long accepted = -1, finished = -1;
+  seen.clear();
+  // The list holds a file with an escaped space, a web address and another file.
+  std::string list = "file:///tmp/My%20Lists/a.dbf\r\nhttp://example.com/b.dbf\r\nfile:///tmp/c.csv\r\n";
+  ASSERT_TRUE(play({
+      [&] {
+        send("XdndEnter", 5L << 24, static_cast<long>(uriList), 0, 0);
+        send("XdndPosition", 0, (over.x << 16) | over.y, CurrentTime, static_cast<long>(XInternAtom(observer_, "XdndActionCopy", False)));
+        return std::string();
+      },
+      pause(150),
+      [&] {
+        XEvent e;
+        if (XCheckTypedWindowEvent(observer_, source, ClientMessage, &e)) accepted = e.xclient.data.l[1] & 1;
+        send("XdndDrop", 0, CurrentTime, 0, 0);
+        return std::string();
+      },
+      pause(150),
+      [&] {
+        XEvent e;
+        if (XCheckTypedEvent(observer_, SelectionRequest, &e)) {
+          XSelectionRequestEvent& r = e.xselectionrequest;
+          XChangeProperty(observer_, r.requestor, r.property, uriList, 8, PropModeReplace,
+                          reinterpret_cast<const unsigned char*>(list.data()), static_cast<int>(list.size()));
+          XSelectionEvent answer{SelectionNotify, 0, True, observer_, r.requestor, r.selection, r.target, r.property, r.time};
+          XSendEvent(observer_, r.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&answer));
+          XFlush(observer_);
+        }
+        return std::string();
+      },
+      pause(150),
+      [&] {
+        XEvent e;
+        XSync(observer_, False);
+        if (XCheckTypedWindowEvent(observer_, source, ClientMessage, &e)) finished = e.xclient.data.l[1] & 1;
+        return std::string();
+      },
+  }));
+  EXPECT_EQ(accepted, 1);
+  EXPECT_EQ(finished, 1);
+  std::vector<MSG> drops = seenOf(WM_DROPFILES);
+  ASSERT_EQ(drops.size(), 1u);
+  HDROP drop = reinterpret_cast<HDROP>(drops[0].wParam);
+  ASSERT_EQ(DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0), 2u);
+  char path[MAX_PATH];
+  DragQueryFileA(drop, 0, path, sizeof path);
+  EXPECT_STREQ(path, "/tmp/My Lists/a.dbf");
+  DragQueryFileA(drop, 1, path, sizeof path);
+  EXPECT_STREQ(path, "/tmp/c.csv");
+  DragFinish(drop);
+  EXPECT_EQ(DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0), 0u);
+}
+
+// Faults -----------------------------------------------------------------------------------------
+
+TEST_F(X11Desktop, AnXErrorDoesNotEndTheProgram) {
+  HWND hwnd = frame("Erring", recordingProc);
+  ASSERT_TRUE(play({pause(200)}));
+  ::Window xid = xWindowTitled("Erring");
+  ASSERT_NE(xid, 0u);
+  // Another client destroys the window under the program's feet; moving it then fails on the server.
+  XDestroyWindow(observer_, xid);
+  XSync(observer_, False);
+  ASSERT_TRUE(play({pause(100)}));
+  MoveWindow(hwnd, 150, 120, 420, 320, TRUE);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  ASSERT_TRUE(play({pause(200)}));
+  EXPECT_TRUE(IsWindow(hwnd));
+  // The program goes on showing its other windows.
+  HWND other = frame("Still here", recordingProc);
+  ASSERT_TRUE(play({pause(200)}));
+  XSync(observer_, False);
+  ::Window shown = xWindowTitled("Still here");
+  ASSERT_NE(shown, 0u);
+  expectScreenShowsPicture(observer_, shown, other);
+}
+
+TEST(DesktopLost, ALostDisplayEndsTheProgramWithAMessage) {
+  if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        pid_t server = startXvfb();
+        if (!server || !win32::startDisplay()) _exit(2);
+        HWND hwnd = CreateWindowExA(0, "STATIC", "Lost", WS_POPUP | WS_VISIBLE, 10, 10, 100, 50, nullptr, nullptr, nullptr, nullptr);
+        (void)hwnd;
+        kill(server, SIGKILL);
+        waitpid(server, nullptr, 0);
+        for (int i = 0; i < 200; ++i) {
+          MSG msg;
+          SetTimer(nullptr, 0, 10, nullptr);
+          GetMessageA(&msg, nullptr, 0, 0);
+          DispatchMessageA(&msg);
+        }
+        _exit(3);
+      },
+      ::testing::ExitedWithCode(1), "connection to the X display was lost");
 }
 
 // Choice ------------------------------------------------------------------------------------------
