@@ -175,6 +175,7 @@ void X11Backend::show(HWND hwnd, const win32::Window& w) {
   }
   if (found == shown_.end()) {
     Shown s;
+    s.title = w.text;
     s.decorated = decorated;
     s.content = content;
     s.placed = placed;
@@ -191,10 +192,7 @@ void X11Backend::show(HWND hwnd, const win32::Window& w) {
       s.target = cairo_xlib_surface_create(display_, s.xid, visual_, width, height);
       if (!device_) device_ = cairo_device_reference(cairo_surface_get_device(s.target));
     }
-    std::string title = utf8OfWindows1252(w.text);
-    XStoreName(display_, s.xid, title.c_str());
-    XChangeProperty(display_, s.xid, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
+    setTitle(s.xid, w.text);
     XClassHint classHint{const_cast<char*>("vantrel"), const_cast<char*>("Vantrel")};
     XSetClassHint(display_, s.xid, &classHint);
     Atom protocols[] = {atom("WM_DELETE_WINDOW")};
@@ -254,6 +252,10 @@ void X11Backend::show(HWND hwnd, const win32::Window& w) {
   }
   Shown& s = found->second;
   s.content = content;
+  if (s.title != w.text) {
+    s.title = w.text;
+    setTitle(s.xid, w.text);
+  }
   bool moved = placed.left != s.placed.left || placed.top != s.placed.top;
   bool sized = width != s.placed.right - s.placed.left || height != s.placed.bottom - s.placed.top;
   if ((moved || sized) && !followingDesktop_) XMoveResizeWindow(display_, s.xid, placed.left, placed.top, width, height);
@@ -261,6 +263,13 @@ void X11Backend::show(HWND hwnd, const win32::Window& w) {
   s.placed = placed;
   if (!decorated) XRaiseWindow(display_, s.xid);
   s.dirty = true;
+}
+
+void X11Backend::setTitle(::Window xid, const std::string& text1252) {
+  std::string title = utf8OfWindows1252(text1252);
+  XStoreName(display_, xid, title.c_str());
+  XChangeProperty(display_, xid, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
 }
 
 void X11Backend::hide(HWND hwnd) {
@@ -497,9 +506,24 @@ void X11Backend::handleConfigure(HWND hwnd, Shown& s, const XConfigureEvent& eve
   int extraWidth = (w->rect.right - w->rect.left) - (s.content.right - s.content.left);
   int extraHeight = (w->rect.bottom - w->rect.top) - (s.content.bottom - s.content.top);
   bool sized = event.width != s.placed.right - s.placed.left || event.height != s.placed.bottom - s.placed.top;
-  s.placed = placed;
-  followingDesktop_ = true;
-  SetWindowPos(hwnd, nullptr, x - s.content.left, y - s.content.top, event.width + extraWidth, event.height + extraHeight,
+  int width = event.width + extraWidth, height = event.height + extraHeight;
+  bool limited = false;
+  if (sized) {
+    // A size the user dragged to keeps within what the window allows.
+    MINMAXINFO limits{};
+    RECT work = displayWorkArea();
+    limits.ptMaxSize = limits.ptMaxTrackSize = POINT{work.right - work.left + 8, work.bottom - work.top + 8};
+    limits.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+    SendMessageA(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    int limitedWidth = std::clamp<int>(width, limits.ptMinTrackSize.x, std::max(limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x));
+    int limitedHeight = std::clamp<int>(height, limits.ptMinTrackSize.y, std::max(limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y));
+    limited = limitedWidth != width || limitedHeight != height;
+    width = limitedWidth;
+    height = limitedHeight;
+  }
+  s.placed = placed;             // where the X window is now
+  followingDesktop_ = !limited;  // a limited size goes back to the desktop
+  SetWindowPos(hwnd, nullptr, x - s.content.left, y - s.content.top, width, height,
                SWP_NOZORDER | SWP_NOACTIVATE | (sized ? 0 : SWP_NOSIZE));
   followingDesktop_ = false;
 }

@@ -54,6 +54,7 @@ class X11Backend : public DisplayBackend {
     XIC inputContext = nullptr;
     RECT content{};  // the part of the layer's picture shown, window coordinates
     RECT placed{};   // the X window's place on the screen, as last asked or reported
+    std::string title;  // Windows-1252, as the window manager was last told
     bool decorated = false;
     bool dirty = false;
   };
@@ -68,6 +69,7 @@ class X11Backend : public DisplayBackend {
 
   void show(HWND hwnd, const win32::Window& w);
   void hide(HWND hwnd);
+  void setTitle(::Window xid, const std::string& text1252);
   void copyPicture(HWND hwnd, Shown& shown, const RECT* area);
   void flushPictures();
   void handle(XEvent& event);

@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -137,8 +138,15 @@ pid_t startXvfb() {
   if (pipe(pipeFds) != 0) return 0;
   std::string fd = std::to_string(pipeFds[1]);
   const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr};
-  pid_t server = 0;
-  if (posix_spawnp(&server, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) server = 0;
+  pid_t server = fork();
+  if (server == 0) {
+    // The server ends with the test, even one that crashes.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    close(pipeFds[0]);
+    execvp("Xvfb", const_cast<char**>(argv));
+    _exit(127);
+  }
+  if (server < 0) server = 0;
   close(pipeFds[1]);
   std::string number;
   pollfd p{pipeFds[0], POLLIN, 0};
@@ -655,6 +663,126 @@ TEST_F(X11Desktop, TheClipboardIsTheDesktopsBothWays) {
   std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(read, "Cut \xC3\xA9l\xC3\xA8ve \xE2\x82\xAC");
   std::remove(out.c_str());
+}
+
+// A frame that keeps at least 300 x 200 pixels and counts its WM_SIZE messages.
+int sizes = 0;
+LRESULT CALLBACK limitedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_GETMINMAXINFO) {
+    reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = POINT{300, 200};
+    return 0;
+  }
+  if (message == WM_SIZE) ++sizes;
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+TEST_F(X11Desktop, MovesAndSizesByTheDesktopReachTheWindowWithinItsLimitsAndTitlesReachTheDesktop) {
+  HWND hwnd = frame("Sized", limitedProc);
+  ASSERT_TRUE(play({pause(200)}));
+  ::Window xid = xWindowTitled("Sized");
+  ASSERT_NE(xid, 0u);
+  RECT before;
+  GetWindowRect(hwnd, &before);
+  sizes = 0;
+  // Moved and made larger, as a window manager would on the user's drag.
+  XMoveResizeWindow(observer_, xid, 200, 150, 500, 350);
+  XSync(observer_, False);
+  ASSERT_TRUE(play({pause(200)}));
+  RECT after, client;
+  GetWindowRect(hwnd, &after);
+  GetClientRect(hwnd, &client);
+  POINT origin{0, 0};
+  ClientToScreen(hwnd, &origin);
+  EXPECT_EQ(origin.x, 200);
+  EXPECT_EQ(origin.y - GetSystemMetrics(SM_CYMENU), 150);
+  EXPECT_EQ(client.right, 500);
+  EXPECT_EQ(after.right - after.left, 500 + (before.right - before.left) - (400 - 8));
+  EXPECT_GE(sizes, 1);
+  // Too small: the window keeps its smallest size, and the desktop is told.
+  XResizeWindow(observer_, xid, 100, 60);
+  XSync(observer_, False);
+  ASSERT_TRUE(play({pause(200)}));
+  GetWindowRect(hwnd, &after);
+  EXPECT_EQ(after.right - after.left, 300);
+  EXPECT_EQ(after.bottom - after.top, 200);
+  XWindowAttributes a;
+  XSync(observer_, False);
+  ASSERT_TRUE(XGetWindowAttributes(observer_, xid, &a));
+  EXPECT_EQ(a.width, 300 - 8);
+  SetWindowTextA(hwnd, "Renamed \xE9");
+  ASSERT_TRUE(play({pause(100)}));
+  XSync(observer_, False);
+  XTextProperty name{};
+  ASSERT_TRUE(XGetTextProperty(observer_, xid, &name, XInternAtom(observer_, "_NET_WM_NAME", False)));
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(name.value), name.nitems), "Renamed \xC3\xA9");
+  XFree(name.value);
+}
+
+std::vector<UINT> clicks;
+LRESULT CALLBACK clickProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_LBUTTONUP) clicks.push_back(message);
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+TEST_F(X11Desktop, DoubleClicksAndTheWheelArrive) {
+  HWND hwnd = frame("Wheel", clickProc);
+  HWND list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER, 10, 10, 200, 100, hwnd, nullptr, nullptr, nullptr);
+  for (int i = 0; i < 60; ++i) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(("Row " + std::to_string(i)).c_str()));
+  clicks.clear();
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  ASSERT_TRUE(play({
+      pause(200),
+      [&] { return xdotool("mousemove " + std::to_string(r.right - 40) + " " + std::to_string(r.bottom - 40) + " click --repeat 2 --delay 80 1"); },
+      pause(100),
+      [&] {
+        POINT p = centreOf(list);
+        return xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1 click --repeat 3 5");  // the wheel turns what has the focus
+      },
+      pause(200),
+  }));
+  EXPECT_EQ(clicks, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
+  EXPECT_GT(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 0);
+}
+
+std::vector<std::string> activations;
+LRESULT CALLBACK activationProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_ACTIVATEAPP || (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE)) {
+    char title[32] = {};
+    GetWindowTextA(hwnd, title, sizeof title);
+    if (message == WM_ACTIVATEAPP) activations.push_back(std::string(title) + (wParam ? " app on" : " app off"));
+    else activations.push_back(std::string(title) + " active");
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+TEST_F(X11Desktop, TheDesktopsFocusActivatesAndTheLockKeysFollowTheKeyboard) {
+  HWND first = frame("First", activationProc);
+  HWND second = frame("Second", activationProc);
+  ASSERT_TRUE(play({pause(200)}));
+  ASSERT_EQ(GetActiveWindow(), second);
+  ::Window firstX = xWindowTitled("First");
+  bool capsBefore = GetKeyState(VK_CAPITAL) & 1;
+  activations.clear();
+  ASSERT_TRUE(play({
+      // Another program takes the focus, and Caps Lock is pressed there.
+      [&] {
+        XSetInputFocus(observer_, DefaultRootWindow(observer_), RevertToNone, CurrentTime);
+        XSync(observer_, False);
+        return xdotool("key Caps_Lock");
+      },
+      pause(150),
+      [&] {
+        XSetInputFocus(observer_, firstX, RevertToNone, CurrentTime);
+        XSync(observer_, False);
+        return std::string();
+      },
+      pause(150),
+  }));
+  EXPECT_EQ(GetActiveWindow(), first);
+  EXPECT_NE(static_cast<bool>(GetKeyState(VK_CAPITAL) & 1), capsBefore);
+  EXPECT_EQ(activations, (std::vector<std::string>{"Second app off", "First app off", "Second app on", "First app on", "First active"}));
+  runNow("xdotool key Caps_Lock");
 }
 
 // Hover and drops ---------------------------------------------------------------------------------
