@@ -17,3 +17,4 @@
 #include "winuser.h"
 #include "wingdi.h"
 #include "shellapi.h"
+#include "drop_files.h"

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "shellapi.h"
+#include "drop_files.h"
 #include "user_input.h"
 #include "x11_backend.h"
 #include "x11_connection.h"

@@ -1,11 +1,11 @@
-// Dropped files (shellapi.h): an HDROP is a record of the paths the layer made and keeps, so
+// Dropped files (drop_files.h): an HDROP is a record of the paths the layer made and keeps, so
 // that a stale or forged handle reads as no files.
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 
-#include "shellapi.h"
+#include "drop_files.h"
 
 namespace win32 {
 namespace {

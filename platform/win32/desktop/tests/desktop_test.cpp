@@ -133,11 +133,11 @@ int runNow(const std::string& command) {
 
 // Starts an Xvfb of its own (the display number it picked is read from -displayfd) and points
 // DISPLAY at it; 0 when it did not start.
-pid_t startXvfb() {
+pid_t startXvfb(const char* screen = "1024x768x24") {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return 0;
   std::string fd = std::to_string(pipeFds[1]);
-  const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr};
+  const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", nullptr};
   pid_t server = fork();
   if (server == 0) {
     // The server ends with the test, even one that crashes.
@@ -171,7 +171,9 @@ class X11Desktop : public ::testing::Test {
     if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
     server_ = startXvfb();
     ASSERT_NE(server_, 0) << "Xvfb did not start";
-    if (!layout().empty()) ASSERT_EQ(runNow("setxkbmap " + layout()), 0);
+    if (!layout().empty()) {
+      ASSERT_EQ(runNow("setxkbmap " + layout()), 0);
+    }
     observer_ = XOpenDisplay(nullptr);
     ASSERT_NE(observer_, nullptr);
     register_desktop_dialogs_resources();
@@ -927,6 +929,29 @@ TEST_F(X11Desktop, AnXErrorDoesNotEndTheProgram) {
   ::Window shown = xWindowTitled("Still here");
   ASSERT_NE(shown, 0u);
   expectScreenShowsPicture(observer_, shown, other);
+}
+
+TEST(DesktopScreen, TheScreenAndWorkAreaAreTheDisplays) {
+  if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+  pid_t server = startXvfb("1280x720x24");
+  ASSERT_NE(server, 0);
+  ASSERT_TRUE(win32::startDisplay());
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1280);
+  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 720);
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  RECT whole{0, 0, 1280, 720};  // no window manager publishes a smaller one
+  EXPECT_TRUE(EqualRect(&work, &whole));
+  // A window maximized fills it, on the screen as in the layer.
+  HWND hwnd = CreateWindowExA(0, "STATIC", "Big", WS_OVERLAPPEDWINDOW, 10, 10, 200, 100, nullptr, nullptr, nullptr, nullptr);
+  ShowWindow(hwnd, SW_MAXIMIZE);
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  EXPECT_EQ(r.right - r.left, 1280);
+  DestroyWindow(hwnd);
+  win32::stopDisplay();
+  kill(server, SIGTERM);
+  waitpid(server, nullptr, 0);
 }
 
 TEST(DesktopLost, ALostDisplayEndsTheProgramWithAMessage) {

@@ -1,5 +1,6 @@
-// Files dropped on a window: WM_DROPFILES carries an HDROP that DragQueryFileA reads and
-// DragFinish frees. A display backend makes the HDROP (headless nothing drops files).
+// Files dropped on a window (the drop part of shellapi.h): WM_DROPFILES carries an HDROP that
+// DragQueryFileA reads and DragFinish frees. A display backend makes the HDROP (headless,
+// nothing drops files).
 #pragma once
 
 #include <string>
