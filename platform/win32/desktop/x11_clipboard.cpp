@@ -112,6 +112,9 @@ bool X11Backend::readProperty(::Window window, Atom property, std::string& data,
     Atom pieceType = 0;
     if (!readOnce(piece, pieceType)) return false;
     XFlush(display_);
+    // A notice of a property already gone (the INCR announcement's own) is not a piece; the
+    // end is an empty piece of a real type.
+    if (pieceType == None) continue;
     if (piece.empty()) return true;
     type = pieceType;
     data += piece;
@@ -137,8 +140,10 @@ void X11Backend::answerSelectionRequest(const XSelectionRequestEvent& request) {
     } else if (request.target == utf8 || request.target == XA_STRING || request.target == atom("TEXT")) {
       Atom type = request.target == XA_STRING ? XA_STRING : utf8;
       std::string data = type == XA_STRING ? latin1OfUtf8(clipboardUtf8_) : clipboardUtf8_;
-      size_t most = std::max<long>(XExtendedMaxRequestSize(display_), XMaxRequestSize(display_)) * 4 - 256;
-      if (data.size() < most) {
+      // Beyond a few pieces the answer goes in pieces, as large answers usually do: one request
+      // would hold the server (and the requestor's reading) for its whole size.
+      size_t most = std::min<size_t>(kPiece * 4, std::max<long>(XExtendedMaxRequestSize(display_), XMaxRequestSize(display_)) * 4 - 256);
+      if (data.size() <= most) {
         XChangeProperty(display_, request.requestor, property, type, 8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
       } else {

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "clipboard.h"
 #include "data/desktop_dialogs.h"
 #include "desktop_display.h"
 #include "desktop_dialogs_resources.h"
@@ -974,6 +975,39 @@ TEST(DesktopLost, ALostDisplayEndsTheProgramWithAMessage) {
         _exit(3);
       },
       ::testing::ExitedWithCode(1), "connection to the X display was lost");
+}
+
+TEST_F(X11Desktop, LargeClipboardTextsGoBothWaysWhole) {
+  HWND hwnd = frame("Large", recordingProc);
+  // Three megabytes of lines with a character of two UTF-8 bytes in each.
+  std::string text1252, utf8;
+  for (int i = 0; text1252.size() < (3u << 20); ++i) {
+    std::string line = "Line " + std::to_string(i) + " caf";
+    text1252 += line + "\xE9\r\n";
+    utf8 += line + "\xC3\xA9\r\n";
+  }
+  std::string in = testing::TempDir() + "large-in-" + std::to_string(getpid()) + ".txt";
+  std::string out = testing::TempDir() + "large-out-" + std::to_string(getpid()) + ".txt";
+  std::ofstream(in, std::ios::binary) << utf8;
+  std::string pasted;
+  ASSERT_TRUE(play({
+      [&] { return "xclip -selection clipboard -i < " + in; },
+      pause(200),
+      [&] {
+        win32::readClipboardText(hwnd, pasted);
+        return std::string();
+      },
+  }));
+  EXPECT_EQ(pasted.size(), text1252.size());
+  EXPECT_TRUE(pasted == text1252);
+  ASSERT_TRUE(win32::writeClipboardText(hwnd, text1252));
+  ASSERT_TRUE(play({[&] { return "xclip -selection clipboard -o > " + out; }}));
+  std::ifstream back(out, std::ios::binary);
+  std::string read((std::istreambuf_iterator<char>(back)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(read.size(), utf8.size());
+  EXPECT_TRUE(read == utf8);
+  std::remove(in.c_str());
+  std::remove(out.c_str());
 }
 
 // Choice ------------------------------------------------------------------------------------------
