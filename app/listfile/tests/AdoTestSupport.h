@@ -1,7 +1,7 @@
 // What the ADO list tests share: the workbooks made once per test program by
 // tests/data/make_workbooks.py (openpyxl and xlwt under /usr/bin/python3), the Access database
-// of tests/data/make_mdb.py, unixODBC pointed at a
-// sandbox that lists Debian's MDB Tools driver, and running a Python check.
+// of tests/data/make_mdb.py, unixODBC pointed at a sandbox that lists Debian's MDB Tools
+// driver, and running a Python check.
 #pragma once
 
 #include <sys/stat.h>
