@@ -170,7 +170,7 @@ TEST_F(AdoAccessDatabase, TypedValuesEqualMdbExports) {
 
 // The list's texts follow the list rules: numbers as digits or "%f", dates "MM/DD/YYYY" with the
 // time when it is not midnight, logicals T/F, texts in Windows-1252, each cut at the column's
-// length as the driver reports it (8 for a date, 4 for a long, 2 for an integer).
+// length: a date's 8 bytes, a number's whole text (a long's 4 bytes would make 12345 "1234").
 TEST_F(AdoAccessDatabase, TheListReadsItsRowsAsListTexts) {
   AdoExcelObj list;
   ASSERT_TRUE(list.Open(adotest::database().c_str())) << list.GetErrorText();
@@ -182,8 +182,8 @@ TEST_F(AdoAccessDatabase, TheListReadsItsRowsAsListTexts) {
     char letter;
     int32_t length;
   };
-  const Column columns[] = {{"CustomerId", 'N', 4}, {"Name", 'C', 100}, {"Joined", 'D', 8},
-                            {"Active", 'L', 2},     {"Visits", 'N', 2}, {"Balance", 'N', 8}};
+  const Column columns[] = {{"CustomerId", 'N', 11}, {"Name", 'C', 100}, {"Joined", 'D', 8},
+                            {"Active", 'L', 2},      {"Visits", 'N', 6}, {"Balance", 'N', 32}};
   ASSERT_EQ(list.GetFieldCount(), 6);
   for (int16_t i = 0; i < 6; ++i) {
     EXPECT_STREQ(list.GetFieldName(i), columns[i].name);
@@ -192,10 +192,10 @@ TEST_F(AdoAccessDatabase, TheListReadsItsRowsAsListTexts) {
   }
   const std::vector<std::vector<std::string>> rows = {
       {"1", "Anna Berg", "01/25/20", "T", "12", "2.500000"},
-      {"2", "Bj\xF6rn Ek", "01/25/20", "F", "-3", "-1234.75"},
+      {"2", "Bj\xF6rn Ek", "01/25/20", "F", "-3", "-1234.750000"},
       {"3", "Caf\xE9 \x80 Dahl", "12/31/19", "T", "0", "0"},
       {"4", "", "", "F", "", ""},
-      {"5", "Eva Falk", "", "T", "32", "10000000"},
+      {"5", "Eva Falk", "", "T", "32767", "100000000000000000000.000000"},
   };
   auto row = [&] {
     std::vector<std::string> values;
