@@ -240,6 +240,15 @@ BOOL DestroyCursor(HCURSOR cursor);
 #define LoadCursor LoadCursorA
 #define LoadIcon LoadIconA
 BOOL MessageBeep(UINT type);
+// The caret (a bitmap of NULL or 1 is a solid block of width by height).
+BOOL CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height);
+BOOL DestroyCaret(void);
+BOOL ShowCaret(HWND hwnd);
+BOOL HideCaret(HWND hwnd);
+BOOL SetCaretPos(int x, int y);
+BOOL GetCaretPos(LPPOINT point);
+UINT GetCaretBlinkTime(void);
+BOOL SetCaretBlinkTime(UINT milliseconds);
 UINT GetDoubleClickTime(void);
 DWORD GetMessagePos(void);
 LONG GetMessageTime(void);
