@@ -34,6 +34,7 @@ class CSVObject : public FileBase {
 
   // A delimited file has at least four lines with the same number (three or more) of fields.
   bool Open(const char* path) override;
+  bool IsReadOnly() override { return m_bReadOnly; }
   // Writes a changed record first; false when that fails.
   bool Close() override;
   int32_t GetFileClass() override { return m_nFileClass; }

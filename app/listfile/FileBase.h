@@ -76,6 +76,8 @@ class FileBase {
   // The next table name of a multi-table source; the base has none.
   virtual std::string GetTableName(bool restart);
   virtual bool OpenTable(const std::string& tableName);
+  // True for a file that can be read but not changed here; callers warn before a write run.
+  virtual bool IsReadOnly() { return false; }
   // length bytes of the current record and a terminator: the buffer holds length + 1.
   virtual bool GetFieldAtOffset(int32_t offset, char* buffer, int32_t length);
   virtual bool PutFieldAtOffset(int32_t offset, const char* value, int32_t length);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AdoExcelObj.h"
 #include "CSVObject.h"
 #include "FixedLengthObject.h"
 #include "ListStamp.h"
@@ -53,6 +54,7 @@ bool FileObject::Open(const char* path) {
   using Maker = std::unique_ptr<FileBase> (*)();
   static const Maker kFormatsInProbingOrder[] = {
       [] { return std::unique_ptr<FileBase>(new xBaseObject); },
+      [] { return std::unique_ptr<FileBase>(new AdoExcelObj); },
       [] { return std::unique_ptr<FileBase>(new FixedLengthObject); },
       [] { return std::unique_ptr<FileBase>(new CSVObject); },
   };

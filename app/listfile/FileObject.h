@@ -2,7 +2,7 @@
 // writes a list of any format.
 //
 // It finds the format of an existing file by trying the formats in a fixed order (dBase
-// family, fixed-length text, delimited text), owns the format object that accepted it and
+// family, workbooks and databases through ADO, fixed-length text, delimited text), owns the format object that accepted it and
 // forwards to it. On top of that it keeps the list's stamp in the bound settings file up to
 // date at every open (clearing the stored service results when the record count changed), lets
 // the sequential reads skip what a bound record range and record filter reject, saves the
@@ -72,6 +72,9 @@ class FileObject {
   std::string GetTableName(bool restart);
   bool OpenTable(const std::string& tableName);
   bool IsFileOpen() const { return m_pFormat && m_pFormat->IsFileOpen(); }
+  // True for a list that can be read but not changed here (Access, .xls): callers warn before
+  // a run that would write into it.
+  bool IsReadOnly() { return m_pFormat && m_pFormat->IsReadOnly(); }
   // The filter part on every open with a filter bound; the stamp part after a dBase-family or
   // fixed-length open and after OpenTable, with a settings file bound.
   void SyncListStamp();

@@ -1,6 +1,8 @@
 // The registry's text store, its lock and its reload rule; see registry_store.h and winreg.h.
 #include "registry_store.h"
 
+#include "registry_live_keys.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -292,7 +294,8 @@ LONG RegistryHive::save() {
 LONG RegistryHive::read(const std::function<LONG(RegistryKey& root)>& reader) {
   std::lock_guard<std::mutex> guard(mutex_);
   LONG status = refresh();
-  return status == ERROR_SUCCESS ? reader(root_) : status;
+  if (status != ERROR_SUCCESS) return status;
+  return static_cast<LONG>(withLiveKeys(*this, root_, [&](RegistryKey& root) -> long { return reader(root); }));
 }
 
 LONG RegistryHive::modify(const std::function<LONG(RegistryKey& root, bool* changed)>& writer) {

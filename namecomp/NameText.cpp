@@ -1,0 +1,136 @@
+// Name text helpers (see NameText.h).
+#include "NameText.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "StrFunctions.h"
+#include "cCharTables.h"
+
+namespace proclib {
+
+bool IsInitial(const std::string& word) {
+  unsigned char first = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
+  bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
+  return letter && (word.size() == 1 || (word.size() == 2 && word[1] == '.'));
+}
+
+std::string ColumnOf(const cLookup& table, int n) {
+  // Name table columns are short: read them on the stack.
+  char small[64];
+  std::vector<char> large;
+  int width = table.GetColumnWidth(n);
+  char* buffer = small;
+  if (width + 1 > int(sizeof small)) {
+    large.resize(size_t(width) + 1);
+    buffer = large.data();
+  }
+  table.GetColumn(n, buffer);
+  const char* first = buffer;
+  while (*first == ' ') ++first;
+  const char* end = first + std::strlen(first);
+  while (end > first && end[-1] == ' ') --end;
+  return std::string(first, size_t(end - first));
+}
+
+bool HasColumn(cNameLookup& table, const std::string& key, int n) { return table.Find(key.c_str()) && !ColumnOf(table, n).empty(); }
+
+std::vector<std::string> SplitWords(const std::string& text) {
+  std::vector<std::string> words;
+  size_t position = 0;
+  while (position < text.size()) {
+    size_t start = text.find_first_not_of(' ', position);
+    if (start == std::string::npos) break;
+    size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    words.push_back(text.substr(start, end - start));
+    position = end;
+  }
+  return words;
+}
+
+std::string JoinWords(const std::vector<std::string>& words, size_t from, size_t to) {
+  std::string text;
+  if (to > words.size()) to = words.size();
+  for (size_t i = from; i < to; ++i) {
+    if (words[i].empty()) continue;
+    if (!text.empty()) text += ' ';
+    text += words[i];
+  }
+  return text;
+}
+
+std::string UpperText(const cCharTables* tables, const std::string& text) {
+  std::string upper = text;
+  for (char& c : upper) {
+    unsigned char u = static_cast<unsigned char>(c);
+    c = tables ? char(tables->m_upper[u]) : (u >= 'a' && u <= 'z' ? char(u - 32) : c);
+  }
+  return upper;
+}
+
+bool SameNoCase(const std::string& a, const std::string& b) { return StrCompareNoCase(a.c_str(), b.c_str()) == 0; }
+
+std::string WithoutPeriods(const std::string& text) {
+  std::string result;
+  for (char c : text)
+    if (c != '.') result += (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+  return result;
+}
+
+void CopyBounded(char* target, const char* source, size_t size) {
+  if (!size) return;
+  size_t length = source ? strnlen(source, size - 1) : 0;
+  if (length) std::memcpy(target, source, length);
+  target[length] = '\0';
+}
+
+bool IsGenericPrefix(const std::string& text) {
+  static const char* const generic[] = {"MR", "MR.", "MS", "MS.", "MRS", "MRS.", "MISS"};
+  for (const char* g : generic)
+    if (SameNoCase(text, g)) return true;
+  return false;
+}
+
+}  // namespace proclib
+
+namespace proclib {
+
+int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i) {
+  if (i >= words.size()) return 0;
+  int longest = std::max(1, int(table.GetKeyWordMaximum()));
+  int k = std::min(longest, int(words.size() - i));
+  if (k == 1) return table.Find(words[i].c_str()) ? 1 : 0;
+  // The longest run first, then one word shorter at a time.
+  std::string phrase = words[i];
+  std::vector<size_t> ends{phrase.size()};
+  for (int n = 1; n < k; ++n) {
+    phrase += ' ';
+    phrase += words[i + size_t(n)];
+    ends.push_back(phrase.size());
+  }
+  for (; k >= 1; --k) {
+    phrase.resize(ends[size_t(k - 1)]);
+    if (table.Find(phrase.c_str())) return k;
+  }
+  return 0;
+}
+
+}  // namespace proclib
+
+namespace proclib {
+
+void ReplaceWordsByColumn(char* text, size_t size, cNameLookup& table, int n) {
+  std::vector<std::string> words = SplitWords(text);
+  bool replaced = false;
+  for (std::string& word : words) {
+    if (!table.Find(word.c_str())) continue;
+    std::string value = ColumnOf(table, n);
+    if (value.empty() || value == word) continue;
+    word = value;
+    replaced = true;
+  }
+  if (replaced) CopyBounded(text, JoinWords(words).c_str(), size);
+}
+
+}  // namespace proclib

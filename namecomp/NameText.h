@@ -1,0 +1,42 @@
+// Small text helpers the name processors share: word tests and table column reads on narrow
+// Latin-1 texts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cNameLookup.h"
+
+namespace proclib {
+
+class cCharTables;
+
+// One letter, optionally followed by a period.
+bool IsInitial(const std::string& word);
+// Column n of the table's current row without its blank padding on either side.
+std::string ColumnOf(const cLookup& table, int n);
+// Whether the key is in the table and, when so, column n of its row (trimmed) is not blank.
+bool HasColumn(cNameLookup& table, const std::string& key, int n);
+// Words separated by blanks.
+std::vector<std::string> SplitWords(const std::string& text);
+std::string JoinWords(const std::vector<std::string>& words, size_t from = 0, size_t to = std::string::npos);
+// Upper case through the first character table (no tables: ASCII rules).
+std::string UpperText(const cCharTables* tables, const std::string& text);
+// Equal ignoring case, and upper-cased without periods.
+bool SameNoCase(const std::string& a, const std::string& b);
+std::string WithoutPeriods(const std::string& text);
+// Copies at most size - 1 bytes and a NUL.
+void CopyBounded(char* target, const char* source, size_t size);
+// The generic salutation prefixes a title may replace.
+bool IsGenericPrefix(const std::string& text);
+
+}  // namespace proclib
+
+namespace proclib {
+// The word count of the longest phrase of the table that starts at word i (0 when none); the
+// table's current row is that phrase's row.
+int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i);
+// Each word of the text that the table finds becomes column n of its row, unless that column is
+// blank; the text is rebuilt with single blanks and kept within size bytes.
+void ReplaceWordsByColumn(char* text, size_t size, cNameLookup& table, int n);
+}  // namespace proclib

@@ -1,0 +1,82 @@
+// cCaseNameProcessor (see cCaseNameProcessor.h).
+#include "cCaseNameProcessor.h"
+
+#include <string>
+
+#include "NameTables.h"
+#include "NameText.h"
+#include "cCharTables.h"
+
+namespace proclib {
+
+cCaseNameProcessor::cCaseNameProcessor(const char* dataPath) {
+  LoadNameTables(dataPath);
+  m_prefix = OpenNameTable(dataPath, kPrefixTable);
+  m_lnPrefix = OpenNameTable(dataPath, kLNPrefixTable);
+  m_lastName = OpenNameTable(dataPath, kLastNameTable);
+  m_suffix = OpenNameTable(dataPath, kSuffixTable);
+  m_firstName = OpenNameTable(dataPath, kFirstNameTable);
+}
+
+void cCaseNameProcessor::SetCharTables(cCharTables* tables) {
+  cProcessor::SetCharTables(tables);
+  for (cLookup* table : {m_prefix.get(), m_lnPrefix.get(), m_lastName.get(), m_suffix.get(), m_firstName.get()})
+    table->SetKeyTables(tables);
+}
+
+void cCaseNameProcessor::CaseNamePart(char* text, int kind) {
+  if (!*text || !m_pCharTables) return;
+  for (unsigned char* c = reinterpret_cast<unsigned char*>(text); *c; ++c) *c = m_pCharTables->m_upper[*c];
+  switch (kind) {
+    case kPrefixPart:
+      MixedCase(text, 0);
+      ReplaceWordsByColumn(text, kWorkSize, *m_prefix, 4);
+      break;
+    case kFirstPart:
+    case kMiddlePart:
+      MixedCase(text, 0);
+      ReplaceWordsByColumn(text, kWorkSize, *m_firstName, 5);
+      break;
+    case kSuffixPart:
+      MixedCase(text, 1);
+      ReplaceWordsByColumn(text, kWorkSize, *m_suffix, 5);
+      break;
+    case kLastPart: {
+      MixedCase(text, 0);
+      ReplaceWordsByColumn(text, kWorkSize, *m_lnPrefix, 2);
+      // The longest LastName phrases by their cased form; a row without one keeps the words.
+      std::vector<std::string> words;
+      {
+        std::vector<std::string> source = SplitWords(text);
+        for (size_t i = 0; i < source.size();) {
+          int length = PhraseAt(*m_lastName, source, i);
+          std::string cased = length ? ColumnOf(*m_lastName, 4) : std::string();
+          if (cased.empty()) {
+            words.push_back(source[i++]);
+            continue;
+          }
+          words.push_back(cased);
+          i += size_t(length);
+        }
+      }
+      std::string rebuilt;
+      for (size_t i = 0; i < words.size(); ++i) {
+        rebuilt += words[i];
+        if (i + 1 == words.size()) break;
+        bool apostrophe = SameNoCase(words[i], "O") && HasColumn(*m_lastName, "O" + words[i + 1], 3);
+        rebuilt += apostrophe ? '\'' : ' ';
+      }
+      CopyBounded(text, rebuilt.c_str(), kWorkSize);
+      break;
+    }
+    default:
+      break;
+  }
+  std::vector<std::string> words = SplitWords(text);
+  bool changed = false;
+  for (std::string& word : words)
+    if (word == "a") word = "A", changed = true;
+  if (changed) CopyBounded(text, JoinWords(words).c_str(), kWorkSize);
+}
+
+}  // namespace proclib

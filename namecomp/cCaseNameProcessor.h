@@ -1,0 +1,26 @@
+// cCaseNameProcessor: the mixed-case form of the parts of a parsed name, with the spellings of
+// the tables (McDonald, O'Brien, particles such as "van der" in small letters).
+#pragma once
+
+#include <memory>
+
+#include "cNameLookup.h"
+#include "cProcessor.h"
+
+namespace proclib {
+
+class cCaseNameProcessor : public cProcessor {
+ public:
+  enum Kind { kPrefixPart = 0, kFirstPart = 1, kMiddlePart = 2, kLastPart = 3, kSuffixPart = 4 };
+
+  explicit cCaseNameProcessor(const char* dataPath);
+
+  // In place; the buffer holds kWorkSize bytes.
+  void CaseNamePart(char* text, int kind);
+  void SetCharTables(cCharTables* tables) override;
+
+ private:
+  std::unique_ptr<cNameLookup> m_prefix, m_lnPrefix, m_lastName, m_suffix, m_firstName;
+};
+
+}  // namespace proclib

@@ -1,0 +1,60 @@
+// cGenderProcessor: the gender of one person from prefix, first name and suffix, and the
+// corrected spelling of a first name.
+//
+// The FirstName table gives a code from '1' (female) to '7' (male) or a letter 'F', 'M',
+// 'N'; the caller's population (the expected mix of the list) and aggression (how readily a
+// gender is given) turn the code into 'F', 'M' or 'N' (neutral).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "cNameLookup.h"
+#include "cProcessor.h"
+
+namespace proclib {
+
+class cGenderProcessor : public cProcessor {
+ public:
+  enum Option { kTitleFromSuffix = 0x1, kRewriteSuffix = 0x2, kDecideWithPrefix = 0x10, kSpellingCorrection = 0x40 };
+  enum Result {
+    kDualIndicator = 0x1000,
+    kNoUsableFirstName = 0x2000,
+    kUnknownFirstName = 0x4000,
+    kNeutralFirstName = 0x8000,
+    kCorrectedSpelling = 0x10000
+  };
+  enum { kTextSize = 4096 };
+
+  cGenderProcessor(const char* dataPath, int options, int aggression, int population, const char* male,
+                   const char* female, const char* neutral);
+
+  // The prefix and suffix are the caller's 4096-byte buffers: the prefix may receive a title
+  // and the suffix may be emptied.
+  int Genderize(char* prefix, const char* firstName, char* suffix);
+  char Decide(const std::string& firstName);
+  char SuffixTitle(char* suffix, char* prefix, bool rewrite);
+  int CorrectFirstName(const std::string& firstName);
+
+  void SetAggression(int aggression) { m_nAggression = aggression; }
+  void SetPopulation(int population) { m_nPopulation = population; }
+  char GetGenderLetter() const { return m_cGender; }
+  const std::string& GetLetterText() const { return m_letterText; }
+  const char* GetCorrectedFirstName() const { return m_corrected.c_str(); }
+  void SetCharTables(cCharTables* tables) override;
+
+ private:
+  char DecideCode(char code) const;
+
+  int m_nOptions;
+  int m_nAggression;
+  int m_nPopulation;
+  std::string m_male, m_female, m_neutral;
+  char m_cGender;
+  std::string m_letterText;
+  std::string m_corrected;
+  std::string m_rewrittenSuffix;
+  std::unique_ptr<cNameLookup> m_prefix, m_firstName, m_firstNameFix, m_suffix, m_dualIndicator;
+};
+
+}  // namespace proclib

@@ -1,0 +1,400 @@
+// cNameProcessor: finding two persons in one full name and splitting their words.
+#include <cstring>
+
+#include "NameText.h"
+#include "cNameProcessor.h"
+
+namespace proclib {
+
+namespace {
+
+const char kDualSeparators[] = "!@#$%^*()_=+:;<> ";
+
+std::string bare(std::string word) {
+  while (!word.empty() && word.back() == ',') word.pop_back();
+  return word;
+}
+
+// A blank on both sides of every '&' and '+', so that each stands as a word of its own.
+std::string spacedConjunctions(const std::string& text) {
+  std::string spaced;
+  for (char c : text) {
+    if (c == '&' || c == '+') {
+      if (!spaced.empty() && spaced.back() != ' ') spaced += ' ';
+      spaced += c;
+      spaced += ' ';
+      continue;
+    }
+    spaced += c;
+  }
+  return spaced;
+}
+
+void append(std::string& text, const std::string& word) {
+  if (word.empty()) return;
+  if (!text.empty()) text += ' ';
+  text += word;
+}
+
+}  // namespace
+
+void cNameProcessor::Classify(const Words& words, int mode, std::string* classes, std::vector<int>* counts) {
+  classes->clear();
+  counts->clear();
+  auto add = [&](char letter, int wordCount) {
+    if (!classes->empty() && classes->back() == letter) {
+      counts->back() += wordCount;
+      return;
+    }
+    if (int(classes->size()) >= kMaxGroups) return;
+    classes->push_back(letter);
+    counts->push_back(wordCount);
+  };
+  for (size_t i = 0; i < words.size();) {
+    int length = PhraseAt(*m_dualIndicator, words, i);
+    if (length) {
+      add('&', length);
+      i += size_t(length);
+      continue;
+    }
+    std::string w = bare(words[i]);
+    char last = classes->empty() ? '\0' : classes->back();
+    bool prefix = IsPrefix(w), first = IsFirst(w), lastName = IsLast(w);
+    int suffixLength = (!prefix && !first && !lastName && !IsInitial(w)) ? PhraseAt(*m_suffix, words, i) : 0;
+    if (suffixLength) {
+      add('?', suffixLength);
+      i += size_t(suffixLength);
+      continue;
+    }
+    if (IsInitial(w)) {
+      if (last != '?') add(last == 'F' || last == '\0' ? 'F' : '?', 1);
+      ++i;
+      continue;
+    }
+    if (prefix && !first && !lastName) {
+      add('P', 1);
+    } else if (first && last != 'F' && ((mode == kFullOrder && last != '?') || (mode == kInverseOrder && i > 0))) {
+      add('F', 1);
+    } else {
+      add('?', 1);
+    }
+    ++i;
+  }
+  // Inverse order: "SMITH J SMITH" style repeats of the first word belong to its group.
+  if (mode == kInverseOrder && !classes->empty() && (*classes)[0] == '?' && words.size() > 1 &&
+      IsInitial(bare(words[1]))) {
+    for (size_t i = 2; i < words.size(); ++i)
+      if (bare(words[i]) == bare(words[0])) {
+        ++(*counts)[0];
+        break;
+      }
+  }
+}
+
+bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* first, std::string* second, int* mask1,
+                                   int* mask2) {
+  std::vector<char> buffer(fullName.size() + 1);
+  std::memcpy(buffer.data(), fullName.c_str(), fullName.size() + 1);
+  cProcessor::Normalize(buffer.data(), kDualSeparators);
+  Words words = SplitWords(spacedConjunctions(buffer.data()));
+
+  // Indicators that mean nothing for the split ("ET AL") are dropped.
+  Words kept;
+  bool dropped = false, joined = false;
+  for (size_t i = 0; i < words.size();) {
+    int length = PhraseAt(*m_dualIndicator, words, i);
+    if (length && !ColumnOf(*m_dualIndicator, 2).empty()) {
+      i += size_t(length);
+      dropped = true;
+      continue;
+    }
+    joined = joined || length > 0;
+    kept.push_back(words[i++]);
+  }
+  if (dropped) *first = JoinWords(kept);
+  if (!joined && !m_bPrefixesJoin) {
+    m_bDualFlag = false;
+    return false;  // no join, and no title that turns into one: one person
+  }
+  words.clear();
+  bool indicator = false;
+  for (size_t i = 0; i < kept.size();) {
+    int length = PhraseAt(*m_prefix, kept, i);
+    std::string replacement = length ? ColumnOf(*m_prefix, 3) : std::string();
+    if (!replacement.empty()) {
+      for (const std::string& w : SplitWords(spacedConjunctions(replacement))) words.push_back(w);
+      i += size_t(length);
+      continue;
+    }
+    words.push_back(kept[i++]);
+  }
+  for (size_t i = 0; i < words.size() && !indicator; ++i) indicator = PhraseAt(*m_dualIndicator, words, i) > 0;
+  if (!indicator) {
+    m_bDualFlag = false;
+    return false;
+  }
+
+  int b = ScoreDualOrder(words);
+  int d = b == kFullOrder ? kInverseOrder : (b == kInverseOrder ? kFullOrder : 15);
+  m_pattern.clear();
+  m_nPatternIndex = 0;
+  struct Attempt {
+    int mode, mask;
+  } attempts[] = {{b, b}, {d, d}, {kFullOrder, 15}};
+  for (const Attempt& attempt : attempts) {
+    if (!attempt.mask) continue;
+    std::string classes;
+    std::vector<int> counts;
+    Classify(words, attempt.mode, &classes, &counts);
+    int code = 0, matched = 0;
+    if (!m_patterns->Find(classes.c_str(), counts.data(), attempt.mask, &code, &matched)) continue;
+    m_pattern = classes.substr(0, cDualPatternTable::kPatternWidth);
+    m_nPatternIndex = m_patterns->GetMatchIndex();
+    m_nSplitCode = code;
+    m_bDualFlag = false;
+    // A code that names no split leaves the name to be read as one person.
+    if (!SplitByCode(words, code, first, second, mask1, mask2)) {
+      m_nSplitCode = 0;
+      *first = JoinWords(words);
+      second->clear();
+      return false;
+    }
+    return true;
+  }
+  if (!b) return false;
+  m_bDualFlag = true;
+  std::string classes;
+  std::vector<int> counts;
+  Classify(words, b, &classes, &counts);
+  m_pattern = classes.substr(0, cDualPatternTable::kPatternWidth);
+  int indicators = 0;
+  for (char c : classes) indicators += c == '&';
+  int code = indicators == 1 ? 1 : (indicators == 2 ? 3 : 0);
+  if (!code) return false;
+  m_nSplitCode = code;
+  return SplitByCode(words, code, first, second, mask1, mask2);
+}
+
+bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* first, std::string* second, int* mask1,
+                                 int* mask2) {
+  if (code <= 0 || code >= 14) return false;
+  size_t n = words.size();
+  std::vector<int> indicatorLength(n, 0);
+  size_t firstIndicator = n, lastIndicator = n, secondIndicator = n;
+  for (size_t i = 0; i < n;) {
+    int length = PhraseAt(*m_dualIndicator, words, i);
+    if (!length) {
+      ++i;
+      continue;
+    }
+    indicatorLength[i] = length;
+    if (firstIndicator == n)
+      firstIndicator = i;
+    else if (secondIndicator == n)
+      secondIndicator = i;
+    lastIndicator = i;
+    i += size_t(length);
+  }
+  if (firstIndicator == n) return false;
+  size_t lastIndicatorEnd = lastIndicator + size_t(indicatorLength[lastIndicator]);
+
+  // Where the shared last name starts (codes 1 to 5 and 13).
+  size_t boundary = n;
+  if (n > 0) {
+    size_t b = n - 1;
+    while (b > lastIndicatorEnd + 1 &&
+           (IsSuffix(bare(words[b])) || (IsInitial(bare(words[b])) && !IsLast(bare(words[b])))))
+      --b;
+    while (b > lastIndicatorEnd + 1 && IsLNPrefix(bare(words[b - 1]))) --b;
+    boundary = b;
+  }
+  auto isClosing = [&](size_t i) { return i >= boundary && !IsInitial(bare(words[i])) && !IsLNPrefix(bare(words[i])); };
+  auto sharedSuffix = [&](size_t i, int* length) {
+    *length = PhraseAt(*m_suffix, words, i);
+    return *length && ColumnOf(*m_suffix, 4).empty();
+  };
+
+  first->clear();
+  second->clear();
+  int fullMask = kDefinitelyFull;
+  switch (code) {
+    case 1:
+    case 6:
+    case 9: {
+      for (size_t i = 0; i < n; ++i) {
+        if (i >= firstIndicator && i < firstIndicator + size_t(indicatorLength[firstIndicator])) continue;
+        if (indicatorLength[i]) {
+          i += size_t(indicatorLength[i]) - 1;
+          continue;
+        }
+        append(i < firstIndicator ? *first : *second, words[i]);
+      }
+      int mask = code == 6 ? kDefinitelyInverse : (code == 9 ? kProbablyFull : kDefinitelyFull);
+      if (code == 1 && (m_nPrimaryMask == kMixedFirstName || m_nPrimaryMask == kMixedLastName || first->empty()))
+        mask = m_nPrimaryMask;
+      *mask1 = *mask2 = mask;
+      return true;
+    }
+    case 7:
+    case 8: {
+      // The shared surname leads: its particles, the surname, then suffixes and further surnames.
+      size_t e = 0;
+      while (e < firstIndicator && IsLNPrefix(bare(words[e]))) ++e;
+      if (e < firstIndicator) ++e;
+      while (e < firstIndicator) {
+        int length = PhraseAt(*m_suffix, words, e);
+        if (length) {
+          e += size_t(length);
+          continue;
+        }
+        if (!PassesLastNameRatio(bare(words[e]))) break;
+        ++e;
+      }
+      if (e < 1) e = 1;
+      std::string shared;
+      for (size_t i = 0; i < e && i < n; ++i) {
+        int length = 0;
+        if (PhraseAt(*m_suffix, words, i) && !sharedSuffix(i, &length)) continue;
+        append(shared, words[i]);
+      }
+      *first = shared;
+      *second = shared;
+      for (size_t i = e; i < n; ++i) {
+        if (indicatorLength[i] && i == firstIndicator) {
+          i += size_t(indicatorLength[i]) - 1;
+          continue;
+        }
+        append(i < firstIndicator ? *first : *second, words[i]);
+      }
+      *mask1 = *mask2 = kDefinitelyInverse;
+      return true;
+    }
+    case 10: {
+      bool afterName = false;
+      for (size_t i = 0; i < n; ++i) {
+        if (indicatorLength[i]) {
+          i += size_t(indicatorLength[i]) - 1;
+          continue;
+        }
+        if (i < firstIndicator) {
+          append(*first, words[i]);
+        } else if (i > secondIndicator && secondIndicator < n) {
+          append(*second, words[i]);
+        } else if (!afterName && IsPrefix(bare(words[i]))) {
+          append(*second, words[i]);
+        } else {
+          afterName = true;
+          append(*first, words[i]);
+        }
+      }
+      *mask1 = *mask2 = kProbablyFull;
+      return true;
+    }
+    case 12: {
+      size_t b = firstIndicator;
+      int length = 0;
+      if (b > 1 && PhraseAt(*m_suffix, words, b - 1)) --b;
+      while (b > 1 && PassesLastNameRatio(bare(words[b - 1]))) --b;
+      while (b > 1 && IsLNPrefix(bare(words[b - 1]))) --b;
+      std::string shared;
+      for (size_t i = 0; i < n; ++i) {
+        if (indicatorLength[i]) {
+          i += size_t(indicatorLength[i]) - 1;
+          continue;
+        }
+        if (i < firstIndicator && PhraseAt(*m_suffix, words, i) && i >= b) {
+          append(*first, words[i]);
+          if (sharedSuffix(i, &length)) append(shared, words[i]);
+          continue;
+        }
+        if (i < b) {
+          append(*first, words[i]);
+        } else if (i < firstIndicator) {
+          append(*first, words[i]);
+          append(shared, words[i]);
+        } else {
+          append(*second, words[i]);
+        }
+      }
+      append(*second, shared);
+      *mask1 = *mask2 = fullMask;
+      return true;
+    }
+    default:
+      break;
+  }
+
+  // Codes 2, 3, 4, 5, 11 and 13: a walk whose state advances at each indicator.
+  int state = 0;
+  bool closed = false, firstOtherTaken = false, advanced = false;
+  for (size_t i = 0; i < n; ++i) {
+    if (indicatorLength[i]) {
+      ++state;
+      i += size_t(indicatorLength[i]) - 1;
+      continue;
+    }
+    const std::string& word = words[i];
+    std::string w = bare(word);
+    int suffixLength = 0;
+    bool suffixShared = sharedSuffix(i, &suffixLength);
+    auto toBoth = [&]() {
+      append(*first, word);
+      append(*second, word);
+    };
+    if (state == 0) {
+      append(*first, word);
+      continue;
+    }
+    if (closed) {
+      if ((suffixLength && suffixShared) || (code != 3 && code != 13 && IsInitial(w)) ||
+          ((code == 3 || code == 13) && !IsInitial(w)))
+        toBoth();
+      continue;
+    }
+    switch (code) {
+      case 2:
+        if (i < boundary) append(*second, word);
+        else toBoth();
+        break;
+      case 4:
+      case 11:
+        if (!advanced && IsPrefix(w)) {
+          append(*second, word);
+        } else {
+          advanced = true;
+          toBoth();
+        }
+        break;
+      case 5:
+        if (i < boundary && (IsPrefix(w) || IsInitial(w) || PassesFirstNameRatio(w))) {
+          append(*second, word);
+        } else if (i < boundary) {
+          if (!IsInitial(w) && (!suffixLength || suffixShared)) toBoth();
+        } else {
+          append(*second, word);
+          bool held = false;
+          for (const std::string& have : SplitWords(*first)) held = held || SameNoCase(bare(have), w);
+          if (!held) append(*first, word);
+        }
+        break;
+      default:  // 3 and 13: two indicators
+        if (state == 1) {
+          if (IsPrefix(w)) append(*second, word);
+          else if (!firstOtherTaken) append(*first, word), firstOtherTaken = true;
+        } else if (i < boundary) {
+          if (code == 13 ? !suffixLength : true) {
+            append(*second, word);
+            if (i > 0 && IsLNPrefix(bare(words[i - 1]))) append(*first, word);
+          }
+        } else {
+          toBoth();
+        }
+        break;
+    }
+    if (isClosing(i)) closed = true;
+  }
+  *mask1 = *mask2 = code == 10 ? kProbablyFull : fullMask;
+  return !first->empty() || !second->empty();
+}
+
+}  // namespace proclib

@@ -1,0 +1,47 @@
+// cNameLookup: a processor's view of one name table (a non-owning copy of the shared table, or
+// of the table it loaded for itself) that finds keys through a hash index instead of bisection.
+//
+// The big tables (about 70,000 given names and 90,000 surnames) are searched by bisection with a
+// cache miss at nearly every probe, and the rules of one name search them dozens of times. The
+// tables never change after loading, so one index per table serves every view of it; Find gives
+// the answer cLookup::Find gives (same key folding, same period rule).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "cLookup.h"
+
+namespace proclib {
+
+// Rows by key: open addressing over the key column, built once for a table's rows.
+class cKeyIndex {
+ public:
+  explicit cKeyIndex(const cLookup& table);
+  // The first row whose key column equals the blank-padded key, or -1.
+  int32_t Find(const cLookup& table, const char* paddedKey) const;
+
+ private:
+  static uint32_t Hash(const char* key, int width);
+  std::vector<int32_t> m_slots;  // row + 1; 0 is empty
+  uint32_t m_mask;
+};
+
+class cNameLookup : public cLookup {
+ public:
+  // Shares the rows and the index of the table; owned, when given, is kept alive as long as the
+  // view. A null index is built here.
+  cNameLookup(const cLookup& table, std::shared_ptr<const cKeyIndex> index, std::unique_ptr<cLookup> owned = nullptr);
+
+  bool Find(const char* key);
+  // Makes a row found before the current row again, as Find would.
+  void SelectRow(int row) { m_nCurrentRow = row; }
+
+ private:
+  std::unique_ptr<cLookup> m_owned;
+  std::shared_ptr<const cKeyIndex> m_index;
+  std::vector<char> m_key;  // key width + 1
+};
+
+}  // namespace proclib

@@ -1,0 +1,148 @@
+// cNameProcessor: splits one full name into prefix, first, middle and last name and suffix,
+// for one person or, when the name holds two, for both.
+//
+// It first decides whether two persons are present (dual indicators such as '&') and how to
+// split them (cDualPatternTable), then the order of each person's words: full order (first
+// middle last), inverse order (last, first middle), first names only, or last name only. The
+// order comes from the caller's hint or is scored from table evidence.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cDualPatternTable.h"
+#include "cNameLookup.h"
+#include "cProcessor.h"
+
+namespace proclib {
+
+class cNameProcessor : public cProcessor {
+ public:
+  enum Option { kDualDetection = 0x1, kCommaBeforeSuffix = 0x40 };
+  enum OrderMask {
+    kDefinitelyFull = 0x1,
+    kVeryLikelyFull = 0x2,
+    kProbablyFull = 0x4,
+    kVarying = 0x8,
+    kProbablyInverse = 0x10,
+    kVeryLikelyInverse = 0x20,
+    kDefinitelyInverse = 0x40,
+    kMixedFirstName = 0x80,
+    kMixedLastName = 0x100
+  };
+  enum OrderType { kFullOrder = 1, kInverseOrder = 2, kFirstNamesOnly = 4, kLastNameOnly = 8 };
+  enum Result {
+    kTwoPersons = 0x1,
+    kFirstNameHit = 0x100000,
+    kLastNameHit = 0x200000,
+    kFirstName2Hit = 0x400000,
+    kLastName2Hit = 0x800000
+  };
+  enum Part { kPrefix, kFirstName, kMiddleName, kLastName, kSuffix, kPartCount };
+  enum { kTextSize = 4096, kMaxGroups = 20 };
+
+  cNameProcessor(const char* dataPath, int options, int primaryHint, int secondaryHint, int middleNameLogic);
+
+  void Normalize(char* text, const char* separators = nullptr) override;
+  void SetCharTables(cCharTables* tables) override;
+
+  int ParseName(const char* fullName);
+
+  // person 0 or 1
+  const char* GetPart(int person, int part) const { return m_parts[person][part].c_str(); }
+  int GetSplitCode() const { return m_nSplitCode; }
+  bool GetDualFlag() const { return m_bDualFlag; }
+  int GetPatternIndex() const { return m_nPatternIndex; }
+  int GetNameType(int person) const { return m_nameType[person]; }
+  const std::string& GetPattern() const { return m_pattern; }
+  const std::string& GetProfile() const { return m_profile; }
+  const std::string& GetMessage() const { return m_message; }
+  const uint8_t* GetBitmap() const { return m_bitmap; }
+
+  void SetPrimaryMask(int mask) { m_nPrimaryMask = mask; }
+  int GetPrimaryMask() const { return m_nPrimaryMask; }
+  void SetSecondaryHint(int hint) { m_nSecondaryHint = hint; }
+  void SetMiddleNameLogic(int logic) { m_nMiddleNameLogic = logic; }
+
+  static int MaskToType(int mask);
+  // The order mask of a name read alone (see ScoreNameOrder in the sources).
+  int ScoreNameOrder(const std::string& text, int primaryMask);
+
+ private:
+  using Words = std::vector<std::string>;
+  struct Person {
+    std::string parts[kPartCount];
+  };
+  struct Scores {
+    int value[4] = {0, 0, 0, 0};  // full, inverse, first names, last name
+  };
+
+  // Table tests. The rules ask the same few words again and again, so each answer is kept for
+  // the rest of the name; they leave no current row behind (read columns through Find).
+  enum TableBit { kInPrefix = 1, kInFirst = 2, kInLast = 4, kInSuffix = 8, kInLNPrefix = 16, kInDual = 32 };
+  bool InTable(const std::string& w, int bit);
+  // InTable, and the word's row made the table's current row when it is there.
+  bool Select(const std::string& w, int bit);
+  bool IsPrefix(const std::string& w) { return InTable(w, kInPrefix); }
+  bool IsFirst(const std::string& w) { return InTable(w, kInFirst); }
+  bool IsLast(const std::string& w) { return InTable(w, kInLast); }
+  bool IsSuffix(const std::string& w) { return InTable(w, kInSuffix); }
+  bool IsLNPrefix(const std::string& w) { return InTable(w, kInLNPrefix); }
+  bool IsDualIndicator(const std::string& w) { return InTable(w, kInDual); }
+  bool IsApostropheName(const std::string& letter, const std::string& next);
+  // LNFNRatio of a word; false when it has none.
+  bool Ratio(const std::string& w, double* ratio);
+  bool PassesLastNameRatio(const std::string& w);
+  bool PassesFirstNameRatio(const std::string& w);
+  static bool IsConjunction(const std::string& w);
+  static bool IsExcludedSuffix(const std::string& w);
+
+  // orders
+  void ParseFullOrder(const std::string& text, Person* person);
+  void ParseInverseOrder(const std::string& text, Person* person);
+  void ParseFirstNames(const std::string& text, Person* person);
+  void ParseLastNames(const std::string& text, Person* person);
+  // The given name from word i on; returns the index after it.
+  size_t TakeFirstName(const Words& words, size_t i, std::string* first);
+  void ParseByType(int type, const std::string& text, Person* person);
+
+  // scoring
+  int Decide(const Scores& scores, int primaryMask) const;
+  void ApplyRuleTable(const Words& words, int mask, Scores* scores);
+  bool RunTest(int test, const Words& words, int mask, Scores* scores, bool* keepGoing);
+  int ScoreDualOrder(const Words& words);
+
+  // two persons
+  bool SplitDualName(const std::string& fullName, std::string* first, std::string* second, int* mask1, int* mask2);
+  void Classify(const Words& words, int mode, std::string* classes, std::vector<int>* counts);
+  bool SplitByCode(const Words& words, int code, std::string* first, std::string* second, int* mask1, int* mask2);
+
+  struct WordFacts {
+    std::string word;
+    uint8_t asked, found;
+    int32_t rows[6];  // per table bit, when found
+  };
+  WordFacts& FactsOf(const std::string& w, int bit);
+  cNameLookup* TableOf(int bit);
+  std::vector<WordFacts> m_facts;
+
+  int m_nOptions;
+  int m_nPrimaryMask;
+  int m_nSecondaryHint;
+  int m_nMiddleNameLogic;
+  bool m_bOIsLNPrefix, m_bYIsLNPrefix;
+  bool m_bPrefixesJoin;  // some title's two-person form holds a join its own words lack
+
+  std::string m_parts[2][kPartCount];
+  uint8_t m_bitmap[3];
+  std::string m_pattern, m_profile, m_message;
+  int m_nPatternIndex, m_nSplitCode, m_nameType[2];
+  bool m_bScoringDone, m_bDualFlag;
+
+  std::unique_ptr<cNameLookup> m_prefix, m_firstName, m_lnPrefix, m_lastName, m_suffix, m_dualIndicator;
+  std::unique_ptr<cDualPatternTable> m_patterns;
+};
+
+}  // namespace proclib

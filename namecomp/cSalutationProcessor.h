@@ -1,0 +1,42 @@
+// cSalutationProcessor: the greeting line of a letter from a person's prefix, first and last
+// name and suffix, trying the kinds the caller ordered until one applies.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "cNameLookup.h"
+#include "cProcessor.h"
+
+namespace proclib {
+
+class cSalutationProcessor : public cProcessor {
+ public:
+  enum Kind { kFormal = 0, kInformal = 1, kFirstLast = 2, kSlug = 3, kBlank = 4 };
+  enum { kNoSalutation = 0x40000, kTextSize = 4096, kMaxSalutation = 4096 };
+
+  cSalutationProcessor(const char* dataPath, int options, const int order[4], const char* prefix, const char* suffix,
+                       const char* slug);
+
+  void SetOrder(const int order[4]);
+  // Texts are kept up to 4095 characters; the composed slug is rebuilt.
+  void SetTexts(const char* prefix, const char* suffix, const char* slug);
+  // The four inputs are the caller's 4096-byte buffers, trimmed in place; the prefix may
+  // receive a title. Returns 0 when a kind applied, kNoSalutation otherwise.
+  int Salutate(char* prefix, char* firstName, char* lastName, char* suffix);
+
+  const char* GetSalutation() const { return m_output.c_str(); }
+  const std::string& GetComposedSlug() const { return m_composedSlug; }
+  void SetCharTables(cCharTables* tables) override;
+
+ private:
+  void ComposeSlug();
+  bool InformalName(const std::string& firstName, std::string* name);
+
+  int m_nOptions;
+  int m_order[4];
+  std::string m_prefix, m_suffix, m_slug, m_composedSlug, m_output;
+  std::unique_ptr<cNameLookup> m_firstName, m_suffixTable;
+};
+
+}  // namespace proclib

@@ -1,0 +1,28 @@
+// cSuspiciousProcessor: flags full names that hold suspect phrases (table Suspect, kind 'V',
+// 'S' or 'C' in column 2) or characters outside the name alphabet.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "cNameLookup.h"
+#include "cProcessor.h"
+
+namespace proclib {
+
+class cSuspiciousProcessor : public cProcessor {
+ public:
+  // Bits of the high half of the result word.
+  enum { kSuspectV = 0x1, kSuspectS = 0x2, kSuspectC = 0x4, kOutsideAlphabet = 0x8 };
+
+  explicit cSuspiciousProcessor(const char* dataPath);
+
+  // The high half holds the bits above, the low half is 0.
+  uint64_t CheckName(const char* fullName);
+  void SetCharTables(cCharTables* tables) override;
+
+ private:
+  std::unique_ptr<cNameLookup> m_suspect;
+};
+
+}  // namespace proclib

@@ -1,0 +1,285 @@
+// The name parser: order hints, the order scoring over crafted rows, and the splits of names
+// that hold two persons.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "NameDataFixture.h"
+#include "vkNameEngine.h"
+
+namespace {
+
+struct Parts {
+  const char *prefix, *first, *middle, *last, *suffix;
+};
+
+class NameParser : public ::testing::Test {
+ protected:
+  void start(NameDataFixture& data) {
+    folder = data.write();
+    engine.SetPathToNameFiles(folder.c_str());
+    ASSERT_EQ(engine.InitializeDataFiles(), 0);
+  }
+  void start() {
+    NameDataFixture data;
+    data.tables["FirstName"].rows.push_back({"ZOE", "1", "", "", "Zoe", "1.0"});
+    start(data);
+  }
+  void parse(const char* full) {
+    engine.SetField(vkNameEngine::kFullName, full);
+    engine.Parse();
+  }
+  void expectPerson(int person, const Parts& p) {
+    using F = vkNameEngine;
+    const F::Field fields[2][5] = {{F::kPrefix, F::kFirstName, F::kMiddleName, F::kLastName, F::kSuffix},
+                                   {F::kPrefix2, F::kFirstName2, F::kMiddleName2, F::kLastName2, F::kSuffix2}};
+    const char* want[5] = {p.prefix, p.first, p.middle, p.last, p.suffix};
+    for (int i = 0; i < 5; ++i) EXPECT_STREQ(engine.GetField(fields[person][i]), want[i]) << "part " << i;
+  }
+  std::string debug(const char* key) { return engine.GetDebugInfo(key); }
+
+  std::string folder;
+  vkNameEngine engine;
+};
+
+TEST_F(NameParser, HintsFixTheOrderWithoutScoring) {
+  start();
+  struct Case {
+    int hint;
+    const char* full;
+    Parts expected;
+  } cases[] = {
+      {7, "JOHN SMITH", {"", "Smith", "", "John", ""}},
+      {7, "SMITH JOHN A", {"", "John", "A", "Smith", ""}},
+      {9, "JOHN SMITH JR", {"", "", "", "John Smith", "Jr."}},
+      {8, "MR JOHN A", {"Mr.", "John", "A", "", ""}},
+      {1, "SMITH JOHN", {"", "Smith", "", "John", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    engine.SetPrimaryNameHint(c.hint);
+    parse(c.full);
+    expectPerson(0, c.expected);
+    EXPECT_EQ(debug("QuillonNameProfile"), "");
+  }
+}
+
+TEST_F(NameParser, EqualScoresGoToTheHintsOrder) {
+  start();
+  parse("QWERTY ZXCVB");
+  EXPECT_STREQ(engine.GetField(vkNameEngine::kFirstName), "Qwerty");
+  engine.SetPrimaryNameHint(5);  // ProbablyInverse
+  parse("QWERTY ZXCVB");
+  EXPECT_STREQ(engine.GetField(vkNameEngine::kFirstName), "Zxcvb");
+  EXPECT_STREQ(engine.GetField(vkNameEngine::kLastName), "Qwerty");
+}
+
+// JOHN is a given name (rank 2, ratio 0.002) and a surname, MARY and ANN given names only,
+// SMITH and JONES surnames, JORDAN a given name of ratio 1.1, ZOE one without a rank.
+TEST_F(NameParser, OrderRulesFireOnTheirScoringWords) {
+  start();
+  struct Case {
+    const char* full;
+    const char* bitmap;
+    const char* type;  // 1 full, 2 inverse
+    const char* why;
+  } cases[] = {
+      {"JOHN MARY", "[3f,00,03]", "1", "row 1: ratio pair, both given-name ratios low"},
+      {"JOHN SMITH", "[1f,00,38]", "1", "row 2: ratio pair, low then high"},
+      {"SMITH JOHN", "[38,00,1f]", "2", "row 3: ratio pair, high then low"},
+      {"SMITH JONES", "[38,00,18]", "1", "row 4: ratio pair, rising surname ratios"},
+      {"QWERTY MARY ANN", "[00,07,03]", "2", "row 5: an unknown word before two given names"},
+      {"JOHN QWERTY", "[3f,00,00]", "1", "row 9: first-word test fires"},
+      {"QWERTY JOHN", "[00,00,3f]", "2", "row 11: last-word test fires"},
+      {"QWERTY JORDAN", "[00,00,07]", "2", "row 50 after a last-word test that adds nothing"},
+      {"ZOE QWERTY", "[01,00,00]", "1", "row 48 after a first-word test that adds nothing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    parse(c.full);
+    EXPECT_EQ(debug("QuillonBitmap"), c.bitmap);
+    EXPECT_EQ(debug("QuillonNameType1"), c.type);
+  }
+}
+
+// Words whose scoring words take every value the rule rows test: F* given names (FONE without a
+// rank), L* surnames (LONE without a rank), BOTH* both, QX neither; every ratio is 1.0, so the
+// rows with a test add nothing and evaluation goes on to the rows without one. The expected
+// order of each name comes from the first row without a test whose masks and values match.
+TEST_F(NameParser, EachReachableRuleRowDecidesTheOrder) {
+  NameDataFixture data;
+  data.tables["FirstName"].rows = {
+      {"FONE", "1", "", "", "", "1.0"},  {"FTEN", "1", "", "10", "", "1.0"},  {"FTWENTY", "1", "", "20", "", "1.0"},
+      {"BOTH", "1", "", "15", "", "1.0"}, {"BOTHF", "1", "", "", "", "1.0"},  {"BOTHL", "1", "", "30", "", "1.0"},
+      {"BOTHN", "1", "", "", "", "1.0"},  {"BOTHTWO", "1", "", "25", "", "1.0"}, {"BOTHX", "1", "", "", "", "1.0"}};
+  data.tables["LastName"].rows = {
+      {"LONE", "", "", "", "1.0"},  {"LTEN", "10", "", "", "1.0"},   {"LTWENTY", "20", "", "", "1.0"},
+      {"BOTH", "15", "", "", "1.0"}, {"BOTHF", "30", "", "", "1.0"},  {"BOTHL", "", "", "", "1.0"},
+      {"BOTHN", "", "", "", "1.0"},  {"BOTHTWO", "25", "", "", "1.0"}, {"BOTHX", "5", "", "", "1.0"},
+      {"LFORTY", "40", "", "", "1.0"}};
+  start(data);
+  struct Case {
+    const char* full;
+    const char* bitmap;
+    const char* type;  // 1 full, 2 inverse
+    int row;           // 0: no row fires
+  } cases[] = {
+      {"QX LONE", "[00,00,08]", "1", 0},
+      {"QX FONE FTEN", "[00,01,07]", "2", 5},
+      {"QX FONE LONE", "[00,01,08]", "2", 6},
+      {"QX LONE FONE", "[00,08,01]", "2", 7},
+      {"QX LONE LTEN", "[00,08,38]", "2", 8},
+      {"BOTH BOTHTWO LTEN", "[1f,1b,38]", "1", 13},
+      {"BOTH LTEN BOTHTWO", "[1f,38,1b]", "1", 14},
+      {"LTEN BOTH BOTHTWO", "[38,1f,1b]", "2", 15},
+      {"LTEN BOTHTWO BOTH", "[38,1b,1f]", "2", 16},
+      {"FTEN QX LTEN", "[07,00,38]", "1", 17},
+      {"FTEN QX", "[07,00,00]", "1", 18},
+      {"FTEN LTEN LONE", "[07,38,08]", "1", 19},
+      {"BOTH QX FTWENTY", "[3f,00,03]", "2", 20},
+      {"BOTH QX FONE", "[3f,00,01]", "2", 21},
+      {"BOTHF QX FTEN", "[39,00,07]", "2", 22},
+      {"BOTH QX FTEN", "[3b,00,07]", "1", 23},
+      {"LTEN QX FONE", "[38,00,01]", "2", 24},
+      {"LTEN FTEN QX", "[38,07,00]", "2", 25},
+      {"LTEN QX BOTHX", "[18,00,39]", "2", 26},
+      {"LTWENTY QX BOTH", "[18,00,3f]", "2", 27},
+      {"LTWENTY FTEN LTEN", "[18,07,38]", "2", 28},
+      {"BOTH QX LTWENTY", "[3f,00,18]", "1", 29},
+      {"BOTH QX LTEN", "[1f,00,38]", "1", 31},
+      {"BOTHTWO LTEN BOTH", "[1b,38,1f]", "1", 32},
+      {"LTEN QX", "[38,00,00]", "2", 33},
+      {"FONE BOTH QX", "[01,3f,00]", "1", 38},
+      {"BOTHF QX LFORTY", "[39,00,18]", "1", 39},
+      {"BOTHX BOTHF QX", "[39,19,00]", "2", 40},
+      {"LTWENTY BOTH LTEN", "[18,1f,38]", "2", 41},
+      {"BOTHF BOTH LTEN", "[19,1f,38]", "2", 42},
+      {"QX LTEN", "[00,00,38]", "1", 43},
+      {"LTEN FONE QX", "[38,01,00]", "2", 45},
+      {"FONE LTEN FTEN", "[01,38,07]", "2", 46},
+      {"QX FONE", "[00,00,01]", "2", 47},
+      {"FONE QX", "[01,00,00]", "1", 48},
+      {"FONE QX BOTH", "[01,00,3f]", "2", 49},
+      {"QX FTEN", "[00,00,07]", "2", 50},
+      {"LTWENTY BOTH QX", "[18,3f,00]", "2", 51},
+      {"BOTH BOTHX QX", "[1f,39,00]", "1", 52},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << c.row << ": " << c.full);
+    parse(c.full);
+    EXPECT_EQ(debug("QuillonBitmap"), c.bitmap);
+    EXPECT_EQ(debug("QuillonNameType1"), c.type);
+  }
+}
+
+TEST_F(NameParser, WordRulesWriteTheNameProfile) {
+  start();
+  struct Case {
+    const char* full;
+    const char* profile;
+    Parts expected;
+  } cases[] = {
+      {"DR JOHN A SMITH JR", "AK", {"Dr.", "John", "A", "Smith", "Jr."}},
+      {"SMITH, JOHN A", "DKK", {"", "John", "A", "Smith", ""}},
+      {"J SMITH", "BJ", {"", "J", "", "Smith", ""}},
+      {"JOHN A SMITH", "IK", {"", "John", "A", "Smith", ""}},
+      {"VAN SMITH JOHN", "CK", {"", "John", "", "van Smith", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    parse(c.full);
+    EXPECT_EQ(debug("QuillonNameProfile"), c.profile);
+    expectPerson(0, c.expected);
+  }
+}
+
+TEST_F(NameParser, TwoPersonsSplitByTheirPatternsCode) {
+  NameDataFixture data;
+  data.tables["DualPattern"].rows = {
+      {"F?&F?", "", "1", "1"}, {"F&F?", "", "2", "1"},  {"P&PF?", "", "4", "1"}, {"?F&?F", "", "6", "2"},
+      {"?F&F", "", "7", "2"},  {"F&FF", "", "9", "1"},  {"F?&F", "", "12", "1"}, {"F&?", "", "0", "15"},
+      {"?&F", "", "14", "15"},
+  };
+  start(data);
+  struct Case {
+    const char* full;
+    const char* split;
+    Parts first, second;
+  } cases[] = {
+      {"JOHN SMITH & MARY JONES", "1", {"", "John", "", "Smith", ""}, {"", "Mary", "", "Jones", ""}},
+      {"JOHN & MARY SMITH", "2", {"", "John", "", "Smith", ""}, {"", "Mary", "", "Smith", ""}},
+      {"MR & MRS JOHN SMITH", "4", {"Mr.", "John", "", "Smith", ""}, {"Mrs.", "John", "", "Smith", ""}},
+      {"SMITH JOHN & JONES MARY", "6", {"", "John", "", "Smith", ""}, {"", "Mary", "", "Jones", ""}},
+      {"SMITH, JOHN & MARY", "7", {"", "John", "", "Smith", ""}, {"", "Mary", "", "Smith", ""}},
+      {"JOHN SMITH & MARY", "12", {"", "John", "", "Smith", ""}, {"", "Mary", "", "Smith", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    parse(c.full);
+    EXPECT_EQ(debug("QuillonSplitType"), c.split);
+    expectPerson(0, c.first);
+    expectPerson(1, c.second);
+    EXPECT_STREQ(engine.GetStatusCode(), "V");
+  }
+  // Codes that name no split read the name as one person instead of emptying it.
+  for (const char* full : {"JOHN & SMITH", "SMITH & JOHN"}) {
+    SCOPED_TRACE(full);
+    parse(full);
+    EXPECT_STRNE(engine.GetField(vkNameEngine::kLastName), "");
+    EXPECT_STREQ(engine.GetField(vkNameEngine::kLastName2), "");
+  }
+}
+
+TEST_F(NameParser, SplitCodesOfTwoJoinsAndOfFullOrder) {
+  NameDataFixture data;
+  data.tables["DualPattern"].rows = {
+      {"P&PF&F?", "", "3", "1"}, {"F?&F?", "", "5", "1"}, {"F?&F", "", "9", "1"}, {"P&PF?&F", "", "10", "1"},
+      {"P&F?", "", "11", "1"},
+  };
+  start(data);
+  struct Case {
+    const char* full;
+    const char* split;
+    Parts first, second;
+  } cases[] = {
+      // 3: a title after the first join is the second person's, the next word the first's; after the second
+      // join the words are the second person's up to the shared surname.
+      {"MR & MRS JOHN & MARY SMITH", "3", {"Mr.", "John", "", "Smith", ""}, {"Mrs.", "Mary", "", "Smith", ""}},
+      // 5: the surname is given to the first person only when it does not hold it yet.
+      {"JOHN SMITH & MARY SMITH", "5", {"", "John", "", "Smith", ""}, {"", "Mary", "", "Smith", ""}},
+      // 9: as 1, both in full order.
+      {"JOHN SMITH & MARY", "9", {"", "John", "", "Smith", ""}, {"", "", "", "Mary", ""}},
+      // 10: titles right after the first join and the words after the second are the second person's.
+      {"MR & MRS JOHN SMITH & MARY", "10", {"Mr.", "John", "", "Smith", ""}, {"Mrs.", "", "", "Mary", ""}},
+      // 11: as 4.
+      {"MR & JOHN SMITH", "11", {"Mr.", "John", "", "Smith", ""}, {"", "John", "", "Smith", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    parse(c.full);
+    EXPECT_EQ(debug("QuillonSplitType"), c.split);
+    expectPerson(0, c.first);
+    expectPerson(1, c.second);
+  }
+}
+
+TEST_F(NameParser, AnUnmatchedJoinSplitsAtItAndSaysSo) {
+  start();
+  parse("JOHN SMITH & MARY JONES");
+  EXPECT_EQ(debug("QuillonSplitType"), "1");
+  EXPECT_EQ(debug("QuillonPattern"), "F?&F?");
+  expectPerson(0, {"", "John", "", "Smith", ""});
+  expectPerson(1, {"", "Mary", "", "Jones", ""});
+  EXPECT_STREQ(engine.GetStatusCode(), "X");
+  EXPECT_STREQ(engine.GetErrorCode(), "D");
+  EXPECT_EQ(std::string(engine.GetResults()).find("NE01") != std::string::npos, true);
+
+  parse("JOHN JACOB JINGLEHEIMER SCHMIDT SMITH JONES MARY ANN");
+  EXPECT_STREQ(engine.GetErrorCode(), "");
+  EXPECT_STREQ(engine.GetField(vkNameEngine::kFirstName2), "");
+  parse("JOHN SMITH ET AL");  // a join that is dropped, not a second person
+  expectPerson(0, {"", "John", "", "Smith", ""});
+  EXPECT_STREQ(engine.GetStatusCode(), "V");
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// The name tables: a database table merged with its configuration section, the declared
+// widths, the failures that make a table unusable, and the process-wide cache.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "NameDataFixture.h"
+#include "NameTables.h"
+#include "cDatabaseLookup.h"
+#include "cException.h"
+#include "cNameLookup.h"
+#include "vkNameEngine.h"
+
+using namespace proclib;
+
+namespace {
+
+std::string column(cLookup& table, const char* key, int n) {
+  if (!table.Find(key)) return "<missing>";
+  std::vector<char> buffer(size_t(table.GetColumnWidth(n)) + 1);
+  table.GetColumn(n, buffer.data());
+  return buffer.data();
+}
+
+cDatabaseLookup load(const std::string& folder, const char* table) {
+  return cDatabaseLookup((folder + "/vkName.dat").c_str(), (folder + "/vkName.cfg").c_str(), table, true, false);
+}
+
+int failureCode(const std::string& folder, const char* table) {
+  try {
+    load(folder, table);
+  } catch (const cException& e) {
+    return e.GetCode();
+  }
+  return 0;
+}
+
+TEST(NameTables, ConfigurationRowsRemoveReplaceAndWiden) {
+  NameDataFixture data;
+  data.config =
+      "[Suspect]\n"
+      "; comment line\n"
+      "-OCCUPANT\n"
+      "ESTATE OF,X\n"
+      "boxholder,V-VERY-LONG-KIND\n";
+  std::string folder = data.write();
+  cDatabaseLookup table = load(folder, "Suspect");
+  EXPECT_EQ(table.GetRowCount(), 3);  // 3 rows, one removed, one added
+  EXPECT_FALSE(table.Find("OCCUPANT"));
+  EXPECT_EQ(column(table, "ESTATE OF", 2), "X               ");
+  EXPECT_EQ(table.GetColumnWidth(2), 16);  // widened for every row
+  EXPECT_EQ(column(table, "INC", 2), "C               ");
+  EXPECT_EQ(column(table, "Boxholder", 2), "V-VERY-LONG-KIND");  // keys folded when loaded and searched
+}
+
+TEST(NameTables, DeclaredWidthHoldsEvenWhenValuesAreShorter) {
+  NameDataFixture data;
+  data.tables["Company"] = {"Phrase CHAR(15), Standard CHAR(3)", {{"INC", "Inc.toolong"}}};
+  std::string folder = data.write();
+  cDatabaseLookup table = load(folder, "Company");  // no configuration file at all
+  EXPECT_EQ(table.GetColumnWidth(1), 15);
+  EXPECT_EQ(table.GetRowWidth(), 18);
+  EXPECT_EQ(column(table, "INC", 2), "Inc");  // a value longer than its column is cut to it
+  EXPECT_TRUE(table.Find("inc"));
+}
+
+TEST(NameTables, UnusableTablesAndFilesFailWithTheirCodes) {
+  NameDataFixture data;
+  data.tables.erase("Acronym");
+  data.tables["Company"] = {"Phrase CHAR(2000000000), Standard CHAR(8)", {{"INC", "Inc."}}};
+  data.tables["Suspect"] = {"Phrase TEXT, Kind CHAR(1)", {{"OCCUPANT", "V"}}};
+  data.tables["Suffix"] = {"Suffix CHAR(0), Title CHAR(1)", {}};
+  std::string folder = data.write();
+  EXPECT_EQ(failureCode(folder, "Acronym"), 33);
+  EXPECT_EQ(failureCode(folder, "Company"), 33);
+  EXPECT_EQ(failureCode(folder, "Suspect"), 33);
+  EXPECT_EQ(failureCode(folder, "Suffix"), 33);
+  EXPECT_EQ(failureCode(folder + "/nowhere", "Prefix"), 18);
+  // A name that is no table cannot reach the SQL text: it is bound, not pasted.
+  EXPECT_EQ(failureCode(folder, "x\" OR \"1\"=\"1"), 33);
+
+  for (const std::string& broken : {folder, folder + "/nowhere"}) {
+    vkNameEngine engine;
+    engine.SetPathToNameFiles(broken.c_str());
+    EXPECT_EQ(engine.InitializeDataFiles(), 1) << broken;
+    EXPECT_STREQ(engine.GetInitializeErrorString(), "Could not open vkName.dat");
+    EXPECT_EQ(engine.Parse(), 0);
+    EXPECT_STREQ(engine.GetStatusCode(), "D");
+  }
+}
+
+TEST(NameTables, TwoEnginesOnTwoThreadsLoadTheCacheOnce) {
+  NameDataFixture data;
+  std::string folder = data.write();
+  int before = NameTableCacheLoads();
+  vkNameEngine first, second;
+  first.SetPathToNameFiles(folder.c_str());
+  second.SetPathToNameFiles(folder.c_str());
+  int results[2] = {-1, -1};
+  std::thread a([&] { results[0] = first.InitializeDataFiles(); });
+  std::thread b([&] { results[1] = second.InitializeDataFiles(); });
+  a.join();
+  b.join();
+  EXPECT_EQ(results[0], 0);
+  EXPECT_EQ(results[1], 0);
+  EXPECT_LE(NameTableCacheLoads(), 1);
+  EXPECT_EQ(NameTableCacheLoads() - before, before == 0 ? 1 : 0);
+}
+
+TEST(NameTables, TheCacheServesOnlyTheSameFolderWrittenTheSameWay) {
+  NameDataFixture upper, lower;
+  lower.tables["LastName"].rows = {{"ZED", "1", "", "Zed-Lower", "9"}};
+  std::string a = upper.write("Names");
+  std::string b = lower.write("names");
+  std::string bSameParent = a.substr(0, a.rfind('/')) + "/names";
+  std::filesystem::create_directories(bSameParent);
+  std::filesystem::copy_file(b + "/vkName.dat", bSameParent + "/vkName.dat");
+  for (const std::string& folder : {a, bSameParent}) {
+    vkNameEngine engine;
+    engine.SetPathToNameFiles(folder.c_str());
+    ASSERT_EQ(engine.InitializeDataFiles(), 0);
+    engine.SetField(vkNameEngine::kFullName, "JOHN ZED");
+    engine.Parse();
+    EXPECT_STREQ(engine.GetField(vkNameEngine::kLastName), folder == a ? "Zed" : "Zed-Lower") << folder;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The hash index must answer exactly as the bisection does, for every key and its variants.
+TEST(NameTables, TheKeyIndexFindsWhatBisectionFinds) {
+  NameDataFixture data;
+  data.tables["Suffix"].rows.push_back({"PH.D.", "DR", "", "P", "PhD"});
+  data.tables["Suffix"].rows.push_back({"JR", "", "", "P", "duplicate key"});
+  data.config = "[FirstName]\nJo Ann,1,,7,Jo Ann,\n";
+  std::string folder = data.write();
+  for (const char* name : {"FirstName", "LastName", "Suffix", "Prefix", "DualIndicator"}) {
+    SCOPED_TRACE(name);
+    cDatabaseLookup table = load(folder, name);
+    cLookup bisection(table);
+    cNameLookup indexed(table, nullptr);
+    std::vector<std::string> keys = {"", "ZZZ", "JR.", "jr", "PH.D.", "PH.D", "Jo Ann", "JO ANN.", "AND", "&"};
+    for (int row = 0; row < table.GetRowCount(); ++row) {
+      std::string key(reinterpret_cast<const char*>(table.GetRow(row)), size_t(table.GetColumnWidth(1)));
+      key.erase(key.find_last_not_of(' ') + 1);
+      keys.push_back(key);
+      keys.push_back(key + ".");
+    }
+    for (const std::string& key : keys) {
+      bool expected = bisection.Find(key.c_str());
+      ASSERT_EQ(indexed.Find(key.c_str()), expected) << key;
+      if (expected) EXPECT_EQ(column(indexed, key.c_str(), 1), column(bisection, key.c_str(), 1)) << key;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,472 @@
+// vkNameEngine (see vkNameEngine.h).
+#include "vkNameEngine.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "ConvertEncoding.h"
+#include "NameTables.h"
+#include "NameText.h"
+#include "StrFunctions.h"
+#include "cCaseCompanyProcessor.h"
+#include "cCaseNameProcessor.h"
+#include "cException.h"
+#include "cGenderProcessor.h"
+#include "cNameProcessor.h"
+#include "cSQLite.h"
+#include "cSalutationProcessor.h"
+#include "cSuspiciousProcessor.h"
+
+using namespace proclib;
+
+namespace {
+
+const char kLatin1[] = "ISO-8859-1";
+
+// Result word: low half result bits, high half error bits.
+const uint64_t kTwoPersons = 0x1;
+const uint64_t kDualIndicatorInFirstName = 0x1000;
+const uint64_t kGenderBits = 0x3F000;
+const uint64_t kNoSalutation = 0x40000;
+const uint64_t kSalutationBits = 0xC0000;
+const uint64_t kSuspectV = 0x1ULL << 32;
+const uint64_t kSuspectS = 0x2ULL << 32;
+const uint64_t kSuspectC = 0x4ULL << 32;
+const uint64_t kOutsideAlphabet = 0x8ULL << 32;
+const uint64_t kNotInitialised = 0x10ULL << 32;
+const uint64_t kConverterMissing = 0x20ULL << 32;
+const uint64_t kConversionFailed = 0x40ULL << 32;
+
+uint64_t widened(int bits) { return uint64_t(int64_t(int32_t(bits))); }
+
+// The database date as YYYY-MM-DD from the forms a date column may hold.
+bool readDate(const char* text, char* out, size_t size) {
+  int year = 0, month = 0, day = 0;
+  char rest = 0;
+  if (std::sscanf(text, "%4d-%2d-%2d%c", &year, &month, &day, &rest) != 3 &&
+      std::sscanf(text, "%2d/%2d/%4d%c", &month, &day, &year, &rest) != 3 &&
+      !(std::strlen(text) == 8 && StrIsAllDigits(text) && std::sscanf(text, "%4d%2d%2d", &year, &month, &day) == 3))
+    return false;
+  static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 1900 || year > 9999 || month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) return false;
+  std::snprintf(out, size, "%04d-%02d-%02d", year, month, day);
+  return true;
+}
+
+}  // namespace
+
+vkNameEngine::vkNameEngine()
+    : m_bEncodingSet(false),
+      m_nPrimaryHint(4),
+      m_nSecondaryHint(4),
+      m_nMiddleNameLogic(0),
+      m_nPopulation(2),
+      m_nAggression(2),
+      m_bSpellingCorrection(false),
+      m_salutationOrder{cSalutationProcessor::kFormal, cSalutationProcessor::kInformal,
+                        cSalutationProcessor::kFirstLast, cSalutationProcessor::kSlug},
+      m_nSalutationCount(0),
+      m_nChange(0),
+      m_nResult(0),
+      m_bReady(false),
+      m_nStatus(0) {
+  std::memset(m_fields, 0, sizeof m_fields);
+  m_dataPath[0] = '\0';
+  m_databaseDate[0] = '\0';
+}
+
+vkNameEngine::~vkNameEngine() = default;
+
+void vkNameEngine::SetPathToNameFiles(const char* path) { CopyBounded(m_dataPath, path, sizeof m_dataPath); }
+
+void vkNameEngine::DeleteProcessors() {
+  m_caseName.reset();
+  m_caseCompany.reset();
+  m_parser.reset();
+  m_gender.reset();
+  m_salutation.reset();
+  m_suspicious.reset();
+}
+
+int vkNameEngine::InitializeDataFiles() {
+  DeleteProcessors();
+  m_bReady = false;
+  m_nStatus = 0;
+  try {
+    cSQLite database;
+    database.Open(NameDatabasePath(m_dataPath).c_str(), true);
+    if (database.Prepare("SELECT * FROM [vkName]") != SQLITE_OK) throw cException(33, "Table does not exist: vkName");
+    char date[64] = "";
+    if (database.Step()) database.ColumnText(0, date, sizeof date);
+    if (!readDate(date, m_databaseDate, sizeof m_databaseDate)) m_databaseDate[0] = '\0';
+    database.Close();
+
+    m_caseName = std::make_unique<cCaseNameProcessor>(m_dataPath);
+    m_caseCompany = std::make_unique<cCaseCompanyProcessor>(m_dataPath);
+    m_parser = std::make_unique<cNameProcessor>(m_dataPath, 5, m_nPrimaryHint, m_nSecondaryHint, m_nMiddleNameLogic);
+    m_gender = std::make_unique<cGenderProcessor>(m_dataPath, 99, m_nAggression, m_nPopulation, "M", "F", "N");
+    m_salutation = std::make_unique<cSalutationProcessor>(m_dataPath, 0, m_salutationOrder, m_salutationPrefix.c_str(),
+                                                          m_salutationSuffix.c_str(), m_salutationSlug.c_str());
+    m_suspicious = std::make_unique<cSuspiciousProcessor>(m_dataPath);
+    for (cProcessor* processor : std::initializer_list<cProcessor*>{m_caseName.get(), m_caseCompany.get(), m_parser.get(),
+                                                                     m_gender.get(), m_salutation.get(), m_suspicious.get()})
+      processor->SetCharTables(&m_charTables);
+  } catch (const cException&) {
+    DeleteProcessors();
+    m_databaseDate[0] = '\0';
+    m_nStatus = 1;
+    return m_nStatus;
+  } catch (const std::bad_alloc&) {
+    DeleteProcessors();
+    m_databaseDate[0] = '\0';
+    m_nStatus = 1;
+    return m_nStatus;
+  }
+  ClearProperties();
+  m_bReady = true;
+  return 0;
+}
+
+const char* vkNameEngine::GetInitializeErrorString() const {
+  switch (m_nStatus) {
+    case 0: return "No Error";
+    case 1: return "Could not open vkName.dat";
+    default: return "Unknown Error";
+  }
+}
+
+int vkNameEngine::SetPrimaryNameHint(int hint) {
+  m_nPrimaryHint = hint;
+  if (m_parser && hint >= 1 && hint <= 9) m_parser->SetPrimaryMask(1 << (hint - 1));
+  return 1;
+}
+
+int vkNameEngine::SetSecondaryNameHint(int hint) {
+  m_nSecondaryHint = hint;
+  if (m_parser) m_parser->SetSecondaryHint(hint);
+  return 1;
+}
+
+int vkNameEngine::SetMiddleNameLogic(int logic) {
+  m_nMiddleNameLogic = logic;
+  if (m_parser) m_parser->SetMiddleNameLogic(logic);
+  return 1;
+}
+
+int vkNameEngine::SetGenderPopulation(int population) {
+  m_nPopulation = population;
+  if (m_gender) m_gender->SetPopulation(population);
+  return 1;
+}
+
+int vkNameEngine::SetGenderAggression(int aggression) {
+  m_nAggression = aggression;
+  if (m_gender) m_gender->SetAggression(aggression);
+  return 1;
+}
+
+int vkNameEngine::SetFirstNameSpellingCorrection(int flag) {
+  m_bSpellingCorrection = flag != 0;
+  return 1;
+}
+
+int vkNameEngine::AddSalutation(int kind) {
+  if (m_nSalutationCount >= 4) return 0;
+  for (int i = 0; i < m_nSalutationCount; ++i)
+    if (m_salutationOrder[i] == kind) return 0;
+  if (m_nSalutationCount == 0)
+    for (int& slot : m_salutationOrder) slot = cSalutationProcessor::kBlank;
+  m_salutationOrder[m_nSalutationCount++] = kind;
+  if (m_salutation) m_salutation->SetOrder(m_salutationOrder);
+  return 1;
+}
+
+void vkNameEngine::SetSalutationPrefix(const char* text) {
+  m_salutationPrefix.assign(text ? text : "", text ? strnlen(text, kFieldSize - 1) : 0);
+  if (m_salutation) m_salutation->SetTexts(m_salutationPrefix.c_str(), m_salutationSuffix.c_str(), m_salutationSlug.c_str());
+}
+
+void vkNameEngine::SetSalutationSuffix(const char* text) {
+  m_salutationSuffix.assign(text ? text : "", text ? strnlen(text, kFieldSize - 1) : 0);
+  if (m_salutation) m_salutation->SetTexts(m_salutationPrefix.c_str(), m_salutationSuffix.c_str(), m_salutationSlug.c_str());
+}
+
+void vkNameEngine::SetSalutationSlug(const char* text) {
+  m_salutationSlug.assign(text ? text : "", text ? strnlen(text, kFieldSize - 1) : 0);
+  if (m_salutation) m_salutation->SetTexts(m_salutationPrefix.c_str(), m_salutationSuffix.c_str(), m_salutationSlug.c_str());
+}
+
+void vkNameEngine::SetReserved(const char* key, const char* value) {
+  if (!key || StrCompareNoCase(key, "EncodingType") != 0) return;
+  m_encoding.assign(value ? value : "", value ? strnlen(value, kFieldSize - 1) : 0);
+  m_bEncodingSet = !m_encoding.empty();
+  ClearProperties();
+}
+
+const char* vkNameEngine::GetReserved(const char* key) const {
+  if (key && StrCompareNoCase(key, "EncodingType") == 0) return m_encoding.c_str();
+  return "";
+}
+
+void vkNameEngine::SetField(Field field, const char* text) { CopyBounded(m_fields[field], text, kFieldSize); }
+
+void vkNameEngine::ClearProperties() {
+  for (Field field : {kFullName, kPrefix, kFirstName, kMiddleName, kLastName, kSuffix, kPrefix2, kFirstName2,
+                      kMiddleName2, kLastName2, kSuffix2, kGender, kGender2, kSalutation, kStatusCode, kErrorCode,
+                      kChangeCode, kResults, kDebugInfo})
+    m_fields[field][0] = '\0';
+  m_nChange = 0;
+  m_nResult = 0;
+}
+
+bool vkNameEngine::FieldToLatin1(Field field) {
+  if (!m_bEncodingSet) return true;
+  int failure = 0;
+  cString converted = ConvertEncoding(m_fields[field], m_encoding.c_str(), kLatin1, &failure);
+  if (failure) {
+    m_fields[field][0] = '\0';
+    m_nResult = failure == 1 ? kConverterMissing : kConversionFailed;
+    return false;
+  }
+  CopyBounded(m_fields[field], converted.GetText(), kFieldSize);
+  return true;
+}
+
+void vkNameEngine::FieldFromLatin1(Field field) {
+  if (!m_bEncodingSet) return;
+  std::string source(m_fields[field]);
+  int failure = 0;
+  cString converted = ConvertEncoding(source.c_str(), kLatin1, m_encoding.c_str(), &failure);
+  if (failure) {
+    m_fields[field][0] = '\0';
+    return;
+  }
+  // Too long for the field: the longest leading run of whole characters whose form fits.
+  const int limit = kFieldSize - 1;
+  if (converted.GetLength() > limit) {
+    auto convertedLength = [&](size_t keep) {
+      int failed = 0;
+      cString part = ConvertEncoding(source.substr(0, keep).c_str(), kLatin1, m_encoding.c_str(), &failed);
+      return failed ? limit + 1 : part.GetLength();
+    };
+    size_t fits = 0, tooLong = source.size();
+    while (tooLong - fits > 1) {
+      size_t middle = fits + (tooLong - fits) / 2;
+      (convertedLength(middle) <= limit ? fits : tooLong) = middle;
+    }
+    converted = ConvertEncoding(source.substr(0, fits).c_str(), kLatin1, m_encoding.c_str(), &failure);
+  }
+  CopyBounded(m_fields[field], converted.GetLength() <= kFieldSize - 1 ? converted.GetText() : "", kFieldSize);
+}
+
+int vkNameEngine::GenderizePerson(Field prefix, Field first, Field suffix, Field gender, int changeBit,
+                                  bool keepSuffix) {
+  char emptySuffix[kFieldSize];
+  emptySuffix[0] = '\0';
+  char* suffixBuffer = keepSuffix ? m_fields[suffix] : emptySuffix;
+  int bits = m_gender->Genderize(m_fields[prefix], m_fields[first], suffixBuffer);
+  char letter = m_gender->GetGenderLetter();
+  bool unknown = (bits & (cGenderProcessor::kNoUsableFirstName | cGenderProcessor::kUnknownFirstName)) || letter == ' ';
+  m_fields[gender][0] = unknown ? 'U' : letter;
+  m_fields[gender][1] = '\0';
+  if (m_bSpellingCorrection && (bits & cGenderProcessor::kCorrectedSpelling)) {
+    m_nChange |= uint32_t(changeBit);
+    CopyBounded(m_fields[first], m_gender->GetCorrectedFirstName(), kFieldSize);
+  }
+  return bits;
+}
+
+int vkNameEngine::Parse() {
+  if (!Ready()) {
+    m_nResult = kNotInitialised;
+    return 0;
+  }
+  m_nResult = 0;
+  if (!FieldToLatin1(kFullName)) return 0;
+  m_nChange = 0;
+  // A second person's gender from an earlier name must not outlive it.
+  m_fields[kGender2][0] = '\0';
+  m_nResult = m_suspicious->CheckName(m_fields[kFullName]);
+  m_nResult |= uint64_t(uint32_t(m_parser->ParseName(m_fields[kFullName])));
+  static const Field kParts[2][5] = {{kPrefix, kFirstName, kMiddleName, kLastName, kSuffix},
+                                     {kPrefix2, kFirstName2, kMiddleName2, kLastName2, kSuffix2}};
+  for (int person = 0; person < 2; ++person)
+    for (int part = 0; part < 5; ++part) SetField(kParts[person][part], m_parser->GetPart(person, part));
+  int splitType = m_parser->GetSplitCode();
+  bool two = (m_nResult & kTwoPersons) != 0;
+  bool sharedSuffix = !two || splitType == 1 || splitType == 6;
+
+  int gender1 = GenderizePerson(kPrefix, kFirstName, kSuffix, kGender, 1, sharedSuffix);
+  int gender2 = 0;
+  if (two) gender2 = GenderizePerson(kPrefix2, kFirstName2, kSuffix2, kGender2, 2, splitType == 1 || splitType == 6);
+  m_nResult |= widened(gender1) | widened(gender2);
+
+  static const int kKinds[5] = {cCaseNameProcessor::kPrefixPart, cCaseNameProcessor::kFirstPart,
+                                cCaseNameProcessor::kMiddlePart, cCaseNameProcessor::kLastPart,
+                                cCaseNameProcessor::kSuffixPart};
+  for (int person = 0; person < 2; ++person)
+    for (int part = 0; part < 5; ++part) m_caseName->CaseNamePart(m_fields[kParts[person][part]], kKinds[part]);
+
+  char prefix[kFieldSize];
+  if (m_fields[kPrefix][0])
+    CopyBounded(prefix, m_fields[kPrefix], sizeof prefix);
+  else
+    CopyBounded(prefix, m_fields[kGender][0] == 'M' ? "Mr." : (m_fields[kGender][0] == 'F' ? "Ms." : ""), sizeof prefix);
+  m_nResult |= widened(m_salutation->Salutate(prefix, m_fields[kFirstName], m_fields[kLastName], m_fields[kSuffix]));
+  SetField(kSalutation, m_salutation->GetSalutation());
+
+  for (Field field : {kPrefix, kFirstName, kMiddleName, kLastName, kSuffix, kGender, kPrefix2, kFirstName2,
+                      kMiddleName2, kLastName2, kSuffix2, kGender2, kSalutation})
+    FieldFromLatin1(field);
+  return m_nResult != 0;
+}
+
+int vkNameEngine::Genderize() {
+  if (!Ready()) {
+    m_nResult = kNotInitialised;
+    return 0;
+  }
+  m_nResult &= ~kGenderBits;
+  m_nChange = 0;
+  int results[2] = {0, 0};
+  static const Field kPeople[2][4] = {{kPrefix, kFirstName, kSuffix, kGender}, {kPrefix2, kFirstName2, kSuffix2, kGender2}};
+  for (int person = 0; person < 2; ++person) {
+    const Field* f = kPeople[person];
+    if (!m_fields[f[0]][0] && !m_fields[f[1]][0] && !m_fields[f[2]][0]) continue;
+    uint64_t kept = m_nResult;
+    for (int i = 0; i < 3; ++i)
+      if (!FieldToLatin1(f[i])) return 0;
+    m_nResult = kept;
+    int bits = m_gender->Genderize(m_fields[f[0]], m_fields[f[1]], m_fields[f[2]]);
+    bool unknown = bits & (cGenderProcessor::kNoUsableFirstName | cGenderProcessor::kUnknownFirstName);
+    m_fields[f[3]][0] = unknown ? 'U' : m_gender->GetGenderLetter();
+    m_fields[f[3]][1] = '\0';
+    if (m_bSpellingCorrection && (bits & cGenderProcessor::kCorrectedSpelling)) {
+      m_nChange |= uint32_t(person + 1);
+      CopyBounded(m_fields[f[1]], m_gender->GetCorrectedFirstName(), kFieldSize);
+    }
+    for (int i = 0; i < 3; ++i) FieldFromLatin1(f[i]);
+    results[person] = bits;
+  }
+  m_nResult |= widened(results[0]) | widened(results[1]);
+  return (m_nResult & kGenderBits) != 0;
+}
+
+int vkNameEngine::Salutate() {
+  if (!Ready()) {
+    m_nResult = kNotInitialised;
+    return 0;
+  }
+  uint64_t kept = m_nResult;
+  for (Field field : {kPrefix, kFirstName, kLastName, kSuffix})
+    if (!FieldToLatin1(field)) return 0;
+  m_nResult = kept & ~kSalutationBits;
+  m_nResult |= widened(m_salutation->Salutate(m_fields[kPrefix], m_fields[kFirstName], m_fields[kLastName], m_fields[kSuffix]));
+  SetField(kSalutation, m_salutation->GetSalutation());
+  for (Field field : {kPrefix, kFirstName, kLastName, kSuffix, kSalutation}) FieldFromLatin1(field);
+  return (m_nResult & kSalutationBits) != 0;
+}
+
+const char* vkNameEngine::StandardizeCompany(const char* text) {
+  if (!Ready()) {
+    m_nResult = kNotInitialised;
+    return "";
+  }
+  SetField(kCompany, text);
+  if (m_bEncodingSet) {
+    uint64_t kept = m_nResult;
+    if (!FieldToLatin1(kCompany)) return "";
+    m_nResult = kept;
+  }
+  m_caseCompany->StandardizeCompany(m_fields[kCompany]);
+  FieldFromLatin1(kCompany);
+  return m_fields[kCompany];
+}
+
+const char* vkNameEngine::GetStatusCode() {
+  const char* code = "V";
+  if (m_nResult & kNotInitialised)
+    code = "D";
+  else if ((m_nResult & kDualIndicatorInFirstName) || HasSuspectBits() || (m_parser && m_parser->GetDualFlag()))
+    code = "X";
+  SetField(kStatusCode, code);
+  return m_fields[kStatusCode];
+}
+
+const char* vkNameEngine::GetErrorCode() {
+  const char* code = "";
+  if (m_nResult & kNotInitialised) code = "";
+  else if (m_nResult & kDualIndicatorInFirstName) code = "F";
+  else if (m_nResult & kSuspectV) code = "P";
+  else if (m_nResult & kSuspectS) code = "S";
+  else if (m_nResult & kSuspectC) code = "C";
+  else if (m_nResult & kOutsideAlphabet) code = "A";
+  else if (m_parser && m_parser->GetDualFlag()) code = "D";
+  SetField(kErrorCode, code);
+  return m_fields[kErrorCode];
+}
+
+const char* vkNameEngine::GetChangeCode() {
+  SetField(kChangeCode, m_nChange == 3 ? "B" : (m_nChange == 1 ? "1" : (m_nChange == 2 ? "2" : "")));
+  return m_fields[kChangeCode];
+}
+
+const char* vkNameEngine::GetResults() {
+  std::string results;
+  auto add = [&](const char* code) {
+    if (!results.empty()) results += ',';
+    results += code;
+  };
+  if (!(m_nResult & kNotInitialised)) {
+    bool dual = m_parser && m_parser->GetDualFlag();
+    if (m_nResult & kConverterMissing) add("NE07");
+    else if (m_nResult & kConversionFailed) add("NE08");
+    else if ((m_nResult & kDualIndicatorInFirstName) || HasSuspectBits() || dual) add("NS02");
+    else add("NS01");
+    if (m_nChange & 1) add("NS03");
+    if (m_nChange & 2) add("NS04");
+    if (m_nResult & 0x100000) add("NS05");
+    if (m_nResult & 0x200000) add("NS06");
+    if (m_nResult & 0x400000) add("NS07");
+    if (m_nResult & 0x800000) add("NS08");
+    if (dual) add("NE01");
+    if (m_nResult & kDualIndicatorInFirstName) add("NE02");
+    if (m_nResult & kSuspectV) add("NE03");
+    if (m_nResult & kSuspectS) add("NE04");
+    if (m_nResult & kSuspectC) add("NE05");
+    if (m_nResult & kOutsideAlphabet) add("NE06");
+  }
+  SetField(kResults, results.c_str());
+  return m_fields[kResults];
+}
+
+const char* vkNameEngine::GetDebugInfo(const char* key) {
+  if ((m_nResult & kNotInitialised) || !m_parser || !key) return "";
+  char text[kFieldSize];
+  auto trimmed = [](std::string value) {
+    while (!value.empty() && value.back() == ' ') value.pop_back();
+    return value;
+  };
+  if (StrCompareNoCase(key, "QuillonPattern") == 0) {
+    CopyBounded(text, trimmed(m_parser->GetPattern()).c_str(), sizeof text);
+  } else if (StrCompareNoCase(key, "QuillonPatternNo") == 0) {
+    std::snprintf(text, sizeof text, "%d", m_parser->GetPatternIndex());
+  } else if (StrCompareNoCase(key, "QuillonNameType1") == 0) {
+    std::snprintf(text, sizeof text, "%d", m_parser->GetNameType(0));
+  } else if (StrCompareNoCase(key, "QuillonNameType2") == 0) {
+    std::snprintf(text, sizeof text, "%d", m_parser->GetNameType(1));
+  } else if (StrCompareNoCase(key, "QuillonSplitType") == 0) {
+    std::snprintf(text, sizeof text, "%d", m_parser->GetSplitCode());
+  } else if (StrCompareNoCase(key, "QuillonBitmap") == 0) {
+    const uint8_t* bitmap = m_parser->GetBitmap();
+    std::snprintf(text, sizeof text, "[%02x,%02x,%02x]", bitmap[0], bitmap[1], bitmap[2]);
+  } else if (StrCompareNoCase(key, "QuillonNameProfile") == 0) {
+    CopyBounded(text, trimmed(m_parser->GetProfile()).c_str(), sizeof text);
+  } else if (StrCompareNoCase(key, "QuillonNameParseError") == 0) {
+    CopyBounded(text, m_parser->GetMessage().c_str(), sizeof text);
+  } else {
+    return m_fields[kDebugInfo];
+  }
+  SetField(kDebugInfo, text);
+  return m_fields[kDebugInfo];
+}

@@ -1,0 +1,107 @@
+// vkNameEngine: the object behind every vkName: options, the fields of one name, the six
+// processors and the codes of the last call.
+//
+// Texts inside the engine are single-byte Latin-1. A caller that names another encoding
+// (reserved key "EncodingType") has its inputs converted to Latin-1 and its outputs back.
+// One engine is used by one thread at a time; the tables behind the processors are shared
+// process-wide.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "cCharTables.h"
+
+namespace proclib {
+class cNameProcessor;
+class cGenderProcessor;
+class cSalutationProcessor;
+class cSuspiciousProcessor;
+class cCaseNameProcessor;
+class cCaseCompanyProcessor;
+}  // namespace proclib
+
+class vkNameEngine {
+ public:
+  enum { kFieldSize = 4096 };
+  enum Field {
+    kFullName, kPrefix, kFirstName, kMiddleName, kLastName, kSuffix,
+    kPrefix2, kFirstName2, kMiddleName2, kLastName2, kSuffix2,
+    kGender, kGender2, kSalutation, kStatusCode, kErrorCode, kChangeCode, kResults, kDebugInfo, kCompany,
+    kFieldCount
+  };
+
+  vkNameEngine();
+  ~vkNameEngine();
+  vkNameEngine(const vkNameEngine&) = delete;
+  vkNameEngine& operator=(const vkNameEngine&) = delete;
+
+  void SetPathToNameFiles(const char* path);
+  int InitializeDataFiles();
+  const char* GetInitializeErrorString() const;
+  const char* GetBuildNumber() const { return "2149"; }
+  const char* GetDatabaseDate() const { return m_databaseDate; }
+
+  int SetPrimaryNameHint(int hint);
+  int SetSecondaryNameHint(int hint);
+  int SetMiddleNameLogic(int logic);
+  int SetGenderPopulation(int population);
+  int SetGenderAggression(int aggression);
+  int SetFirstNameSpellingCorrection(int flag);
+  int AddSalutation(int kind);
+  void SetSalutationPrefix(const char* text);
+  void SetSalutationSuffix(const char* text);
+  void SetSalutationSlug(const char* text);
+  void SetReserved(const char* key, const char* value);
+  const char* GetReserved(const char* key) const;
+
+  void SetField(Field field, const char* text);
+  const char* GetField(Field field) const { return m_fields[field]; }
+  void ClearProperties();
+
+  int Parse();
+  int Genderize();
+  int Salutate();
+  const char* StandardizeCompany(const char* text);
+
+  const char* GetStatusCode();
+  const char* GetErrorCode();
+  const char* GetChangeCode();
+  const char* GetResults();
+  const char* GetDebugInfo(const char* key);
+
+ private:
+  bool Ready() const { return m_bReady; }
+  void DeleteProcessors();
+  // Converts a field to Latin-1 in place; false (and the error bit set) when it fails.
+  bool FieldToLatin1(Field field);
+  void FieldFromLatin1(Field field);
+  bool HasSuspectBits() const { return (m_nResult >> 32) & 0xF; }
+  int GenderizePerson(Field prefix, Field first, Field suffix, Field gender, int changeBit, bool keepSuffix);
+
+  char m_fields[kFieldCount][kFieldSize];
+  char m_dataPath[kFieldSize];
+  char m_databaseDate[16];
+  std::string m_salutationPrefix, m_salutationSuffix, m_salutationSlug;
+  bool m_bEncodingSet;
+  std::string m_encoding;
+
+  int m_nPrimaryHint, m_nSecondaryHint, m_nMiddleNameLogic, m_nPopulation, m_nAggression;
+  bool m_bSpellingCorrection;
+  int m_salutationOrder[4];
+  int m_nSalutationCount;
+
+  uint32_t m_nChange;
+  uint64_t m_nResult;
+  bool m_bReady;
+  int m_nStatus;
+
+  proclib::cCharTables m_charTables;
+  std::unique_ptr<proclib::cCaseNameProcessor> m_caseName;
+  std::unique_ptr<proclib::cCaseCompanyProcessor> m_caseCompany;
+  std::unique_ptr<proclib::cNameProcessor> m_parser;
+  std::unique_ptr<proclib::cGenderProcessor> m_gender;
+  std::unique_ptr<proclib::cSalutationProcessor> m_salutation;
+  std::unique_ptr<proclib::cSuspiciousProcessor> m_suspicious;
+};
