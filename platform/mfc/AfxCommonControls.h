@@ -1,8 +1,8 @@
 // The common controls as framework classes: thin wrappers of the window layer's list view,
-// header, progress, tab, spin and rich edit controls, the image list, and two controls the
-// layer does not have, kept by the framework itself: the animation control (it remembers the
-// clip it was given and whether it plays; nothing moves on screen) and the tool-tip control
-// (it keeps its tools' texts; with no pointer hovering nothing pops up).
+// header, progress, tab, spin, tool-tip and rich edit controls, the image list, the tool-bar
+// control's messages (answered by CToolBar's own window), and one control the layer does not
+// have, kept by the framework itself: the animation control (it remembers the clip it was given
+// and whether it plays; nothing moves on screen).
 #pragma once
 
 #include <map>

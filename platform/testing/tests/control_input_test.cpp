@@ -251,10 +251,11 @@ TEST_F(ControlInput, TheEditPaintsItsSelectionAndItsBlinkingCaret) {
   }
   // A blink later it is out, and the next one lights it again.
   UINT blink = GetCaretBlinkTime();
-  SetCaretBlinkTime(30);
+  // One blink and not two: the second is due long after the queue has run.
+  SetCaretBlinkTime(150);
   SendMessageA(notes, EM_SETSEL, 0, 0);
   GetCaretPos(&caret);
-  usleep(60 * 1000);
+  usleep(200 * 1000);
   driver.runUntilIdle();
   if (!getenv("VANTREL_KEEP_PICTURES")) unlink(path.c_str());
   path = temporaryPath("edit-caret-out");

@@ -258,9 +258,10 @@ void keepCaretInView(HWND hwnd, EditState& s) {
   LONG visible = textAreaWidth(hwnd);
   if (caretX - s.scrollX > visible) s.scrollX = caretX - visible;
   if (caretX < s.scrollX) s.scrollX = caretX;
-  LONG widest = 0;
-  if (!isMultiLine(hwnd)) widest = m.width(shown, 0, shown.size());
-  if (!isMultiLine(hwnd) && widest <= visible) s.scrollX = 0;
+  DWORD style = styleOf(hwnd);
+  // Wrapped lines never scroll sideways (spaces left at a line's end may pass the width).
+  if ((style & ES_MULTILINE) && !(style & (ES_AUTOHSCROLL | WS_HSCROLL))) s.scrollX = 0;
+  if (!(style & ES_MULTILINE) && m.width(shown, 0, shown.size()) <= visible) s.scrollX = 0;
 }
 
 // The view after any change: the top line within range, the scroll bar's thumb, the caret's place.
