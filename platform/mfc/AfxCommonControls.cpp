@@ -278,9 +278,11 @@ BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style) {
 TOOLINFO CToolTipCtrl::ToolInfo(CWnd* wnd, UINT_PTR toolId) {
   TOOLINFO info{};
   info.cbSize = sizeof info;
+  // The control watches the tool's window itself (TTF_SUBCLASS), as the framework's tools do.
+  info.uFlags = TTF_SUBCLASS;
   if (toolId == 0) {
     info.hwnd = ::GetParent(wnd->m_hWnd);
-    info.uFlags = TTF_IDISHWND;
+    info.uFlags |= TTF_IDISHWND;
     info.uId = reinterpret_cast<UINT_PTR>(wnd->m_hWnd);
   } else {
     info.hwnd = wnd->m_hWnd;

@@ -211,7 +211,8 @@ class CAnimateCtrl : public CWnd {
 
 // The tool-tip control: a window of the layer's tool-tip class. A tool is a window (id 0) or a
 // rectangle of it; its text is given, a string id, or asked of the window (TTN_NEEDTEXT) when
-// nothing is given. The control hears the mouse through RelayEvent.
+// nothing is given. The control watches each tool's window for the mouse itself; RelayEvent
+// feeds it other messages as well.
 class CToolTipCtrl : public CWnd {
   DECLARE_DYNAMIC(CToolTipCtrl)
  public:

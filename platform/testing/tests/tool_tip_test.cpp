@@ -114,3 +114,33 @@ TEST_F(ToolTipClass, ATipPopsAfterItsTimeAndADeletedToolOrAnInactiveControlShows
 }
 
 }  // namespace
+
+namespace {
+
+// A tool added with TTF_SUBCLASS needs no relaying: the tip hears its window's mouse itself, and
+// gives the window its procedure back when the tool goes.
+TEST(ToolTipSubclass, AWatchedWindowsToolShowsWithoutRelayingAndGetsItsProcedureBack) {
+  uitest::Driver driver;
+  HWND owner = CreateWindowExA(0, "#32770", "Tips", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  HWND button = CreateWindowExA(0, "Button", "Go", WS_CHILD | WS_VISIBLE, 10, 10, 80, 24, owner, nullptr, nullptr, nullptr);
+  HWND tip = CreateWindowExA(0, TOOLTIPS_CLASS, nullptr, WS_POPUP, 0, 0, 0, 0, owner, nullptr, nullptr, nullptr);
+  LONG_PTR own = GetWindowLongPtrA(button, GWLP_WNDPROC);
+  TOOLINFOA tool{sizeof tool, TTF_IDISHWND | TTF_SUBCLASS, owner, reinterpret_cast<UINT_PTR>(button), {}, nullptr,
+                 const_cast<LPSTR>("Starts the job"), 0, nullptr};
+  ASSERT_TRUE(SendMessageA(tip, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&tool)));
+  SendMessageA(tip, TTM_SETDELAYTIME, TTDT_INITIAL, 20);
+  driver.moveMouse(button, POINT{5, 5});
+  usleep(50 * 1000);
+  driver.runUntilIdle();
+  EXPECT_TRUE(IsWindowVisible(tip));
+  char text[64] = "";
+  GetWindowTextA(tip, text, sizeof text);
+  EXPECT_STREQ(text, "Starts the job");
+  ASSERT_TRUE(driver.click(button)) << "the button still takes its clicks";
+  EXPECT_FALSE(IsWindowVisible(tip));
+  SendMessageA(tip, TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&tool));
+  EXPECT_EQ(GetWindowLongPtrA(button, GWLP_WNDPROC), own);
+  DestroyWindow(owner);
+}
+
+}  // namespace

@@ -4,9 +4,11 @@
 // the initial delay the tip asks for its text if it has none of its own (TTN_NEEDTEXT to the
 // tool's window: a text, a string id with its instance, or nothing, which shows no tip), shows
 // itself below the pointer without taking the activation, and hides after the automatic-pop
-// delay, on a button press, or when the pointer leaves the tool. Clicks pass through it.
-// Not done: TTF_SUBCLASS (tools are fed by TTM_RELAYEVENT only), balloons, tracking tips,
-// '&' prefixes (texts show as given).
+// delay, on a button press, or when the pointer leaves the tool. Clicks pass through it. A tool
+// added with TTF_SUBCLASS needs no relaying: the tip takes over the tool window's procedure and
+// relays that window's mouse messages itself, until the tool goes or the window does.
+// Not done: balloons, tracking tips, '&' prefixes (texts show as given).
+#include <map>
 #include <algorithm>
 #include <cstring>
 
@@ -77,6 +79,66 @@ int toolAt(const ToolTipState& s, POINT screen) {
     if (PtInRect(&r, screen)) return static_cast<int>(i);
   }
   return -1;
+}
+
+// Windows whose procedure a tip took over for TTF_SUBCLASS tools: the procedure they had, and
+// the tips that hear their mouse messages.
+struct Relayed {
+  WNDPROC previous = nullptr;
+  std::vector<HWND> tips;
+};
+
+std::map<HWND, Relayed>& relayedWindows() {
+  static thread_local std::map<HWND, Relayed> windows;
+  return windows;
+}
+
+HWND watchedWindow(const Tool& tool) { return (tool.flags & TTF_IDISHWND) ? reinterpret_cast<HWND>(tool.id) : tool.hwnd; }
+
+LRESULT CALLBACK relayingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto it = relayedWindows().find(hwnd);
+  if (it == relayedWindows().end()) return DefWindowProcA(hwnd, message, wParam, lParam);
+  WNDPROC previous = it->second.previous;
+  if ((message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_NCMOUSEMOVE) {
+    MSG msg{hwnd, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+    GetCursorPos(&msg.pt);
+    std::vector<HWND> tips = it->second.tips;
+    for (HWND tip : tips)
+      if (IsWindow(tip)) SendMessageA(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+  }
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    relayedWindows().erase(hwnd);
+  }
+  return CallWindowProcA(previous, hwnd, message, wParam, lParam);
+}
+
+void relayFrom(HWND tip, HWND window) {
+  if (!IsWindow(window)) return;
+  auto it = relayedWindows().find(window);
+  if (it == relayedWindows().end()) {
+    Relayed relayed;
+    relayed.previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(relayingProc)));
+    it = relayedWindows().emplace(window, relayed).first;
+  }
+  if (std::find(it->second.tips.begin(), it->second.tips.end(), tip) == it->second.tips.end()) it->second.tips.push_back(tip);
+}
+
+// The window's procedure comes back once no TTF_SUBCLASS tool of any tip watches it, unless
+// someone has taken the procedure over since.
+void stopRelaying(HWND tip, HWND window, const std::vector<Tool>& remaining) {
+  auto it = relayedWindows().find(window);
+  if (it == relayedWindows().end()) return;
+  for (const Tool& tool : remaining)
+    if ((tool.flags & TTF_SUBCLASS) && watchedWindow(tool) == window) return;
+  auto& tips = it->second.tips;
+  tips.erase(std::remove(tips.begin(), tips.end(), tip), tips.end());
+  if (!tips.empty()) return;
+  if (IsWindow(window) && GetWindowLongPtrA(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(relayingProc))
+    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(it->second.previous));
+  else if (IsWindow(window))
+    return;  // another procedure sits above ours and still calls it
+  relayedWindows().erase(it);
 }
 
 void notifyTool(HWND tip, const Tool& tool, NMHDR* header, UINT code) {
@@ -225,13 +287,16 @@ LRESULT CALLBACK toolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
       int existing = findTool(*s, info);
       if (existing >= 0) s->tools[existing] = tool;
       else s->tools.push_back(tool);
+      if (tool.flags & TTF_SUBCLASS) relayFrom(hwnd, watchedWindow(tool));
       return TRUE;
     }
     case TTM_DELTOOLA: {
       int index = findTool(*s, info);
       if (index < 0) return 0;
       forgetHover(hwnd, *s);
+      Tool gone = s->tools[index];
       s->tools.erase(s->tools.begin() + index);
+      if (gone.flags & TTF_SUBCLASS) stopRelaying(hwnd, watchedWindow(gone), s->tools);
       return 0;
     }
     case TTM_NEWTOOLRECTA: {
@@ -313,6 +378,13 @@ LRESULT CALLBACK toolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     case WM_NCHITTEST:
       return HTTRANSPARENT;
+    case WM_DESTROY: {
+      std::vector<Tool> tools;
+      tools.swap(s->tools);
+      for (const Tool& tool : tools)
+        if (tool.flags & TTF_SUBCLASS) stopRelaying(hwnd, watchedWindow(tool), s->tools);
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
     case WM_ERASEBKGND:
