@@ -29,6 +29,7 @@
 #include "desktop_dialogs_resources.h"
 #include "user_display.h"
 #include "user_input.h"
+#include "commctrl.h"
 #include "windows.h"
 #include "x11_connection.h"
 
@@ -634,6 +635,41 @@ TEST_F(X11Desktop, AGreyedItemCannotBeChosenAndEscapeOrAClickOutsideCloses) {
   EXPECT_FALSE(openAfterOutside);
   EXPECT_EQ(popupWindows, 0);
   EXPECT_TRUE(seenOf(WM_COMMAND).empty());
+}
+
+TEST_F(X11Desktop, AButtonShowsItsTipAfterAPauseAsAWindowOfItsOwn) {
+  HWND hwnd = frame("Tips", recordingProc);
+  HWND button = CreateWindowExA(0, "Button", "Go", WS_CHILD | WS_VISIBLE, 10, 10, 80, 24, hwnd, nullptr, nullptr, nullptr);
+  HWND tip = CreateWindowExA(0, TOOLTIPS_CLASS, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0, hwnd, nullptr, nullptr, nullptr);
+  ASSERT_NE(tip, nullptr);
+  TOOLINFOA tool{sizeof tool, TTF_IDISHWND | TTF_SUBCLASS, hwnd, reinterpret_cast<UINT_PTR>(button), {}, nullptr,
+                 const_cast<LPSTR>("Open a list"), 0, nullptr};
+  ASSERT_TRUE(SendMessageA(tip, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&tool)));
+  SendMessageA(tip, TTM_SETDELAYTIME, TTDT_INITIAL, 300);
+  bool shownEarly = true, shown = false;
+  RECT tipRect{};
+  std::vector<RECT> popups;
+  ASSERT_TRUE(play({
+      pause(200),
+      [&] {
+        POINT p = centreOf(button);
+        return xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y));
+      },
+      [&] {
+        shownEarly = IsWindowVisible(tip);
+        return std::string("sleep 0.6");
+      },
+      [&] {
+        shown = IsWindowVisible(tip);
+        GetWindowRect(tip, &tipRect);
+        popups = viewablePopups(observer_);
+        return std::string();
+      },
+  }));
+  EXPECT_FALSE(shownEarly);
+  EXPECT_TRUE(shown);
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_TRUE(EqualRect(&popups[0], &tipRect));
 }
 
 // Clipboard ---------------------------------------------------------------------------------------
