@@ -26,8 +26,9 @@ class RecordFilterBase {
   // True when stored options were found and read.
   virtual bool LoadFilterOptions() = 0;
   virtual void GetConditions(std::vector<FilterCondition>& conditions) = 0;
-  // Rebuilds the filter from the conditions for the list's current record count.
-  virtual void SetConditions(std::vector<FilterCondition> conditions) = 0;
+  // Rebuilds the filter from the conditions for the list's current record count; false (the
+  // filter kept as it was) when the conditions do not form a filter.
+  virtual bool SetConditions(std::vector<FilterCondition> conditions) = 0;
   virtual bool SaveFilterOptions() = 0;
   // True when the filter is off, has no condition, or the current record passes it.
   virtual bool Accepts() = 0;

@@ -9,6 +9,7 @@
 #include "FileObject.h"
 #include "ListStamp.h"
 #include "ParameterObject.h"
+#include "RecordFilter.h"
 #include "UtilityObject.h"
 #include "clipboard.h"
 
@@ -89,9 +90,13 @@ bool BrowseGrid_dlg::IsEditableDataCell(long row, int col) const {
   return m_pFile && IsDataCell(row, col) && row <= m_pFile->GetRecordCount() && m_pFile->GetRecordCount() > 0;
 }
 
-// Whether row r holds record r - 1: no filter, no range narrower than the list, no skipping.
+// Whether row r holds record r - 1: no filter on, no range narrower than the list, no skipping.
 bool BrowseGrid_dlg::ReadsEveryRecord() const {
-  if (!m_pFile || m_pFile->GetFilter()) return false;
+  if (!m_pFile) return false;
+  if (RecordFilterBase* filter = m_pFile->GetFilter()) {
+    auto* recordFilter = dynamic_cast<RecordFilter*>(filter);
+    if (!recordFilter || recordFilter->IsOn()) return false;
+  }
   const ListStamp* stamp = m_pFile->GetListStamp();
   if (!stamp) return true;
   return !stamp->IsSkipDeleted() && stamp->GetFirstRecord() <= 1 && stamp->GetLastRecord() >= m_pFile->GetRecordCount();

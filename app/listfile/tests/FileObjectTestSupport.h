@@ -41,9 +41,10 @@ class RecordFilterDouble : public RecordFilterBase {
     calls.push_back("GetConditions");
     out.insert(out.end(), conditions.begin(), conditions.end());
   }
-  void SetConditions(std::vector<FilterCondition> in) override {
+  bool SetConditions(std::vector<FilterCondition> in) override {
     calls.push_back("SetConditions");
     conditions = in;
+    return true;
   }
   bool SaveFilterOptions() override { return calls.push_back("SaveFilterOptions"), true; }
   bool Accepts() override { return ++asked, acceptsAll; }

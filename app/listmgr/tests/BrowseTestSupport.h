@@ -26,7 +26,7 @@ class AcceptListFilter : public RecordFilterBase {
   void AttachAndReset(FileObject* file) override { bound = file; }
   bool LoadFilterOptions() override { return false; }
   void GetConditions(std::vector<FilterCondition>&) override {}
-  void SetConditions(std::vector<FilterCondition>) override {}
+  bool SetConditions(std::vector<FilterCondition>) override { return true; }
   bool SaveFilterOptions() override { return true; }
   bool Accepts() override {
     ++asked;

@@ -14,7 +14,9 @@
 #include "BrowseTestSupport.h"
 #include "FieldList.h"
 #include "FileObject.h"
+#include "FilterConditionFields.h"
 #include "ParameterObject.h"
+#include "RecordFilter.h"
 #include "afxwin.h"
 #include "clipboard.h"
 #include "ui_driver.h"
@@ -270,6 +272,36 @@ TEST_F(BrowseGridTest, AFilterThatAcceptsThreeShrinksTheRowsToThree) {
   EXPECT_EQ(g.FindRowOfRecord(4), 2);
   EXPECT_EQ(g.FindRowOfRecord(5), 0);
   keep("filter");
+}
+
+TEST_F(BrowseGridTest, TheListsRecordFilterShortensTheRowsAndOffReadsRecordsDirectly) {
+  useFilter = false;
+  path = folder.file("LIST.DBF");
+  makeTenRecordTable(path);
+  ASSERT_TRUE(parameters.Create(path.c_str()));
+  RecordFilter recordFilter;
+  list = std::make_unique<FileObject>(&parameters, &recordFilter);
+  ASSERT_TRUE(list->Open(path.c_str()));
+  ASSERT_TRUE(recordFilter.SetConditions({MakeCondition(RecordFilter::kRecordNumberField, "7", RecordFilter::kGreater, 0, false)}));
+  ASSERT_TRUE(recordFilter.SetOn(1));
+  {
+    BrowseGrid_dlg& g = showGrid();
+    g.RedrawWindow();
+    driver.runUntilIdle();
+    EXPECT_EQ(g.GetRowCount(), 4);
+    EXPECT_STREQ(g.GetDisplayText(1, 2), "Hal");
+    EXPECT_STREQ(g.GetDisplayText(3, 0), "10");
+  }
+  grid.reset();
+  CStatic another;
+  ASSERT_TRUE(another.Create("", WS_CHILD | WS_VISIBLE, CRect(8, 8, 670, 290), &dialog, kGridId));
+  ASSERT_TRUE(recordFilter.SetOn(0));
+  BrowseGrid_dlg& g = showGrid();
+  EXPECT_STREQ(g.GetDisplayText(9, 2), "Ida");
+  EXPECT_STREQ(g.GetDisplayText(2, 2), "Bob");
+  EXPECT_EQ(g.GetRowCount(), 11);
+  list->Close();
+  list.reset();
 }
 
 TEST_F(BrowseGridTest, TabEnterDeleteEscapeAndTheClipboard) {
