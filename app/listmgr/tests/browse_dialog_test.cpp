@@ -280,3 +280,32 @@ TEST(BrowseSearchText, ContainsTextWithWholeWords) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BrowseDialogTest, TheChecksBeforeBrowsingTellWhyThereIsNothingToShow) {
+  EXPECT_TRUE(Dbmgr_Browse_Dlg::CanBrowse(list.get()));
+  filter.acceptAll = false;
+  filter.indexes = {};
+  std::string told;
+  driver.answerNextMessageBox([&](const uitest::DialogInfo& info) {
+    told = info.text;
+    return IDOK;
+  });
+  EXPECT_FALSE(Dbmgr_Browse_Dlg::CanBrowse(list.get()));
+  EXPECT_EQ(told, "You have no records to browse!\nPlease reset the filter.");
+  EXPECT_EQ(list->GetCurrentIndex(), -1) << "the reader is left reset";
+
+  FieldList none;
+  list->SetFieldList(&none);
+  driver.answerNextMessageBox([&](const uitest::DialogInfo& info) {
+    told = info.text;
+    return IDOK;
+  });
+  EXPECT_FALSE(Dbmgr_Browse_Dlg::CanBrowse(list.get()));
+  EXPECT_EQ(told, "Fields have not yet been defined!\nFixed Length files must be formated");
+  EXPECT_FALSE(Dbmgr_Browse_Dlg::CanBrowse(nullptr));
+  list->SetFieldList(&fields);
+}
+
+}  // namespace
