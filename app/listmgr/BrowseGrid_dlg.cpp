@@ -229,6 +229,7 @@ void BrowseGrid_dlg::GoToRow(int32_t row) {
 
 int32_t BrowseGrid_dlg::FindRowOfRecord(int32_t index) {
   if (!m_pFile || index < 0 || index >= m_pFile->GetRecordCount()) return 0;
+  if (ReadsEveryRecord()) return index + 1 < GetRowCount() ? index + 1 : 0;
   int32_t remembered = m_pFile->GetCurrentIndex();
   int32_t found = 0;
   m_pFile->Reset();

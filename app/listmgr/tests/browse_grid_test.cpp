@@ -417,6 +417,8 @@ TEST_F(BrowseGridTest, AMillionRecordListScrollsToItsLastRowAndBack) {
   driver.runUntilIdle();
   EXPECT_EQ(g.GetTopRow(), 1);
   EXPECT_STREQ(g.GetDisplayText(1, 3), "NAME0000001");
+  EXPECT_EQ(g.FindRowOfRecord(999998), 999999) << "a row found without reading the records before it";
+  EXPECT_EQ(g.FindRowOfRecord(1000000), 0);
   list->Close();
   list.reset();
 }
