@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "KR8W32App.h"
+#include "desktop_display.h"
 #include "shared_controls_resources.h"
 #include "user_display.h"
 #include "vt32_shell_resources.h"
@@ -64,18 +65,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vt32: --screenshot works with --headless only\n");
     return 2;
   }
-  if (!headless) {
+  if (headless) {
+    setenv("VANTREL_DISPLAY", "headless", 1);
+  } else if (!win32::startDisplay()) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == 0)
       std::fprintf(stderr, "vt32: no display found (DISPLAY is not set): start vt32 on a desktop, or use --headless\n");
     else
-      std::fprintf(stderr, "vt32: this build cannot show windows on a desktop yet (display %s): use --headless\n", display);
+      std::fprintf(stderr, "vt32: no display found (DISPLAY %s does not open): start vt32 on a desktop, or use --headless\n",
+                   display);
     return 1;
   }
-  answerBoxesHeadless();
+  if (headless) answerBoxesHeadless();
   register_shared_controls_resources();
   register_vt32_shell_resources();
-  theApp.SetHeadless(true, screenshot);
+  theApp.SetHeadless(headless, screenshot);
   rest.push_back(nullptr);
   return AfxRunApplication(static_cast<int>(rest.size()) - 1, rest.data());
 }
