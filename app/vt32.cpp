@@ -19,6 +19,9 @@ CKR8W32App theApp;
 
 namespace {
 
+// The exit code when no display opens (scripts/run then starts the program headless).
+constexpr int kNoDisplay = 3;
+
 // Headless: a box that waits for the user is printed and answered with its cancel button;
 // a menu that waits closes.
 void answerBoxesHeadless() {
@@ -74,7 +77,7 @@ int main(int argc, char** argv) {
     else
       std::fprintf(stderr, "vt32: no display found (DISPLAY %s does not open): start vt32 on a desktop, or use --headless\n",
                    display);
-    return 1;
+    return kNoDisplay;
   }
   if (headless) answerBoxesHeadless();
   register_shared_controls_resources();

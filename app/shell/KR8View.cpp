@@ -56,6 +56,31 @@ void CKR8View::ReportNotAvailable(const char* command) {
   CKR8W32App::ShowAbortMsg(text.c_str(), "Message");
 }
 
+bool CKR8View::IsMenuBarMnemonic(HMENU menu, UINT key) {
+  if (menu == nullptr || key > 0xFF) return false;
+  char wanted = static_cast<char>(key >= 'a' && key <= 'z' ? key - 32 : key);
+  for (int i = 0, n = ::GetMenuItemCount(menu); i < n; ++i) {
+    char text[128] = {};
+    ::GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+    const char* amp = std::strchr(text, '&');
+    while (amp && amp[1] == '&') amp = std::strchr(amp + 2, '&');
+    if (amp && amp[1]) {
+      char c = amp[1] >= 'a' && amp[1] <= 'z' ? static_cast<char>(amp[1] - 32) : amp[1];
+      if (c == wanted) return true;
+    }
+  }
+  return false;
+}
+
+BOOL CKR8View::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_SYSKEYDOWN || msg->message == WM_SYSCHAR) {
+    CWnd* main = AfxGetMainWnd();
+    HMENU bar = main ? ::GetMenu(main->m_hWnd) : nullptr;
+    if (IsMenuBarMnemonic(bar, static_cast<UINT>(msg->wParam))) return FALSE;
+  }
+  return CFormView::PreTranslateMessage(msg);
+}
+
 void CKR8View::ShowServicePanel() {
   if (m_pBanner) m_pBanner->Destroy();
   if (CWnd* help = GetDlgItem(IDC_SERVICE_HELP)) help->ShowWindow(SW_SHOW);

@@ -45,6 +45,11 @@ class CKR8View : public CFormView {
   ServiceCategoryPanel* GetPanel() const { return m_pPanel.get(); }
   CenteredBitmap* GetBanner() const { return m_pBanner.get(); }
 
+  // Alt with a letter of the menu bar opens that menu, before the screen's own mnemonics (its
+  // "&Help" button would otherwise take Alt+H from the Help menu).
+  BOOL PreTranslateMessage(MSG* msg) override;
+  static bool IsMenuBarMnemonic(HMENU menu, UINT key);
+
   // Text of the message for a screen that is not available yet.
   static void ReportNotAvailable(const char* command);
 

@@ -522,7 +522,9 @@ TEST_F(ListProgram, WindowPositionIsKeptInKr8Size) {
 }
 
 TEST_F(ListProgram, AltHAOpensTheAboutBox) {
-  ASSERT_TRUE(start(""));
+  // On the list screen, whose "&Help" button shares the letter with the Help menu.
+  writeTable(file("ABOUT.DBF"), {{"Sal", "Sims"}});
+  ASSERT_TRUE(start(file("ABOUT.DBF")));
   std::string version;
   driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
     EXPECT_EQ(info.caption, "About Vantrel");
@@ -533,7 +535,10 @@ TEST_F(ListProgram, AltHAOpensTheAboutBox) {
     EXPECT_TRUE(picture.valid());
     d.click(d.findByText(info.dialog, "&Close"));
   });
-  ASSERT_TRUE(driver.chooseMenu(main()->m_hWnd, "&Help/&About Vantrel..."));
+  driver.whileMenuOpen([](uitest::Driver& d) { d.pressKey('A'); });
+  ASSERT_NE(view(), nullptr);
+  ::SetFocus(view()->GetDlgItem(IDC_SERVICE_NEXT)->m_hWnd);
+  driver.pressKey('H', false, false, true);
   driver.runUntilIdle();
   EXPECT_EQ(version, "Release 6.0.0 Build # 4501");
 }
