@@ -171,6 +171,22 @@ void CKR8W32View::OnActivateView(BOOL activate, CView* activated, CView* deactiv
   CKR8View::OnActivateView(activate, activated, deactivated);
 }
 
+CView* CKR8W32View::SwapScreen(CView* current, CRuntimeClass* target, void (*before)(CView*), void (*after)(CView*)) {
+  CFrameWnd* frame = current ? current->GetParentFrame() : nullptr;
+  if (frame == nullptr) return nullptr;
+  CCreateContext context;
+  context.m_pNewViewClass = target;
+  context.m_pCurrentDoc = current->GetDocument();
+  auto* next = dynamic_cast<CView*>(frame->CreateView(&context, AFX_IDW_PANE_FIRST));
+  if (next == nullptr) return nullptr;
+  if (before) before(next);
+  next->OnInitialUpdate();
+  if (after) after(next);
+  frame->SetActiveView(next);
+  current->DestroyWindow();
+  return next;
+}
+
 void CKR8W32View::OnListScreen(UINT id) {
   if (const CommandName* c = commandOf(id)) ReportNotAvailable(c->name);
 }

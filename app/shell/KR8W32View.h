@@ -15,6 +15,12 @@ class CKR8W32View : public CKR8View {
   void OnInitialUpdate() override;
   void OnDraw(CDC*) override {}
 
+  // The view-swapping protocol: the new screen is made in the same frame for the same document,
+  // `before` runs before its initial update, `after` after it, it becomes the active view and the
+  // old screen's window goes. Returns the new screen (null when it could not be made).
+  static CView* SwapScreen(CView* current, CRuntimeClass* target, void (*before)(CView*) = nullptr,
+                           void (*after)(CView*) = nullptr);
+
   void StartService(int16_t serviceId);
   int16_t GetCurrentUpdateService(int16_t groupId);
   void SaveDialogLayout();

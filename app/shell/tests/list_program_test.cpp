@@ -17,18 +17,44 @@
 #include "ChildFrm.h"
 #include "FileObject.h"
 #include "JobStore.h"
+#include "KR8ItemView.h"
 #include "KR8W32App.h"
 #include "KR8W32Doc.h"
 #include "KR8W32View.h"
 #include "MainFrm.h"
 #include "ParameterObject.h"
 #include "ServiceCategoryPanel.h"
+#include "ServicesStore.h"
 #include "ShellScreenTest.h"
 #include "shared_controls_resources.h"
 #include "ui_driver.h"
 #include "vt32_shell.h"
 #include "vt32_shell_resources.h"
 #include "wininet.h"
+
+// A secondary screen of a list window: it hands the window back to the main list screen when
+// the frame passes it a close request at its activation.
+class TestSecondaryScreen : public CKR8ItemView {
+  DECLARE_DYNCREATE(TestSecondaryScreen)
+ public:
+  TestSecondaryScreen() : CKR8ItemView(IDD_ITEM_FORM) {}
+
+ protected:
+  void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override {
+    CKR8ItemView::OnActivateView(activate, activated, deactivated);
+    auto* frame = dynamic_cast<CChildFrame*>(GetParentFrame());
+    if (activate && frame && frame->TakeCloseRequest()) CKR8W32View::SwapScreen(this, RUNTIME_CLASS(CKR8W32View));
+  }
+};
+IMPLEMENT_DYNCREATE(TestSecondaryScreen, CKR8ItemView)
+
+// A screen known as a process screen by its class name.
+class dBMgrPackProgress : public CKR8ItemView {
+  DECLARE_DYNCREATE(dBMgrPackProgress)
+ public:
+  dBMgrPackProgress() : CKR8ItemView(IDD_ITEM_FORM) {}
+};
+IMPLEMENT_DYNCREATE(dBMgrPackProgress, CKR8ItemView)
 
 namespace {
 
@@ -543,4 +569,87 @@ TEST_F(ListProgram, AltHAOpensTheAboutBox) {
   EXPECT_EQ(version, "Release 6.0.0 Build # 4501");
 }
 
+TEST_F(ListProgram, ASecondaryScreenGreysTheCommandsAndACloseRequestReturnsToTheMainScreen) {
+  writeTable(file("SWAP.DBF"), {{"Tam", "Toll"}});
+  ASSERT_TRUE(start(file("SWAP.DBF")));
+  CKR8W32Doc* doc = document();
+  ASSERT_TRUE(doc->IsCommandEnabled(ID_LIST_BROWSE));
+  ASSERT_NE(CKR8W32View::SwapScreen(view(), RUNTIME_CLASS(TestSecondaryScreen)), nullptr);
+  driver.runUntilIdle();
+  CMDIChildWnd* child = main()->MDIGetActive();
+  ASSERT_NE(dynamic_cast<TestSecondaryScreen*>(child->GetActiveView()), nullptr);
+  for (UINT id : {ID_LIST_BROWSE, ID_LIST_MODIFY, ID_PROCESS_COA, ID_PROCESS_UPDATE_LIST, ID_RESULTS_COA})
+    EXPECT_FALSE(doc->IsCommandEnabled(id)) << id;
+  // The close keys on the secondary screen bring the main list screen back; the list stays.
+  child->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  driver.runUntilIdle();
+  ASSERT_EQ(app->GetOpenDocumentCount(), 1);
+  ASSERT_NE(view(), nullptr) << "the main list screen is back";
+  EXPECT_TRUE(doc->IsCommandEnabled(ID_LIST_BROWSE));
+  EXPECT_NE(view()->GetPanel(), nullptr);
+  // On the main list screen the same keys close the list window.
+  main()->MDIGetActive()->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  driver.runUntilIdle();
+  EXPECT_EQ(app->GetOpenDocumentCount(), 0);
+}
+
+TEST_F(ListProgram, NothingClosesWhileAProcessScreenRuns) {
+  writeTable(file("BUSY.DBF"), {{"Uma", "Upton"}});
+  ASSERT_TRUE(start(file("BUSY.DBF")));
+  ASSERT_NE(CKR8W32View::SwapScreen(view(), RUNTIME_CLASS(dBMgrPackProgress)), nullptr);
+  driver.runUntilIdle();
+  std::string refusal = file("BUSY.RQ7") + " is in process.\nMust cancel the process before shutting down.";
+  CMDIChildWnd* child = main()->MDIGetActive();
+  expectBox(refusal, "&OK");
+  child->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
+  driver.runUntilIdle();
+  expectBox(refusal, "&OK");
+  child->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  driver.runUntilIdle();
+  expectBox(refusal, "&OK");
+  main()->SendMessage(WM_CLOSE);
+  driver.runUntilIdle();
+  EXPECT_EQ(app->GetOpenDocumentCount(), 1);
+  EXPECT_TRUE(::IsWindow(main()->m_hWnd));
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+}
+
+TEST_F(ListProgram, TheUpdateButtonFollowsTheJobRecord) {
+  writeTable(file("JOB.DBF"), {{"Val", "Vance"}});
+  ASSERT_TRUE(start(""));
+  ASSERT_NE(app->OpenDocumentFile(file("JOB.DBF").c_str()), nullptr);
+  app->CloseAllDocuments(TRUE);
+  // No job stored for the list (the record reads as all zero bytes), then a job with one byte set.
+  struct Case {
+    bool store;
+    bool shown;
+  } cases[] = {{false, false}, {true, true}};
+  for (const Case& c : cases) {
+    if (c.store) {
+      JobRecord record{};
+      record.WALKSEQ = 1;
+      ServicesStore store(file("JOB.DBF"));
+      ASSERT_TRUE(store.SaveJobRecord(record));
+    }
+    ASSERT_NE(app->OpenDocumentFile(file("JOB.DBF").c_str()), nullptr);
+    driver.runUntilIdle();
+    ASSERT_NE(view(), nullptr);
+    EXPECT_FALSE(document()->IsFirstOpen());
+    EXPECT_EQ(::IsWindowVisible(view()->GetDlgItem(IDC_SERVICE_UPDATE)->m_hWnd) != FALSE, c.shown) << c.store;
+    app->CloseAllDocuments(TRUE);
+  }
+}
+
+TEST_F(ListProgram, WebPagesWithoutAnAddressSaySo) {
+  ASSERT_TRUE(start(""));
+  for (UINT id : {ID_WEB_HOME, ID_WEB_SUPPORT, ID_WEB_DMM, ID_HELP_PAGE}) {
+    expectBox("This installation sets no address for this page.", "&OK");
+    main()->SendMessage(WM_COMMAND, id);
+    driver.runUntilIdle();
+  }
+  EXPECT_EQ(CMainFrame::PageAddress(ID_WEB_HOME), "");
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+}
+
 }  // namespace
+
