@@ -412,6 +412,11 @@ TEST_F(ListProgram, ListsThatDoNotOpenSaySoAndLeaveNothingBehind) {
   expectBox("is not a valid Vantrel format file", "&OK");
   EXPECT_EQ(app->OpenDocumentFile(file("BAD.DBF").c_str()), nullptr);
   EXPECT_EQ(readAll(file("BAD.RQ7")), "not a compound file");
+  // A table that cannot be opened: the settings file this open made is gone again.
+  std::ofstream(file("JUNK.DBF")) << "";
+  expectBox("Could not open " + file("JUNK.DBF"), "&OK");
+  EXPECT_EQ(app->OpenDocumentFile(file("JUNK.DBF").c_str()), nullptr);
+  EXPECT_FALSE(exists(file("JUNK.RQ7")));
   // A delimited list.
   std::ofstream(file("LIST.CSV")) << "FIRST,LAST\r\nIda,Irwin\r\nJo,Judd\r\n";
   expectBox("Converting a delimited file to dBase is not available", "&OK");
@@ -649,6 +654,37 @@ TEST_F(ListProgram, WebPagesWithoutAnAddressSaySo) {
   }
   EXPECT_EQ(CMainFrame::PageAddress(ID_WEB_HOME), "");
   EXPECT_EQ(driver.pendingAnswers(), 0u);
+}
+
+TEST_F(ListProgram, AnUpdateArchiveOpensItsListOnTheBanner) {
+  writeTable(file("UPD.DBF"), {{"Wes", "Wynn"}});
+  ASSERT_TRUE(start(""));
+  ASSERT_NE(app->OpenDocumentFile(file("UPD.DBF").c_str()), nullptr);
+  app->CloseAllDocuments(TRUE);
+  // The other product's file beside the program names the list under the archive's whole base
+  // name; a five-character key of another job's archive does not take it.
+  char folder[512] = {};
+  ASSERT_GT(::readlink("/proc/self/exe", folder, sizeof folder - 1), 0);
+  std::string profile = std::string(folder).substr(0, std::string(folder).rfind('/')) + "/PARCELON.INI";
+  std::string archive = "JOB" + std::to_string(::getpid()) + "77";
+  std::string other = std::to_string(::getpid()) + "77";
+  ::WritePrivateProfileStringA("Associated Files Section", archive.c_str(), file("UPD.DBF").c_str(), profile.c_str());
+  ::WritePrivateProfileStringA("Associated Files Section", other.substr(other.size() - 5).c_str(), "/nowhere/OTHER.DBF",
+                               profile.c_str());
+  std::ofstream(file(archive + ".qev")) << "x";
+  ASSERT_NE(app->OpenDocumentFile(file(archive + ".qev").c_str()), nullptr);
+  driver.runUntilIdle();
+  CKR8W32Doc* doc = document();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_TRUE(doc->IsUpdateArchive());
+  EXPECT_STREQ(doc->GetListPath(), file("UPD.RQ7").c_str());
+  EXPECT_NE(view()->GetBanner(), nullptr) << "an update archive opens on the banner";
+  EXPECT_EQ(view()->GetPanel(), nullptr);
+  EXPECT_FALSE(doc->IsCommandEnabled(ID_PROCESS_UPDATE_LIST));
+  EXPECT_TRUE(doc->IsCommandEnabled(ID_LIST_BROWSE));
+  app->CloseAllDocuments(TRUE);
+  ::WritePrivateProfileStringA("Associated Files Section", archive.c_str(), nullptr, profile.c_str());
+  ::WritePrivateProfileStringA("Associated Files Section", other.substr(other.size() - 5).c_str(), nullptr, profile.c_str());
 }
 
 }  // namespace
