@@ -687,5 +687,32 @@ TEST_F(ListProgram, AnUpdateArchiveOpensItsListOnTheBanner) {
   ::WritePrivateProfileStringA("Associated Files Section", other.substr(other.size() - 5).c_str(), nullptr, profile.c_str());
 }
 
+TEST_F(ListProgram, AMinimisedWindowKeepsTheWorkAreaInKr8Size) {
+  ASSERT_TRUE(start(""));
+  main()->MoveWindow(-32000, -32000, 160, 24);
+  RECT work{};
+  ASSERT_TRUE(::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+  main()->DestroyWindow();
+  EXPECT_EQ(static_cast<int>(profileInt("Kr8Size", "Kr8lx", -9)), work.left);
+  EXPECT_EQ(static_cast<int>(profileInt("Kr8Size", "Kr8ty", -9)), work.top);
+  EXPECT_EQ(static_cast<int>(profileInt("Kr8Size", "Kr8rx", -9)), work.right);
+  EXPECT_EQ(static_cast<int>(profileInt("Kr8Size", "Kr8by", -9)), work.bottom);
+}
+
+TEST_F(ListProgram, F1OnTheMainWindowOpensItsPageOnlyWithoutAListWindow) {
+  writeTable(file("HELP.DBF"), {{"Xia", "Xu"}});
+  ASSERT_TRUE(start(""));
+  HELPINFO help{};
+  help.cbSize = sizeof help;
+  expectBox("This installation sets no address for this page.", "&OK");
+  EXPECT_TRUE(main()->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&help)));
+  driver.runUntilIdle();
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  ASSERT_NE(app->OpenDocumentFile(file("HELP.DBF").c_str()), nullptr);
+  driver.runUntilIdle();
+  EXPECT_TRUE(main()->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&help))) << "handled, and nothing opens";
+  driver.runUntilIdle();
+}
+
 }  // namespace
 
