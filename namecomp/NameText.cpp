@@ -37,13 +37,15 @@ bool HasColumn(cNameLookup& table, const std::string& key, int n) { return table
 
 std::vector<std::string> SplitWords(const std::string& text) {
   std::vector<std::string> words;
-  size_t position = 0;
-  while (position < text.size()) {
-    size_t start = text.find_first_not_of(' ', position);
-    if (start == std::string::npos) break;
-    size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    words.push_back(text.substr(start, end - start));
+  words.reserve(8);
+  const char* data = text.data();
+  size_t size = text.size(), position = 0;
+  while (position < size) {
+    while (position < size && data[position] == ' ') ++position;
+    if (position == size) break;
+    size_t end = position;
+    while (end < size && data[end] != ' ') ++end;
+    words.emplace_back(data + position, end - position);
     position = end;
   }
   return words;
@@ -69,7 +71,10 @@ std::string UpperText(const cCharTables* tables, const std::string& text) {
   return upper;
 }
 
-bool SameNoCase(const std::string& a, const std::string& b) { return StrCompareNoCase(a.c_str(), b.c_str()) == 0; }
+bool SameNoCase(const std::string& a, const std::string& b) {
+  // Case folding keeps every character one byte, so texts of different lengths never match.
+  return a.size() == b.size() && StrCompareNoCase(a.c_str(), b.c_str()) == 0;
+}
 
 std::string WithoutPeriods(const std::string& text) {
   std::string result;
@@ -101,17 +106,34 @@ int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i
   int longest = std::max(1, int(table.GetKeyWordMaximum()));
   int k = std::min(longest, int(words.size() - i));
   if (k == 1) return table.Find(words[i].c_str()) ? 1 : 0;
-  // The longest run first, then one word shorter at a time.
-  std::string phrase = words[i];
-  std::vector<size_t> ends{phrase.size()};
-  for (int n = 1; n < k; ++n) {
-    phrase += ' ';
-    phrase += words[i + size_t(n)];
-    ends.push_back(phrase.size());
+  // The longest run first, then one word shorter at a time. A phrase longer than the key column
+  // is never found, so only the runs that fit are built, on the stack when they are short.
+  size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
+  size_t fits = 0, length = 0;
+  for (size_t n = 0; n < size_t(k); ++n) {
+    size_t next = length + (n ? 1 : 0) + words[i + n].size();
+    if (next > width) break;
+    length = next;
+    ++fits;
   }
-  for (; k >= 1; --k) {
-    phrase.resize(ends[size_t(k - 1)]);
-    if (table.Find(phrase.c_str())) return k;
+  if (!fits) return 0;
+  char small[256];
+  std::string large;
+  char* phrase = small;
+  if (length + 1 > sizeof small) {
+    large.resize(length + 1);
+    phrase = large.data();
+  }
+  size_t used = 0;
+  for (size_t n = 0; n < fits; ++n) {
+    if (n) phrase[used++] = ' ';
+    std::memcpy(phrase + used, words[i + n].data(), words[i + n].size());
+    used += words[i + n].size();
+  }
+  for (size_t n = fits; n >= 1; --n) {
+    phrase[used] = '\0';
+    if (table.Find(phrase)) return int(n);
+    if (n > 1) used -= words[i + n - 1].size() + 1;
   }
   return 0;
 }

@@ -7,37 +7,67 @@
 
 namespace proclib {
 
+namespace {
+
+// The tables cLookup::FoldUpper folds with (the built-in rules).
+const cCharTables& builtInTables() {
+  static const cCharTables tables;
+  return tables;
+}
+
+}  // namespace
+
+size_t cKeyIndex::TrimmedLength(const char* key, size_t width) {
+  while (width > 0 && key[width - 1] == ' ') --width;
+  return width;
+}
+
 cKeyIndex::cKeyIndex(const cLookup& table) : m_mask(0) {
   int rows = table.GetRowCount();
   int width = table.GetColumnWidth(1);
   if (rows <= 0 || width <= 0) return;
   uint32_t size = 16;
   while (size < uint32_t(rows) * 2) size *= 2;
-  m_slots.assign(size, 0);
+  m_slots.assign(size, Slot{0, 0});
   m_mask = size - 1;
   for (int row = 0; row < rows; ++row) {
     const char* key = reinterpret_cast<const char*>(table.GetRow(row));
-    uint32_t slot = Hash(key, width) & m_mask;
+    uint32_t hash = Hash(key, TrimmedLength(key, size_t(width)));
+    uint32_t slot = hash & m_mask;
     bool duplicate = false;
-    while (m_slots[slot] && !duplicate) {
-      duplicate = std::memcmp(table.GetRow(m_slots[slot] - 1), key, size_t(width)) == 0;
+    while (m_slots[slot].row && !duplicate) {
+      duplicate = std::memcmp(table.GetRow(m_slots[slot].row - 1), key, size_t(width)) == 0;
       if (!duplicate) slot = (slot + 1) & m_mask;
     }
-    if (!duplicate) m_slots[slot] = row + 1;  // the first of equal keys answers
+    if (!duplicate) m_slots[slot] = Slot{row + 1, hash};  // the first of equal keys answers
   }
 }
 
-uint32_t cKeyIndex::Hash(const char* key, int width) {
-  uint32_t hash = 2166136261u;
-  for (int i = 0; i < width; ++i) hash = (hash ^ static_cast<unsigned char>(key[i])) * 16777619u;
-  return hash ^ (hash >> 15);
+uint32_t cKeyIndex::Hash(const char* key, size_t length) {
+  // Eight characters at a time: the keys are short and asked for dozens of times a name.
+  uint64_t hash = 0x9E3779B97F4A7C15ull ^ length;
+  for (size_t i = 0; i < length; i += 8) {
+    uint64_t chunk = 0;
+    std::memcpy(&chunk, key + i, length - i < 8 ? length - i : 8);
+    hash = (hash ^ chunk) * 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 32;
+  }
+  return uint32_t(hash ^ (hash >> 17));
 }
 
-int32_t cKeyIndex::Find(const cLookup& table, const char* paddedKey) const {
+int32_t cKeyIndex::Find(const cLookup& table, const char* key, size_t length) const {
   if (m_slots.empty()) return -1;
-  int width = table.GetColumnWidth(1);
-  for (uint32_t slot = Hash(paddedKey, width) & m_mask; m_slots[slot]; slot = (slot + 1) & m_mask)
-    if (std::memcmp(table.GetRow(m_slots[slot] - 1), paddedKey, size_t(width)) == 0) return m_slots[slot] - 1;
+  size_t width = size_t(table.GetColumnWidth(1));
+  length = TrimmedLength(key, length);
+  uint32_t hash = Hash(key, length);
+  for (uint32_t slot = hash & m_mask; m_slots[slot].row; slot = (slot + 1) & m_mask) {
+    if (m_slots[slot].hash != hash) continue;
+    const unsigned char* row = table.GetRow(m_slots[slot].row - 1);
+    if (std::memcmp(row, key, length) != 0) continue;
+    size_t i = length;
+    while (i < width && row[i] == ' ') ++i;
+    if (i == width) return m_slots[slot].row - 1;
+  }
   return -1;
 }
 
@@ -50,26 +80,39 @@ cNameLookup::cNameLookup(const cLookup& table, std::shared_ptr<const cKeyIndex> 
 bool cNameLookup::Find(const char* key) {
   int width = GetColumnWidth(1);
   if (!key || m_nRowCount <= 0 || width <= 0) return false;
-  size_t length = std::strlen(key);
+  size_t length = strnlen(key, size_t(width) + 1);
   if (length > size_t(width)) return false;
+  // The key through the key tables' translation (characters that map to 0 dropped) and, for a
+  // folding table, the built-in capitals.
   char* work = m_key.data();
-  std::memcpy(work, key, length + 1);
-  if (m_pKeyTables) m_pKeyTables->Translate(work, 0);
-  if (m_bFold) FoldUpper(work);
-  length = std::strlen(work);
-  bool endsInPeriod = length > 1 && work[length - 1] == '.';
-  auto search = [&](size_t used) {
-    std::memset(work + used, ' ', size_t(width) - used);
-    int32_t row = m_index->Find(*this, work);
+  size_t used = 0;
+  if (m_pKeyTables) {
+    const unsigned char* translate = m_pKeyTables->m_translate;
+    for (size_t i = 0; i < length; ++i) {
+      unsigned char c = translate[static_cast<unsigned char>(key[i])];
+      if (c) work[used++] = char(c);
+    }
+  } else {
+    std::memcpy(work, key, length);
+    used = length;
+  }
+  if (m_bFold) {
+    const unsigned char* upper = builtInTables().m_upper;
+    for (size_t i = 0; i < used; ++i) work[i] = char(upper[static_cast<unsigned char>(work[i])]);
+  }
+  work[used] = '\0';
+  bool endsInPeriod = used > 1 && work[used - 1] == '.';
+  auto search = [&](size_t keyLength) {
+    int32_t row = m_index->Find(*this, work, keyLength);
     if (row < 0) return false;
     m_nCurrentRow = row;
     return true;
   };
   // As cLookup::Find: a key ending in a period is tried with it when the table has such keys,
   // then without it.
-  if (m_bKeyPeriod && endsInPeriod && search(length)) return true;
-  if (endsInPeriod) --length;
-  return search(length);
+  if (m_bKeyPeriod && endsInPeriod && search(used)) return true;
+  if (endsInPeriod) --used;
+  return search(used);
 }
 
 }  // namespace proclib

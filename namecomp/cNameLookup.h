@@ -19,12 +19,19 @@ namespace proclib {
 class cKeyIndex {
  public:
   explicit cKeyIndex(const cLookup& table);
-  // The first row whose key column equals the blank-padded key, or -1.
-  int32_t Find(const cLookup& table, const char* paddedKey) const;
+  // The first row whose key column equals the key of length characters padded with blanks, or
+  // -1; length is at most the key column's width.
+  int32_t Find(const cLookup& table, const char* key, size_t length) const;
 
  private:
-  static uint32_t Hash(const char* key, int width);
-  std::vector<int32_t> m_slots;  // row + 1; 0 is empty
+  // Over the key without its trailing blanks, so that a padded key and its unpadded text agree.
+  static uint32_t Hash(const char* key, size_t length);
+  static size_t TrimmedLength(const char* key, size_t width);
+  struct Slot {
+    int32_t row;  // row + 1; 0 is empty
+    uint32_t hash;
+  };
+  std::vector<Slot> m_slots;
   uint32_t m_mask;
 };
 

@@ -214,6 +214,7 @@ int cNameProcessor::ParseName(const char* fullName) {
   m_profile.clear();
   m_pattern.clear();
   m_message.clear();
+  m_messageKind = kNoMessage;
   std::memset(m_bitmap, 0, sizeof m_bitmap);
   m_bScoringDone = false;
   m_bDualFlag = false;

@@ -58,7 +58,7 @@ class cNameProcessor : public cProcessor {
   int GetNameType(int person) const { return m_nameType[person]; }
   const std::string& GetPattern() const { return m_pattern; }
   const std::string& GetProfile() const { return m_profile; }
-  const std::string& GetMessage() const { return m_message; }
+  const std::string& GetMessage() const;
   const uint8_t* GetBitmap() const { return m_bitmap; }
 
   void SetPrimaryMask(int mask) { m_nPrimaryMask = mask; }
@@ -137,7 +137,12 @@ class cNameProcessor : public cProcessor {
 
   std::string m_parts[2][kPartCount];
   uint8_t m_bitmap[3];
-  std::string m_pattern, m_profile, m_message;
+  std::string m_pattern, m_profile;
+  // The scoring message of the last parse, kept as its words until GetMessage writes it.
+  enum MessageKind { kNoMessage, kNeitherRatio, kFirstRatioMissing };
+  mutable std::string m_message;
+  mutable MessageKind m_messageKind = kNoMessage;
+  Words m_messageWords;
   int m_nPatternIndex, m_nSplitCode, m_nameType[2];
   bool m_bScoringDone, m_bDualFlag;
 
