@@ -37,9 +37,11 @@ bool HasColumn(cNameLookup& table, const std::string& key, int n) { return table
 
 std::vector<std::string> SplitWords(const std::string& text) {
   std::vector<std::string> words;
-  words.reserve(8);
   const char* data = text.data();
-  size_t size = text.size(), position = 0;
+  size_t size = text.size(), position = 0, count = 0;
+  for (size_t i = 0; i < size; ++i) count += data[i] != ' ' && (i == 0 || data[i - 1] == ' ');
+  if (!count) return words;
+  words.reserve(count);
   while (position < size) {
     while (position < size && data[position] == ' ') ++position;
     if (position == size) break;
@@ -142,7 +144,86 @@ int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i
 
 namespace proclib {
 
+namespace {
+
+// Whether column n of the table's current row, without its blank padding, is neither empty
+// nor the word.
+bool ColumnReplaces(const cLookup& table, int n, const char* word, size_t length) {
+  int width = table.GetColumnWidth(n);
+  char small[64];
+  std::vector<char> large;
+  char* buffer = small;
+  if (width + 1 > int(sizeof small)) {
+    large.resize(size_t(width) + 1);
+    buffer = large.data();
+  }
+  table.GetColumn(n, buffer);
+  const char* first = buffer;
+  while (*first == ' ') ++first;
+  const char* end = first + std::strlen(first);
+  while (end > first && end[-1] == ' ') --end;
+  size_t valueLength = size_t(end - first);
+  return valueLength && !(valueLength == length && std::memcmp(first, word, length) == 0);
+}
+
+}  // namespace
+
+bool AnyWordFound(cNameLookup& table, const std::string& text) {
+  size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
+  char small[256];
+  std::vector<char> large;
+  char* word = small;
+  if (width + 1 > sizeof small) {
+    large.resize(width + 1);
+    word = large.data();
+  }
+  const char* data = text.c_str();
+  for (const char* c = data; *c;) {
+    if (*c == ' ') {
+      ++c;
+      continue;
+    }
+    const char* end = c;
+    while (*end && *end != ' ') ++end;
+    size_t length = size_t(end - c);
+    if (length <= width) {  // a longer word is never found
+      std::memcpy(word, c, length);
+      word[length] = '\0';
+      if (table.Find(word)) return true;
+    }
+    c = end;
+  }
+  return false;
+}
+
 void ReplaceWordsByColumn(char* text, size_t size, cNameLookup& table, int n) {
+  // Most texts keep every word: find out on the text itself before taking it apart.
+  bool replaces = false;
+  size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
+  char small[256];
+  std::vector<char> large;
+  char* word = small;
+  if (width + 1 > sizeof small) {
+    large.resize(width + 1);
+    word = large.data();
+  }
+  for (const char* c = text; *c && !replaces;) {
+    if (*c == ' ') {
+      ++c;
+      continue;
+    }
+    const char* end = c;
+    while (*end && *end != ' ') ++end;
+    size_t length = size_t(end - c);
+    // A word longer than the key column is never found.
+    if (length <= width) {
+      std::memcpy(word, c, length);
+      word[length] = '\0';
+      replaces = table.Find(word) && ColumnReplaces(table, n, word, length);
+    }
+    c = end;
+  }
+  if (!replaces) return;
   std::vector<std::string> words = SplitWords(text);
   bool replaced = false;
   for (std::string& word : words) {

@@ -72,6 +72,11 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind) {
     default:
       break;
   }
+  // A word "a" alone becomes "A" (the text is rebuilt only then).
+  bool lonelyA = false;
+  for (const char* c = text; *c && !lonelyA; ++c)
+    lonelyA = *c == 'a' && (c == text || c[-1] == ' ') && (c[1] == ' ' || !c[1]);
+  if (!lonelyA) return;
   std::vector<std::string> words = SplitWords(text);
   bool changed = false;
   for (std::string& word : words)

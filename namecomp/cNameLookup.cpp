@@ -30,9 +30,13 @@ cKeyIndex::cKeyIndex(const cLookup& table) : m_mask(0) {
   while (size < uint32_t(rows) * 2) size *= 2;
   m_slots.assign(size, Slot{0, 0});
   m_mask = size - 1;
+  std::vector<char> padded(size_t(width) + kHashPadding, '\0');
   for (int row = 0; row < rows; ++row) {
     const char* key = reinterpret_cast<const char*>(table.GetRow(row));
-    uint32_t hash = Hash(key, TrimmedLength(key, size_t(width)));
+    size_t length = TrimmedLength(key, size_t(width));
+    std::memcpy(padded.data(), key, length);
+    std::memset(padded.data() + length, 0, kHashPadding);
+    uint32_t hash = Hash(padded.data(), length);
     uint32_t slot = hash & m_mask;
     bool duplicate = false;
     while (m_slots[slot].row && !duplicate) {
@@ -44,21 +48,23 @@ cKeyIndex::cKeyIndex(const cLookup& table) : m_mask(0) {
 }
 
 uint32_t cKeyIndex::Hash(const char* key, size_t length) {
-  // Eight characters at a time: the keys are short and asked for dozens of times a name.
+  // Eight characters at a time (the zeros after the key complete the last eight): the keys are
+  // short and asked for dozens of times a name.
   uint64_t hash = 0x9E3779B97F4A7C15ull ^ length;
   for (size_t i = 0; i < length; i += 8) {
-    uint64_t chunk = 0;
-    std::memcpy(&chunk, key + i, length - i < 8 ? length - i : 8);
+    uint64_t chunk;
+    std::memcpy(&chunk, key + i, 8);
     hash = (hash ^ chunk) * 0xFF51AFD7ED558CCDull;
     hash ^= hash >> 32;
   }
   return uint32_t(hash ^ (hash >> 17));
 }
 
-int32_t cKeyIndex::Find(const cLookup& table, const char* key, size_t length) const {
+int32_t cKeyIndex::Find(const cLookup& table, char* key, size_t length) const {
   if (m_slots.empty()) return -1;
   size_t width = size_t(table.GetColumnWidth(1));
   length = TrimmedLength(key, length);
+  std::memset(key + length, 0, kHashPadding);
   uint32_t hash = Hash(key, length);
   for (uint32_t slot = hash & m_mask; m_slots[slot].row; slot = (slot + 1) & m_mask) {
     if (m_slots[slot].hash != hash) continue;
@@ -74,31 +80,23 @@ int32_t cKeyIndex::Find(const cLookup& table, const char* key, size_t length) co
 cNameLookup::cNameLookup(const cLookup& table, std::shared_ptr<const cKeyIndex> index, std::unique_ptr<cLookup> owned)
     : cLookup(table), m_owned(std::move(owned)), m_index(std::move(index)) {
   if (!m_index) m_index = std::make_shared<cKeyIndex>(table);
-  m_key.assign(size_t(GetColumnWidth(1)) + 1, '\0');
+  m_key.assign(size_t(GetColumnWidth(1)) + cKeyIndex::kHashPadding, '\0');
 }
 
 bool cNameLookup::Find(const char* key) {
   int width = GetColumnWidth(1);
   if (!key || m_nRowCount <= 0 || width <= 0) return false;
-  size_t length = strnlen(key, size_t(width) + 1);
-  if (length > size_t(width)) return false;
   // The key through the key tables' translation (characters that map to 0 dropped) and, for a
-  // folding table, the built-in capitals.
+  // folding table, the built-in capitals; a key longer than the key column is never there.
   char* work = m_key.data();
-  size_t used = 0;
-  if (m_pKeyTables) {
-    const unsigned char* translate = m_pKeyTables->m_translate;
-    for (size_t i = 0; i < length; ++i) {
-      unsigned char c = translate[static_cast<unsigned char>(key[i])];
-      if (c) work[used++] = char(c);
-    }
-  } else {
-    std::memcpy(work, key, length);
-    used = length;
-  }
-  if (m_bFold) {
-    const unsigned char* upper = builtInTables().m_upper;
-    for (size_t i = 0; i < used; ++i) work[i] = char(upper[static_cast<unsigned char>(work[i])]);
+  const unsigned char* translate = m_pKeyTables ? m_pKeyTables->m_translate : nullptr;
+  const unsigned char* upper = builtInTables().m_upper;
+  size_t used = 0, length = 0;
+  for (; key[length]; ++length) {
+    if (length == size_t(width)) return false;
+    unsigned char c = static_cast<unsigned char>(key[length]);
+    if (translate && !(c = translate[c])) continue;
+    work[used++] = char(m_bFold ? upper[c] : c);
   }
   work[used] = '\0';
   bool endsInPeriod = used > 1 && work[used - 1] == '.';

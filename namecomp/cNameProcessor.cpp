@@ -249,11 +249,7 @@ int cNameProcessor::ParseName(const char* fullName) {
       if (!person[kSuffix].empty()) person[kSuffix] = "," + person[kSuffix];
 
   int result = two ? kTwoPersons : 0;
-  auto anyWordIn = [&](const std::string& part, cNameLookup& table) {
-    for (const std::string& w : SplitWords(part))
-      if (table.Find(w.c_str())) return true;
-    return false;
-  };
+  auto anyWordIn = [&](const std::string& part, cNameLookup& table) { return AnyWordFound(table, part); };
   if (anyWordIn(m_parts[0][kFirstName], *m_firstName)) result |= kFirstNameHit;
   if (anyWordIn(m_parts[0][kLastName], *m_lastName)) result |= kLastNameHit;
   if (anyWordIn(m_parts[1][kFirstName], *m_firstName)) result |= kFirstName2Hit;
