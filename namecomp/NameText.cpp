@@ -9,6 +9,41 @@
 
 namespace proclib {
 
+namespace {
+
+// A work buffer of the given size, on the stack when it is short (name table texts are).
+class cShortBuffer {
+ public:
+  explicit cShortBuffer(size_t size) : m_data(m_small) {
+    if (size > sizeof m_small) {
+      m_large.resize(size);
+      m_data = m_large.data();
+    }
+  }
+  cShortBuffer(const cShortBuffer&) = delete;
+  cShortBuffer& operator=(const cShortBuffer&) = delete;
+  char* data() { return m_data; }
+
+ private:
+  char m_small[256];
+  std::vector<char> m_large;
+  char* m_data;
+};
+
+// Column n of the table's current row without its blank padding on either side, as a range of
+// the buffer.
+void TrimmedColumn(const cLookup& table, int n, cShortBuffer& buffer, const char** first, size_t* length) {
+  table.GetColumn(n, buffer.data());
+  const char* start = buffer.data();
+  while (*start == ' ') ++start;
+  const char* end = start + std::strlen(start);
+  while (end > start && end[-1] == ' ') --end;
+  *first = start;
+  *length = size_t(end - start);
+}
+
+}  // namespace
+
 bool IsInitial(const std::string& word) {
   unsigned char first = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
   bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
@@ -16,21 +51,11 @@ bool IsInitial(const std::string& word) {
 }
 
 std::string ColumnOf(const cLookup& table, int n) {
-  // Name table columns are short: read them on the stack.
-  char small[64];
-  std::vector<char> large;
-  int width = table.GetColumnWidth(n);
-  char* buffer = small;
-  if (width + 1 > int(sizeof small)) {
-    large.resize(size_t(width) + 1);
-    buffer = large.data();
-  }
-  table.GetColumn(n, buffer);
-  const char* first = buffer;
-  while (*first == ' ') ++first;
-  const char* end = first + std::strlen(first);
-  while (end > first && end[-1] == ' ') --end;
-  return std::string(first, size_t(end - first));
+  cShortBuffer buffer(size_t(std::max(0, table.GetColumnWidth(n))) + 1);
+  const char* first;
+  size_t length;
+  TrimmedColumn(table, n, buffer, &first, &length);
+  return std::string(first, length);
 }
 
 bool HasColumn(cNameLookup& table, const std::string& key, int n) { return table.Find(key.c_str()) && !ColumnOf(table, n).empty(); }
@@ -119,13 +144,8 @@ int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i
     ++fits;
   }
   if (!fits) return 0;
-  char small[256];
-  std::string large;
-  char* phrase = small;
-  if (length + 1 > sizeof small) {
-    large.resize(length + 1);
-    phrase = large.data();
-  }
+  cShortBuffer buffer(length + 1);
+  char* phrase = buffer.data();
   size_t used = 0;
   for (size_t n = 0; n < fits; ++n) {
     if (n) phrase[used++] = ' ';
@@ -149,20 +169,10 @@ namespace {
 // Whether column n of the table's current row, without its blank padding, is neither empty
 // nor the word.
 bool ColumnReplaces(const cLookup& table, int n, const char* word, size_t length) {
-  int width = table.GetColumnWidth(n);
-  char small[64];
-  std::vector<char> large;
-  char* buffer = small;
-  if (width + 1 > int(sizeof small)) {
-    large.resize(size_t(width) + 1);
-    buffer = large.data();
-  }
-  table.GetColumn(n, buffer);
-  const char* first = buffer;
-  while (*first == ' ') ++first;
-  const char* end = first + std::strlen(first);
-  while (end > first && end[-1] == ' ') --end;
-  size_t valueLength = size_t(end - first);
+  cShortBuffer buffer(size_t(std::max(0, table.GetColumnWidth(n))) + 1);
+  const char* first;
+  size_t valueLength;
+  TrimmedColumn(table, n, buffer, &first, &valueLength);
   return valueLength && !(valueLength == length && std::memcmp(first, word, length) == 0);
 }
 
@@ -170,13 +180,8 @@ bool ColumnReplaces(const cLookup& table, int n, const char* word, size_t length
 
 bool AnyWordFound(cNameLookup& table, const std::string& text) {
   size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
-  char small[256];
-  std::vector<char> large;
-  char* word = small;
-  if (width + 1 > sizeof small) {
-    large.resize(width + 1);
-    word = large.data();
-  }
+  cShortBuffer buffer(width + 1);
+  char* word = buffer.data();
   const char* data = text.c_str();
   for (const char* c = data; *c;) {
     if (*c == ' ') {
@@ -200,13 +205,8 @@ void ReplaceWordsByColumn(char* text, size_t size, cNameLookup& table, int n) {
   // Most texts keep every word: find out on the text itself before taking it apart.
   bool replaces = false;
   size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
-  char small[256];
-  std::vector<char> large;
-  char* word = small;
-  if (width + 1 > sizeof small) {
-    large.resize(width + 1);
-    word = large.data();
-  }
+  cShortBuffer buffer(width + 1);
+  char* word = buffer.data();
   for (const char* c = text; *c && !replaces;) {
     if (*c == ' ') {
       ++c;

@@ -48,6 +48,7 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind) {
       std::vector<std::string> words;
       {
         std::vector<std::string> source = SplitWords(text);
+        words.reserve(source.size());
         for (size_t i = 0; i < source.size();) {
           int length = PhraseAt(*m_lastName, source, i);
           std::string cased = length ? ColumnOf(*m_lastName, 4) : std::string();

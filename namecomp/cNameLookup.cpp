@@ -1,6 +1,7 @@
 // cNameLookup and cKeyIndex (see cNameLookup.h).
 #include "cNameLookup.h"
 
+#include <array>
 #include <cstring>
 
 #include "cCharTables.h"
@@ -14,6 +15,14 @@ const cCharTables& builtInTables() {
   static const cCharTables tables;
   return tables;
 }
+
+constexpr std::array<unsigned char, 256> identityTable() {
+  std::array<unsigned char, 256> table{};
+  for (int i = 0; i < 256; ++i) table[size_t(i)] = static_cast<unsigned char>(i);
+  return table;
+}
+constexpr std::array<unsigned char, 256> kIdentityTable = identityTable();
+const unsigned char* const kIdentity = kIdentityTable.data();
 
 }  // namespace
 
@@ -90,13 +99,22 @@ bool cNameLookup::Find(const char* key) {
   // folding table, the built-in capitals; a key longer than the key column is never there.
   char* work = m_key.data();
   const unsigned char* translate = m_pKeyTables ? m_pKeyTables->m_translate : nullptr;
-  const unsigned char* upper = builtInTables().m_upper;
+  // Without folding, characters map to themselves.
+  const unsigned char* upper = m_bFold ? builtInTables().m_upper : kIdentity;
+  const size_t limit = size_t(width);
   size_t used = 0, length = 0;
-  for (; key[length]; ++length) {
-    if (length == size_t(width)) return false;
-    unsigned char c = static_cast<unsigned char>(key[length]);
-    if (translate && !(c = translate[c])) continue;
-    work[used++] = char(m_bFold ? upper[c] : c);
+  if (translate) {
+    for (; key[length]; ++length) {
+      if (length == limit) return false;
+      unsigned char c = translate[static_cast<unsigned char>(key[length])];
+      if (c) work[used++] = char(upper[c]);
+    }
+  } else {
+    for (; key[length]; ++length) {
+      if (length == limit) return false;
+      work[length] = char(upper[static_cast<unsigned char>(key[length])]);
+    }
+    used = length;
   }
   work[used] = '\0';
   bool endsInPeriod = used > 1 && work[used - 1] == '.';

@@ -220,6 +220,7 @@ bool cNameProcessor::RunTest(int test, const Words& words, int mask, Scores* sco
 
 void cNameProcessor::ApplyRuleTable(const Words& source, int mask, Scores* scores) {
   Words words;
+  words.reserve(source.size());
   for (size_t i = 0; i < source.size(); ++i) {
     if (source.size() >= 3 && i + 1 < source.size() && IsLNPrefix(source[i])) {
       words.push_back(source[i] + " " + source[i + 1]);
@@ -349,6 +350,7 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
     }
   }
   Words counted;
+  counted.reserve(n);
   for (const std::string& w : words)
     if (!IsSuffix(w) || IsFirst(w) || IsLast(w)) counted.push_back(w);
   if (counted.size() == 3 && IsInitial(counted[1]) && !IsInitial(counted[2])) {
@@ -377,6 +379,7 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
 
   // The words that tell given names from surnames.
   Words remaining;
+  remaining.reserve(n);
   for (size_t i = 0; i < n;) {
     int suffixLength = PhraseAt(*m_suffix, words, i);
     if (suffixLength && !IsFirst(words[i]) && !IsLast(words[i])) {

@@ -119,10 +119,13 @@ class cNameProcessor : public cProcessor {
   void Classify(const Words& words, int mode, std::string* classes, std::vector<int>* counts);
   bool SplitByCode(const Words& words, int code, std::string* first, std::string* second, int* mask1, int* mask2);
 
+  enum RatioState : uint8_t { kRatioUnknown, kNoRatio, kHasRatio };
   struct WordFacts {
     std::string word;
     uint8_t asked, found;
     int32_t rows[6];  // per table bit, when found
+    RatioState ratioState;
+    double ratio;  // LNFNRatio, once read
   };
   WordFacts& FactsOf(const std::string& w, int bit);
   cNameLookup* TableOf(int bit);
