@@ -139,12 +139,12 @@ void cAddressLineParser::StreetForm(char* line, int lineSize, AddressWorkRecord&
     CaseText(spanish, sizeof spanish);
     bool after = false;
     if (!strcasecmp(spanish, "Via")) {
-      // VIA follows the name when the name comes first in the caller's line.
+      // VIA follows the name when the name comes before a VIA that does not open the caller's line.
       std::string upperName = record.StreetName;
       for (char& c : upperName) c = char(toupper((unsigned char)c));
       const char* at = upperName.empty() ? nullptr : strstr(inputLine, upperName.c_str());
       const char* via = strstr(inputLine, "VIA");
-      after = at && via && at < via && at != inputLine;
+      after = at && via && at < via && via != inputLine;
     }
     name = after ? Joined({name.c_str(), spanish}) : Joined({spanish, name.c_str()});
     record.Suffix[0] = '\0';
