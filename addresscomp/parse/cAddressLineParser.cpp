@@ -6,17 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "FieldText.h"
 #include "cCaseProcessor.h"
 #include "cStreetProcessor.h"
-
-namespace {
-
-template <size_t N>
-void SetField(char (&field)[N], const char* text) {
-  snprintf(field, N, "%s", text ? text : "");
-}
-
-}  // namespace
 
 cAddressLineParser::cAddressLineParser(bool loadSuffixFile)
     : m_nErrorCode(0),
@@ -74,24 +66,24 @@ void cAddressLineParser::CaseText(char* text, int size) {
 void cAddressLineParser::CopyStreetProcessorParts(AddressWorkRecord& record) {
   const cStreetProcessor& sp = *m_pStreetProcessor;
   if (sp.GetPart(cStreetProcessor::kBoxWords)[0]) {
-    SetField(record.AddressRange, sp.GetPart(cStreetProcessor::kBoxNumber));
-    SetField(record.StreetName, sp.GetPart(cStreetProcessor::kRouteName));
-    SetField(record.PreDirection, "");
-    SetField(record.Suffix, "");
-    SetField(record.PostDirection, "");
+    CopyField(record.AddressRange, sp.GetPart(cStreetProcessor::kBoxNumber));
+    CopyField(record.StreetName, sp.GetPart(cStreetProcessor::kRouteName));
+    CopyField(record.PreDirection, "");
+    CopyField(record.Suffix, "");
+    CopyField(record.PostDirection, "");
   } else {
-    SetField(record.AddressRange, sp.GetPart(cStreetProcessor::kRange));
-    SetField(record.PreDirection, sp.GetPart(cStreetProcessor::kPreDirectional));
-    SetField(record.StreetName, sp.GetPart(cStreetProcessor::kStreetName));
-    SetField(record.Suffix, sp.GetPart(cStreetProcessor::kSuffix));
-    SetField(record.PostDirection, sp.GetPart(cStreetProcessor::kPostDirectional));
+    CopyField(record.AddressRange, sp.GetPart(cStreetProcessor::kRange));
+    CopyField(record.PreDirection, sp.GetPart(cStreetProcessor::kPreDirectional));
+    CopyField(record.StreetName, sp.GetPart(cStreetProcessor::kStreetName));
+    CopyField(record.Suffix, sp.GetPart(cStreetProcessor::kSuffix));
+    CopyField(record.PostDirection, sp.GetPart(cStreetProcessor::kPostDirectional));
   }
-  SetField(record.Garbage, sp.GetPart(cStreetProcessor::kExtraWords));
-  SetField(record.SuiteName, sp.GetPart(cStreetProcessor::kUnitDesignator));
-  SetField(record.SuiteRange, sp.GetPart(cStreetProcessor::kUnitNumber));
-  SetField(record.PrivateMailboxNumber, sp.GetPart(cStreetProcessor::kMailboxNumber));
-  SetField(record.PrivateMailboxName, sp.GetPart(cStreetProcessor::kMailboxDesignator));
-  SetField(record.Urbanization, sp.GetPart(cStreetProcessor::kUrbanization));
+  CopyField(record.Garbage, sp.GetPart(cStreetProcessor::kExtraWords));
+  CopyField(record.SuiteName, sp.GetPart(cStreetProcessor::kUnitDesignator));
+  CopyField(record.SuiteRange, sp.GetPart(cStreetProcessor::kUnitNumber));
+  CopyField(record.PrivateMailboxNumber, sp.GetPart(cStreetProcessor::kMailboxNumber));
+  CopyField(record.PrivateMailboxName, sp.GetPart(cStreetProcessor::kMailboxDesignator));
+  CopyField(record.Urbanization, sp.GetPart(cStreetProcessor::kUrbanization));
   switch (sp.GetResultType()) {
     case 1: m_nAddressType = kPoBox; break;
     case 2:

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "FieldText.h"
 #include "cAddressLineParser.h"
 
 namespace {
@@ -27,12 +28,6 @@ void RemoveBlanks(char* text) {
 
 void Write(char* out, int size, const std::string& text) {
   if (size > 0) snprintf(out, size_t(size), "%s", text.c_str());
-}
-
-template <size_t N>
-void AppendWord(char (&field)[N], const char* text) {
-  size_t n = strlen(field);
-  if (*text) snprintf(field + n, N - n, "%s%s", n ? " " : "", text);
 }
 
 std::string Joined(std::initializer_list<const char*> parts) {
@@ -123,8 +118,8 @@ void cAddressLineParser::ApplyPmbRule(AddressWorkRecord& record) {
   if (!record.PrivateMailboxName[0] || !strcasecmp(record.PrivateMailboxName, "PMB") ||
       !strcasecmp(record.PrivateMailboxName, "#"))
     return;
-  AppendWord(record.Garbage, record.PrivateMailboxName);
-  AppendWord(record.Garbage, record.PrivateMailboxNumber);
+  AppendField(record.Garbage, record.PrivateMailboxName);
+  AppendField(record.Garbage, record.PrivateMailboxNumber);
   CaseField(record.Garbage, sizeof record.Garbage);
   record.PrivateMailboxName[0] = record.PrivateMailboxNumber[0] = '\0';
 }

@@ -10,6 +10,7 @@
 
 #include "AddressText.h"
 #include "AddressTokens.h"
+#include "FieldText.h"
 #include "cAddressLineParser.h"
 
 using namespace address_tokens;
@@ -26,19 +27,6 @@ bool HasLetter(const char* t) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Appends text to a fixed field with one blank between, as far as the field holds it.
-template <size_t N>
-void AppendWord(char (&field)[N], const char* text) {
-  size_t n = strlen(field);
-  if (!*text) return;
-  snprintf(field + n, N - n, "%s%s", n ? " " : "", text);
-}
-
-template <size_t N>
-void SetField(char (&field)[N], const char* text) {
-  snprintf(field, N, "%s", text);
-}
 
 }  // namespace
 
@@ -320,7 +308,7 @@ int cAddressLineParser::FindStreetStart() {
     bool avenue = !strcasecmp(suffix, "AVE") || !strcasecmp(suffix, "AVENUE");
     bool bypass = !strcasecmp(suffix, "BYP") || !strcasecmp(suffix, "BYPASS");
     if (avenue || bypass) {
-      SetField(k[count - 2].text, avenue ? "AVENUE" : "BYPASS");
+      CopyField(k[count - 2].text, avenue ? "AVENUE" : "BYPASS");
       k[count - 1].role = rStreetWord;
       return count - 1;
     }
@@ -472,7 +460,7 @@ void cAddressLineParser::AssignRolesAfterStart(int s) {
           AbbreviateDirectional(k[i].text);
           char joined[kTokenBytes];
           snprintf(joined, sizeof joined, "%s%s", k[i].text, k[post].text);
-          SetField(k[i].text, joined);
+          CopyField(k[i].text, joined);
           k[post].role = rDropped;
           k[i].role = rPostDirectional;
         } else {
@@ -504,7 +492,7 @@ void cAddressLineParser::AssignRolesAfterStart(int s) {
             k[i].role = rStreetWord;
             k[unitNumber].role = rStreetWord;
           } else if ((!strcmp(k[i].text, "ROUTE") || !strcmp(k[i].text, "RTE")) && unitNumber >= 0 && noDesignator) {
-            SetField(k[i].text, "ROUTE");
+            CopyField(k[i].text, "ROUTE");
             k[i].role = rStreetWord;
             k[unitNumber].role = rStreetWord;
           } else {
@@ -628,28 +616,28 @@ void cAddressLineParser::CopyResult(AddressWorkRecord& record) {
   for (int i = 0; i < count; ++i) {
     char* t = k[i].text;
     switch (k[i].role) {
-      case rHouseNumber: AppendWord(record.AddressRange, t); break;
-      case rPreDirectional: SetField(record.PreDirection, t); break;
+      case rHouseNumber: AppendField(record.AddressRange, t); break;
+      case rPreDirectional: CopyField(record.PreDirection, t); break;
       case rStreetWord:
         if ((!record.PostDirection[0] || !m_bSpanishStreetType) &&
             strlen(record.StreetName) + (record.StreetName[0] ? 1 : 0) + strlen(t) < kTokenLimit)
-          AppendWord(record.StreetName, t);
+          AppendField(record.StreetName, t);
         break;
       case rSuffix: {
         char suffix[kTokenBytes];
-        SetField(suffix, t);
+        CopyField(suffix, t);
         StandardizeSuffix(suffix);
-        SetField(record.Suffix, suffix);
+        CopyField(record.Suffix, suffix);
         break;
       }
-      case rPostDirectional: SetField(record.PostDirection, t); break;
+      case rPostDirectional: CopyField(record.PostDirection, t); break;
       case rUnitDesignator: {
         static const char* const kShortForms[][2] = {
             {"FRONT", "FRNT"}, {"LOBBY", "LBBY"}, {"OFFICE", "OFC"}, {"PENTHOUSE", "PH"}};
         const char* text = t;
         for (const auto& row : kShortForms)
           if (!strcmp(t, row[0])) text = row[1];
-        SetField(record.SuiteName, text);
+        CopyField(record.SuiteName, text);
         break;
       }
       case rUnitNumber: {
@@ -660,13 +648,13 @@ void cAddressLineParser::CopyResult(AddressWorkRecord& record) {
         if (n + strlen(gap) + strlen(number) < 30) snprintf(record.SuiteRange + n, sizeof record.SuiteRange - n, "%s%s", gap, number);
         break;
       }
-      case rGarbage: AppendWord(record.Garbage, t); break;
-      case rPmbDesignator: SetField(record.PrivateMailboxName, t); break;
-      case rPmbNumber: SetField(record.PrivateMailboxNumber, t); break;
+      case rGarbage: AppendField(record.Garbage, t); break;
+      case rPmbDesignator: CopyField(record.PrivateMailboxName, t); break;
+      case rPmbNumber: CopyField(record.PrivateMailboxNumber, t); break;
       default: break;
     }
   }
-  if (m_szOverflow[0]) AppendWord(record.Garbage, m_szOverflow);
+  if (m_szOverflow[0]) AppendField(record.Garbage, m_szOverflow);
   addresstext::TrimRight(record.AddressRange);
 }
 
@@ -687,7 +675,7 @@ bool cAddressLineParser::SplitHouseNumberSuffix() {
     if (!unitNumber && isalpha((unsigned char)hyphen[1])) {
       if (m_nTokenCount >= kMaxTokens) return false;
       TokenSlot& unit = k[m_nTokenCount++];
-      SetField(unit.text, hyphen + 1);
+      CopyField(unit.text, hyphen + 1);
       unit.tokenClass = cUnitNumber;
       unit.role = rUnitNumber;
       *hyphen = '\0';
@@ -704,7 +692,7 @@ bool cAddressLineParser::SplitHouseNumberSuffix() {
   size_t digits = strspn(t, "0123456789");
   if (digits && t[digits] && m_nTokenCount < kMaxTokens) {
     TokenSlot& unit = k[m_nTokenCount++];
-    SetField(unit.text, t + digits);
+    CopyField(unit.text, t + digits);
     unit.tokenClass = cUnitNumber;
     unit.role = rUnitNumber;
     t[digits] = '\0';
