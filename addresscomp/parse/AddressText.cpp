@@ -4,6 +4,8 @@
 #include <cstring>
 #include <strings.h>
 
+#include "cRegExp.h"
+
 namespace addresstext {
 
 int TrimRight(char* text) {
@@ -207,5 +209,12 @@ void MixedCaseText(char* text, int mode) {
 }
 
 void MixedCaseName(char* text) { MixedCaseText(text, 2); }
+
+int FindMatchStart(const char* text, const cRegExpMatch& match) {
+  proclib::cString matched = match.GetMatchText();
+  if (matched.IsEmpty()) return -1;
+  const char* at = strstr(text, matched);
+  return at ? int(at - text) : -1;
+}
 
 }  // namespace addresstext

@@ -4,6 +4,8 @@
 // the same names with other rules.
 #pragma once
 
+class cRegExpMatch;
+
 namespace addresstext {
 
 int TrimRight(char* text);
@@ -31,5 +33,8 @@ bool IsApostrophe(int c);
 // Mode 2 writes the words of the address list in capitals, mode 1 those of the name list.
 void MixedCaseText(char* text, int mode);
 void MixedCaseName(char* text);
+
+// The position of the first occurrence of the last match's text in the text, -1 when none.
+int FindMatchStart(const char* text, const cRegExpMatch& match);
 
 }  // namespace addresstext

@@ -2,6 +2,8 @@
 // mixed casing of names.
 #include "AddressText.h"
 
+#include "cRegExp.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -121,4 +123,16 @@ TEST(AddressText, MixedCaseNames) {
   char plain[] = "GD NW";
   MixedCaseText(plain, 0);
   EXPECT_STREQ(plain, "Gd Nw");
+}
+
+TEST(AddressText, MatchStart) {
+  cRegExp pattern;
+  pattern.Compile("B[O]*X", 1);
+  cRegExpMatch match;
+  const char* text = "12 BOX 5 BOX 6";
+  ASSERT_TRUE(pattern.Match(text + 9, match));
+  EXPECT_STREQ(match.GetMatchText(), "BOX");
+  // The first occurrence of the matched text, wherever the match itself was.
+  EXPECT_EQ(FindMatchStart(text, match), 3);
+  EXPECT_EQ(FindMatchStart("NONE", match), -1);
 }
