@@ -83,7 +83,9 @@ void cAddressLineParser::CopyStreetProcessorParts(AddressWorkRecord& record) {
   CopyField(record.SuiteRange, sp.GetPart(cStreetProcessor::kUnitNumber));
   CopyField(record.PrivateMailboxNumber, sp.GetPart(cStreetProcessor::kMailboxNumber));
   CopyField(record.PrivateMailboxName, sp.GetPart(cStreetProcessor::kMailboxDesignator));
-  CopyField(record.Urbanization, sp.GetPart(cStreetProcessor::kUrbanization));
+  // A caller's urbanization survives a reading that finds none.
+  const char* urbanization = sp.GetPart(cStreetProcessor::kUrbanization);
+  if (urbanization[0] || !m_bUrbanizationGiven) CopyField(record.Urbanization, urbanization);
   switch (sp.GetResultType()) {
     case 1: m_nAddressType = kPoBox; break;
     case 2:

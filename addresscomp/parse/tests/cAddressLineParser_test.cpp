@@ -57,6 +57,16 @@ TEST(AddressLineParser, AlternativesEndAndKeepAGivenUrbanization) {
   while (parser.ParseNextAlternative(record) && alternatives < 200) ++alternatives;
   EXPECT_LT(alternatives, 200);
   EXPECT_STREQ(record.Urbanization, "URB LAS FLORES");
+
+  AddressWorkRecord street{};
+  Set(street.Urbanization, "URB LAS FLORES");
+  char plain[] = "123 N MAIN ST";
+  parser.ParseAddressLine(plain, street, "NY");
+  EXPECT_TRUE(parser.IsParsedByStreetProcessor());
+  EXPECT_STREQ(street.Urbanization, "URB LAS FLORES");
+  while (parser.ParseNextAlternative(street)) {
+  }
+  EXPECT_STREQ(street.Urbanization, "URB LAS FLORES");
 }
 
 TEST(AddressLineParser, PreParsedModeOnlyFormatsBoxLines) {
