@@ -102,6 +102,7 @@ struct ReceivedRequest {
   std::string user;      // "-" when no credentials came
   std::string password;  // "ok", "wrong" or "-"
   std::string postedBody;
+  std::string soapAction, contentType;  // "-" when the request had none
 };
 
 class TestHttpServer {
@@ -195,6 +196,10 @@ class TestHttpServer {
       r.user = fields[5];
       r.password = fields[6];
       if (fields.size() > 7) r.postedBody = fields[7];
+      if (fields.size() > 9) {
+        r.soapAction = fields[8];
+        r.contentType = fields[9];
+      }
       list.push_back(r);
     }
     return list;

@@ -4,7 +4,8 @@ answers HEAD, and follows rules the test writes to a JSON file (status codes, bo
 stalls, redirects, Basic challenges, replies without Content-Length). Every request is recorded
 as one line: method, path, headers (the Authorization header only as the user name it
 carries and whether its password matched), and the body's length, as one tab-separated line:
-method, path, agent, announced length, body length, user, "ok"/"wrong", and a posted body.
+method, path, agent, announced length, body length, user, "ok"/"wrong", a posted body, and
+the SOAPAction and Content-Type headers ("-" when absent).
 
 Usage: http_test_server.py --address A --port-file F --root DIR --record F --rules F
                            [--cert PEM --key PEM]
@@ -72,7 +73,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                   str(body_length), user if user is not None else "-",
                   "-" if user is None else ("ok" if entry["auth_ok"] else "wrong"),
                   # A posted text is kept (a posted form never carries a password here).
-                  body.decode("latin-1").replace("\t", " ").replace("\n", " ") if self.command == "POST" else ""]
+                  body.decode("latin-1").replace("\t", " ").replace("\n", " ") if self.command == "POST" else "",
+                  self.headers.get("SOAPAction", "-"), self.headers.get("Content-Type", "-")]
         with self.server.record_lock, open(self.server.record_file, "a") as f:
             f.write("\t".join(fields) + "\n")
 
