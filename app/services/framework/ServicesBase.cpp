@@ -1,0 +1,54 @@
+#include "ServicesBase.h"
+
+#include <map>
+
+#include "CWnd.h"
+#include "ReportPainter.h"
+#include "ServicesStore.h"
+#include "FileObject.h"
+
+namespace {
+
+std::map<std::string, ServicesBase::Maker>& Makers() {
+  static std::map<std::string, ServicesBase::Maker> makers;
+  return makers;
+}
+
+}  // namespace
+
+ServicesBase::ServicesBase(CWnd* owner) : m_pOwner(owner), m_pReportPainter(new ReportPainter) {
+  if (owner && owner->GetSafeHwnd()) {
+    RECT client = {};
+    owner->GetClientRect(&client);
+    m_nClientWidth = static_cast<int16_t>(client.right - client.left);
+    m_nClientHeight = static_cast<int16_t>(client.bottom - client.top);
+  }
+}
+
+ServicesBase::~ServicesBase() = default;
+
+void ServicesBase::RegisterMaker(const std::string& className, Maker maker) {
+  Makers()[className] = std::move(maker);
+}
+
+void ServicesBase::UnregisterMaker(const std::string& className) { Makers().erase(className); }
+
+std::unique_ptr<ServicesBase> ServicesBase::Make(const std::string& className, CWnd* owner) {
+  auto found = Makers().find(className);
+  if (found == Makers().end() || !found->second) return nullptr;
+  return found->second(owner);
+}
+
+void ServicesBase::LoadBillingInfo() {
+  ServicesStore store(std::string(""));
+  store.LoadBilling();
+  m_Billing = store.GetBilling();
+}
+
+void ServicesBase::LoadJobRecord() {
+  ServicesStore store(m_pList);
+  store.LoadJobRecord();
+  m_JobRecord = store.GetJobRecord();
+}
+
+void ServicesBase::SetMessage(const char* text) { lstrcpynA(m_szMessage, text ? text : "", sizeof(m_szMessage)); }
