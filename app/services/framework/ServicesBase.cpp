@@ -3,6 +3,7 @@
 #include <map>
 
 #include "CWnd.h"
+#include "MatchKeyMaker.h"
 #include "ReportPainter.h"
 #include "ServicesStore.h"
 #include "FileObject.h"
@@ -16,7 +17,8 @@ std::map<std::string, ServicesBase::Maker>& Makers() {
 
 }  // namespace
 
-ServicesBase::ServicesBase(CWnd* owner) : m_pOwner(owner), m_pReportPainter(new ReportPainter) {
+ServicesBase::ServicesBase(CWnd* owner)
+    : m_pOwner(owner), m_pMatchKeyMaker(new MatchKeyMaker), m_pReportPainter(new ReportPainter) {
   if (owner && owner->GetSafeHwnd()) {
     RECT client = {};
     owner->GetClientRect(&client);
@@ -25,7 +27,13 @@ ServicesBase::ServicesBase(CWnd* owner) : m_pOwner(owner), m_pReportPainter(new 
   }
 }
 
-ServicesBase::~ServicesBase() = default;
+// The owned objects go in the order update table, job table, key maker, report painter.
+ServicesBase::~ServicesBase() {
+  m_pUpdateTable.reset();
+  m_pJobTable.reset();
+  m_pMatchKeyMaker.reset();
+  m_pReportPainter.reset();
+}
 
 void ServicesBase::RegisterMaker(const std::string& className, Maker maker) {
   Makers()[className] = std::move(maker);

@@ -19,9 +19,12 @@
 #include "PaymentRecord.h"
 #include "PhoneCheckRecords.h"
 
+#include "PriceTable.h"
+
 class CWnd;
 class CDC;
 class FileObject;
+class MatchKeyMaker;
 class ReportPainter;
 
 // One column of the job table.
@@ -50,37 +53,81 @@ class ServicesBase {
   static void UnregisterMaker(const std::string& className);
   static std::unique_ptr<ServicesBase> Make(const std::string& className, CWnd* owner);
 
-  // Slots with base bodies (the services override them).
-  virtual void OnPriceChanged(int32_t) {}
-  virtual void DefineJobFields() {}
-  virtual bool CheckInputFields(int32_t) { return false; }
-  virtual bool CheckOutputFields() { return false; }
-  virtual bool CheckUpdateOptions() { return true; }
-  virtual void UpdateNextRecord(int32_t) {}
-  virtual void CloseUpdateProcess() {}
-  virtual void CreateUpdateProcess() {}
-  virtual void ShowUpdateTime() {}
-  virtual void CheckFieldSizes() {}
-  virtual void CreateSecondResultsPage() {}
-  virtual void OnUpdateFinished() {}
-  virtual double GetResultJobNumber() { return 0.0; }
-  virtual void PrintReportSummary(CDC*) {}
-  virtual void PrintReportDetail(CDC*) {}
-  virtual void ShowResultsPage() {}
-  virtual void CreateResultsPage() {}
-  virtual void DestroyResultsPage() {}
-  // Slot 50: the billing record from the program-wide store.
-  virtual void LoadBillingInfo();
-  // Slot 51: the list's stored job record (all zero when none is stored).
-  virtual void LoadJobRecord();
-  virtual void LoadResults() {}
-  virtual void PrintReportTitle(CDC*) {}
-  virtual void CreateFormatPages() {}
-  virtual void DestroyFormatPages() {}
-  virtual void OnFormatCommand(int32_t) {}
-  virtual void RefreshFormatPage() {}
-  virtual bool CheckCityStateZipUpdate() { return false; }
-  virtual bool CheckUpdateFields() { return true; }
+  // The virtual operations, in slot order; the services override them.
+  virtual bool IsFieldEntryComplete(int16_t entry);                         // 0
+  virtual void LoadServicePrice();                                          // 3
+  virtual void OnPriceChanged(int32_t) {}                                   // 4
+  virtual bool CreateJobTable();                                            // 8
+  virtual void CloseJobTable();                                             // 9
+  virtual bool AppendJobRecord();                                           // 10
+  virtual bool HasExportedRecords() { return m_JobRecord.PROCESSED > 0; }   // 11
+  virtual bool GetTrimmedFieldValue(int16_t entry);                         // 12
+  // Fills column entry of the job table's current record for list record index recordIndex;
+  // false, with the message set, when the job table refuses the value.
+  virtual bool FillJobField(int32_t recordIndex, int16_t entry);           // 13
+  virtual void SaveJobRecord();                                             // 14
+  // Draws a job number that no file beside the list and no other list's association uses and
+  // fills the job record; false, with the message set, when no free number was found.
+  virtual bool MakeJobFileNames();                                          // 15
+  virtual void AddKeyFields();                                              // 16
+  virtual void DefineJobFields() {}                                         // 17
+  virtual void DeleteJobTable();                                            // 18
+  virtual void ResetJobFields();                                            // 19
+  virtual void AddAddressFields();                                          // 20
+  virtual void AddCityStateZipFields();                                     // 21
+  virtual void AddNameFields();                                             // 22
+  virtual void AddZip4Fields();                                             // 23
+  virtual void AddMoveFields();                                             // 24
+  virtual void AddDsfFields();                                              // 25
+  virtual void AddOutputField(int32_t serviceFieldId, uint8_t inputFlag);   // 26
+  virtual bool CheckInputFields(int32_t) { return false; }                  // 27
+  virtual bool CheckOutputFields() { return false; }                        // 28
+  virtual bool CheckUpdateOptions() { return true; }                        // 31
+  virtual void UpdateNextRecord(int32_t) {}                                 // 32
+  virtual void CloseUpdateProcess() {}                                      // 33
+  virtual void CreateUpdateProcess() {}                                     // 34
+  virtual void ShowUpdateTime() {}                                          // 35
+  virtual void CheckFieldSizes() {}                                         // 37
+  virtual void CreateSecondResultsPage() {}                                 // 39
+  virtual void OnUpdateFinished() {}                                        // 40
+  virtual double GetResultJobNumber() { return 0.0; }                       // 42
+  virtual void PrintReportSummary(CDC*) {}                                  // 43
+  virtual void PrintReportDetail(CDC*) {}                                   // 44
+  virtual void ShowResultsPage() {}                                         // 45
+  virtual void CreateResultsPage() {}                                       // 46
+  virtual void DestroyResultsPage() {}                                      // 47
+  virtual void LoadBillingInfo();                                           // 50: program-wide billing
+  virtual void LoadJobRecord();                                             // 51: the list's job record
+  virtual void LoadResults() {}                                             // 52
+  virtual void PrintReportTitle(CDC*) {}                                    // 60
+  virtual void PrintReportPage(CDC*, void*) {}                              // 61
+  virtual void CreateFormatPages() {}                                       // 66
+  virtual void DestroyFormatPages() {}                                      // 67
+  virtual void OnFormatCommand(int32_t) {}                                  // 68
+  virtual void RefreshFormatPage() {}                                       // 73
+  virtual bool CheckCityStateZipUpdate() { return false; }                  // 76
+  virtual bool CheckUpdateFields() { return true; }                         // 90
+
+  // Notes the list's path under the job's five-character key in "PARCELON.INI".
+  void RecordAssociatedFile();
+  // The wizard's warning before the order: false, with the message, when the Address field
+  // may be too short for a full address.
+  bool CheckAddressFieldLength(char* message, size_t size);
+  void UpdateMappingModes();
+  // The draw of a job number for a service; tests give their own.
+  using JobNumberDraw = std::function<double(int16_t serviceId)>;
+  void SetJobNumberDraw(JobNumberDraw draw) { m_drawJobNumber = std::move(draw); }
+  static double DrawJobNumber(int16_t serviceId);
+  static bool IsChangeOfAddressJob(int16_t serviceId);
+
+  FileObject* GetJobTable() const { return m_pJobTable.get(); }
+  MatchKeyMaker* GetMatchKeyMaker() const { return m_pMatchKeyMaker.get(); }
+  int16_t GetEntryCount() const { return m_nEntryCount; }
+  const JobFieldEntry& GetEntry(int16_t i) const { return m_Entries[i]; }
+  int16_t GetNameMode() const { return m_nNameMode; }
+  int16_t GetCityStateZipMode() const { return m_nCityStateZipMode; }
+  int32_t GetAppendedRecords() const { return m_nAppendedRecords; }
+  const PriceRecord& GetPriceRecord() const { return m_PriceRecord; }
 
   // What the wizard sets directly.
   FileObject* m_pList = nullptr;
@@ -111,8 +158,26 @@ class ServicesBase {
   void SetMessage(const char* text);
 
  protected:
+  void ExportStreetAddress(int16_t entry, bool& ok);
+  void SplitLastLineEntry(int16_t entry);
+  void BuildFullName(char* output, size_t size);
+  void StripPhoneEntry(int16_t entry, bool& ok);
+  void BuildSuiteText(char* suite, size_t size, const char* mailboxName, const char* mailboxNumber);
+  void ReadListSuite(char* suite, size_t size);
+  bool PutJobField(int16_t entry, const char* value);
+  int32_t ColumnWidth(const JobFieldEntry& entry) const;
+  bool JobNumberInUse(double jobNumber) const;
+  void FormatJobFileNames();
+
   CWnd* m_pOwner;
+  std::unique_ptr<FileObject> m_pJobTable;
+  std::unique_ptr<FileObject> m_pUpdateTable;
+  std::unique_ptr<MatchKeyMaker> m_pMatchKeyMaker;
   std::unique_ptr<ReportPainter> m_pReportPainter;
+  JobNumberDraw m_drawJobNumber;
+  PriceRecord m_PriceRecord = {};
+  int16_t m_nNameMode = 0;
+  int16_t m_nCityStateZipMode = 0;
   DupCheckOptions m_DupCheckOptions = {};
   PhoneCheckOptions m_PhoneCheckOptions = {};
   JobFieldEntry m_Entries[kMaxFieldEntries] = {};

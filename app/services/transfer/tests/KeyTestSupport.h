@@ -17,6 +17,7 @@
 #include "FieldList.h"
 #include "FileObject.h"
 #include "IParse.h"
+#include "ServiceCatalogues.h"
 #include "ServiceFieldNames.h"
 #include "UtilityObject.h"
 #include "class_registry.h"
@@ -59,18 +60,19 @@ struct Column {
   int32_t length;
 };
 
-// A dBase list of character columns, open, with each service column mapped to its field id.
+// A dBase list of character columns, open, with each service column mapped to its field id and
+// every service field known with its catalogue lengths. Without rows an existing file is opened.
 class ListTable {
  public:
   ListTable(const std::string& path, const std::vector<Column>& columns,
-            const std::vector<std::vector<std::string>>& rows) {
+            const std::vector<std::vector<std::string>>& rows, bool create = true) {
     std::vector<FieldDescriptor> fields(columns.size() + 1);
     for (size_t i = 0; i < columns.size(); ++i) {
       std::strcpy(fields[i].name, columns[i].name);
       fields[i].type = 'C';
       fields[i].length = columns[i].length;
     }
-    {
+    if (create) {
       FileObject table;
       EXPECT_TRUE(table.Create(path.c_str(), fields.data(), int32_t(columns.size()), 1));
       for (const auto& row : rows) {
@@ -80,9 +82,17 @@ class ListTable {
       EXPECT_TRUE(table.Close());
     }
     EXPECT_TRUE(list.Open(path.c_str()));
+    for (ServiceGroup group : {ServiceGroup::Address, ServiceGroup::AdvanceAddress, ServiceGroup::Bus,
+                               ServiceGroup::Dup, ServiceGroup::Phone, ServiceGroup::Services}) {
+      const ServiceCatalogue& catalogue = CatalogueOf(group);
+      for (size_t i = 0; i < catalogue.rowCount; ++i) {
+        const ServiceFieldRow& row = catalogue.rows[i];
+        fieldList.AddField(row.id, row.name, row.minLength, row.maxLength, -1, 0);
+      }
+    }
     for (size_t i = 0; i < columns.size(); ++i) {
       int32_t id = ServiceFieldNames::FindFieldName(columns[i].name);
-      if (id >= 0) fieldList.AddField(id, columns[i].name, 0, columns[i].length, list.FieldOffset(int16_t(i)), columns[i].length);
+      if (id >= 0) fieldList.SetMapping(id, list.FieldOffset(int16_t(i)), columns[i].length);
     }
     list.SetFieldList(&fieldList);
     list.BuildFieldMap();
