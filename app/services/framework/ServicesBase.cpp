@@ -29,6 +29,7 @@ ServicesBase::ServicesBase(CWnd* owner)
 
 // The owned objects go in the order update table, job table, key maker, report painter.
 ServicesBase::~ServicesBase() {
+  ClearCardNumber();
   m_pUpdateTable.reset();
   m_pJobTable.reset();
   m_pMatchKeyMaker.reset();

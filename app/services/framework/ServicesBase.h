@@ -57,6 +57,13 @@ class ServicesBase {
   virtual bool IsFieldEntryComplete(int16_t entry);                         // 0
   virtual void LoadServicePrice();                                          // 3
   virtual void OnPriceChanged(int32_t) {}                                   // 4
+  // The payment line into out (size bytes). With mask the card number shows its last four
+  // digits only; without, the full line exists only while the job holds the number in memory:
+  // false and an empty line otherwise (a purchase order needs no number).
+  virtual bool FormatPaymentLine(bool mask, char* out, size_t size);       // 5
+  virtual void FormatCardHolderLine(char* out, size_t size);               // 6
+  // The stored payment, then the remembered card's display fields over it.
+  virtual void LoadPayment();                                               // 7
   virtual bool CreateJobTable();                                            // 8
   virtual void CloseJobTable();                                             // 9
   virtual bool AppendJobRecord();                                           // 10
@@ -107,6 +114,21 @@ class ServicesBase {
   virtual void RefreshFormatPage() {}                                       // 73
   virtual bool CheckCityStateZipUpdate() { return false; }                  // 76
   virtual bool CheckUpdateFields() { return true; }                         // 90
+
+  // The remembered card of "User Id Section", masked, into payment; a card-number code of an
+  // earlier release found under "User Id" is turned into its masked form and removed. False
+  // when no card is remembered.
+  static bool LoadRememberedCard(PaymentRecord& payment);
+  // The card number entered for the current order, kept in memory only.
+  void SetCardNumber(const char* digits);
+  void ClearCardNumber();
+  const PaymentRecord& GetPayment() const { return m_Payment; }
+  PaymentRecord& PaymentRef() { return m_Payment; }
+  // The card-number code: eight characters per digit, the marker and the digit's four bits.
+  static constexpr char kCardGroupMarker[] = "1001";
+  static void DecodeCardNumber(const char* code, char* out, size_t size);
+  static int DecodeCardGroup(const char* group);
+  static int GroupToDigit(const char* bits);
 
   // Notes the list's path under the job's five-character key in "PARCELON.INI".
   void RecordAssociatedFile();
@@ -197,4 +219,5 @@ class ServicesBase {
   PaymentRecord m_Payment = {};
   JobRecord m_JobRecord = {};
   char m_szMessage[kMessageSize + 1] = {};
+  char m_szCardNumber[30] = {};
 };

@@ -185,10 +185,3 @@ void ServicesBase::RecordAssociatedFile() {
                              ProgramFolder::FileIn(kAssociationFile).c_str());
 }
 
-void ServicesBase::LoadServicePrice() {
-  PriceTable table(m_pList);
-  table.Open();
-  table.SetWalkSequence(m_bWalkSequence);
-  m_PriceRecord = table.Lookup(m_nServiceId);
-  table.Close();
-}
