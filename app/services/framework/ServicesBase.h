@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +90,10 @@ class ServicesBase {
   virtual void AddOutputField(int32_t serviceFieldId, uint8_t inputFlag);   // 26
   virtual bool CheckInputFields(int32_t) { return false; }                  // 27
   virtual bool CheckOutputFields() { return false; }                        // 28
+  // Opens the returned update table and the sorted key file; false with the message set.
+  virtual bool OpenUpdateFile();                                            // 29
+  // Matches and applies the next batch of at most 20 update records; true when more remain.
+  virtual bool ReadMatchedUpdateRecord();                                   // 30
   virtual bool CheckUpdateOptions() { return true; }                        // 31
   virtual void UpdateNextRecord(int32_t) {}                                 // 32
   virtual void CloseUpdateProcess() {}                                      // 33
@@ -97,6 +102,7 @@ class ServicesBase {
   virtual void CheckFieldSizes() {}                                         // 37
   virtual void CreateSecondResultsPage() {}                                 // 39
   virtual void OnUpdateFinished() {}                                        // 40
+  virtual int FindUpdateField(int32_t serviceFieldId);                      // 41
   virtual double GetResultJobNumber() { return 0.0; }                       // 42
   virtual void PrintReportSummary(CDC*) {}                                  // 43
   virtual void PrintReportDetail(CDC*) {}                                   // 44
@@ -143,6 +149,14 @@ class ServicesBase {
   static bool IsChangeOfAddressJob(int16_t serviceId);
 
   FileObject* GetJobTable() const { return m_pJobTable.get(); }
+  FileObject* GetUpdateTable() const { return m_pUpdateTable.get(); }
+  int32_t GetUpdateRecordCount() const { return m_nUpdateRecordCount; }
+  int32_t GetCurrentUpdateRecord() const { return m_nCurrentUpdateRecord; }
+  int32_t GetUpdateStep() const { return m_nUpdateStep; }
+  int32_t GetReturnedRecord() const { return m_nReturnedRecord; }
+  // Update records that matched no list record (not near enough, not in the key file).
+  int32_t GetUnmatchedCount() const { return m_nUnmatched; }
+  bool HasMatchError() const { return m_bMatchError != 0; }
   MatchKeyMaker* GetMatchKeyMaker() const { return m_pMatchKeyMaker.get(); }
   int16_t GetEntryCount() const { return m_nEntryCount; }
   const JobFieldEntry& GetEntry(int16_t i) const { return m_Entries[i]; }
@@ -190,12 +204,29 @@ class ServicesBase {
   int32_t ColumnWidth(const JobFieldEntry& entry) const;
   bool JobNumberInUse(double jobNumber) const;
   void FormatJobFileNames();
+  struct KeyIndexEntry {
+    char key[12];  // 10 characters, then zero bytes
+    int32_t recordIndex;
+  };
+  static_assert(sizeof(KeyIndexEntry) == 16, "the sorted key file's 16-byte entry");
+  enum class MatchForm { Code, Address };
+  bool ReadKeyEntry(int32_t index, KeyIndexEntry& entry);
+  int32_t KeyEntryCount() const;
+  bool FindListRecord();
+  bool MatchUpdateRecord(MatchForm form);
+  bool FindKey(const char* key, int32_t& position);
+  bool ChooseNearestRecord(const char* key, int32_t position, int32_t& record);
+  void SetMatchError(int which);
 
   CWnd* m_pOwner;
   std::unique_ptr<FileObject> m_pJobTable;
   std::unique_ptr<FileObject> m_pUpdateTable;
   std::unique_ptr<MatchKeyMaker> m_pMatchKeyMaker;
   std::unique_ptr<ReportPainter> m_pReportPainter;
+  std::unique_ptr<FILE, int (*)(FILE*)> m_pKeyFile{nullptr, fclose};
+  uint8_t m_bKeyFound = 0;
+  uint8_t m_bMatchError = 0;
+  int32_t m_nUnmatched = 0;
   JobNumberDraw m_drawJobNumber;
   PriceRecord m_PriceRecord = {};
   int16_t m_nNameMode = 0;
