@@ -12,3 +12,4 @@ extern const char* const kSecondaryPatternRows[];  // "SecondaryPatterns": class
 extern const char* const kRegionRows[];            // "Regions": flags, low, high
 extern const char* const kSuffixKeywordRowsA[];    // suffixes allowed before the name, by ZIP
 extern const char* const kSuffixKeywordRowsB[];    // suffixes allowed as the whole name, by ZIP
+extern const char* const kDirectionalZipRows[];    // ZIPs where a second pre-directional may join the first

@@ -480,13 +480,35 @@ char AdoExcelObj::GetFieldType(int16_t index) {
   }
 }
 
+// The widest text a database number of the type reads as: its digits, a sign, and for
+// fractions the point and the six decimals of "%f". Zero for types that are not numbers.
+int32_t AdoExcelObj::NumberTextWidth(int32_t adoType, int32_t precision) {
+  switch (adoType) {
+    case adTinyInt: return 4;
+    case adUnsignedTinyInt: return 3;
+    case adSmallInt: return 6;
+    case adUnsignedSmallInt: return 5;
+    case adInteger: return 11;
+    case adUnsignedInt: return 10;
+    case adBigInt: return 20;
+    case adUnsignedBigInt: return 20;
+    case adSingle: return 16;
+    case adDouble: return 32;
+    case adDecimal:
+    case adNumeric: return std::max(precision, 1) + 9;
+    default: return 0;
+  }
+}
+
 int32_t AdoExcelObj::ColumnLength(int16_t index) {
   FieldPtr field = Column(index);
   if (!field) return -1;
   try {
     if (m_bExcel) return field->GetPrecision();
     if (TypeLetter(field->GetType(), true) == 'M') return field->GetPrecision();
-    return static_cast<int32_t>(field->GetDefinedSize());
+    // A database number's defined size is its width in bytes (4 for a long); its text needs
+    // room for every digit, or 12345 would read "1234" and a ZIP code lose its last digit.
+    return std::max(static_cast<int32_t>(field->GetDefinedSize()), NumberTextWidth(field->GetType(), field->GetPrecision()));
   } catch (const _com_error& error) {
     SetProviderError(error);
     return -1;

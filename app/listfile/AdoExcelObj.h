@@ -98,6 +98,7 @@ class AdoExcelObj : public FileBase {
   bool ValueText(int16_t index, std::string& text);
   const FieldMapEntry* MappedEntry(int32_t id) const;
   int32_t ColumnLength(int16_t index);
+  static int32_t NumberTextWidth(int32_t adoType, int32_t precision);
 
   char m_szLastUpdate[15];
   char m_szFileTime[15];

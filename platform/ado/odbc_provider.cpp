@@ -5,6 +5,7 @@
 #include <sqlext.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -49,41 +50,85 @@ double oleDate(int year, int month, int day, int hour, int minute, int second) {
   return date >= 0 ? date + time : date - time;
 }
 
+// How a column's values are fetched. Debian's MDB Tools driver writes each value in its own
+// form whatever C type is asked for (a date as a 16-byte timestamp, a currency value as text,
+// a single as 4 bytes), refuses SQL_C_DOUBLE for integers and gives small integers below zero
+// as unsigned through SQL_C_LONG; only its text and the types that match its own are right.
+// So numbers other than doubles come as text, and every fixed-size value lands in a buffer
+// larger than any native form.
+enum class Fetch { Text, NumberText, Double, Boolean, Timestamp, Binary };
+
 struct ColumnFetch {
   DataTypeEnum type;
-  SQLSMALLINT fetchAs;
+  Fetch fetch;
 };
 
-ColumnFetch columnType(SQLSMALLINT sqlType) {
+ColumnFetch columnType(SQLSMALLINT sqlType, SQLULEN columnSize) {
   switch (sqlType) {
-    case SQL_SMALLINT: return {adSmallInt, SQL_C_DOUBLE};
-    case SQL_INTEGER: return {adInteger, SQL_C_DOUBLE};
-    case SQL_TINYINT: return {adUnsignedTinyInt, SQL_C_DOUBLE};
-    case SQL_BIGINT: return {adBigInt, SQL_C_DOUBLE};
-    case SQL_REAL: return {adSingle, SQL_C_DOUBLE};
-    case SQL_FLOAT:
-    case SQL_DOUBLE: return {adDouble, SQL_C_DOUBLE};
+    case SQL_SMALLINT: return {adSmallInt, Fetch::NumberText};
+    case SQL_INTEGER: return {adInteger, Fetch::NumberText};
+    case SQL_TINYINT: return {adUnsignedTinyInt, Fetch::NumberText};
+    case SQL_BIGINT: return {adBigInt, Fetch::NumberText};
+    case SQL_REAL: return {adSingle, Fetch::NumberText};
+    case SQL_FLOAT: return {adDouble, Fetch::NumberText};  // the driver's name for a single
+    case SQL_DOUBLE: return {adDouble, Fetch::Double};
     case SQL_NUMERIC:
-    case SQL_DECIMAL: return {adNumeric, SQL_C_DOUBLE};
-    case SQL_BIT: return {adBoolean, SQL_C_LONG};
+    case SQL_DECIMAL: return {adNumeric, Fetch::NumberText};
+    case SQL_BIT: return {adBoolean, Fetch::Boolean};
     case SQL_DATE:
     case SQL_TYPE_DATE:
     case SQL_TIMESTAMP:
     case SQL_TYPE_TIMESTAMP:
     case SQL_TIME:
-    case SQL_TYPE_TIME: return {adDBTimeStamp, SQL_C_TYPE_TIMESTAMP};
+    case SQL_TYPE_TIME: return {adDBTimeStamp, Fetch::Timestamp};
     case SQL_LONGVARCHAR:
-    case SQL_WLONGVARCHAR: return {adLongVarWChar, SQL_C_CHAR};
+    case SQL_WLONGVARCHAR: return {adLongVarWChar, Fetch::Text};
     case SQL_CHAR:
-    case SQL_WCHAR: return {adWChar, SQL_C_CHAR};
+    case SQL_WCHAR: return {adWChar, Fetch::Text};
     case SQL_VARCHAR:
-    case SQL_WVARCHAR: return {adVarWChar, SQL_C_CHAR};
-    case SQL_GUID: return {adGUID, SQL_C_CHAR};
+    case SQL_WVARCHAR:
+      // A text without a size is a long text: the MDB Tools driver describes memos so.
+      return {columnSize == 0 ? adLongVarWChar : adVarWChar, Fetch::Text};
+    case SQL_GUID: return {adGUID, Fetch::Text};
     case SQL_BINARY:
-    case SQL_VARBINARY: return {adVarBinary, SQL_C_BINARY};
-    case SQL_LONGVARBINARY: return {adLongVarBinary, SQL_C_BINARY};
-    default: return {adVarWChar, SQL_C_CHAR};
+    case SQL_VARBINARY: return {adVarBinary, Fetch::Binary};
+    case SQL_LONGVARBINARY: return {adLongVarBinary, Fetch::Binary};
+    default: return {adVarWChar, Fetch::Text};
   }
+}
+
+// Room for any fixed-size value a driver may write, whatever C type it was asked for.
+union FixedValue {
+  double number;
+  SQLINTEGER flag;
+  SQL_TIMESTAMP_STRUCT stamp;
+  char bytes[64];
+};
+
+bool fetchFixed(SQLHSTMT statement, SQLUSMALLINT column, SQLSMALLINT cType, FixedValue& value, SQLLEN& indicator) {
+  std::memset(&value, 0, sizeof value);
+  indicator = 0;
+  return succeeded(SQLGetData(statement, column, cType, value.bytes, sizeof value, &indicator));
+}
+
+int daysInMonth(int year, int month) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : days[month - 1];
+}
+
+// The driver gives a date it cannot represent (any day before 1900) as day 0 of January 1900.
+bool isCalendarTime(int year, int month, int day, int hour, int minute, int second) {
+  return year >= 100 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month) &&
+         hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
+}
+
+// A number the driver gave as text, read whatever the locale: "-3", "12.3455", "1e+20".
+bool numberFromText(const std::string& text, double& number) {
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  std::from_chars_result parsed = std::from_chars(text.data(), end, number);
+  return parsed.ec == std::errc() && parsed.ptr == end && std::isfinite(number);
 }
 
 long byteSize(DataTypeEnum type, SQLULEN columnSize) {
@@ -257,7 +302,7 @@ bool OdbcProvider::loadTable(const std::string& name, TableData& table, std::str
     SQLULEN size = 0;
     ok = succeeded(SQLDescribeCol(statement, static_cast<SQLUSMALLINT>(i), columnName, sizeof columnName, &nameLength,
                                   &sqlType, &size, &digits, &nullable));
-    ColumnFetch fetch = columnType(sqlType);
+    ColumnFetch fetch = columnType(sqlType, size);
     fetches.push_back(fetch);
     table.columns.push_back(ColumnInfo{reinterpret_cast<char*>(columnName), fetch.type, byteSize(fetch.type, size),
                                        precisionOf(fetch.type, size)});
@@ -278,24 +323,22 @@ bool OdbcProvider::loadTable(const std::string& name, TableData& table, std::str
       SQLUSMALLINT column = static_cast<SQLUSMALLINT>(i + 1);
       Cell cell;
       SQLLEN indicator = 0;
-      switch (fetches[i].fetchAs) {
-        case SQL_C_DOUBLE: {
-          double number = 0;
-          ok = succeeded(SQLGetData(statement, column, SQL_C_DOUBLE, &number, sizeof number, &indicator));
-          if (ok && indicator != SQL_NULL_DATA && std::isfinite(number)) cell = Cell{CellKind::Number, 0, number};
+      FixedValue fixed;
+      switch (fetches[i].fetch) {
+        case Fetch::Double:
+          ok = fetchFixed(statement, column, SQL_C_DOUBLE, fixed, indicator);
+          if (ok && indicator == static_cast<SQLLEN>(sizeof(double)) && std::isfinite(fixed.number))
+            cell = Cell{CellKind::Number, 0, fixed.number};
           break;
-        }
-        case SQL_C_LONG: {
-          SQLINTEGER flag = 0;
-          ok = succeeded(SQLGetData(statement, column, SQL_C_LONG, &flag, sizeof flag, &indicator));
-          if (ok && indicator != SQL_NULL_DATA) cell = Cell{CellKind::Boolean, 0, flag ? 1.0 : 0.0};
+        case Fetch::Boolean:
+          ok = fetchFixed(statement, column, SQL_C_LONG, fixed, indicator);
+          if (ok && indicator != SQL_NULL_DATA) cell = Cell{CellKind::Boolean, 0, fixed.flag ? 1.0 : 0.0};
           break;
-        }
-        case SQL_C_TYPE_TIMESTAMP: {
-          SQL_TIMESTAMP_STRUCT stamp = {};
-          SQLRETURN got = SQLGetData(statement, column, SQL_C_TYPE_TIMESTAMP, &stamp, sizeof stamp, &indicator);
-          if (succeeded(got)) {
-            if (indicator != SQL_NULL_DATA)
+        case Fetch::Timestamp: {
+          if (fetchFixed(statement, column, SQL_C_TYPE_TIMESTAMP, fixed, indicator)) {
+            const SQL_TIMESTAMP_STRUCT& stamp = fixed.stamp;
+            if (indicator != SQL_NULL_DATA &&
+                isCalendarTime(stamp.year, stamp.month, stamp.day, stamp.hour, stamp.minute, stamp.second))
               cell = Cell{CellKind::Date, 0, oleDate(stamp.year, stamp.month, stamp.day, stamp.hour, stamp.minute, stamp.second)};
           } else {
             // A driver that gives dates only as text gives them as "YYYY-MM-DD hh:mm:ss".
@@ -303,24 +346,30 @@ bool OdbcProvider::loadTable(const std::string& name, TableData& table, std::str
             bool isNull = false;
             ok = readLongValue(statement, column, SQL_C_CHAR, text, isNull);
             int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-            if (ok && !isNull && std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) >= 3)
+            if (ok && !isNull && std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) >= 3 &&
+                isCalendarTime(y, mo, d, h, mi, s))
               cell = Cell{CellKind::Date, 0, oleDate(y, mo, d, h, mi, s)};
             else if (ok && !isNull)
               cell = Cell{CellKind::Text, table.addString(text), 0};
           }
           break;
         }
-        case SQL_C_BINARY: {
+        case Fetch::Binary: {
           std::string bytes;
           bool isNull = false;
           ok = readLongValue(statement, column, SQL_C_BINARY, bytes, isNull);
           break;  // binary values have no text; they read as empty
         }
-        default: {
+        case Fetch::NumberText:
+        case Fetch::Text: {
           std::string text;
           bool isNull = false;
+          double number = 0;
           ok = readLongValue(statement, column, SQL_C_CHAR, text, isNull);
-          if (ok && !isNull) cell = Cell{CellKind::Text, table.addString(text), 0};
+          if (ok && !isNull && fetches[i].fetch == Fetch::NumberText && numberFromText(text, number))
+            cell = Cell{CellKind::Number, 0, number};
+          else if (ok && !isNull)
+            cell = Cell{CellKind::Text, table.addString(text), 0};  // no value is dropped
           break;
         }
       }

@@ -13,6 +13,7 @@ IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CRichEditCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CAnimateCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CToolBarCtrl, CWnd)
 
 CImageList* CImageList::FromHandle(HIMAGELIST list) {
   if (list == nullptr) return nullptr;
@@ -271,36 +272,84 @@ BOOL CAnimateCtrl::Close() {
 BOOL CAnimateCtrl::Seek(UINT) { return !m_strClip.IsEmpty(); }
 
 BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style) {
-  return CreateEx(0, AFX_WND_CLASS, nullptr, WS_POPUP | style, 0, 0, 0, 0, AfxSafeHwnd(parent), nullptr);
+  return CreateEx(0, TOOLTIPS_CLASS, nullptr, WS_POPUP | style, 0, 0, 0, 0, AfxSafeHwnd(parent), nullptr);
+}
+
+TOOLINFO CToolTipCtrl::ToolInfo(CWnd* wnd, UINT_PTR toolId) {
+  TOOLINFO info{};
+  info.cbSize = sizeof info;
+  // The control watches the tool's window itself (TTF_SUBCLASS), as the framework's tools do.
+  info.uFlags = TTF_SUBCLASS;
+  if (toolId == 0) {
+    info.hwnd = ::GetParent(wnd->m_hWnd);
+    info.uFlags |= TTF_IDISHWND;
+    info.uId = reinterpret_cast<UINT_PTR>(wnd->m_hWnd);
+  } else {
+    info.hwnd = wnd->m_hWnd;
+    info.uId = toolId;
+  }
+  return info;
 }
 
 BOOL CToolTipCtrl::AddTool(CWnd* wnd, LPCSTR text, LPCRECT rect, UINT_PTR toolId) {
-  if (wnd == nullptr) return FALSE;
-  AFX_TOOLINFO_RECORD& tool = m_tools[{wnd->m_hWnd, toolId}];
-  tool.text = text;
-  if (rect != nullptr) tool.rect = *rect;
-  return TRUE;
+  if (wnd == nullptr || m_hWnd == nullptr) return FALSE;
+  TOOLINFO info = ToolInfo(wnd, toolId);
+  if (rect != nullptr) info.rect = *rect;
+  else if (toolId != 0) ::GetClientRect(wnd->m_hWnd, &info.rect);
+  info.lpszText = const_cast<LPSTR>(text ? text : LPSTR_TEXTCALLBACK);
+  return static_cast<BOOL>(SendMessage(TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&info)));
 }
 
 BOOL CToolTipCtrl::AddTool(CWnd* wnd, UINT textId, LPCRECT rect, UINT_PTR toolId) {
-  CString text;
-  text.LoadString(textId);
-  return AddTool(wnd, text, rect, toolId);
+  if (wnd == nullptr || m_hWnd == nullptr) return FALSE;
+  TOOLINFO info = ToolInfo(wnd, toolId);
+  if (rect != nullptr) info.rect = *rect;
+  else if (toolId != 0) ::GetClientRect(wnd->m_hWnd, &info.rect);
+  info.hinst = AfxGetResourceHandle();
+  info.lpszText = MAKEINTRESOURCE(textId);
+  return static_cast<BOOL>(SendMessage(TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&info)));
 }
 
 void CToolTipCtrl::DelTool(CWnd* wnd, UINT_PTR toolId) {
-  if (wnd != nullptr) m_tools.erase({wnd->m_hWnd, toolId});
+  if (wnd == nullptr || m_hWnd == nullptr) return;
+  TOOLINFO info = ToolInfo(wnd, toolId);
+  SendMessage(TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&info));
 }
 
 void CToolTipCtrl::UpdateTipText(LPCSTR text, CWnd* wnd, UINT_PTR toolId) {
-  if (wnd == nullptr) return;
-  auto it = m_tools.find({wnd->m_hWnd, toolId});
-  if (it != m_tools.end()) it->second.text = text;
+  if (wnd == nullptr || m_hWnd == nullptr) return;
+  TOOLINFO info = ToolInfo(wnd, toolId);
+  info.lpszText = const_cast<LPSTR>(text ? text : LPSTR_TEXTCALLBACK);
+  SendMessage(TTM_UPDATETIPTEXT, 0, reinterpret_cast<LPARAM>(&info));
 }
 
 void CToolTipCtrl::GetText(CString& text, CWnd* wnd, UINT_PTR toolId) const {
   text.Empty();
-  if (wnd == nullptr) return;
-  auto it = m_tools.find({wnd->m_hWnd, toolId});
-  if (it != m_tools.end()) text = it->second.text;
+  if (wnd == nullptr || m_hWnd == nullptr) return;
+  TOOLINFO info = ToolInfo(wnd, toolId);
+  char buffer[1024] = "";
+  info.lpszText = buffer;
+  SendMessage(TTM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(&info));
+  text = buffer;
 }
+
+int CToolTipCtrl::GetToolCount() const { return static_cast<int>(SendMessage(TTM_GETTOOLCOUNT)); }
+void CToolTipCtrl::Activate(BOOL activate) { SendMessage(TTM_ACTIVATE, activate); }
+void CToolTipCtrl::RelayEvent(LPMSG msg) { SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg)); }
+void CToolTipCtrl::SetDelayTime(UINT delay) { SendMessage(TTM_SETDELAYTIME, TTDT_AUTOMATIC, static_cast<LPARAM>(delay)); }
+void CToolTipCtrl::SetDelayTime(DWORD which, int delay) { SendMessage(TTM_SETDELAYTIME, which, MAKELPARAM(delay, 0)); }
+int CToolTipCtrl::GetDelayTime(DWORD which) const { return static_cast<int>(SendMessage(TTM_GETDELAYTIME, which)); }
+int CToolTipCtrl::SetMaxTipWidth(int width) { return static_cast<int>(SendMessage(TTM_SETMAXTIPWIDTH, 0, width)); }
+void CToolTipCtrl::Pop() { SendMessage(TTM_POP); }
+
+BOOL CToolBarCtrl::EnableButton(int id, BOOL enable) { return static_cast<BOOL>(SendMessage(TB_ENABLEBUTTON, id, MAKELONG(enable, 0))); }
+BOOL CToolBarCtrl::CheckButton(int id, BOOL check) { return static_cast<BOOL>(SendMessage(TB_CHECKBUTTON, id, MAKELONG(check, 0))); }
+BOOL CToolBarCtrl::IsButtonEnabled(int id) const { return static_cast<BOOL>(SendMessage(TB_ISBUTTONENABLED, id)); }
+BOOL CToolBarCtrl::IsButtonChecked(int id) const { return static_cast<BOOL>(SendMessage(TB_ISBUTTONCHECKED, id)); }
+int CToolBarCtrl::GetButtonCount() const { return static_cast<int>(SendMessage(TB_BUTTONCOUNT)); }
+int CToolBarCtrl::CommandToIndex(UINT id) const { return static_cast<int>(SendMessage(TB_COMMANDTOINDEX, id)); }
+BOOL CToolBarCtrl::GetItemRect(int index, LPRECT rect) const {
+  return static_cast<BOOL>(SendMessage(TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(rect)));
+}
+DWORD CToolBarCtrl::GetStyle() const { return static_cast<DWORD>(SendMessage(TB_GETSTYLE)); }
+void CToolBarCtrl::SetStyle(DWORD style) { SendMessage(TB_SETSTYLE, 0, static_cast<LPARAM>(style)); }

@@ -1,8 +1,8 @@
 // The common controls as framework classes: thin wrappers of the window layer's list view,
-// header, progress, tab, spin and rich edit controls, the image list, and two controls the
-// layer does not have, kept by the framework itself: the animation control (it remembers the
-// clip it was given and whether it plays; nothing moves on screen) and the tool-tip control
-// (it keeps its tools' texts; with no pointer hovering nothing pops up).
+// header, progress, tab, spin, tool-tip and rich edit controls, the image list, the tool-bar
+// control's messages (answered by CToolBar's own window), and one control the layer does not
+// have, kept by the framework itself: the animation control (it remembers the clip it was given
+// and whether it plays; nothing moves on screen).
 #pragma once
 
 #include <map>
@@ -209,29 +209,44 @@ class CAnimateCtrl : public CWnd {
   BOOL m_bPlaying = FALSE;
 };
 
-struct AFX_TOOLINFO_RECORD {
-  CString text;
-  CRect rect;
-};
-
-// The tool-tip control of the framework: a hidden window that keeps its tools' texts.
+// The tool-tip control: a window of the layer's tool-tip class. A tool is a window (id 0) or a
+// rectangle of it; its text is given, a string id, or asked of the window (TTN_NEEDTEXT) when
+// nothing is given. The control watches each tool's window for the mouse itself; RelayEvent
+// feeds it other messages as well.
 class CToolTipCtrl : public CWnd {
   DECLARE_DYNAMIC(CToolTipCtrl)
  public:
   BOOL Create(CWnd* parent, DWORD style = 0);
-  BOOL AddTool(CWnd* wnd, LPCSTR text = nullptr, LPCRECT rect = nullptr, UINT_PTR toolId = 0);
+  BOOL AddTool(CWnd* wnd, LPCSTR text = LPSTR_TEXTCALLBACK, LPCRECT rect = nullptr, UINT_PTR toolId = 0);
   BOOL AddTool(CWnd* wnd, UINT textId, LPCRECT rect = nullptr, UINT_PTR toolId = 0);
   void DelTool(CWnd* wnd, UINT_PTR toolId = 0);
   void UpdateTipText(LPCSTR text, CWnd* wnd, UINT_PTR toolId = 0);
   void GetText(CString& text, CWnd* wnd, UINT_PTR toolId = 0) const;
-  int GetToolCount() const { return static_cast<int>(m_tools.size()); }
-  void Activate(BOOL activate) { m_bActive = activate; }
-  BOOL IsActive() const { return m_bActive; }
-  void RelayEvent(LPMSG) {}
-  void SetDelayTime(UINT) {}
-  void SetMaxTipWidth(int) {}
+  int GetToolCount() const;
+  void Activate(BOOL activate);
+  void RelayEvent(LPMSG msg);
+  void SetDelayTime(UINT delay);
+  void SetDelayTime(DWORD which, int delay);
+  int GetDelayTime(DWORD which) const;
+  int SetMaxTipWidth(int width);
+  void Pop();
 
  protected:
-  std::map<std::pair<HWND, UINT_PTR>, AFX_TOOLINFO_RECORD> m_tools;
-  BOOL m_bActive = TRUE;
+  // The tool's record as the control keys it: a window tool by its handle, else by its id.
+  static TOOLINFO ToolInfo(CWnd* wnd, UINT_PTR toolId);
+};
+
+// The tool-bar control's messages, sent to a tool bar's window (CToolBar answers them).
+class CToolBarCtrl : public CWnd {
+  DECLARE_DYNAMIC(CToolBarCtrl)
+ public:
+  BOOL EnableButton(int id, BOOL enable = TRUE);
+  BOOL CheckButton(int id, BOOL check = TRUE);
+  BOOL IsButtonEnabled(int id) const;
+  BOOL IsButtonChecked(int id) const;
+  int GetButtonCount() const;
+  int CommandToIndex(UINT id) const;
+  BOOL GetItemRect(int index, LPRECT rect) const;
+  DWORD GetStyle() const;
+  void SetStyle(DWORD style);
 };

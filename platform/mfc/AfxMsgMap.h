@@ -250,6 +250,8 @@ BOOL queryEnd(AFX_MSGCALL& c) { c.result = (self<F>(c)->*F)(); return TRUE; }
 #define ON_NOTIFY_RANGE(code, id, idLast, memberFxn) \
   {WM_NOTIFY, (UINT)(WORD)(code), (UINT)(id), (UINT)(idLast), &afx::notifyRange<&ThisClass::memberFxn>},
 #define ON_NOTIFY_EX(code, id, memberFxn) {WM_NOTIFY, (UINT)(WORD)(code), (UINT)(id), (UINT)(id), &afx::notifyEx<&ThisClass::memberFxn>},
+#define ON_NOTIFY_EX_RANGE(code, id, idLast, memberFxn) \
+  {WM_NOTIFY, (UINT)(WORD)(code), (UINT)(id), (UINT)(idLast), &afx::notifyEx<&ThisClass::memberFxn>},
 // A control's own colours: WM_CTLCOLOR* reflected from its parent to `HBRUSH CtlColor(CDC*, UINT)`;
 // a null brush leaves the message to the parent.
 #define ON_WM_CTLCOLOR_REFLECT() AFX_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOR, &afx::ctlColorReflect<&ThisClass::CtlColor>)

@@ -16,6 +16,8 @@ END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
   ON_WM_LBUTTONUP()
+  ON_WM_MOUSEMOVE()
+  ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
 END_MESSAGE_MAP()
 
 namespace {
@@ -39,9 +41,10 @@ CControlBar::~CControlBar() {
   if (m_pDockSite != nullptr) m_pDockSite->RemoveControlBar(this);
 }
 
-BOOL CControlBar::CreateBar(CWnd* parent, DWORD style, UINT id) {
-  m_dwStyle = style & CBRS_ALIGN_ANY;
-  if (!CreateEx(0, AFX_WND_CLASS, nullptr, (style & ~CBRS_ALIGN_ANY) | WS_CHILD, CRect(0, 0, 0, 0), parent, id)) return FALSE;
+BOOL CControlBar::CreateBar(CWnd* parent, DWORD style, UINT id, DWORD controlStyle) {
+  m_dwStyle = style & CBRS_ALL;
+  if (!CreateEx(0, AFX_WND_CLASS, nullptr, (style & ~CBRS_ALL) | (controlStyle & 0xFFFF) | WS_CHILD, CRect(0, 0, 0, 0), parent, id))
+    return FALSE;
   CWnd* frame = parent;
   if (frame != nullptr && frame->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
     m_pDockSite = static_cast<CFrameWnd*>(frame);
@@ -58,6 +61,16 @@ LRESULT CControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
   return 0;
 }
 
+LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NOTIFY) {
+    LRESULT result = 0;
+    if (OnWndMsg(message, wParam, lParam, &result)) return result;
+    CWnd* owner = GetOwner();
+    return owner != nullptr ? owner->SendMessage(message, wParam, lParam) : 0;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
+}
+
 void CControlBar::OnPaint() {
   CPaintDC dc(this);
   CRect client;
@@ -68,7 +81,16 @@ void CControlBar::OnPaint() {
 
 BOOL CToolBar::Create(CWnd* parent, DWORD style, UINT id) { return CreateBar(parent, style, id); }
 
-BOOL CToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, CRect, UINT id) { return CreateBar(parent, style, id); }
+BOOL CToolBar::CreateEx(CWnd* parent, DWORD ctrlStyle, DWORD style, CRect, UINT id) {
+  return CreateBar(parent, style, id, ctrlStyle);
+}
+
+CToolBar::~CToolBar() { m_toolBarCtrl.m_hWnd = nullptr; }
+
+CToolBarCtrl& CToolBar::GetToolBarCtrl() const {
+  m_toolBarCtrl.m_hWnd = m_hWnd;
+  return m_toolBarCtrl;
+}
 
 BOOL CToolBar::LoadBitmap(UINT id) {
   HBITMAP bitmap = ::LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCE(id));
@@ -161,9 +183,61 @@ LRESULT CToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       int index = CommandToIndex(static_cast<UINT>(wParam));
       return index >= 0 && (GetButtonStyle(index) & TBBS_CHECKED);
     }
+    case TB_BUTTONCOUNT:
+      return GetCount();
+    case TB_COMMANDTOINDEX:
+      return CommandToIndex(static_cast<UINT>(wParam));
+    case TB_GETITEMRECT:
+      if (static_cast<int>(wParam) < 0 || static_cast<int>(wParam) >= GetCount() || lParam == 0) return FALSE;
+      GetItemRect(static_cast<int>(wParam), reinterpret_cast<LPRECT>(lParam));
+      return TRUE;
+    case TB_GETSTYLE:
+      return GetStyle() & 0xFFFF;
+    case TB_SETSTYLE:
+      ModifyStyle(0xFFFF, static_cast<DWORD>(lParam) & 0xFFFF);
+      Invalidate();
+      return 0;
     default:
       return CControlBar::WindowProc(message, wParam, lParam);
   }
+}
+
+int CToolBar::ButtonAt(CPoint point) const {
+  for (int i = 0; i < GetCount(); ++i) {
+    CRect r;
+    GetItemRect(i, &r);
+    if (r.PtInRect(point) && !(m_buttons[static_cast<size_t>(i)].style & TBBS_SEPARATOR)) return i;
+  }
+  return -1;
+}
+
+INT_PTR CToolBar::OnToolHitTest(CPoint point, TOOLINFO* info) const {
+  int index = ButtonAt(point);
+  if (index < 0) return -1;
+  UINT id = m_buttons[static_cast<size_t>(index)].id;
+  if (info != nullptr) {
+    info->hwnd = m_hWnd;
+    info->uId = id;
+    GetItemRect(index, &info->rect);
+    info->lpszText = LPSTR_TEXTCALLBACK;
+  }
+  return id;
+}
+
+void CToolBar::OnMouseMove(UINT, CPoint point) {
+  int index = ButtonAt(point);
+  if (index == m_nHover) return;
+  m_nHover = index;
+  if (GetStyle() & TBSTYLE_FLAT) Invalidate();
+  // The pointer's leaving the bar ends the hover.
+  TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, m_hWnd, 0};
+  ::TrackMouseEvent(&track);
+}
+
+LRESULT CToolBar::OnMouseLeave(WPARAM, LPARAM) {
+  if (m_nHover != -1 && (GetStyle() & TBSTYLE_FLAT)) Invalidate();
+  m_nHover = -1;
+  return 0;
 }
 
 void CToolBar::OnLButtonUp(UINT, CPoint point) {
@@ -208,7 +282,10 @@ void CToolBar::DrawItems(CDC* dc) {
     CRect r;
     GetItemRect(i, &r);
     bool down = (b.style & (TBBS_CHECKED | TBBS_PRESSED)) != 0;
-    dc->Draw3dRect(&r, ::GetSysColor(down ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT), ::GetSysColor(down ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW));
+    // A flat bar raises an enabled button only under the pointer; a pressed one is always sunk.
+    bool raised = !(GetStyle() & TBSTYLE_FLAT) || (i == m_nHover && !(b.style & TBBS_DISABLED));
+    if (down || raised)
+      dc->Draw3dRect(&r, ::GetSysColor(down ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT), ::GetSysColor(down ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW));
     if (old != nullptr) {
       int x = r.left + (r.Width() - m_sizeImage.cx) / 2, y = r.top + (r.Height() - m_sizeImage.cy) / 2;
       dc->BitBlt(x, y, m_sizeImage.cx, m_sizeImage.cy, &images, b.image * m_sizeImage.cx, 0, SRCCOPY);

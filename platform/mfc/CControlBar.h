@@ -2,12 +2,18 @@
 // frame that the frame lays out before its pane. At idle time each bar asks its frame, through
 // CCmdUI, for the state of its items: a tool bar's buttons are enabled and checked by command
 // id, a status bar's indicator panes are shown or blanked.
-// Drawing is plain: buttons as raised boxes with their bitmap slice, panes as sunken boxes.
+// Drawing is plain: buttons as raised boxes with their bitmap slice (flat tool bars,
+// TBSTYLE_FLAT, raise a button only while the pointer is on it), panes as sunken boxes.
+// A bar with CBRS_TOOLTIPS shows the tip of the button under the pointer (the text after '\n' of
+// the command's string, or what the frame answers to TTN_NEEDTEXT); with CBRS_FLYBY the status
+// bar shows the command's prompt meanwhile. A tool bar answers the tool-bar control's messages,
+// so GetToolBarCtrl() works on the bar's own window.
 // Deliberately absent: docking, floating and customising bars.
 #pragma once
 
 #include <vector>
 
+#include "AfxCommonControls.h"
 #include "CWnd.h"
 
 class CFrameWnd;
@@ -21,6 +27,7 @@ class CFrameWnd;
 #define CBRS_FLYBY 0x0020L
 #define CBRS_SIZE_DYNAMIC 0x0080L
 #define CBRS_GRIPPER 0x00400000L
+#define CBRS_ALL 0x0040FFFFL
 
 #define TBBS_BUTTON 0x0000
 #define TBBS_SEPARATOR 0x0001
@@ -35,12 +42,6 @@ class CFrameWnd;
 #define SBPS_DISABLED 0x04000000
 #define SBPS_STRETCH 0x08000000
 
-#ifndef TB_ENABLEBUTTON
-#define TB_ENABLEBUTTON (WM_USER + 1)
-#define TB_CHECKBUTTON (WM_USER + 2)
-#define TB_ISBUTTONENABLED (WM_USER + 9)
-#define TB_ISBUTTONCHECKED (WM_USER + 10)
-#endif
 
 class CControlBar : public CWnd {
   DECLARE_DYNAMIC(CControlBar)
@@ -55,13 +56,16 @@ class CControlBar : public CWnd {
 
   afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM);
   afx_msg void OnPaint();
+  // Notifications the bar does not take (a tip's TTN_NEEDTEXT) go on to its owner, the frame.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   DWORD m_dwStyle = 0;
   CFrameWnd* m_pDockSite = nullptr;
 
  protected:
   CControlBar() = default;
-  BOOL CreateBar(CWnd* parent, DWORD style, UINT id);
+  // The CBRS_ styles stay the bar's; the rest, with the control's own styles, are the window's.
+  BOOL CreateBar(CWnd* parent, DWORD style, UINT id, DWORD controlStyle = 0);
   virtual void DrawItems(CDC* dc) = 0;
 
   DECLARE_MESSAGE_MAP()
@@ -71,6 +75,7 @@ class CToolBar : public CControlBar {
   DECLARE_DYNAMIC(CToolBar)
  public:
   CToolBar() = default;
+  ~CToolBar() override;
   BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT id = AFX_IDW_TOOLBAR);
   BOOL CreateEx(CWnd* parent, DWORD ctrlStyle = 0, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP,
                 CRect borders = CRect(0, 0, 0, 0), UINT id = AFX_IDW_TOOLBAR);
@@ -89,13 +94,21 @@ class CToolBar : public CControlBar {
   BOOL IsButtonEnabled(UINT id) const;
   void EnableButton(UINT id, BOOL enable);
 
+  // The bar's window, spoken to as the tool-bar control.
+  CToolBarCtrl& GetToolBarCtrl() const;
+
   CSize CalcFixedLayout(BOOL stretch, BOOL horizontal) override;
   void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The button under a point: its command, its rectangle, and its text asked of the frame.
+  INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const override;
   afx_msg void OnLButtonUp(UINT flags, CPoint point);
+  afx_msg void OnMouseMove(UINT flags, CPoint point);
+  afx_msg LRESULT OnMouseLeave(WPARAM, LPARAM);
 
  protected:
   void DrawItems(CDC* dc) override;
+  int ButtonAt(CPoint point) const;
 
   struct Button {
     UINT id;
@@ -106,6 +119,9 @@ class CToolBar : public CControlBar {
   CSize m_sizeButton{23, 22};
   CSize m_sizeImage{16, 15};
   HBITMAP m_hBitmap = nullptr;
+  int m_nHover = -1;  // the button under the pointer, for flat bars
+  // Not a second owner of the window: a view of it that sends the control's messages.
+  mutable CToolBarCtrl m_toolBarCtrl;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -18,6 +18,7 @@ thread_local CWnd* dialogBeingCreated = nullptr;
 // Walks from the window of the message up to `root`, giving each framework window on the way
 // its PreTranslateMessage.
 BOOL walkPreTranslate(HWND root, MSG* msg) {
+  AfxFilterToolTipMessage(msg);
   for (HWND hwnd = msg->hwnd; hwnd != nullptr; hwnd = ::GetParent(hwnd)) {
     CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
     if (wnd != nullptr && wnd->PreTranslateMessage(msg)) return TRUE;

@@ -28,6 +28,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
   ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
   ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
   ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
+  ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
 END_MESSAGE_MAP()
 
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
@@ -321,6 +322,21 @@ void CFrameWnd::OnMenuSelect(UINT item, UINT flags, HMENU menu) {
 LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
   if (GetStyle() & WS_VISIBLE) OnUpdateFrameTitle(TRUE);
   return 0;
+}
+
+BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* header, LRESULT* result) {
+  auto* tip = reinterpret_cast<TOOLTIPTEXTA*>(header);
+  UINT_PTR id = header->idFrom;
+  if (tip->uFlags & TTF_IDISHWND) id = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(id)));
+  CString text;
+  if (id != 0 && text.LoadString(static_cast<UINT>(id))) {
+    int newline = text.Find('\n');
+    text = newline < 0 ? CString() : text.Mid(newline + 1);
+  }
+  lstrcpynA(tip->szText, text, sizeof tip->szText);
+  tip->lpszText = tip->szText;
+  *result = 0;
+  return TRUE;
 }
 
 LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {

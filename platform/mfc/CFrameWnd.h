@@ -76,6 +76,8 @@ class CFrameWnd : public CWnd {
   afx_msg void OnUpdateKeyIndicator(CCmdUI* cmdUI);
   afx_msg void OnUpdateControlBarMenu(CCmdUI* cmdUI);
   afx_msg BOOL OnBarCheck(UINT id);
+  // A tool's tip: the part after '\n' of the string of the tool's command (or control) id.
+  afx_msg BOOL OnToolTipText(UINT id, NMHDR* header, LRESULT* result);
 
   HACCEL m_hAccelTable = nullptr;
   HMENU m_hMenuDefault = nullptr;

@@ -16,6 +16,7 @@ CWinThread::CWinThread() {
 CWinThread::~CWinThread() = default;
 
 BOOL AfxPreTranslateMessage(MSG* msg) {
+  AfxFilterToolTipMessage(msg);
   CWnd* main = AfxGetMainWnd();
   HWND stop = main ? AfxSafeHwnd(main) : nullptr;
   for (HWND hwnd = msg->hwnd; hwnd != nullptr; hwnd = ::GetParent(hwnd)) {

@@ -316,7 +316,12 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
   if (header == nullptr) return FALSE;
   if (header->hwndFrom != nullptr && ReflectLastMsg(header->hwndFrom, pResult)) return TRUE;
   AFX_NOTIFY notify{pResult, header};
-  return OnCmdMsg(static_cast<UINT>(header->idFrom), MAKELONG(header->code, WM_NOTIFY), &notify, nullptr);
+  // The handler is found by the sender's own control id, as the framework does: a popup (the
+  // tool-tip window) has none, so ON_NOTIFY_EX(TTN_NEEDTEXT, 0, ...) takes every tip's request.
+  UINT id = static_cast<UINT>(header->idFrom);
+  if (header->hwndFrom != nullptr && ::IsWindow(header->hwndFrom))
+    id = (::GetWindowLongA(header->hwndFrom, GWL_STYLE) & WS_CHILD) ? static_cast<UINT>(::GetDlgCtrlID(header->hwndFrom)) : 0;
+  return OnCmdMsg(id, MAKELONG(header->code, WM_NOTIFY), &notify, nullptr);
 }
 
 BOOL CWnd::ReflectLastMsg(HWND child, LRESULT* pResult) {

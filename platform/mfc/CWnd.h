@@ -6,8 +6,11 @@
 // control's own object first (ON_CONTROL_REFLECT, ON_NOTIFY_REFLECT), then routed through
 // OnCmdMsg. A window object whose PostNcDestroy deletes it (views, frames) dies with its
 // window.
-// Deliberately absent: OLE control containment beyond accepting the enable call, tool-tip
-// hit testing, and the dynamic-layout and docking extras of later framework versions.
+// Tool tips: a window that enables them has the thread's tool-tip control name what lies under
+// the pointer (OnToolHitTest: by default the child control there, whose text the window gives
+// on TTN_NEEDTEXT); the pump feeds the control through AfxFilterToolTipMessage.
+// Deliberately absent: OLE control containment beyond accepting the enable call, and the
+// dynamic-layout and docking extras of later framework versions.
 #pragma once
 
 #include "AfxGlobals.h"
@@ -173,6 +176,12 @@ class CWnd : public CCmdTarget {
   void DragAcceptFiles(BOOL accept = TRUE);
   BOOL ExecuteDlgInit(LPCSTR) { return TRUE; }
 
+  // Tool tips.
+  BOOL EnableToolTips(BOOL enable = TRUE);
+  BOOL ToolTipsEnabled() const { return m_bToolTips; }
+  // The tool under a client point: its id (-1 for none), with `info` filled for TTM_ADDTOOL.
+  virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const;
+
   // Handlers the framework provides for every window; a derived class maps them to run its
   // own code, and calls these to get the default handling.
   afx_msg int OnCreate(LPCREATESTRUCT cs);
@@ -229,6 +238,7 @@ class CWnd : public CCmdTarget {
 
   WNDPROC m_pfnSuper = nullptr;  // the window's own procedure, for the default handling
   HWND m_hWndOwner = nullptr;
+  BOOL m_bToolTips = FALSE;
 };
 
 // The window procedure of every framework window.
@@ -236,6 +246,12 @@ LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 // The object that the next window created on this thread is bound to.
 void AfxHookWindowCreate(CWnd* wnd);
 BOOL AfxUnhookWindowCreate();
+// Feeds a mouse message to the thread's tool-tip control when the window under the pointer (or
+// the nearest of its parents) shows tips: the tool the pointer is on is added to the control,
+// and a control bar with fly-by help shows the tool's prompt in the status bar.
+void AfxFilterToolTipMessage(const MSG* msg);
+// The thread's tool-tip control that EnableToolTips uses; NULL before the first.
+HWND AfxGetToolTipWindow();
 
 // The thunks that hand framework objects to handlers need CWnd complete.
 #include "AfxMsgThunks.h"

@@ -1,6 +1,7 @@
 // What the ADO list tests share: the workbooks made once per test program by
-// tests/data/make_workbooks.py (openpyxl and xlwt under /usr/bin/python3), unixODBC pointed at a
-// sandbox that lists Debian's MDB Tools driver, and running a Python check.
+// tests/data/make_workbooks.py (openpyxl and xlwt under /usr/bin/python3), the Access database
+// of tests/data/make_mdb.py, unixODBC pointed at a sandbox that lists Debian's MDB Tools
+// driver, and running a Python check.
 #pragma once
 
 #include <sys/stat.h>
@@ -93,6 +94,17 @@ inline std::string workbook(const std::string& name) {
   }();
   (void)made;
   return sandbox() + "/" + name;
+}
+
+// The fixture Access database, made once by tests/data/make_mdb.py: access.mdb.
+inline std::string database() {
+  static bool made = [] {
+    std::string command = std::string(kPython) + " '" VANTREL_TEST_DATA "/make_mdb.py' '" + sandbox() + "/access.mdb'";
+    if (system(command.c_str()) != 0) ADD_FAILURE() << "make_mdb.py failed";
+    return true;
+  }();
+  (void)made;
+  return sandbox() + "/access.mdb";
 }
 
 // A copy of a fixture workbook that a test may change.

@@ -76,9 +76,9 @@ TEST_F(OwnerDraw, ButtonDrawsItsClientRectangle) {
   HWND gauge = GetDlgItem(dialog, IDC_GAUGE);
   RECT client;
   GetClientRect(gauge, &client);
-  // 120 x 14 dialog units at 6 x 12 base units, less the one-pixel border.
-  EXPECT_EQ(client.right, 180 - 2);
-  EXPECT_EQ(client.bottom, 21 - 2);
+  // 120 x 14 dialog units at 6 x 12 base units, less the sunken edge that replaces the border.
+  EXPECT_EQ(client.right, 180 - 4);
+  EXPECT_EQ(client.bottom, 21 - 4);
   const Drawn& d = draws.back();
   EXPECT_EQ(d.type, UINT(ODT_BUTTON));
   EXPECT_EQ(d.control, gauge);

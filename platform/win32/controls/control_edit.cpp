@@ -2,12 +2,18 @@
 // (ES_NUMBER), case conversion (ES_UPPERCASE, ES_LOWERCASE), read-only, password masking and
 // horizontal scrolling (ES_AUTOHSCROLL; without it a single-line edit takes no more than fits),
 // EN_CHANGE and EN_KILLFOCUS; and the rich edit class, which here is an edit that holds text.
-// Cut, copy and paste go through the layer's clipboard. No undo beyond the last change.
+// A multi-line edit wraps its lines at the width unless it scrolls sideways, scrolls up and down
+// (its scroll bar, the wheel, the page keys, EM_LINESCROLL) and keeps the caret in view; the line
+// messages (EM_GETLINECOUNT, EM_LINEINDEX, ...) count the lines as shown, wrapped. While focused
+// the edit owns the caret and paints it. Cut, copy and paste go through the layer's clipboard.
+// No undo beyond the last change; tabs are measured and drawn as the font draws them, without
+// tab stops.
 #include <algorithm>
 #include <cstring>
 
 #include "control_common.h"
 #include "stringapi.h"
+#include "user_caret.h"
 
 namespace win32 {
 namespace {
@@ -24,6 +30,17 @@ struct EditState : ControlBase {
   bool rich = false;
   DWORD eventMask = 0;
   COLORREF background = CLR_DEFAULT;
+  int topLine = 0;  // the first line in view of a multi-line edit
+  bool dragging = false;
+  // The lines as shown, kept until the text, the width or the font changes.
+  struct Line {
+    size_t start, length;  // length without the line's CR LF
+  };
+  std::vector<Line> lines;
+  std::string laidOutText;
+  LONG laidOutWidth = -1;
+  HFONT laidOutFont = nullptr;
+  DWORD laidOutStyle = 0;
 };
 
 std::string& textOf(HWND hwnd) { return peekWindow(hwnd)->text; }
@@ -46,6 +63,9 @@ LONG textWidth(HWND hwnd, EditState& s, const std::string& text) {
 }
 
 constexpr int kMargin = 2;
+
+void keepCaretInView(HWND hwnd, EditState& s);
+void refreshView(HWND hwnd, EditState& s);
 
 // Replaces the selection; false when the limit, ES_NUMBER or the width refuses it.
 bool replaceSelection(HWND hwnd, EditState& s, std::string inserted, bool typed) {
@@ -84,10 +104,184 @@ bool replaceSelection(HWND hwnd, EditState& s, std::string inserted, bool typed)
   text = updated;
   s.selStart = s.selEnd = start + static_cast<DWORD>(inserted.size());
   s.modified = true;
-  InvalidateRect(hwnd, nullptr, TRUE);
+  keepCaretInView(hwnd, s);
+  refreshView(hwnd, s);
   notify(hwnd, s, EN_UPDATE);
   notify(hwnd, s, EN_CHANGE);
   return true;
+}
+
+void setSelection(HWND hwnd, EditState& s, LONG start, LONG end);
+
+bool isMultiLine(HWND hwnd) { return (styleOf(hwnd) & ES_MULTILINE) != 0; }
+
+std::string shownText(HWND hwnd, const EditState& s) {
+  const std::string& text = textOf(hwnd);
+  return s.passwordChar ? std::string(text.size(), s.passwordChar) : text;
+}
+
+// Widths measured in the edit's font on one device context.
+class Measure {
+ public:
+  Measure(HWND hwnd, const EditState& s) : hwnd_(hwnd), hdc_(GetDC(hwnd)), old_(SelectObject(hdc_, fontOf(s))) {}
+  ~Measure() {
+    SelectObject(hdc_, old_);
+    ReleaseDC(hwnd_, hdc_);
+  }
+  Measure(const Measure&) = delete;
+  Measure& operator=(const Measure&) = delete;
+  LONG width(const std::string& text, size_t start, size_t length) const {
+    SIZE size{};
+    if (length) GetTextExtentPoint32A(hdc_, text.data() + start, static_cast<int>(length), &size);
+    return size.cx;
+  }
+
+ private:
+  HWND hwnd_;
+  HDC hdc_;
+  HGDIOBJ old_;
+};
+
+LONG textAreaWidth(HWND hwnd) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  return std::max<LONG>(1, client.right - 2 * kMargin);
+}
+
+// Breaks one logical line [start, start + length) into lines no wider than `width`: after the
+// last space that fits, or inside a word longer than the width.
+void wrapLine(const Measure& m, const std::string& text, size_t start, size_t length, LONG width,
+              std::vector<EditState::Line>& out) {
+  while (length > 0 && m.width(text, start, length) > width) {
+    size_t low = 1, high = length;  // the longest prefix that fits, at least one character
+    while (low < high) {
+      size_t mid = (low + high + 1) / 2;
+      if (m.width(text, start, mid) <= width) low = mid;
+      else high = mid - 1;
+    }
+    size_t cut = low;
+    for (size_t i = low; i > 0; --i)
+      if (text[start + i] == ' ' || text[start + i - 1] == ' ') {
+        cut = i;
+        break;
+      }
+    while (cut < length && text[start + cut] == ' ') ++cut;  // spaces stay at the end of the line
+    out.push_back({start, cut});
+    start += cut;
+    length -= cut;
+  }
+  out.push_back({start, length});
+}
+
+const std::vector<EditState::Line>& layout(HWND hwnd, EditState& s) {
+  const std::string& text = textOf(hwnd);
+  DWORD style = styleOf(hwnd);
+  LONG width = textAreaWidth(hwnd);
+  DWORD shape = style & (ES_MULTILINE | ES_AUTOHSCROLL | WS_HSCROLL);
+  if (s.laidOutWidth == width && s.laidOutFont == fontOf(s) && s.laidOutStyle == shape && s.laidOutText == text) return s.lines;
+  s.lines.clear();
+  bool wraps = (style & ES_MULTILINE) && !(style & (ES_AUTOHSCROLL | WS_HSCROLL));
+  Measure m(hwnd, s);
+  size_t start = 0;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != '\n') continue;
+    size_t end = i > start && text[i - 1] == '\r' ? i - 1 : i;
+    if (wraps) wrapLine(m, text, start, end - start, width, s.lines);
+    else s.lines.push_back({start, end - start});
+    start = i + 1;
+  }
+  s.laidOutText = text;
+  s.laidOutWidth = width;
+  s.laidOutFont = fontOf(s);
+  s.laidOutStyle = shape;
+  return s.lines;
+}
+
+// The line that holds a character; the caret after a wrapped line's last character stands at
+// the start of the next line.
+size_t lineOfChar(HWND hwnd, EditState& s, size_t index) {
+  const auto& lines = layout(hwnd, s);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    bool hardEnd = i + 1 == lines.size() || lines[i + 1].start > lines[i].start + lines[i].length;
+    if (index < lines[i].start + lines[i].length || (hardEnd && index <= lines[i].start + lines[i].length)) return i;
+  }
+  return lines.size() - 1;
+}
+
+int linesInView(HWND hwnd, EditState& s) {
+  if (!isMultiLine(hwnd)) return 1;
+  RECT client;
+  GetClientRect(hwnd, &client);
+  return std::max(1, static_cast<int>(client.bottom - 1) / std::max(1, lineHeightOf(hwnd, fontOf(s))));
+}
+
+int highestTopLine(HWND hwnd, EditState& s) {
+  return std::max(0, static_cast<int>(layout(hwnd, s).size()) - linesInView(hwnd, s));
+}
+
+// Where a line's text starts across the client area: scrolled, or aligned while it fits.
+LONG lineOrigin(HWND hwnd, EditState& s, LONG lineWidth) {
+  DWORD style = styleOf(hwnd);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  if (lineWidth <= textAreaWidth(hwnd) && s.scrollX == 0) {
+    if (style & ES_CENTER) return (client.right - lineWidth) / 2;
+    if (style & ES_RIGHT) return client.right - kMargin - lineWidth;
+  }
+  return kMargin - s.scrollX;
+}
+
+POINT caretPoint(HWND hwnd, EditState& s) {
+  const std::string shown = shownText(hwnd, s);
+  size_t caret = std::min<size_t>(s.selEnd, shown.size());
+  size_t line = lineOfChar(hwnd, s, caret);
+  const auto& span = layout(hwnd, s)[line];
+  Measure m(hwnd, s);
+  LONG x = lineOrigin(hwnd, s, m.width(shown, span.start, span.length)) + m.width(shown, span.start, caret - span.start);
+  int y = 1 + (static_cast<int>(line) - s.topLine) * lineHeightOf(hwnd, fontOf(s));
+  return POINT{x, y};
+}
+
+// Scrolls so that the caret's line and column are in view.
+void keepCaretInView(HWND hwnd, EditState& s) {
+  const std::string shown = shownText(hwnd, s);
+  size_t caret = std::min<size_t>(s.selEnd, shown.size());
+  size_t line = lineOfChar(hwnd, s, caret);
+  if (isMultiLine(hwnd)) {
+    int view = linesInView(hwnd, s);
+    if (static_cast<int>(line) < s.topLine) s.topLine = static_cast<int>(line);
+    if (static_cast<int>(line) >= s.topLine + view) s.topLine = static_cast<int>(line) - view + 1;
+  }
+  const auto& span = layout(hwnd, s)[line];
+  Measure m(hwnd, s);
+  LONG caretX = m.width(shown, span.start, caret - span.start);
+  LONG visible = textAreaWidth(hwnd);
+  if (caretX - s.scrollX > visible) s.scrollX = caretX - visible;
+  if (caretX < s.scrollX) s.scrollX = caretX;
+  DWORD style = styleOf(hwnd);
+  // Wrapped lines never scroll sideways (spaces left at a line's end may pass the width).
+  if ((style & ES_MULTILINE) && !(style & (ES_AUTOHSCROLL | WS_HSCROLL))) s.scrollX = 0;
+  if (!(style & ES_MULTILINE) && m.width(shown, 0, shown.size()) <= visible) s.scrollX = 0;
+}
+
+// The view after any change: the top line within range, the scroll bar's thumb, the caret's place.
+void refreshView(HWND hwnd, EditState& s) {
+  s.topLine = std::max(0, std::min(s.topLine, highestTopLine(hwnd, s)));
+  if (isMultiLine(hwnd) && (styleOf(hwnd) & WS_VSCROLL)) {
+    int count = static_cast<int>(layout(hwnd, s).size());
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, count - 1), static_cast<UINT>(linesInView(hwnd, s)), s.topLine, 0};
+    SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
+  }
+  if (s.focused) {
+    POINT p = caretPoint(hwnd, s);
+    SetCaretPos(p.x, p.y);
+  }
+  InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void scrollToLine(HWND hwnd, EditState& s, int top) {
+  s.topLine = top;
+  refreshView(hwnd, s);
 }
 
 void setSelection(HWND hwnd, EditState& s, LONG start, LONG end) {
@@ -100,37 +294,40 @@ void setSelection(HWND hwnd, EditState& s, LONG start, LONG end) {
     s.selStart = static_cast<DWORD>(start);
     s.selEnd = static_cast<DWORD>(end);
   }
-  InvalidateRect(hwnd, nullptr, FALSE);
-}
-
-std::vector<std::pair<size_t, size_t>> lineSpans(const std::string& text) {
-  std::vector<std::pair<size_t, size_t>> lines;
-  size_t start = 0;
-  for (size_t i = 0; i <= text.size(); ++i)
-    if (i == text.size() || text[i] == '\n') {
-      size_t end = i > start && text[i - 1] == '\r' ? i - 1 : i;
-      lines.emplace_back(start, end - start);
-      start = i + 1;
-    }
-  return lines;
-}
-
-size_t lineOfChar(const std::string& text, size_t index) {
-  auto lines = lineSpans(text);
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (index <= lines[i].first + lines[i].second) return i;
-  return lines.size() - 1;
+  keepCaretInView(hwnd, s);
+  refreshView(hwnd, s);
 }
 
 void moveCaret(HWND hwnd, EditState& s, DWORD caret, bool extend) {
   s.selEnd = caret;
   if (!extend) s.selStart = caret;
-  InvalidateRect(hwnd, nullptr, FALSE);
+  keepCaretInView(hwnd, s);
+  refreshView(hwnd, s);
+}
+
+// The character of a line nearest to a distance across it from the line's start.
+DWORD charAtX(HWND hwnd, EditState& s, size_t line, LONG x) {
+  const std::string shown = shownText(hwnd, s);
+  const auto& span = layout(hwnd, s)[line];
+  Measure m(hwnd, s);
+  for (size_t i = 0; i < span.length; ++i) {
+    LONG before = m.width(shown, span.start, i), after = m.width(shown, span.start, i + 1);
+    if (x < (before + after + 1) / 2) return static_cast<DWORD>(span.start + i);
+  }
+  return static_cast<DWORD>(span.start + span.length);
+}
+
+LONG caretColumnX(HWND hwnd, EditState& s) {
+  const std::string shown = shownText(hwnd, s);
+  size_t caret = std::min<size_t>(s.selEnd, shown.size());
+  const auto& span = layout(hwnd, s)[lineOfChar(hwnd, s, caret)];
+  return Measure(hwnd, s).width(shown, span.start, caret - span.start);
 }
 
 void keyDown(HWND hwnd, EditState& s, WPARAM key) {
   const std::string& text = textOf(hwnd);
   bool shift = GetKeyState(VK_SHIFT) & 0x8000;
+  bool control = GetKeyState(VK_CONTROL) & 0x8000;
   DWORD length = static_cast<DWORD>(text.size());
   DWORD caret = std::min(s.selEnd, length);
   switch (key) {
@@ -144,19 +341,27 @@ void keyDown(HWND hwnd, EditState& s, WPARAM key) {
       break;
     case VK_HOME:
     case VK_END: {
-      auto lines = lineSpans(text);
-      auto line = lines[lineOfChar(text, caret)];
-      moveCaret(hwnd, s, static_cast<DWORD>(key == VK_HOME ? line.first : line.first + line.second), shift);
+      if (control) {
+        moveCaret(hwnd, s, key == VK_HOME ? 0 : length, shift);
+        break;
+      }
+      auto line = layout(hwnd, s)[lineOfChar(hwnd, s, caret)];
+      moveCaret(hwnd, s, static_cast<DWORD>(key == VK_HOME ? line.start : line.start + line.length), shift);
       break;
     }
     case VK_UP:
-    case VK_DOWN: {
-      if (!(styleOf(hwnd) & ES_MULTILINE)) break;
-      auto lines = lineSpans(text);
-      size_t line = lineOfChar(text, caret);
-      size_t column = caret - lines[line].first;
-      size_t target = key == VK_UP ? (line ? line - 1 : 0) : std::min(line + 1, lines.size() - 1);
-      moveCaret(hwnd, s, static_cast<DWORD>(lines[target].first + std::min(column, lines[target].second)), shift);
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT: {
+      if (!isMultiLine(hwnd)) break;
+      int count = static_cast<int>(layout(hwnd, s).size());
+      int line = static_cast<int>(lineOfChar(hwnd, s, caret));
+      int step = (key == VK_UP || key == VK_DOWN) ? 1 : linesInView(hwnd, s);
+      int target = std::max(0, std::min(count - 1, line + ((key == VK_UP || key == VK_PRIOR) ? -step : step)));
+      LONG x = caretColumnX(hwnd, s);
+      // A page moves the view with the caret, as far as the text goes.
+      if (step > 1) s.topLine += target - line;
+      moveCaret(hwnd, s, charAtX(hwnd, s, static_cast<size_t>(target), x), shift);
       break;
     }
     case VK_DELETE:
@@ -215,20 +420,16 @@ void character(HWND hwnd, EditState& s, char c) {
 }
 
 DWORD caretFromPoint(HWND hwnd, EditState& s, int x, int y) {
-  const std::string& text = textOf(hwnd);
-  auto lines = lineSpans(text);
   size_t line = 0;
-  if (styleOf(hwnd) & ES_MULTILINE) {
-    int height = lineHeightOf(hwnd, fontOf(s));
-    line = std::min<size_t>(static_cast<size_t>(std::max(0, y - 1) / std::max(1, height)), lines.size() - 1);
+  if (isMultiLine(hwnd)) {
+    int height = std::max(1, lineHeightOf(hwnd, fontOf(s)));
+    int row = s.topLine + (y < 1 ? -1 : (y - 1) / height);
+    line = static_cast<size_t>(std::max(0, std::min<int>(row, static_cast<int>(layout(hwnd, s).size()) - 1)));
   }
-  auto span = lines[line];
-  int target = x - kMargin + s.scrollX;
-  for (size_t i = 0; i <= span.second; ++i) {
-    LONG width = textWidth(hwnd, s, text.substr(span.first, i));
-    if (width >= target) return static_cast<DWORD>(span.first + i);
-  }
-  return static_cast<DWORD>(span.first + span.second);
+  const std::string shown = shownText(hwnd, s);
+  const auto& span = layout(hwnd, s)[line];
+  LONG origin = lineOrigin(hwnd, s, Measure(hwnd, s).width(shown, span.start, span.length));
+  return charAtX(hwnd, s, line, x - origin);
 }
 
 void paintEdit(HWND hwnd, HDC hdc, EditState& s) {
@@ -246,42 +447,35 @@ void paintEdit(HWND hwnd, HDC hdc, EditState& s) {
     FillRect(hdc, &client, brush);
   }
   if (!enabled) SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
+  COLORREF textColor = GetTextColor(hdc);
   SetBkMode(hdc, TRANSPARENT);
-  std::string text = textOf(hwnd);
-  if (s.passwordChar) text.assign(text.size(), s.passwordChar);
+  const std::string shown = shownText(hwnd, s);
+  const auto& lines = layout(hwnd, s);
   DWORD start = std::min(s.selStart, s.selEnd), end = std::max(s.selStart, s.selEnd);
   bool showSelection = (s.focused || (style & ES_NOHIDESEL)) && start != end;
-  if (style & ES_MULTILINE) {
-    RECT r{client.left + kMargin, client.top + 1, client.right - kMargin, client.bottom};
-    UINT format = DT_NOPREFIX | DT_EXPANDTABS | DT_EDITCONTROL | ((style & ES_AUTOHSCROLL) ? 0 : DT_WORDBREAK);
-    format |= (style & ES_CENTER) ? DT_CENTER : (style & ES_RIGHT) ? DT_RIGHT : DT_LEFT;
-    DrawTextA(hdc, text.c_str(), static_cast<int>(text.size()), &r, format);
-    SelectObject(hdc, oldFont);
-    return;
+  int height = lineHeightOf(hwnd, fontOf(s));
+  Measure m(hwnd, s);
+  int last = std::min<int>(static_cast<int>(lines.size()), s.topLine + linesInView(hwnd, s) + 1);
+  for (int i = isMultiLine(hwnd) ? s.topLine : 0; i < last; ++i) {
+    const auto& line = lines[static_cast<size_t>(i)];
+    int y = 1 + (i - s.topLine) * height;
+    LONG x = lineOrigin(hwnd, s, m.width(shown, line.start, line.length));
+    SetTextColor(hdc, textColor);
+    TextOutA(hdc, x, y, shown.data() + line.start, static_cast<int>(line.length));
+    size_t from = std::max<size_t>(start, line.start), to = std::min<size_t>(end, line.start + line.length);
+    if (showSelection && from < to) {
+      LONG left = x + m.width(shown, line.start, from - line.start), right = x + m.width(shown, line.start, to - line.start);
+      RECT band{left, y, right, y + height};
+      FillRect(hdc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
+      SetTextColor(hdc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+      TextOutA(hdc, left, y, shown.data() + from, static_cast<int>(to - from));
+    }
   }
-  LONG full = textWidth(hwnd, s, text);
-  LONG caretX = textWidth(hwnd, s, text.substr(0, std::min<size_t>(s.selEnd, text.size())));
-  LONG visible = client.right - 2 * kMargin;
-  if (caretX - s.scrollX > visible) s.scrollX = caretX - visible;
-  if (caretX < s.scrollX) s.scrollX = caretX;
-  LONG x = client.left + kMargin - s.scrollX;
-  if (full <= visible) {
-    s.scrollX = 0;
-    x = client.left + kMargin;
-    if (style & ES_CENTER) x = (client.right - full) / 2;
-    else if (style & ES_RIGHT) x = client.right - kMargin - full;
-  }
-  int y = client.top + 1;
-  TextOutA(hdc, x, y, text.c_str(), static_cast<int>(text.size()));
-  if (showSelection) {
-    LONG left = x + textWidth(hwnd, s, text.substr(0, start)), right = x + textWidth(hwnd, s, text.substr(0, end));
-    TEXTMETRICA tm;
-    GetTextMetricsA(hdc, &tm);
-    RECT band{left, y, right, y + tm.tmHeight};
-    FillRect(hdc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
-    SetTextColor(hdc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-    std::string selected = text.substr(start, end - start);
-    TextOutA(hdc, left, y, selected.c_str(), static_cast<int>(selected.size()));
+  RECT caretRect;
+  if (caretToPaint(hwnd, &caretRect)) {
+    HBRUSH ink = CreateSolidBrush(GetSysColor(COLOR_WINDOWTEXT));
+    FillRect(hdc, &caretRect, ink);
+    DeleteObject(ink);
   }
   SelectObject(hdc, oldFont);
 }
@@ -315,6 +509,8 @@ LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
       text = value;
       s->selStart = s->selEnd = 0;
       s->scrollX = 0;
+      s->topLine = 0;
+      refreshView(hwnd, *s);
       s->modified = false;
       s->canUndo = false;
       InvalidateRect(hwnd, nullptr, TRUE);
@@ -333,23 +529,42 @@ LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDOWN:
       if (GetFocus() != hwnd) SetFocus(hwnd);
       moveCaret(hwnd, *s, caretFromPoint(hwnd, *s, (SHORT)LOWORD(lParam), (SHORT)HIWORD(lParam)), (wParam & MK_SHIFT) != 0);
+      s->dragging = true;
+      SetCapture(hwnd);
+      return 0;
+    case WM_MOUSEMOVE:
+      // Dragging with the button held extends the selection, scrolling as the pointer leaves.
+      if (s->dragging && (wParam & MK_LBUTTON)) moveCaret(hwnd, *s, caretFromPoint(hwnd, *s, (SHORT)LOWORD(lParam), (SHORT)HIWORD(lParam)), true);
+      return 0;
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+      if (s->dragging) {
+        s->dragging = false;
+        if (message == WM_LBUTTONUP && GetCapture() == hwnd) ReleaseCapture();
+      }
       return 0;
     case WM_LBUTTONDBLCLK:
       setSelection(hwnd, *s, 0, -1);
       return 0;
     case WM_SETFOCUS:
       s->focused = true;
-      InvalidateRect(hwnd, nullptr, FALSE);
+      CreateCaret(hwnd, nullptr, 1, lineHeightOf(hwnd, fontOf(*s)));
+      refreshView(hwnd, *s);
+      ShowCaret(hwnd);
       notifyParent(hwnd, EN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
       s->focused = false;
+      DestroyCaret();
       InvalidateRect(hwnd, nullptr, FALSE);
       notifyParent(hwnd, EN_KILLFOCUS);
       return 0;
     case WM_ENABLE:
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
+    case WM_DESTROY:
+      if (s->focused) DestroyCaret();
+      return DefWindowProcA(hwnd, message, wParam, lParam);
     case EM_GETSEL: {
       DWORD start = std::min(s->selStart, s->selEnd), end = std::max(s->selStart, s->selEnd);
       if (wParam) *reinterpret_cast<DWORD*>(wParam) = start;
@@ -396,27 +611,47 @@ LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case EM_GETPASSWORDCHAR:
       return static_cast<unsigned char>(s->passwordChar);
     case EM_GETLINECOUNT:
-      return static_cast<LRESULT>(lineSpans(text).size());
+      return static_cast<LRESULT>(layout(hwnd, *s).size());
     case EM_LINEINDEX: {
-      auto lines = lineSpans(text);
-      size_t line = static_cast<LONG>(wParam) < 0 ? lineOfChar(text, s->selEnd) : wParam;
-      return line < lines.size() ? static_cast<LRESULT>(lines[line].first) : -1;
+      const auto& lines = layout(hwnd, *s);
+      size_t line = static_cast<LONG>(wParam) < 0 ? lineOfChar(hwnd, *s, s->selEnd) : wParam;
+      return line < lines.size() ? static_cast<LRESULT>(lines[line].start) : -1;
     }
     case EM_LINEFROMCHAR:
-      return static_cast<LRESULT>(lineOfChar(text, static_cast<LONG>(wParam) < 0 ? s->selEnd : wParam));
+      return static_cast<LRESULT>(lineOfChar(hwnd, *s, static_cast<LONG>(wParam) < 0 ? s->selEnd : wParam));
     case EM_LINELENGTH: {
-      auto lines = lineSpans(text);
-      size_t line = static_cast<LONG>(wParam) < 0 ? lineOfChar(text, s->selEnd) : lineOfChar(text, wParam);
-      return static_cast<LRESULT>(lines[line].second);
+      size_t index = static_cast<LONG>(wParam) < 0 ? s->selEnd : wParam;
+      return static_cast<LRESULT>(layout(hwnd, *s)[lineOfChar(hwnd, *s, index)].length);
     }
     case EM_GETLINE: {
-      auto lines = lineSpans(text);
+      const auto& lines = layout(hwnd, *s);
       if (wParam >= lines.size() || !lParam) return 0;
       WORD room = *reinterpret_cast<WORD*>(lParam);
-      size_t n = std::min<size_t>(room, lines[wParam].second);
-      memcpy(reinterpret_cast<char*>(lParam), text.data() + lines[wParam].first, n);
+      size_t n = std::min<size_t>(room, lines[wParam].length);
+      memcpy(reinterpret_cast<char*>(lParam), text.data() + lines[wParam].start, n);
       return static_cast<LRESULT>(n);
     }
+    case EM_GETFIRSTVISIBLELINE:
+      return isMultiLine(hwnd) ? s->topLine : 0;
+    case EM_LINESCROLL:
+      if (!isMultiLine(hwnd)) return FALSE;
+      s->scrollX = std::max<LONG>(0, s->scrollX + static_cast<LONG>(wParam) * std::max(1, lineHeightOf(hwnd, fontOf(*s)) / 2));
+      scrollToLine(hwnd, *s, s->topLine + static_cast<int>(lParam));
+      return TRUE;
+    case EM_SCROLL: {
+      if (!isMultiLine(hwnd) || LOWORD(wParam) > SB_PAGEDOWN) return FALSE;
+      int before = s->topLine;
+      scrollToLine(hwnd, *s, scrolledTopRow(hwnd, WM_VSCROLL, wParam, s->topLine, linesInView(hwnd, *s), static_cast<int>(layout(hwnd, *s).size())));
+      return MAKELONG(static_cast<WORD>(s->topLine - before), TRUE);
+    }
+    case WM_VSCROLL:
+    case WM_MOUSEWHEEL:
+      if (!isMultiLine(hwnd)) return 0;
+      scrollToLine(hwnd, *s, scrolledTopRow(hwnd, message, wParam, s->topLine, linesInView(hwnd, *s), static_cast<int>(layout(hwnd, *s).size())));
+      return 0;
+    case WM_SIZE:
+      refreshView(hwnd, *s);
+      return 0;
     case EM_CANUNDO:
       return s->canUndo;
     case EM_UNDO:
@@ -424,14 +659,16 @@ LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
       if (!s->canUndo) return FALSE;
       std::swap(text, s->undoText);
       s->selStart = s->selEnd = static_cast<DWORD>(text.size());
-      InvalidateRect(hwnd, nullptr, TRUE);
+      keepCaretInView(hwnd, *s);
+      refreshView(hwnd, *s);
       notify(hwnd, *s, EN_CHANGE);
       return TRUE;
     case EM_EMPTYUNDOBUFFER:
       s->canUndo = false;
       return 0;
     case EM_SCROLLCARET:
-      InvalidateRect(hwnd, nullptr, FALSE);
+      keepCaretInView(hwnd, *s);
+      refreshView(hwnd, *s);
       return TRUE;
     case EM_GETRECT: {
       RECT* r = reinterpret_cast<RECT*>(lParam);

@@ -33,6 +33,7 @@ void ensureSystemClasses() {
         {"SysTabControl32", tabProc, CS_DBLCLKS, 0},
         {"msctls_updown32", spinProc, 0, 0},
         {"ScrollBar", scrollBarProc, CS_DBLCLKS | CS_PARENTDC, 0},
+        {TOOLTIPS_CLASSA, toolTipProc, CS_SAVEBITS, 0},
     };
     for (const SystemClass& c : classes) {
       WNDCLASSA wc{};

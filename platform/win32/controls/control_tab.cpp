@@ -1,5 +1,5 @@
-// The tab control class: a row of tabs along the top, TCM_* messages, TCN_SELCHANGING (which
-// may refuse) and TCN_SELCHANGE.
+// The tab control class: a row of tabs along the top, the selected one raised and joined to the
+// page below, TCM_* messages, TCN_SELCHANGING (which may refuse) and TCN_SELCHANGE. One row only.
 #include <algorithm>
 #include <cstring>
 
@@ -59,14 +59,23 @@ void paintTabs(HWND hwnd, HDC hdc, TabState& s) {
   RECT page{client.left, height, client.right, client.bottom};
   DrawEdge(hdc, &page, EDGE_RAISED, BF_RECT);
   SetBkMode(hdc, TRANSPARENT);
-  for (int i = 0; i < static_cast<int>(s.items.size()); ++i) {
+  // The selected tab is drawn last, larger, and over the page's top edge, so that it joins its
+  // page: no line runs under it.
+  std::vector<int> order;
+  for (int i = 0; i < static_cast<int>(s.items.size()); ++i)
+    if (i != s.current) order.push_back(i);
+  if (s.current >= 0 && s.current < static_cast<int>(s.items.size())) order.push_back(s.current);
+  for (int i : order) {
     RECT r = tabRect(hwnd, s, i);
-    if (i == s.current) InflateRect(&r, 2, 2), r.bottom -= 1;
+    bool selected = i == s.current;
+    if (selected) InflateRect(&r, 2, 2), r.bottom = page.top + 2;
     FillRect(hdc, &r, GetSysColorBrush(COLOR_3DFACE));
     DrawEdge(hdc, &r, EDGE_RAISED, BF_LEFT | BF_TOP | BF_RIGHT);
-    DrawTextA(hdc, s.items[i].text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    if (i == s.current && GetFocus() == hwnd) {
-      RECT focus = r;
+    RECT label = r;
+    if (selected) label.bottom = page.top;
+    DrawTextA(hdc, s.items[i].text.c_str(), -1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (selected && GetFocus() == hwnd) {
+      RECT focus = label;
       InflateRect(&focus, -3, -3);
       DrawFocusRect(hdc, &focus);
     }

@@ -69,8 +69,10 @@ LRESULT dialogDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, Dia
         if (focus && IsChild(hwnd, focus)) state->lastFocus = focus;
       } else {
         HWND target = state->lastFocus && IsWindow(state->lastFocus) ? state->lastFocus : GetNextDlgTabItem(hwnd, nullptr, FALSE);
-        if (target) SetFocus(target);
+        if (target && state->initialFocusPending) moveDialogFocus(hwnd, target);
+        else if (target) SetFocus(target);
         else SetFocus(hwnd);
+        state->initialFocusPending = false;
       }
       return 0;
     case WM_SETFOCUS: {
@@ -225,8 +227,8 @@ HWND createDialogFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND 
     DWORD itemStyle = item.style | WS_CHILD;
     DWORD itemExStyle = item.exStyle;
     std::string itemClass = controlClassOf(item.className);
-    // Dialogs give bordered edits and list boxes the sunken 3-D edge, as Windows does.
-    if ((itemStyle & WS_BORDER) && (strcasecmp(itemClass.c_str(), "Edit") == 0 || strcasecmp(itemClass.c_str(), "ListBox") == 0)) {
+    // Dialogs give every bordered control the sunken 3-D edge in place of its line, as Windows does.
+    if (itemStyle & WS_BORDER) {
       itemStyle &= ~WS_BORDER;
       itemExStyle |= WS_EX_CLIENTEDGE;
     }
@@ -254,7 +256,7 @@ HWND createDialogFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND 
   // A hidden dialog keeps the control for the moment it is shown and activated.
   if (setFocus && first && IsWindow(first)) {
     if (IsWindowVisible(dialog)) moveDialogFocus(dialog, first);
-    else state->lastFocus = first;
+    else state->lastFocus = first, state->initialFocusPending = true;
   }
   return dialog;
 }

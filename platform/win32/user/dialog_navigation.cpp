@@ -9,13 +9,18 @@
 namespace win32 {
 namespace {
 
-bool canTakeFocus(HWND hwnd) { return IsWindowVisible(hwnd) && IsWindowEnabled(hwnd); }
+// A control's own visible and disabled styles decide, not its dialog's: a dialog that is still
+// hidden (while WM_INITDIALOG runs) has its first tab stop all the same.
+bool canTakeFocus(HWND hwnd) {
+  LONG style = GetWindowLongA(hwnd, GWL_STYLE);
+  return (style & WS_VISIBLE) && !(style & WS_DISABLED);
+}
 
 // The dialog's controls in tab order, descending into WS_EX_CONTROLPARENT children.
 void collectControls(HWND parent, std::vector<HWND>& out) {
   for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     if (GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) {
-      if (IsWindowVisible(child) && IsWindowEnabled(child)) collectControls(child, out);
+      if (canTakeFocus(child)) collectControls(child, out);
     } else {
       out.push_back(child);
     }

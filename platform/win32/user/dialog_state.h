@@ -16,6 +16,9 @@ struct DialogState {
   int baseUnitY = 16;
   int defaultId = IDOK;
   HWND lastFocus = nullptr;
+  // The first focus of a dialog created hidden waits for its showing, and then selects the
+  // text of an edit as any focus the dialog manager gives does.
+  bool initialFocusPending = false;
   bool messageBox = false;
   HWND reenableOwner = nullptr;  // the owner a modal run disabled
   ~DialogState() {

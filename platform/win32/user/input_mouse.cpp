@@ -134,6 +134,10 @@ HWND nonClientTracker(LRESULT* hit) {
 
 void mouseMove(POINT screen) {
   SetCursorPos(screen.x, screen.y);
+  if (mouseLeaveTracked()) {
+    LRESULT over = HTNOWHERE;
+    noteMouseOver(windowAtPoint(screen, &over), over);
+  }
   if (HWND tracker = nonClientTracker(nullptr)) {
     post(tracker, WM_NCMOUSEMOVE, static_cast<WPARAM>(nonClientHitTest(tracker, screen)), packPoint(screen));
     return;

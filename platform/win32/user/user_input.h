@@ -40,6 +40,10 @@ UINT scanCodeOfKey(UINT virtualKey, bool* extended = nullptr);
 // Whether a key is held down now (as fed, ahead of the messages still queued).
 bool keyHeld(UINT virtualKey);
 
+// TrackMouseEvent's leave notice: whether a window waits for it, and where a move landed.
+bool mouseLeaveTracked();
+void noteMouseOver(HWND hwnd, LRESULT hit);
+
 // The window a screen point belongs to and its hit-test code; NULL for none.
 HWND windowAtPoint(POINT screen, LRESULT* hit);
 

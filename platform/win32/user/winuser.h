@@ -240,6 +240,28 @@ BOOL DestroyCursor(HCURSOR cursor);
 #define LoadCursor LoadCursorA
 #define LoadIcon LoadIconA
 BOOL MessageBeep(UINT type);
+// Mouse leave tracking.
+#define TME_HOVER 0x00000001
+#define TME_LEAVE 0x00000002
+#define TME_NONCLIENT 0x00000010
+#define TME_QUERY 0x40000000
+#define TME_CANCEL 0x80000000
+typedef struct tagTRACKMOUSEEVENT {
+  DWORD cbSize;
+  DWORD dwFlags;
+  HWND hwndTrack;
+  DWORD dwHoverTime;
+} TRACKMOUSEEVENT, *LPTRACKMOUSEEVENT;
+BOOL TrackMouseEvent(LPTRACKMOUSEEVENT track);
+// The caret (a bitmap of NULL or 1 is a solid block of width by height).
+BOOL CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height);
+BOOL DestroyCaret(void);
+BOOL ShowCaret(HWND hwnd);
+BOOL HideCaret(HWND hwnd);
+BOOL SetCaretPos(int x, int y);
+BOOL GetCaretPos(LPPOINT point);
+UINT GetCaretBlinkTime(void);
+BOOL SetCaretBlinkTime(UINT milliseconds);
 UINT GetDoubleClickTime(void);
 DWORD GetMessagePos(void);
 LONG GetMessageTime(void);
