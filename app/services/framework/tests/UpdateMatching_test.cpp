@@ -142,6 +142,19 @@ TEST_F(UpdateMatching, BrokenInputsStopTheBatchWithTheirMessage) {
     EXPECT_STREQ(job.GetMessage(), c.message);
     EXPECT_EQ(job.GetCurrentUpdateRecord(), 0);
   }
+  // An update table without Org RecNo.
+  WriteListKeys();
+  { ListTable update(folder + "/UD00472.DBF", {{"MATCH_CD", 10}}, {{"k030000000"}}); }
+  RecordingService noNumber;
+  noNumber.m_pList = &list->list;
+  strcpy(noNumber.m_szUpdateTablePath, (folder + "/VT00472.QEV").c_str());
+  strcpy(noNumber.m_szKeyFilePath, (folder + "/LIST.s_k").c_str());
+  ASSERT_TRUE(noNumber.OpenUpdateFile());
+  EXPECT_FALSE(noNumber.ReadMatchedUpdateRecord());
+  EXPECT_STREQ(noNumber.GetMessage(), "Can't read data from update file");
+  EXPECT_TRUE(noNumber.applied.empty());
+  EXPECT_EQ(noNumber.GetReturnedRecord(), -1);
+
   RecordingService missing;
   missing.m_pList = &list->list;
   strcpy(missing.m_szUpdateTablePath, (folder + "/UD99999.QEV").c_str());
