@@ -1,5 +1,6 @@
 #include "ServicesBase.h"
 
+#include <cstring>
 #include <map>
 
 #include "CWnd.h"
@@ -61,3 +62,14 @@ void ServicesBase::LoadJobRecord() {
 }
 
 void ServicesBase::SetMessage(const char* text) { lstrcpynA(m_szMessage, text ? text : "", sizeof(m_szMessage)); }
+
+bool ServicesBase::CollectFieldsToAdd(const AddFieldItem* items, int32_t lastIndex) {
+  m_nFieldsToAdd = -1;
+  memset(m_FieldsToAdd, 0, sizeof(m_FieldsToAdd));
+  int16_t copied = 0;
+  for (int32_t i = 0; items && i <= lastIndex && copied < kMaxFieldsToAdd; ++i)
+    if (items[i].checked) m_FieldsToAdd[copied++] = items[i];
+  if (copied == 0) return false;
+  m_nFieldsToAdd = copied;
+  return true;
+}

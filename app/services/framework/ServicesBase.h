@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "AddFieldItem.h"
 #include "BillingRecord.h"
 #include "DupCheckRecords.h"
 #include "JobRecord.h"
@@ -120,6 +121,13 @@ class ServicesBase {
   virtual void RefreshFormatPage() {}                                       // 73
   virtual bool CheckCityStateZipUpdate() { return false; }                  // 76
   virtual bool CheckUpdateFields() { return true; }                         // 90
+
+  // The checked items among the add-fields page's items 0 to lastIndex, in the page's order, at
+  // most 30; false, with the count -1, when none is checked.
+  bool CollectFieldsToAdd(const AddFieldItem* items, int32_t lastIndex);
+  int16_t GetFieldsToAddCount() const { return m_nFieldsToAdd; }
+  const AddFieldItem& GetFieldToAdd(int16_t i) const { return m_FieldsToAdd[i]; }
+  static constexpr int kMaxFieldsToAdd = 30;
 
   // The remembered card of "User Id Section", masked, into payment; a card-number code of an
   // earlier release found under "User Id" is turned into its masked form and removed. False
@@ -251,4 +259,6 @@ class ServicesBase {
   JobRecord m_JobRecord = {};
   char m_szMessage[kMessageSize + 1] = {};
   char m_szCardNumber[30] = {};
+  AddFieldItem m_FieldsToAdd[kMaxFieldsToAdd] = {};
+  int16_t m_nFieldsToAdd = -1;
 };

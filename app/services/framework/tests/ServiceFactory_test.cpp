@@ -169,3 +169,20 @@ TEST(ServicesBase, ANewJobAndItsDestructionOrder) {
   g_events = nullptr;
   EXPECT_EQ(events, (std::vector<std::string>{"~Serv_NCOA"}));
 }
+
+TEST(ServicesBase, CollectFieldsToAddKeepsTheCheckedItemsInOrder) {
+  FakeJob job(nullptr, "Serv_NCOA");
+  EXPECT_EQ(job.GetFieldsToAddCount(), -1);
+  std::vector<AddFieldItem> items(40);
+  for (size_t i = 0; i < items.size(); ++i) items[i].serviceFieldId = int32_t(i);
+  EXPECT_FALSE(job.CollectFieldsToAdd(items.data(), 39));
+  EXPECT_EQ(job.GetFieldsToAddCount(), -1);
+  items[3].checked = items[7].checked = items[12].checked = 1;
+  EXPECT_TRUE(job.CollectFieldsToAdd(items.data(), 10)) << "items after the last index are not looked at";
+  EXPECT_EQ(job.GetFieldsToAddCount(), 2);
+  EXPECT_EQ(job.GetFieldToAdd(1).serviceFieldId, 7);
+  for (AddFieldItem& item : items) item.checked = 1;
+  EXPECT_TRUE(job.CollectFieldsToAdd(items.data(), 39));
+  EXPECT_EQ(job.GetFieldsToAddCount(), 30) << "the table holds 30";
+  EXPECT_FALSE(job.CollectFieldsToAdd(nullptr, -1));
+}
