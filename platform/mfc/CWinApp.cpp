@@ -9,6 +9,7 @@
 #include "CFrameWnd.h"
 #include "CView.h"
 #include "CWnd.h"
+#include "desktop_display.h"
 #include "profileapi.h"
 #include "winreg.h"
 
@@ -426,6 +427,8 @@ int AfxWinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int sh
 int AfxRunApplication(int argc, char** argv) {
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return -1;
+  // The desktop when a display opens, else headless; chosen once, here.
+  win32::startDisplay();
   std::string commandLine;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];

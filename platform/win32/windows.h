@@ -16,3 +16,5 @@
 #include "winreg.h"
 #include "winuser.h"
 #include "wingdi.h"
+#include "shellapi.h"
+#include "drop_files.h"

@@ -2,6 +2,8 @@
 // desktop's keysyms turned into keys, and TranslateMessage, which makes Windows-1252 characters
 // of the key messages (a US layout for the keys; any other character arrives as VK_PACKET).
 #include <cstring>
+#include <deque>
+#include <string>
 
 #include "stringapi.h"
 #include "user_input.h"
@@ -13,6 +15,16 @@ namespace {
 
 // The keys held down now, as fed (the queue's key state follows as the messages are read).
 thread_local bool held[256] = {};
+
+// The characters a desktop's input method made of the key downs fed, oldest first. A key down
+// that a pre-translation took is never translated, so TranslateMessage drops the older entries
+// when it finds the one of its key; the list is short, since each key down is read soon.
+struct TypedText {
+  UINT vk;
+  std::string text;
+};
+thread_local std::deque<TypedText> typed;
+constexpr size_t kTypedLimit = 64;
 
 struct KeyCode {
   UINT vk, scan;
@@ -142,6 +154,23 @@ void keyEvent(UINT vk, bool down, UINT scanCode, bool extended) {
   PostMessageA(target, message, vk, static_cast<LPARAM>(static_cast<DWORD>(lParam)));
 }
 
+void keyPressWithText(UINT vk, UINT scanCode, bool extended, const std::string& text1252) {
+  if (typed.size() >= kTypedLimit) typed.pop_front();
+  typed.push_back(TypedText{vk & 0xFF, text1252});
+  keyEvent(vk, true, scanCode, extended);
+}
+
+// The typed characters of a key down fed by keyPressWithText; false for one fed otherwise.
+bool takeTypedText(UINT vk, std::string& text) {
+  for (auto it = typed.begin(); it != typed.end(); ++it)
+    if (it->vk == (vk & 0xFF)) {
+      text = it->text;
+      typed.erase(typed.begin(), it + 1);
+      return true;
+    }
+  return false;
+}
+
 bool keyOfKeysym(unsigned keysym, UINT* vk, UINT* scanCode, bool* extended) {
   UINT key = 0;
   if (keysym >= 0xFFBE && keysym <= 0xFFC9) key = VK_F1 + (keysym - 0xFFBE);
@@ -195,6 +224,11 @@ BOOL TranslateMessage(const MSG* msg) {
   if (vk == VK_F1 && msg->message == WM_KEYDOWN && !shift && !control && !alt) {
     PostMessageA(msg->hwnd, WM_KEYF1, 0, 0);
     return TRUE;
+  }
+  std::string text;
+  if (takeTypedText(vk, text)) {
+    for (char c : text) PostMessageA(msg->hwnd, charMessage, static_cast<unsigned char>(c), msg->lParam);
+    return text.empty() ? FALSE : TRUE;
   }
   int ch = characterOf(vk, shift, control, caps);
   if (ch < 0) return FALSE;

@@ -2,10 +2,13 @@
 // Windows' priorities (sent, posted, quit, paint, timer) and dispatching.
 #include "user_message_queue.h"
 
+#include <unistd.h>
+
 #include <map>
 
 #include "synchapi.h"
 #include "timeapi.h"
+#include "user_display.h"
 #include "user_window.h"
 
 namespace win32 {
@@ -80,12 +83,13 @@ void deliverIncoming(ThreadQueue& q) {
       send->result = result;
       send->done = true;
     }
-    q.wake.notify_all();
+    q.wake.notify_all();  // the sender waits on this queue's condition
   }
 }
 
 // One retrieval attempt; false when nothing matches.
 bool takeMessage(ThreadQueue& q, MSG* msg, HWND filter, UINT low, UINT high, bool remove) {
+  if (DisplayBackend* display = displayBackend()) display->dispatchPending();
   deliverIncoming(q);
   {
     std::lock_guard<std::mutex> lock(q.mutex);
@@ -125,6 +129,20 @@ void waitForWork(ThreadQueue& q) {
   std::unique_lock<std::mutex> lock(q.mutex);
   auto nothingNew = [&] { return q.posted.empty() && q.incoming.empty() && !q.quitPosted; };
   if (!nothingNew()) return;
+  if (DisplayBackend* display = displayBackend()) {
+    // The desktop's events and the other threads' wake-ups arrive on descriptors: the backend
+    // polls both, until the nearest timer at most.
+    int timeout = -1;
+    if (!q.timers.empty()) {
+      auto nearest = q.timers.front().due;
+      for (const Timer& t : q.timers) nearest = std::min(nearest, t.due);
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(nearest - std::chrono::steady_clock::now()).count();
+      timeout = static_cast<int>(std::max<long long>(0, left + 1));
+    }
+    lock.unlock();
+    display->wait(timeout);
+    return;
+  }
   if (q.timers.empty()) {
     q.wake.wait(lock);
     return;
@@ -159,9 +177,23 @@ std::shared_ptr<ThreadQueue> queueOfThread(DWORD threadId) {
   return it == registry().byThread.end() ? nullptr : it->second.lock();
 }
 
+void signalQueue(ThreadQueue& q) {
+  q.wake.notify_all();
+  int fd;
+  {
+    std::lock_guard<std::mutex> lock(q.mutex);
+    fd = q.wakeFd;
+  }
+  if (fd >= 0) {
+    uint64_t one = 1;
+    ssize_t written = write(fd, &one, sizeof one);
+    (void)written;  // a full counter already wakes the thread
+  }
+}
+
 void wakeThread(DWORD threadId) {
   if (threadId == currentThreadId()) return;
-  if (auto q = queueOfThread(threadId)) q->wake.notify_all();
+  if (auto q = queueOfThread(threadId)) signalQueue(*q);
 }
 
 void forgetWindowMessages(HWND hwnd) {
@@ -196,7 +228,7 @@ LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     std::lock_guard<std::mutex> lock(target->mutex);
     target->incoming.push_back(send);
   }
-  target->wake.notify_all();
+  signalQueue(*target);
   ThreadQueue& self = currentQueue();
   for (;;) {
     {
@@ -237,7 +269,7 @@ BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     std::lock_guard<std::mutex> lock(target->mutex);
     target->posted.push_back(MSG{hwnd, message, wParam, lParam, tickCount(), cursor});
   }
-  target->wake.notify_all();
+  if (target->threadId != currentThreadId()) signalQueue(*target);
   return TRUE;
 }
 
@@ -248,7 +280,7 @@ BOOL PostThreadMessageA(DWORD threadId, UINT message, WPARAM wParam, LPARAM lPar
     std::lock_guard<std::mutex> lock(target->mutex);
     target->posted.push_back(MSG{nullptr, message, wParam, lParam, tickCount(), {}});
   }
-  target->wake.notify_all();
+  if (target->threadId != currentThreadId()) signalQueue(*target);
   return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "user_display.h"
 #include "user_input.h"
 #include "user_message_queue.h"
 #include "user_window.h"
@@ -62,6 +63,8 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         w->frameNeeded = true;
         invalidateWindow(hwnd, nullptr, false, false);
       }
+      if (!(w->style & WS_CHILD))
+        if (DisplayBackend* display = displayBackend()) display->windowChanged(hwnd);  // the desktop's title
       return TRUE;
     }
     case WM_GETTEXT: {

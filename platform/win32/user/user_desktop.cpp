@@ -1,10 +1,12 @@
 // The desktop as the program sees it, with fixed values so that layouts are the same on
-// every machine: one 1024 x 768 screen, a 28-pixel task bar at the bottom, the classic
-// Windows colour scheme and metrics; and the rectangle helpers.
+// every machine: one screen (1024 x 768 with a 28-pixel task bar at the bottom headless, the
+// display's size and work area under a desktop backend), the classic Windows colour scheme and
+// metrics; and the rectangle helpers.
 #include <algorithm>
 #include <cstring>
 #include <mutex>
 
+#include "user_display.h"
 #include "winuser.h"
 #include "wingdi.h"
 
@@ -66,6 +68,16 @@ void messageFont(LOGFONTA& lf, LONG weight) {
 }  // namespace
 
 int GetSystemMetrics(int index) {
+  RECT screen = win32::displayScreen(), work = win32::displayWorkArea();
+  int width = screen.right - screen.left, height = screen.bottom - screen.top;
+  switch (index) {
+    case SM_CXSCREEN: case SM_CXFULLSCREEN: case SM_CXVIRTUALSCREEN: return width;
+    case SM_CYSCREEN: case SM_CYVIRTUALSCREEN: return height;
+    case SM_CYFULLSCREEN: return work.bottom - work.top - 19;
+    case SM_CXMAXIMIZED: return work.right - work.left + 8;
+    case SM_CYMAXIMIZED: return work.bottom - work.top + 8;
+    default: break;
+  }
   for (const SystemMetric& m : kSystemMetrics)
     if (m.index == index) return m.value;
   return 0;
@@ -75,7 +87,7 @@ BOOL SystemParametersInfoA(UINT action, UINT, PVOID data, UINT) {
   switch (action) {
     case SPI_GETWORKAREA:
       if (!data) return FALSE;
-      *static_cast<RECT*>(data) = RECT{0, 0, kScreenWidth, kScreenHeight - kTaskBarHeight};
+      *static_cast<RECT*>(data) = win32::displayWorkArea();
       return TRUE;
     case SPI_GETNONCLIENTMETRICS: {
       if (!data) return FALSE;

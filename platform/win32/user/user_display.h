@@ -78,4 +78,35 @@ constexpr int kMessageBoxTextId = 0xFFFF;
 // The nesting depth of modal loops running on this thread.
 int modalDepth();
 
+// A desktop backend (platform/win32/desktop): it shows the top-level windows of the thread that
+// started it and feeds that thread's input through the routing of user_input.h. The layer calls
+// it only on that thread, so the backend's connection is used by one thread alone. Without one
+// (headless) nothing below is called.
+class DisplayBackend {
+ public:
+  virtual ~DisplayBackend() = default;
+  // A top-level window was shown, hidden, moved, sized, raised, enabled or disabled, or is being
+  // destroyed (its record still exists, without WS_VISIBLE).
+  virtual void windowChanged(HWND topLevel) = 0;
+  // Something was painted into a top-level window's picture.
+  virtual void pictureChanged(HWND topLevel) = 0;
+  // The layer activated a window (NULL: none).
+  virtual void activated(HWND topLevel) = 0;
+  // Reads what the desktop sent, without waiting; called each time the queue is looked at.
+  virtual void dispatchPending() = 0;
+  // Waits for the desktop or for the queue's wake-up, at most `timeoutMs` (-1: no limit). What
+  // was painted reaches the screen first.
+  virtual void wait(int timeoutMs) = 0;
+  virtual void setCursor(HCURSOR cursor) = 0;
+  virtual void beep() = 0;
+};
+// Installs the backend for the calling thread, once, with the desktop's screen and work area;
+// the queue's wake-ups also write `wakeFd` (-1: none).
+void setDisplayBackend(std::shared_ptr<DisplayBackend> backend, RECT screen, RECT workArea, int wakeFd);
+// The backend when the calling thread is the display's; null otherwise (and headless).
+DisplayBackend* displayBackend();
+// The screen and work area: the desktop's, else 1024 x 768 with a 28-pixel task bar.
+RECT displayScreen();
+RECT displayWorkArea();
+
 }  // namespace win32

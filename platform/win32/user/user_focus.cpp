@@ -1,6 +1,7 @@
 // Focus, activation and mouse capture of the thread, with WM_KILLFOCUS/WM_SETFOCUS,
 // WM_NCACTIVATE/WM_ACTIVATE and WM_CAPTURECHANGED; the key state of the thread's input; the
 // cursor, which without a display is only remembered.
+#include "user_display.h"
 #include "user_message_queue.h"
 #include "user_window.h"
 
@@ -60,6 +61,7 @@ HWND SetActiveWindow(HWND hwnd) {
   } else if (q.focus) {
     SetFocus(nullptr);
   }
+  if (DisplayBackend* display = displayBackend()) display->activated(q.active);
   return old;
 }
 
@@ -120,10 +122,15 @@ BOOL SetCursorPos(int x, int y) {
 HCURSOR SetCursor(HCURSOR cursor) {
   HCURSOR old = currentCursor;
   currentCursor = cursor;
+  if (DisplayBackend* display = displayBackend())
+    if (cursor != old) display->setCursor(cursor);
   return old;
 }
 
 HCURSOR GetCursor(void) { return currentCursor; }
 int ShowCursor(BOOL show) { return show ? ++cursorShowCount : --cursorShowCount; }
-BOOL MessageBeep(UINT) { return TRUE; }
+BOOL MessageBeep(UINT) {
+  if (DisplayBackend* display = displayBackend()) display->beep();
+  return TRUE;
+}
 UINT GetDoubleClickTime(void) { return 500; }

@@ -14,6 +14,8 @@
 // with Alt, and F10, are system keys. TranslateMessage turns them into Windows-1252 characters.
 #pragma once
 
+#include <string>
+
 #include "timeapi.h"
 #include "winuser.h"
 
@@ -29,6 +31,10 @@ void mouseWheel(int delta, POINT screen);
 
 // A key by its virtual-key code; scan code 0 takes the key's PC scan code.
 void keyEvent(UINT virtualKey, bool down, UINT scanCode = 0, bool extended = false);
+// A key press as a desktop's input method reports it, with the Windows-1252 characters it typed
+// (empty for none: a dead key, a key that types nothing): TranslateMessage posts those for this
+// key down in place of the US layout's.
+void keyPressWithText(UINT virtualKey, UINT scanCode, bool extended, const std::string& text1252);
 // A key as a desktop reports it, by keysym (X11 numbering: Latin-1 keysyms are their code points,
 // 0x01000000 + U for other characters, 0xFFxx for function keys). Keys with a virtual key go as
 // that key; any other character as VK_PACKET carrying its Windows-1252 byte. False when the

@@ -39,6 +39,9 @@ struct ThreadQueue {
   std::vector<Timer> timers;
   bool quitPosted = false;
   int quitCode = 0;
+  // Written (eight bytes, as to an eventfd) on every wake-up when a display backend waits for
+  // this thread; -1 otherwise.
+  int wakeFd = -1;
 
   // Touched only by the owning thread.
   HWND focus = nullptr;
@@ -54,6 +57,8 @@ DWORD currentThreadId();
 DWORD tickCount();
 // Wakes a thread that waits in GetMessage (new paint work or posted input).
 void wakeThread(DWORD threadId);
+// Wakes the thread of a queue: its condition variable and, when it has one, its wake-up descriptor.
+void signalQueue(ThreadQueue& q);
 // Drops the timers and the posted messages of a window that is being destroyed.
 void forgetWindowMessages(HWND hwnd);
 

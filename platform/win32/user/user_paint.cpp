@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "gdi_objects.h"
+#include "user_display.h"
 #include "user_message_queue.h"
 #include "user_window.h"
 
@@ -256,8 +257,9 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
   return paint->hdc;
 }
 
-BOOL EndPaint(HWND, const PAINTSTRUCT* paint) {
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
   if (paint) releaseDC(paint->hdc);
+  if (DisplayBackend* display = displayBackend()) display->pictureChanged(topLevelOf(hwnd));
   return TRUE;
 }
 
@@ -278,7 +280,9 @@ HDC GetWindowDC(HWND hwnd) {
   return createWindowDC(hwnd, true, nullptr);
 }
 
-int ReleaseDC(HWND, HDC hdc) {
+int ReleaseDC(HWND hwnd, HDC hdc) {
   releaseDC(hdc);
+  if (hwnd)
+    if (DisplayBackend* display = displayBackend()) display->pictureChanged(topLevelOf(hwnd));
   return 1;
 }

@@ -3,6 +3,7 @@
 // WM_NCDESTROY from the deepest children up, owned windows first.
 #include <algorithm>
 
+#include "user_display.h"
 #include "user_hooks.h"
 #include "user_message_queue.h"
 #include "user_window.h"
@@ -153,6 +154,8 @@ BOOL DestroyWindow(HWND hwnd) {
   callCbtHooks(HCBT_DESTROYWND, reinterpret_cast<WPARAM>(hwnd), 0);
   bool wasActive = q.active == hwnd;
   HWND owner = w->owner;
+  if (!(w->style & WS_CHILD))
+    if (DisplayBackend* display = displayBackend()) display->windowChanged(hwnd);
   sendDestroy(hwnd);
   sendNcDestroyAndRemove(hwnd);
   if (wasActive) {

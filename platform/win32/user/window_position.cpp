@@ -3,6 +3,7 @@
 // WM_SHOWWINDOW and WM_ENABLE.
 #include <algorithm>
 
+#include "user_display.h"
 #include "user_message_queue.h"
 #include "user_window.h"
 
@@ -133,6 +134,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
   if (!moved) pos.flags |= SWP_NOMOVE;
   if (!sized) pos.flags |= SWP_NOSIZE;
   SendMessageA(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+  if (!(w->style & WS_CHILD))
+    if (DisplayBackend* display = displayBackend()) display->windowChanged(hwnd);
   if (!(flags & SWP_NOACTIVATE) && !(w->style & WS_CHILD) && (flags & SWP_SHOWWINDOW)) SetActiveWindow(hwnd);
   return TRUE;
 }
@@ -229,6 +232,8 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     if (q.capture == hwnd) ReleaseCapture();
   }
   SendMessageA(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+  if (!(w->style & WS_CHILD))
+    if (DisplayBackend* display = displayBackend()) display->windowChanged(hwnd);
   if (IsWindowVisible(hwnd)) InvalidateRect(hwnd, nullptr, TRUE);
   return wasDisabled;
 }
