@@ -9,6 +9,41 @@
 
 namespace proclib {
 
+namespace {
+
+// A work buffer of the given size, on the stack when it is short (name table texts are).
+class cShortBuffer {
+ public:
+  explicit cShortBuffer(size_t size) : m_data(m_small) {
+    if (size > sizeof m_small) {
+      m_large.resize(size);
+      m_data = m_large.data();
+    }
+  }
+  cShortBuffer(const cShortBuffer&) = delete;
+  cShortBuffer& operator=(const cShortBuffer&) = delete;
+  char* data() { return m_data; }
+
+ private:
+  char m_small[256];
+  std::vector<char> m_large;
+  char* m_data;
+};
+
+// Column n of the table's current row without its blank padding on either side, as a range of
+// the buffer.
+void TrimmedColumn(const cLookup& table, int n, cShortBuffer& buffer, const char** first, size_t* length) {
+  table.GetColumn(n, buffer.data());
+  const char* start = buffer.data();
+  while (*start == ' ') ++start;
+  const char* end = start + std::strlen(start);
+  while (end > start && end[-1] == ' ') --end;
+  *first = start;
+  *length = size_t(end - start);
+}
+
+}  // namespace
+
 bool IsInitial(const std::string& word) {
   unsigned char first = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
   bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
@@ -16,34 +51,28 @@ bool IsInitial(const std::string& word) {
 }
 
 std::string ColumnOf(const cLookup& table, int n) {
-  // Name table columns are short: read them on the stack.
-  char small[64];
-  std::vector<char> large;
-  int width = table.GetColumnWidth(n);
-  char* buffer = small;
-  if (width + 1 > int(sizeof small)) {
-    large.resize(size_t(width) + 1);
-    buffer = large.data();
-  }
-  table.GetColumn(n, buffer);
-  const char* first = buffer;
-  while (*first == ' ') ++first;
-  const char* end = first + std::strlen(first);
-  while (end > first && end[-1] == ' ') --end;
-  return std::string(first, size_t(end - first));
+  cShortBuffer buffer(size_t(std::max(0, table.GetColumnWidth(n))) + 1);
+  const char* first;
+  size_t length;
+  TrimmedColumn(table, n, buffer, &first, &length);
+  return std::string(first, length);
 }
 
 bool HasColumn(cNameLookup& table, const std::string& key, int n) { return table.Find(key.c_str()) && !ColumnOf(table, n).empty(); }
 
 std::vector<std::string> SplitWords(const std::string& text) {
   std::vector<std::string> words;
-  size_t position = 0;
-  while (position < text.size()) {
-    size_t start = text.find_first_not_of(' ', position);
-    if (start == std::string::npos) break;
-    size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    words.push_back(text.substr(start, end - start));
+  const char* data = text.data();
+  size_t size = text.size(), position = 0, count = 0;
+  for (size_t i = 0; i < size; ++i) count += data[i] != ' ' && (i == 0 || data[i - 1] == ' ');
+  if (!count) return words;
+  words.reserve(count);
+  while (position < size) {
+    while (position < size && data[position] == ' ') ++position;
+    if (position == size) break;
+    size_t end = position;
+    while (end < size && data[end] != ' ') ++end;
+    words.emplace_back(data + position, end - position);
     position = end;
   }
   return words;
@@ -69,7 +98,10 @@ std::string UpperText(const cCharTables* tables, const std::string& text) {
   return upper;
 }
 
-bool SameNoCase(const std::string& a, const std::string& b) { return StrCompareNoCase(a.c_str(), b.c_str()) == 0; }
+bool SameNoCase(const std::string& a, const std::string& b) {
+  // Case folding keeps every character one byte, so texts of different lengths never match.
+  return a.size() == b.size() && StrCompareNoCase(a.c_str(), b.c_str()) == 0;
+}
 
 std::string WithoutPeriods(const std::string& text) {
   std::string result;
@@ -101,17 +133,29 @@ int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i
   int longest = std::max(1, int(table.GetKeyWordMaximum()));
   int k = std::min(longest, int(words.size() - i));
   if (k == 1) return table.Find(words[i].c_str()) ? 1 : 0;
-  // The longest run first, then one word shorter at a time.
-  std::string phrase = words[i];
-  std::vector<size_t> ends{phrase.size()};
-  for (int n = 1; n < k; ++n) {
-    phrase += ' ';
-    phrase += words[i + size_t(n)];
-    ends.push_back(phrase.size());
+  // The longest run first, then one word shorter at a time. A phrase longer than the key column
+  // is never found, so only the runs that fit are built, on the stack when they are short.
+  size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
+  size_t fits = 0, length = 0;
+  for (size_t n = 0; n < size_t(k); ++n) {
+    size_t next = length + (n ? 1 : 0) + words[i + n].size();
+    if (next > width) break;
+    length = next;
+    ++fits;
   }
-  for (; k >= 1; --k) {
-    phrase.resize(ends[size_t(k - 1)]);
-    if (table.Find(phrase.c_str())) return k;
+  if (!fits) return 0;
+  cShortBuffer buffer(length + 1);
+  char* phrase = buffer.data();
+  size_t used = 0;
+  for (size_t n = 0; n < fits; ++n) {
+    if (n) phrase[used++] = ' ';
+    std::memcpy(phrase + used, words[i + n].data(), words[i + n].size());
+    used += words[i + n].size();
+  }
+  for (size_t n = fits; n >= 1; --n) {
+    phrase[used] = '\0';
+    if (table.Find(phrase)) return int(n);
+    if (n > 1) used -= words[i + n - 1].size() + 1;
   }
   return 0;
 }
@@ -120,7 +164,66 @@ int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i
 
 namespace proclib {
 
+namespace {
+
+// Whether column n of the table's current row, without its blank padding, is neither empty
+// nor the word.
+bool ColumnReplaces(const cLookup& table, int n, const char* word, size_t length) {
+  cShortBuffer buffer(size_t(std::max(0, table.GetColumnWidth(n))) + 1);
+  const char* first;
+  size_t valueLength;
+  TrimmedColumn(table, n, buffer, &first, &valueLength);
+  return valueLength && !(valueLength == length && std::memcmp(first, word, length) == 0);
+}
+
+}  // namespace
+
+bool AnyWordFound(cNameLookup& table, const std::string& text) {
+  size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
+  cShortBuffer buffer(width + 1);
+  char* word = buffer.data();
+  const char* data = text.c_str();
+  for (const char* c = data; *c;) {
+    if (*c == ' ') {
+      ++c;
+      continue;
+    }
+    const char* end = c;
+    while (*end && *end != ' ') ++end;
+    size_t length = size_t(end - c);
+    if (length <= width) {  // a longer word is never found
+      std::memcpy(word, c, length);
+      word[length] = '\0';
+      if (table.Find(word)) return true;
+    }
+    c = end;
+  }
+  return false;
+}
+
 void ReplaceWordsByColumn(char* text, size_t size, cNameLookup& table, int n) {
+  // Most texts keep every word: find out on the text itself before taking it apart.
+  bool replaces = false;
+  size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
+  cShortBuffer buffer(width + 1);
+  char* word = buffer.data();
+  for (const char* c = text; *c && !replaces;) {
+    if (*c == ' ') {
+      ++c;
+      continue;
+    }
+    const char* end = c;
+    while (*end && *end != ' ') ++end;
+    size_t length = size_t(end - c);
+    // A word longer than the key column is never found.
+    if (length <= width) {
+      std::memcpy(word, c, length);
+      word[length] = '\0';
+      replaces = table.Find(word) && ColumnReplaces(table, n, word, length);
+    }
+    c = end;
+  }
+  if (!replaces) return;
   std::vector<std::string> words = SplitWords(text);
   bool replaced = false;
   for (std::string& word : words) {

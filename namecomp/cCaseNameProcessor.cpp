@@ -48,6 +48,7 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind) {
       std::vector<std::string> words;
       {
         std::vector<std::string> source = SplitWords(text);
+        words.reserve(source.size());
         for (size_t i = 0; i < source.size();) {
           int length = PhraseAt(*m_lastName, source, i);
           std::string cased = length ? ColumnOf(*m_lastName, 4) : std::string();
@@ -72,6 +73,11 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind) {
     default:
       break;
   }
+  // A word "a" alone becomes "A" (the text is rebuilt only then).
+  bool lonelyA = false;
+  for (const char* c = text; *c && !lonelyA; ++c)
+    lonelyA = *c == 'a' && (c == text || c[-1] == ' ') && (c[1] == ' ' || !c[1]);
+  if (!lonelyA) return;
   std::vector<std::string> words = SplitWords(text);
   bool changed = false;
   for (std::string& word : words)

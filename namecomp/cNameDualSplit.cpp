@@ -1,4 +1,5 @@
 // cNameProcessor: finding two persons in one full name and splitting their words.
+#include <algorithm>
 #include <cstring>
 
 #include "NameText.h"
@@ -41,6 +42,7 @@ void append(std::string& text, const std::string& word) {
 void cNameProcessor::Classify(const Words& words, int mode, std::string* classes, std::vector<int>* counts) {
   classes->clear();
   counts->clear();
+  counts->reserve(std::min(words.size(), size_t(kMaxGroups)));
   auto add = [&](char letter, int wordCount) {
     if (!classes->empty() && classes->back() == letter) {
       counts->back() += wordCount;
@@ -100,6 +102,7 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
 
   // Indicators that mean nothing for the split ("ET AL") are dropped.
   Words kept;
+  kept.reserve(words.size());
   bool dropped = false, joined = false;
   for (size_t i = 0; i < words.size();) {
     int length = PhraseAt(*m_dualIndicator, words, i);

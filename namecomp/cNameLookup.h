@@ -18,13 +18,24 @@ namespace proclib {
 // Rows by key: open addressing over the key column, built once for a table's rows.
 class cKeyIndex {
  public:
+  // Bytes a key given to Find must have free after it (Find overwrites them).
+  enum { kHashPadding = 8 };
   explicit cKeyIndex(const cLookup& table);
-  // The first row whose key column equals the blank-padded key, or -1.
-  int32_t Find(const cLookup& table, const char* paddedKey) const;
+  // The first row whose key column equals the key of length characters padded with blanks, or
+  // -1; length is at most the key column's width and kHashPadding bytes after the key's text
+  // are the index's to write.
+  int32_t Find(const cLookup& table, char* key, size_t length) const;
 
  private:
-  static uint32_t Hash(const char* key, int width);
-  std::vector<int32_t> m_slots;  // row + 1; 0 is empty
+  // Over the key without its trailing blanks, so that a padded key and its unpadded text agree;
+  // the kHashPadding bytes after them are zeros.
+  static uint32_t Hash(const char* key, size_t length);
+  static size_t TrimmedLength(const char* key, size_t width);
+  struct Slot {
+    int32_t row;  // row + 1; 0 is empty
+    uint32_t hash;
+  };
+  std::vector<Slot> m_slots;
   uint32_t m_mask;
 };
 
@@ -41,7 +52,7 @@ class cNameLookup : public cLookup {
  private:
   std::unique_ptr<cLookup> m_owned;
   std::shared_ptr<const cKeyIndex> m_index;
-  std::vector<char> m_key;  // key width + 1
+  std::vector<char> m_key;  // key width + kHashPadding
 };
 
 }  // namespace proclib

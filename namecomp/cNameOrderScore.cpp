@@ -87,6 +87,22 @@ std::string withoutApostrophes(const std::string& word) {
 
 }  // namespace
 
+const std::string& cNameProcessor::GetMessage() const {
+  if (m_messageKind == kNoMessage) return m_message;
+  const std::string& w1 = m_messageWords.front();
+  const std::string& w2 = m_messageWords[1];
+  std::string name = JoinWords(m_messageWords);
+  char message[kTextSize];
+  if (m_messageKind == kNeitherRatio)
+    std::snprintf(message, sizeof message, "%s and %s in the name %s do not have  LNFNRatios", w1.c_str(), w2.c_str(),
+                  name.c_str());
+  else
+    std::snprintf(message, sizeof message, "%s in the name %s does not have a LNFNRatio", w1.c_str(), name.c_str());
+  m_message = message;
+  m_messageKind = kNoMessage;
+  return m_message;
+}
+
 int cNameProcessor::Decide(const Scores& scores, int primaryMask) const {
   int best = 0;
   for (int i = 1; i < 4; ++i)
@@ -131,17 +147,14 @@ bool cNameProcessor::RunTest(int test, const Words& words, int mask, Scores* sco
   const std::string* w3 = words.size() > 2 ? &words.back() : nullptr;
   double r1 = 0, r2 = 0;
   bool has1 = Ratio(w1, &r1), has2 = Ratio(w2, &r2);
-  std::string name = JoinWords(words);
-  char message[kTextSize];
   if (!has1) {
+    // The message is written when asked for (GetMessage): most callers never ask.
+    m_messageWords.assign(words.begin(), words.end());
     if (!has2 || mask != kVarying) {
-      std::snprintf(message, sizeof message, "%s and %s in the name %s do not have  LNFNRatios", w1.c_str(), w2.c_str(),
-                    name.c_str());
-      m_message = message;
+      m_messageKind = kNeitherRatio;
       return false;
     }
-    std::snprintf(message, sizeof message, "%s in the name %s does not have a LNFNRatio", w1.c_str(), name.c_str());
-    m_message = message;
+    m_messageKind = kFirstRatioMissing;
     if (IsFirst(w1) && r2 >= 1.5) {
       scores->value[kFull] += 15;
       return true;
@@ -207,6 +220,7 @@ bool cNameProcessor::RunTest(int test, const Words& words, int mask, Scores* sco
 
 void cNameProcessor::ApplyRuleTable(const Words& source, int mask, Scores* scores) {
   Words words;
+  words.reserve(source.size());
   for (size_t i = 0; i < source.size(); ++i) {
     if (source.size() >= 3 && i + 1 < source.size() && IsLNPrefix(source[i])) {
       words.push_back(source[i] + " " + source[i + 1]);
@@ -336,6 +350,7 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
     }
   }
   Words counted;
+  counted.reserve(n);
   for (const std::string& w : words)
     if (!IsSuffix(w) || IsFirst(w) || IsLast(w)) counted.push_back(w);
   if (counted.size() == 3 && IsInitial(counted[1]) && !IsInitial(counted[2])) {
@@ -364,6 +379,7 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
 
   // The words that tell given names from surnames.
   Words remaining;
+  remaining.reserve(n);
   for (size_t i = 0; i < n;) {
     int suffixLength = PhraseAt(*m_suffix, words, i);
     if (suffixLength && !IsFirst(words[i]) && !IsLast(words[i])) {

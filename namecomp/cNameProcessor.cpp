@@ -145,7 +145,7 @@ cNameProcessor::WordFacts& cNameProcessor::FactsOf(const std::string& w, int bit
       break;
     }
   if (!facts) {
-    m_facts.push_back({w, 0, 0, {0, 0, 0, 0, 0, 0}});
+    m_facts.push_back({w, 0, 0, {0, 0, 0, 0, 0, 0}, kRatioUnknown, 0.0});
     facts = &m_facts.back();
   }
   if (!(facts->asked & bit)) {
@@ -173,17 +173,23 @@ bool cNameProcessor::IsApostropheName(const std::string& letter, const std::stri
 }
 
 bool cNameProcessor::Ratio(const std::string& w, double* ratio) {
-  std::string text;
   bool first = Select(w, kInFirst);
-  if (first) text = ColumnOf(*m_firstName, 6);
   bool last = Select(w, kInLast);
-  if (text.empty() && last) text = ColumnOf(*m_lastName, 5);
-  if (text.empty()) {
-    if (first && !last) text = "0.00";
-    else if (last && !first) text = "9999.99";
-    else return false;
+  // The word's rows are the tables' current rows now, as they would be after reading them.
+  WordFacts& facts = FactsOf(w, kInLast);
+  if (facts.ratioState == kRatioUnknown) {
+    std::string text;
+    if (first) text = ColumnOf(*m_firstName, 6);
+    if (text.empty() && last) text = ColumnOf(*m_lastName, 5);
+    if (text.empty()) {
+      if (first && !last) text = "0.00";
+      else if (last && !first) text = "9999.99";
+    }
+    facts.ratioState = text.empty() ? kNoRatio : kHasRatio;
+    if (!text.empty()) facts.ratio = std::atof(text.c_str());
   }
-  *ratio = std::atof(text.c_str());
+  if (facts.ratioState == kNoRatio) return false;
+  *ratio = facts.ratio;
   return true;
 }
 
@@ -214,6 +220,7 @@ int cNameProcessor::ParseName(const char* fullName) {
   m_profile.clear();
   m_pattern.clear();
   m_message.clear();
+  m_messageKind = kNoMessage;
   std::memset(m_bitmap, 0, sizeof m_bitmap);
   m_bScoringDone = false;
   m_bDualFlag = false;
@@ -248,11 +255,7 @@ int cNameProcessor::ParseName(const char* fullName) {
       if (!person[kSuffix].empty()) person[kSuffix] = "," + person[kSuffix];
 
   int result = two ? kTwoPersons : 0;
-  auto anyWordIn = [&](const std::string& part, cNameLookup& table) {
-    for (const std::string& w : SplitWords(part))
-      if (table.Find(w.c_str())) return true;
-    return false;
-  };
+  auto anyWordIn = [&](const std::string& part, cNameLookup& table) { return AnyWordFound(table, part); };
   if (anyWordIn(m_parts[0][kFirstName], *m_firstName)) result |= kFirstNameHit;
   if (anyWordIn(m_parts[0][kLastName], *m_lastName)) result |= kLastNameHit;
   if (anyWordIn(m_parts[1][kFirstName], *m_firstName)) result |= kFirstName2Hit;
@@ -311,6 +314,7 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
     i = end;
   }
   Words rest;
+  rest.reserve(words.size());
   for (size_t i = 0; i < words.size(); ++i) {
     if (isSuffixWord[i])
       appendWord(suffix, words[i]);

@@ -58,7 +58,7 @@ class cNameProcessor : public cProcessor {
   int GetNameType(int person) const { return m_nameType[person]; }
   const std::string& GetPattern() const { return m_pattern; }
   const std::string& GetProfile() const { return m_profile; }
-  const std::string& GetMessage() const { return m_message; }
+  const std::string& GetMessage() const;
   const uint8_t* GetBitmap() const { return m_bitmap; }
 
   void SetPrimaryMask(int mask) { m_nPrimaryMask = mask; }
@@ -119,10 +119,13 @@ class cNameProcessor : public cProcessor {
   void Classify(const Words& words, int mode, std::string* classes, std::vector<int>* counts);
   bool SplitByCode(const Words& words, int code, std::string* first, std::string* second, int* mask1, int* mask2);
 
+  enum RatioState : uint8_t { kRatioUnknown, kNoRatio, kHasRatio };
   struct WordFacts {
     std::string word;
     uint8_t asked, found;
     int32_t rows[6];  // per table bit, when found
+    RatioState ratioState;
+    double ratio;  // LNFNRatio, once read
   };
   WordFacts& FactsOf(const std::string& w, int bit);
   cNameLookup* TableOf(int bit);
@@ -137,7 +140,12 @@ class cNameProcessor : public cProcessor {
 
   std::string m_parts[2][kPartCount];
   uint8_t m_bitmap[3];
-  std::string m_pattern, m_profile, m_message;
+  std::string m_pattern, m_profile;
+  // The scoring message of the last parse, kept as its words until GetMessage writes it.
+  enum MessageKind { kNoMessage, kNeitherRatio, kFirstRatioMissing };
+  mutable std::string m_message;
+  mutable MessageKind m_messageKind = kNoMessage;
+  Words m_messageWords;
   int m_nPatternIndex, m_nSplitCode, m_nameType[2];
   bool m_bScoringDone, m_bDualFlag;
 

@@ -14,7 +14,13 @@ namespace {
 
 bool inNameAlphabet(unsigned char c) {
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
-  return c && std::strchr(" &'\"()+,-./\\:`", c) != nullptr;
+  switch (c) {
+    case ' ': case '&': case '\'': case '"': case '(': case ')': case '+': case ',': case '-': case '.':
+    case '/': case '\\': case ':': case '`':
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
@@ -32,7 +38,7 @@ void cSuspiciousProcessor::SetCharTables(cCharTables* tables) {
 uint64_t cSuspiciousProcessor::CheckName(const char* fullName) {
   std::string text(fullName);
   for (char& c : text)
-    if (std::strchr(".,/\\-", c) && c) c = ' ';
+    if (c == '.' || c == ',' || c == '/' || c == '\\' || c == '-') c = ' ';
   uint32_t bits = 0;
   std::vector<std::string> words = SplitWords(text);
   for (size_t i = 0; i < words.size();) {

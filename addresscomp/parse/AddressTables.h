@@ -13,3 +13,4 @@ extern const char* const kRegionRows[];            // "Regions": flags, low, hig
 extern const char* const kSuffixKeywordRowsA[];    // suffixes allowed before the name, by ZIP
 extern const char* const kSuffixKeywordRowsB[];    // suffixes allowed as the whole name, by ZIP
 extern const char* const kDirectionalZipRows[];    // ZIPs where a second pre-directional may join the first
+extern const char* const kStateRows[];             // state, district and territory codes: code, name

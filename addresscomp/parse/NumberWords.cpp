@@ -72,8 +72,10 @@ const Tables& tables() {
 
 const NumberWord* findWord(const NumberWord* table, const char* word, int length) {
   if (!word || length <= 0 || length >= int(sizeof table->word)) return nullptr;
+  // Every word of a line is looked up: the first letter rules out most rows before a length.
   for (int i = 0; i < kTableSize; ++i)
-    if (int(std::strlen(table[i].word)) == length && std::memcmp(table[i].word, word, size_t(length)) == 0)
+    if (table[i].word[0] == word[0] && int(std::strlen(table[i].word)) == length &&
+        std::memcmp(table[i].word, word, size_t(length)) == 0)
       return &table[i];
   return nullptr;
 }

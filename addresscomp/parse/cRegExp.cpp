@@ -506,3 +506,10 @@ const char* cRegExpMatch::GetGroupEnd(int group) const {
   intptr_t offset = m_state->groups[size_t(group) * 2 + 1];
   return offset < 0 ? nullptr : m_pszText + offset;
 }
+
+proclib::cString cRegExpMatch::GetMatchText() const {
+  proclib::cString text;
+  if (m_pszMatchStart && m_pszMatchEnd && m_pszMatchEnd > m_pszMatchStart)
+    text.AppendBytes(m_pszMatchStart, int(m_pszMatchEnd - m_pszMatchStart));
+  return text;
+}

@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+#include "cString.h"
+
 struct RegExpInstruction {
   int32_t opcode;
   int32_t operand;
@@ -68,6 +70,8 @@ class cRegExpMatch {
 
   const char* GetMatchStart() const { return m_pszMatchStart; }
   const char* GetMatchEnd() const { return m_pszMatchEnd; }
+  // The text of the last match as a new string (empty without a match).
+  proclib::cString GetMatchText() const;
   int GetGroupCount() const { return m_nGroupCount; }
   // A group that took no part in the match has null positions.
   const char* GetGroupStart(int group) const;

@@ -36,8 +36,11 @@ bool any(const char* text, Test test) {
 }  // namespace
 
 void StrReplaceChars(char* text, const char* set, char character) {
+  // The set as a table, read once, rather than searched again for every character.
+  bool member[256] = {false};
+  for (const char* c = set; *c; ++c) member[static_cast<unsigned char>(*c)] = true;
   for (; *text; ++text)
-    if (inSet(*text, set)) *text = character;
+    if (member[static_cast<unsigned char>(*text)]) *text = character;
 }
 
 void StrReplaceChar(char* text, char from, char to) {

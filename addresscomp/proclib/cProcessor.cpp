@@ -25,7 +25,11 @@ const char* const kOrdinalEndings[] = {"ST", "ND", "RD", "TH"};
 // the work size; a word that would not fit any more is left out of the result.
 struct WorkText {
   char text[cProcessor::kWorkSize];
-  explicit WorkText(const char* source = "") { std::snprintf(text, sizeof text, "%s", source); }
+  explicit WorkText(const char* source = "") {
+    size_t length = strnlen(source, sizeof text - 1);
+    std::memcpy(text, source, length);
+    text[length] = '\0';
+  }
 };
 
 struct Result {
@@ -278,7 +282,7 @@ void cProcessor::MixedCaseWord(const char* wordStart, int length, bool firstWord
       bool endingAfterDigit = previous >= '0' && previous <= '9' && isOrdinalEnding(tables, word + i);
       if (afterCapital || endingAfterDigit) {
         cased = lower(c);
-        ordinal = isOrdinalEnding(tables, word + i);
+        ordinal = hasDigit && isOrdinalEnding(tables, word + i);  // asked only when the word holds a digit
       }
     }
     out[i] = cased;

@@ -283,3 +283,22 @@ TEST_F(NameParser, AnUnmatchedJoinSplitsAtItAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scoring message names the words without a ratio, and belongs to the name just parsed.
+TEST_F(NameParser, TheScoringMessageNamesTheWordsWithoutARatio) {
+  NameDataFixture data;
+  data.tables["LastName"].rows.push_back({"ALEX", "7", "", "", ""});
+  start(data);
+  parse("ALEX SMITH");
+  EXPECT_EQ(debug("QuillonNameParseError"), "ALEX in the name ALEX SMITH does not have a LNFNRatio");
+  EXPECT_EQ(debug("QuillonNameParseError"), "ALEX in the name ALEX SMITH does not have a LNFNRatio");
+  parse("JOHN SMITH");
+  EXPECT_EQ(debug("QuillonNameParseError"), "");
+  engine.SetPrimaryNameHint(3);
+  parse("ALEX SMITH");
+  EXPECT_EQ(debug("QuillonNameParseError"), "ALEX and SMITH in the name ALEX SMITH do not have  LNFNRatios");
+}
+
+}  // namespace

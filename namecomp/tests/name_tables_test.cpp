@@ -7,6 +7,7 @@
 
 #include "NameDataFixture.h"
 #include "NameTables.h"
+#include "cCharTables.h"
 #include "cDatabaseLookup.h"
 #include "cException.h"
 #include "cNameLookup.h"
@@ -148,6 +149,35 @@ TEST(NameTables, TheKeyIndexFindsWhatBisectionFinds) {
       key.erase(key.find_last_not_of(' ') + 1);
       keys.push_back(key);
       keys.push_back(key + ".");
+    }
+    for (const std::string& key : keys) {
+      bool expected = bisection.Find(key.c_str());
+      ASSERT_EQ(indexed.Find(key.c_str()), expected) << key;
+      if (expected) EXPECT_EQ(column(indexed, key.c_str(), 1), column(bisection, key.c_str(), 1)) << key;
+    }
+  }
+}
+
+// The same through character tables whose translation drops a character, with keys that end in
+// blanks or hold a dropped character.
+TEST(NameTables, TheKeyIndexFindsWhatBisectionFindsThroughKeyTables) {
+  NameDataFixture data;
+  data.tables["Suffix"].rows.push_back({"PH.D.", "DR", "", "P", "PhD"});
+  std::string folder = data.write();
+  cCharTables tables;
+  tables.m_translate[static_cast<unsigned char>('#')] = 0;
+  for (const char* name : {"FirstName", "LastName", "Suffix", "Prefix"}) {
+    SCOPED_TRACE(name);
+    cDatabaseLookup table = load(folder, name);
+    cLookup bisection(table);
+    cNameLookup indexed(table, nullptr);
+    bisection.SetKeyTables(&tables);
+    indexed.SetKeyTables(&tables);
+    std::vector<std::string> keys = {"", " ", "#", "ZZZ ", "J#R", "ph.d. ", "PH#.D."};
+    for (int row = 0; row < table.GetRowCount(); ++row) {
+      std::string key(reinterpret_cast<const char*>(table.GetRow(row)), size_t(table.GetColumnWidth(1)));
+      key.erase(key.find_last_not_of(' ') + 1);
+      for (const std::string& variant : {key, key + " ", "#" + key, key + "#.", key + ". "}) keys.push_back(variant);
     }
     for (const std::string& key : keys) {
       bool expected = bisection.Find(key.c_str());

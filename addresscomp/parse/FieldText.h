@@ -1,0 +1,24 @@
+// Copies into the fixed NUL-terminated fields of the parse records and token slots: a text is
+// cut to the field, never written past it.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+
+template <size_t N>
+void CopyField(char (&field)[N], const char* text) {
+  size_t n = text ? strnlen(text, N - 1) : 0;
+  memmove(field, text ? text : "", n);
+  field[n] = '\0';
+}
+
+// Appends one blank (when the field is not empty) and the text, as far as the field holds them.
+template <size_t N>
+void AppendField(char (&field)[N], const char* text) {
+  if (!text || !*text) return;
+  size_t n = strnlen(field, N - 1);
+  if (n && n + 1 < N) field[n++] = ' ';
+  size_t add = strnlen(text, N - 1 - n);
+  memcpy(field + n, text, add);
+  field[n + add] = '\0';
+}

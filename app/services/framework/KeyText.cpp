@@ -1,0 +1,44 @@
+#include "KeyText.h"
+
+#include <cstring>
+
+#include "UtilityObject.h"
+
+namespace {
+constexpr size_t kTextLimit = 259;
+}
+
+size_t StripBlanks(const char* text, char* output, size_t outputSize) {
+  char work[kTextLimit + 1] = {};
+  if (text) strncpy(work, text, kTextLimit);
+  UtilityObject::TrimLeft(work);
+  UtilityObject::TrimRight(work);
+  char stripped[kTextLimit + 1] = {};
+  UtilityObject::StripPunctuation(work, stripped);
+  size_t written = 0;
+  for (const char* p = stripped; *p && written < outputSize; ++p)
+    if (*p != ' ') output[written++] = *p;
+  return written;
+}
+
+void PadZerosLower(char* text, int16_t length) {
+  if (length < 0) length = 0;
+  size_t have = strlen(text);
+  for (size_t i = have; i < static_cast<size_t>(length); ++i) text[i] = '0';
+  text[length] = '\0';
+  UtilityObject::ToLower(text);
+}
+
+void MakeFiveCharKey(const char* text, char* output) {
+  char joined[kTextLimit + 1] = {};
+  size_t length = StripBlanks(text, joined, kTextLimit);
+  if (length < 5) {
+    memcpy(output, joined, length);
+    output[length] = '\0';
+  } else {
+    memcpy(output, joined, 3);
+    memcpy(output + 3, joined + length - 2, 2);
+    output[5] = '\0';
+  }
+  PadZerosLower(output, 5);
+}

@@ -1,0 +1,264 @@
+// ServicesBase: the per-job object of the services wizard. One object of a service class
+// derived from it lives for a whole wizard run; its virtual operations are the contract
+// between the wizard and the service families. The base holds what every job shares: the list,
+// the job record, the billing and payment records, the update counters and the message that
+// pages show. The owner is used only as a window (parent of controls, client size).
+//
+// The format, report and add-fields-page slots come with their screens; the job-table, price,
+// payment and update operations with their own parts of the job object.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "AddFieldItem.h"
+#include "BillingRecord.h"
+#include "DupCheckRecords.h"
+#include "JobRecord.h"
+#include "PaymentRecord.h"
+#include "PhoneCheckRecords.h"
+
+#include "PriceTable.h"
+
+class CWnd;
+class CDC;
+class FileObject;
+class MatchKeyMaker;
+class ReportPainter;
+
+// One column of the job table.
+struct JobFieldEntry {
+  uint32_t serviceFieldId;
+  char columnName[30];
+  char value[260];
+  int16_t listOffset;
+  uint8_t inputFlag;  // 1: the value comes from the list; 0: the service fills it
+};
+
+class ServicesBase {
+ public:
+  static constexpr int kMaxFieldEntries = 150;
+  static constexpr int kMessageSize = 1000;
+
+  explicit ServicesBase(CWnd* owner);
+  virtual ~ServicesBase();
+  ServicesBase(const ServicesBase&) = delete;
+  ServicesBase& operator=(const ServicesBase&) = delete;
+
+  // Job objects are made by the class name of the service table; each service class registers
+  // its maker once. Answers null when no maker of that name is registered.
+  using Maker = std::function<std::unique_ptr<ServicesBase>(CWnd* owner)>;
+  static void RegisterMaker(const std::string& className, Maker maker);
+  static void UnregisterMaker(const std::string& className);
+  static std::unique_ptr<ServicesBase> Make(const std::string& className, CWnd* owner);
+
+  // The virtual operations, in slot order; the services override them.
+  virtual bool IsFieldEntryComplete(int16_t entry);                         // 0
+  virtual void LoadServicePrice();                                          // 3
+  virtual void OnPriceChanged(int32_t) {}                                   // 4
+  // The payment line into out (size bytes). With mask the card number shows its last four
+  // digits only; without, the full line exists only while the job holds the number in memory:
+  // false and an empty line otherwise (a purchase order needs no number).
+  virtual bool FormatPaymentLine(bool mask, char* out, size_t size);       // 5
+  virtual void FormatCardHolderLine(char* out, size_t size);               // 6
+  // The stored payment, then the remembered card's display fields over it.
+  virtual void LoadPayment();                                               // 7
+  virtual bool CreateJobTable();                                            // 8
+  virtual void CloseJobTable();                                             // 9
+  virtual bool AppendJobRecord();                                           // 10
+  virtual bool HasExportedRecords() { return m_JobRecord.PROCESSED > 0; }   // 11
+  virtual bool GetTrimmedFieldValue(int16_t entry);                         // 12
+  // Fills column entry of the job table's current record for list record index recordIndex;
+  // false, with the message set, when the job table refuses the value.
+  virtual bool FillJobField(int32_t recordIndex, int16_t entry);           // 13
+  virtual void SaveJobRecord();                                             // 14
+  // Draws a job number that no file beside the list and no other list's association uses and
+  // fills the job record; false, with the message set, when no free number was found.
+  virtual bool MakeJobFileNames();                                          // 15
+  virtual void AddKeyFields();                                              // 16
+  virtual void DefineJobFields() {}                                         // 17
+  virtual void DeleteJobTable();                                            // 18
+  virtual void ResetJobFields();                                            // 19
+  virtual void AddAddressFields();                                          // 20
+  virtual void AddCityStateZipFields();                                     // 21
+  virtual void AddNameFields();                                             // 22
+  virtual void AddZip4Fields();                                             // 23
+  virtual void AddMoveFields();                                             // 24
+  virtual void AddDsfFields();                                              // 25
+  virtual void AddOutputField(int32_t serviceFieldId, uint8_t inputFlag);   // 26
+  virtual bool CheckInputFields(int32_t) { return false; }                  // 27
+  virtual bool CheckOutputFields() { return false; }                        // 28
+  // Opens the returned update table and the sorted key file; false with the message set.
+  virtual bool OpenUpdateFile();                                            // 29
+  // Matches and applies the next batch of at most 20 update records; true when more remain.
+  virtual bool ReadMatchedUpdateRecord();                                   // 30
+  virtual bool CheckUpdateOptions() { return true; }                        // 31
+  virtual void UpdateNextRecord(int32_t) {}                                 // 32
+  virtual void CloseUpdateProcess() {}                                      // 33
+  virtual void CreateUpdateProcess() {}                                     // 34
+  virtual void ShowUpdateTime() {}                                          // 35
+  virtual void CheckFieldSizes() {}                                         // 37
+  virtual void CreateSecondResultsPage() {}                                 // 39
+  virtual void OnUpdateFinished() {}                                        // 40
+  virtual int FindUpdateField(int32_t serviceFieldId);                      // 41
+  virtual double GetResultJobNumber() { return 0.0; }                       // 42
+  virtual void PrintReportSummary(CDC*) {}                                  // 43
+  virtual void PrintReportDetail(CDC*) {}                                   // 44
+  virtual void ShowResultsPage() {}                                         // 45
+  virtual void CreateResultsPage() {}                                       // 46
+  virtual void DestroyResultsPage() {}                                      // 47
+  virtual void LoadBillingInfo();                                           // 50: program-wide billing
+  virtual void LoadJobRecord();                                             // 51: the list's job record
+  virtual void LoadResults() {}                                             // 52
+  virtual void PrintReportTitle(CDC*) {}                                    // 60
+  virtual void PrintReportPage(CDC*, void*) {}                              // 61
+  virtual void CreateFormatPages() {}                                       // 66
+  virtual void DestroyFormatPages() {}                                      // 67
+  virtual void OnFormatCommand(int32_t) {}                                  // 68
+  virtual void RefreshFormatPage() {}                                       // 73
+  virtual bool CheckCityStateZipUpdate() { return false; }                  // 76
+  virtual bool CheckUpdateFields() { return true; }                         // 90
+
+  // The checked items among the add-fields page's items 0 to lastIndex, in the page's order, at
+  // most 30; false, with the count -1, when none is checked.
+  bool CollectFieldsToAdd(const AddFieldItem* items, int32_t lastIndex);
+  int16_t GetFieldsToAddCount() const { return m_nFieldsToAdd; }
+  const AddFieldItem& GetFieldToAdd(int16_t i) const { return m_FieldsToAdd[i]; }
+  static constexpr int kMaxFieldsToAdd = 30;
+
+  // The remembered card of "User Id Section", masked, into payment; a card-number code of an
+  // earlier release found under "User Id" is turned into its masked form and removed. False
+  // when no card is remembered.
+  static bool LoadRememberedCard(PaymentRecord& payment);
+  // The card number entered for the current order, kept in memory only.
+  void SetCardNumber(const char* digits);
+  void ClearCardNumber();
+  const PaymentRecord& GetPayment() const { return m_Payment; }
+  PaymentRecord& PaymentRef() { return m_Payment; }
+  // The card-number code: eight characters per digit, the marker and the digit's four bits.
+  static constexpr char kCardGroupMarker[] = "1001";
+  static void DecodeCardNumber(const char* code, char* out, size_t size);
+  static int DecodeCardGroup(const char* group);
+  static int GroupToDigit(const char* bits);
+
+  // Notes the list's path under the job's five-character key in "PARCELON.INI".
+  void RecordAssociatedFile();
+  // The wizard's warning before the order: false, with the message, when the Address field
+  // may be too short for a full address.
+  bool CheckAddressFieldLength(char* message, size_t size);
+  void UpdateMappingModes();
+  // The draw of a job number for a service; tests give their own.
+  using JobNumberDraw = std::function<double(int16_t serviceId)>;
+  void SetJobNumberDraw(JobNumberDraw draw) { m_drawJobNumber = std::move(draw); }
+  static double DrawJobNumber(int16_t serviceId);
+  static bool IsChangeOfAddressJob(int16_t serviceId);
+
+  FileObject* GetJobTable() const { return m_pJobTable.get(); }
+  FileObject* GetUpdateTable() const { return m_pUpdateTable.get(); }
+  int32_t GetUpdateRecordCount() const { return m_nUpdateRecordCount; }
+  int32_t GetCurrentUpdateRecord() const { return m_nCurrentUpdateRecord; }
+  int32_t GetUpdateStep() const { return m_nUpdateStep; }
+  int32_t GetReturnedRecord() const { return m_nReturnedRecord; }
+  // Update records that matched no list record (not near enough, not in the key file).
+  int32_t GetUnmatchedCount() const { return m_nUnmatched; }
+  bool HasMatchError() const { return m_bMatchError != 0; }
+  MatchKeyMaker* GetMatchKeyMaker() const { return m_pMatchKeyMaker.get(); }
+  int16_t GetEntryCount() const { return m_nEntryCount; }
+  const JobFieldEntry& GetEntry(int16_t i) const { return m_Entries[i]; }
+  int16_t GetNameMode() const { return m_nNameMode; }
+  int16_t GetCityStateZipMode() const { return m_nCityStateZipMode; }
+  int32_t GetAppendedRecords() const { return m_nAppendedRecords; }
+  const PriceRecord& GetPriceRecord() const { return m_PriceRecord; }
+
+  // What the wizard sets directly.
+  FileObject* m_pList = nullptr;
+  int16_t m_nServiceId = 0;
+  int16_t m_nServiceSubOption = 0;
+  uint8_t m_bDoNotCallExempt = 0;
+  uint8_t m_bServiceOption = 0;
+  int32_t m_nAdvancedFormat = 0;
+  uint8_t m_bWalkSequence = 0;
+  uint8_t m_bPrintDetailedReport = 1;
+  uint8_t m_bCopyArmed = 1;
+  int16_t m_nDetailPageCount = 0;
+  int32_t m_nWizardCounter = 0;
+  int32_t m_nKeyIndexShortfall = 0;
+  int32_t m_nLetterZipCount = 0;
+  char m_szUpdateTablePath[260] = {};
+  char m_szKeyFilePath[260] = {};
+
+  CWnd* GetOwner() const { return m_pOwner; }
+  int16_t GetClientWidth() const { return m_nClientWidth; }
+  int16_t GetClientHeight() const { return m_nClientHeight; }
+  int16_t GetSuiteEntryIndex() const { return m_nSuiteEntry; }
+  const JobRecord& GetJobRecord() const { return m_JobRecord; }
+  JobRecord& JobRecordRef() { return m_JobRecord; }
+  const BillingRecord& GetBillingRecord() const { return m_Billing; }
+  const char* GetMessage() const { return m_szMessage; }
+  // Sets the message that pages show, cut to its 1000 characters.
+  void SetMessage(const char* text);
+
+ protected:
+  void ExportStreetAddress(int16_t entry, bool& ok);
+  void SplitLastLineEntry(int16_t entry);
+  void BuildFullName(char* output, size_t size);
+  void StripPhoneEntry(int16_t entry, bool& ok);
+  void BuildSuiteText(char* suite, size_t size, const char* mailboxName, const char* mailboxNumber);
+  void ReadListSuite(char* suite, size_t size);
+  bool PutJobField(int16_t entry, const char* value);
+  int32_t ColumnWidth(const JobFieldEntry& entry) const;
+  bool JobNumberInUse(double jobNumber) const;
+  void FormatJobFileNames();
+  struct KeyIndexEntry {
+    char key[12];  // 10 characters, then zero bytes
+    int32_t recordIndex;
+  };
+  static_assert(sizeof(KeyIndexEntry) == 16, "the sorted key file's 16-byte entry");
+  enum class MatchForm { Code, Address };
+  bool ReadKeyEntry(int32_t index, KeyIndexEntry& entry);
+  int32_t KeyEntryCount() const;
+  bool FindListRecord();
+  bool MatchUpdateRecord(MatchForm form);
+  bool FindKey(const char* key, int32_t& position);
+  bool ChooseNearestRecord(const char* key, int32_t position, int32_t& record);
+  void SetMatchError(int which);
+
+  CWnd* m_pOwner;
+  std::unique_ptr<FileObject> m_pJobTable;
+  std::unique_ptr<FileObject> m_pUpdateTable;
+  std::unique_ptr<MatchKeyMaker> m_pMatchKeyMaker;
+  std::unique_ptr<ReportPainter> m_pReportPainter;
+  std::unique_ptr<FILE, int (*)(FILE*)> m_pKeyFile{nullptr, fclose};
+  uint8_t m_bKeyFound = 0;
+  uint8_t m_bMatchError = 0;
+  int32_t m_nUnmatched = 0;
+  JobNumberDraw m_drawJobNumber;
+  PriceRecord m_PriceRecord = {};
+  int16_t m_nNameMode = 0;
+  int16_t m_nCityStateZipMode = 0;
+  DupCheckOptions m_DupCheckOptions = {};
+  PhoneCheckOptions m_PhoneCheckOptions = {};
+  JobFieldEntry m_Entries[kMaxFieldEntries] = {};
+  uint8_t m_FieldAdded[120] = {};
+  uint8_t m_bAlreadyUpdated = 0;
+  int16_t m_nClientWidth = 0;
+  int16_t m_nClientHeight = 0;
+  int16_t m_nSuiteEntry = -1;
+  int16_t m_nEntryCount = 0;
+  int32_t m_nAppendedRecords = 0;
+  int32_t m_nReturnedRecord = -1;
+  int32_t m_nUpdateStep = 1;
+  int32_t m_nRecordCountDifference = 0;
+  int32_t m_nCurrentUpdateRecord = 0;
+  int32_t m_nUpdateRecordCount = 0;
+  BillingRecord m_Billing = {};
+  PaymentRecord m_Payment = {};
+  JobRecord m_JobRecord = {};
+  char m_szMessage[kMessageSize + 1] = {};
+  char m_szCardNumber[30] = {};
+  AddFieldItem m_FieldsToAdd[kMaxFieldsToAdd] = {};
+  int16_t m_nFieldsToAdd = -1;
+};

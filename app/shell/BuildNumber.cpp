@@ -1,0 +1,5 @@
+#include "BuildNumber.h"
+
+#include "UpdateCheck.h"
+
+int GetBuildNumber() { return UpdateCheck::kInstalledBuild; }

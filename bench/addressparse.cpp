@@ -1,0 +1,153 @@
+// The address-line parser over 100,000 generated delivery lines (street, unit, box, route,
+// military and Puerto Rico forms) on one core: ParseAddressLine alone, and with every
+// alternative reading walked. A third run prints the accuracy table on the held-out labelled
+// delivery lines (read as data from npm parse-address's test table): per field, the share of
+// lines whose parsed part equals the label after USPS standardisation, ignoring case.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cAddressLineParser.h"
+
+namespace {
+
+struct Line {
+  std::string text, state;
+  int zip;
+};
+
+const std::vector<Line>& streetLines() {
+  static const std::vector<Line> lines = [] {
+    std::vector<Line> out;
+    std::ifstream in(VANTREL_BENCH_STREET_LINES);
+    std::string row;
+    while (std::getline(in, row)) {
+      std::stringstream columns(row);
+      Line line;
+      std::string zip;
+      std::getline(columns, line.text, '\t');
+      std::getline(columns, line.state, '\t');
+      std::getline(columns, zip, '\t');
+      line.zip = atoi(zip.c_str());
+      out.push_back(line);
+    }
+    if (out.empty()) fprintf(stderr, "no lines in %s\n", VANTREL_BENCH_STREET_LINES);
+    return out;
+  }();
+  return lines;
+}
+
+cAddressLineParser& parser() {
+  static cAddressLineParser* instance = [] {
+    auto* p = new cAddressLineParser(true);
+    p->Initialize(VANTREL_SUFFIX_FOLDER);
+    return p;
+  }();
+  return *instance;
+}
+
+void parseLine(cAddressLineParser& p, const Line& line, AddressWorkRecord& record) {
+  char buffer[cAddressLineParser::kLineLimit + 1];
+  snprintf(buffer, sizeof buffer, "%s", line.text.c_str());
+  memset(&record, 0, sizeof record);
+  record.ZipNumber = line.zip;
+  p.ParseAddressLine(buffer, record, line.state.c_str());
+}
+
+void BM_ParseAddressLine(benchmark::State& state) {
+  const auto& lines = streetLines();
+  cAddressLineParser& p = parser();
+  AddressWorkRecord record;
+  size_t n = 0;
+  for (auto _ : state) {
+    parseLine(p, lines[n++ % lines.size()], record);
+    benchmark::DoNotOptimize(record.StreetName[0]);
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["lines/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ParseAddressLine)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseWithEveryAlternative(benchmark::State& state) {
+  const auto& lines = streetLines();
+  cAddressLineParser& p = parser();
+  AddressWorkRecord record;
+  size_t n = 0, readings = 0;
+  for (auto _ : state) {
+    parseLine(p, lines[n++ % lines.size()], record);
+    while (p.ParseNextAlternative(record)) ++readings;
+    benchmark::DoNotOptimize(record.StreetName[0]);
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["lines/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["alternatives/line"] = double(readings) / double(state.iterations());
+}
+BENCHMARK(BM_ParseWithEveryAlternative)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+
+// ---- accuracy on the labelled lines ----------------------------------------------------------
+
+std::string upper(std::string text) {
+  for (char& c : text) c = char(toupper((unsigned char)c));
+  while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+enum Field { kNumber, kPre, kStreet, kSuffix, kPost, kUnitName, kUnitNumber, kFieldCount };
+const char* const kFieldNames[kFieldCount] = {"house number", "predirectional", "street name", "suffix",
+                                              "postdirectional", "unit designator", "unit number"};
+
+// A label in its USPS standard form, the way the parser writes the part.
+std::string standardLabel(cAddressLineParser& p, Field field, const std::string& label) {
+  char word[cAddressLineParser::kTokenBytes];
+  snprintf(word, sizeof word, "%s", upper(label).c_str());
+  for (char* c = word; *c; ++c)
+    if (*c == '.') memmove(c, c + 1, strlen(c));
+  if (field == kSuffix) p.StandardizeSuffix(word);
+  if (field == kPre || field == kPost) p.AbbreviateDirectional(word);
+  if (field == kUnitName) p.AbbreviateUnitWord(word);
+  return word;
+}
+
+void BM_LabelledAccuracy(benchmark::State& state) {
+  std::ifstream in(VANTREL_LABELLED_LINES);
+  std::vector<std::vector<std::string>> rows;
+  std::string row;
+  while (std::getline(in, row)) {
+    std::vector<std::string> columns;
+    std::stringstream split(row);
+    std::string column;
+    while (std::getline(split, column, '\t')) columns.push_back(column);
+    columns.resize(1 + kFieldCount);
+    rows.push_back(columns);
+  }
+  int equal[kFieldCount] = {};
+  cAddressLineParser& p = parser();
+  for (auto _ : state) {
+    for (const auto& columns : rows) {
+      AddressWorkRecord record;
+      parseLine(p, {columns[0], "", 0}, record);
+      const char* parsed[kFieldCount] = {record.AddressRange, record.PreDirection, record.StreetName, record.Suffix,
+                                         record.PostDirection, record.SuiteName, record.SuiteRange};
+      for (int f = 0; f < kFieldCount; ++f) {
+        std::string label = standardLabel(p, Field(f), columns[1 + f]);
+        if (f == kUnitName && label == "#" && upper(parsed[f]).empty()) label.clear();
+        if (upper(parsed[f]) == label) ++equal[f];
+      }
+    }
+  }
+  printf("\nAccuracy on %zu labelled delivery lines (equal to the label after USPS standardisation):\n",
+         rows.size());
+  for (int f = 0; f < kFieldCount; ++f) {
+    double share = rows.empty() ? 0 : 100.0 * equal[f] / double(rows.size());
+    printf("  %-16s %3d of %zu  %5.1f%%\n", kFieldNames[f], equal[f], rows.size(), share);
+    state.counters[kFieldNames[f]] = share;
+  }
+}
+BENCHMARK(BM_LabelledAccuracy)->Iterations(1);
+
+}  // namespace
