@@ -273,6 +273,15 @@ TEST_F(ListProgram, StartsWithoutArgumentsAndNoListWindow) {
   CString status;
   main()->GetStatusBar().GetWindowText(status);
   EXPECT_STREQ(status, CKR8W32App::kNoServicesText);
+  // And again after a menu was open (the idle text).
+  driver.whileMenuOpen([](uitest::Driver& d) {
+    d.pressKey(VK_ESCAPE);
+    d.pressKey(VK_ESCAPE);
+  });
+  ASSERT_TRUE(driver.openMenu(main()->m_hWnd, "&File"));
+  driver.runUntilIdle();
+  main()->GetStatusBar().GetWindowText(status);
+  EXPECT_STREQ(status, CKR8W32App::kNoServicesText);
 }
 
 TEST_F(ListProgram, WithoutAConnectionTheUserIsAskedToRetryAndStartUpGoesOn) {
