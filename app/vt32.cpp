@@ -11,6 +11,7 @@
 
 #include "KR8W32App.h"
 #include "desktop_display.h"
+#include "listmgr_browse_resources.h"
 #include "shared_controls_resources.h"
 #include "user_display.h"
 #include "vt32_shell_resources.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   if (headless) answerBoxesHeadless();
   register_shared_controls_resources();
   register_vt32_shell_resources();
+  register_listmgr_browse_resources();
   theApp.SetHeadless(headless, screenshot);
   rest.push_back(nullptr);
   return AfxRunApplication(static_cast<int>(rest.size()) - 1, rest.data());

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Dbmgr_Browse_Dlg.h"
 #include "FileObject.h"
 #include "KR8W32App.h"
 #include "KR8W32Doc.h"
@@ -194,17 +195,10 @@ void CKR8W32View::OnListScreen(UINT id) {
 void CKR8W32View::OnBrowse() {
   CKR8W32Doc* doc = GetListDocument();
   FileObject* list = doc ? doc->GetFileObject() : nullptr;
-  if (list == nullptr || list->GetRecordCount() < 1) return;
-  if (list->GetFileClass() != FileObject::kDbaseClass && !list->AnyFieldMapped()) {
-    AfxMessageBox("Fields have not yet been defined!\nFixed Length files must be formated", MB_OK | MB_ICONSTOP);
-    return;
-  }
-  list->Reset();
-  if (!list->ReadNext()) {
-    AfxMessageBox("You have no records to browse!\nPlease reset the filter.", MB_OK | MB_ICONSTOP);
-    return;
-  }
-  ReportNotAvailable("Browse");
+  if (!Dbmgr_Browse_Dlg::CanBrowse(list)) return;
+  Dbmgr_Browse_Dlg dialog;
+  dialog.m_pFile = list;
+  dialog.DoModal();
 }
 
 void CKR8W32View::StartService(int16_t) { ReportNotAvailable("The services wizard"); }

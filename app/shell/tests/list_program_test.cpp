@@ -29,6 +29,7 @@
 #include "shared_controls_resources.h"
 #include "ui_driver.h"
 #include "vt32_shell.h"
+#include "listmgr_browse_resources.h"
 #include "vt32_shell_resources.h"
 #include "wininet.h"
 
@@ -115,6 +116,7 @@ class ListProgram : public ::testing::Test {
   static void SetUpTestSuite() {
     register_shared_controls_resources();
     register_vt32_shell_resources();
+    register_listmgr_browse_resources();
   }
   void SetUp() override {
     folder = processFolder("program");
@@ -721,6 +723,21 @@ TEST_F(ListProgram, F1OnTheMainWindowOpensItsPageOnlyWithoutAListWindow) {
   driver.runUntilIdle();
   EXPECT_TRUE(main()->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&help))) << "handled, and nothing opens";
   driver.runUntilIdle();
+}
+
+TEST_F(ListProgram, BrowseOpensTheBrowseDialogOnTheList) {
+  writeTable(file("SEE.DBF"), {{"Yul", "York"}, {"Zed", "Zane"}});
+  ASSERT_TRUE(start(file("SEE.DBF")));
+  bool shown = false;
+  driver.answerNextDialog([&](uitest::Driver&, const uitest::DialogInfo& info) {
+    shown = true;
+    ::EndDialog(info.dialog, IDCANCEL);
+  });
+  ::SetFocus(view()->GetDlgItem(IDC_SERVICE_NEXT)->m_hWnd);
+  driver.pressKey('B', false, true);  // Ctrl+B
+  driver.runUntilIdle();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(app->GetOpenDocumentCount(), 1);
 }
 
 }  // namespace
