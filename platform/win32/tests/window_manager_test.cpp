@@ -202,6 +202,16 @@ TEST_F(WindowManager, SendMessageFromAnotherThreadRunsOnTheOwningThread) {
   EXPECT_EQ(answer, 3);
 }
 
+TEST_F(WindowManager, AMessagePostedBeforeTheOwnerFirstReadsItsQueueIsKept) {
+  // The owner has made its window but not yet looked at its queue when another thread posts.
+  HWND top = make("top", WS_POPUP, 0, 0, 10, 10);
+  std::thread other([&] { EXPECT_TRUE(PostMessageA(top, WM_USER + 9, 4, 0)); });
+  other.join();
+  MSG msg;
+  ASSERT_TRUE(PeekMessageA(&msg, top, WM_USER + 9, WM_USER + 9, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 4u);
+}
+
 // What callers place windows by must agree: the desktop window is the screen, and the work
 // area lies on it, as wide as the screen and above the task bar's strip.
 TEST(Desktop, TheWorkAreaLiesOnTheScreen) {

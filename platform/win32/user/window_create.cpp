@@ -79,6 +79,9 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   if ((style & (WS_CHILD | WS_POPUP)) == 0) w->style |= WS_CAPTION | WS_CLIPSIBLINGS;
   w->instance = instance;
   w->threadId = currentThreadId();
+  // A thread that makes a window has a message queue from then on, as on Windows: another
+  // thread may send or post to the window before this one first asks its queue for messages.
+  currentQueue();
   w->extraBytes.assign(windowClass->windowExtra, 0);
   if (style & WS_CHILD) {
     w->parent = parentHandle;

@@ -1034,6 +1034,12 @@ TEST_F(X11Desktop, LargeClipboardTextsGoBothWaysWhole) {
         return std::string();
       },
   }));
+  // xclip takes the selection in its own time; on a loaded machine that can be after the pause.
+  for (int attempt = 0; attempt < 40 && pasted.size() != text1252.size(); ++attempt)
+    ASSERT_TRUE(play({pause(250), [&] {
+      win32::readClipboardText(hwnd, pasted);
+      return std::string();
+    }}));
   EXPECT_EQ(pasted.size(), text1252.size());
   EXPECT_TRUE(pasted == text1252);
   ASSERT_TRUE(win32::writeClipboardText(hwnd, text1252));
