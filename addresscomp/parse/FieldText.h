@@ -5,6 +5,14 @@
 #include <cstddef>
 #include <cstring>
 
+// The same cut copy into a field of the given size (with its NUL); a size of 0 writes nothing.
+inline void CopyCut(char* field, size_t size, const char* text) {
+  if (!size) return;
+  size_t n = strnlen(text, size - 1);
+  memmove(field, text, n);
+  field[n] = '\0';
+}
+
 template <size_t N>
 void CopyField(char (&field)[N], const char* text) {
   size_t n = text ? strnlen(text, N - 1) : 0;

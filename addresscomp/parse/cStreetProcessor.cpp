@@ -2,6 +2,8 @@
 // cStreetProcessor.h).
 #include "cStreetProcessor.h"
 
+#include "FieldText.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +43,7 @@ const cStreetProcessor::Part kComparedParts[] = {
     cStreetProcessor::kRouteName,  cStreetProcessor::kUnitNumber,     cStreetProcessor::kUnitDesignator,
     cStreetProcessor::kMailboxNumber, cStreetProcessor::kMailboxDesignator};
 
-void copyCut(char* target, int size, const char* text) { std::snprintf(target, size_t(size), "%s", text); }
+void copyCut(char* target, int size, const char* text) { CopyCut(target, size_t(size), text); }
 
 proclib::cCriticalSection& streetTablesLock() {
   static proclib::cCriticalSection lock;
@@ -184,7 +186,7 @@ void cStreetProcessor::SetLine(const char* line) {
       m_nCachedCount = 0;
     }
   }
-  std::snprintf(m_szLine, kLineLimit + 1, "%s", line);
+  CopyCut(m_szLine, kLineLimit + 1, line);
   // Only a to z change case, whatever locale the host program set.
   for (char* c = m_szLine; *c; ++c)
     if (*c >= 'a' && *c <= 'z') *c = char(*c - 'a' + 'A');
@@ -204,7 +206,7 @@ bool cStreetProcessor::IsAllowedOption(int bit) const {
 void cStreetProcessor::FinishLine() {
   for (char* part : m_szParts) part[0] = '\0';
   m_szPatternText[0] = '\0';
-  std::snprintf(m_szPreviousLine, sizeof m_szPreviousLine, "%s", m_szLine);
+  CopyCut(m_szPreviousLine, sizeof m_szPreviousLine, m_szLine);
   m_bFinished = 1;
 }
 
@@ -287,7 +289,7 @@ void cStreetProcessor::AdvanceOption(int row) {
 }
 
 int cStreetProcessor::ParseOnce() {
-  std::snprintf(m_szWorkLine, sizeof m_szWorkLine, "%s", m_szLine);
+  CopyCut(m_szWorkLine, sizeof m_szWorkLine, m_szLine);
   for (char* part : m_szParts) part[0] = '\0';
   copyCut(m_szParts[kUrbanization], kBufferSize, m_szUrbanization);
 
@@ -325,7 +327,7 @@ int cStreetProcessor::ParseOnce() {
 
     if (m_bPuertoRico && !m_szParts[kUrbanization][0]) {
       char copy[kBufferSize];
-      std::snprintf(copy, sizeof copy, "%s", m_szWorkLine);
+      CopyCut(copy, sizeof copy, m_szWorkLine);
       cWordList words(copy);
       int count = words.GetCount();
       if (count > 2) {
@@ -357,7 +359,7 @@ bool cStreetProcessor::IsDictionaryWord(const char* word, int length, uint64_t c
 
 void cStreetProcessor::MatchPatterns() {
   m_nWorkingStage = m_nStage;
-  std::snprintf(m_szMatchLine, sizeof m_szMatchLine, "%s", m_szWorkLine);
+  CopyCut(m_szMatchLine, sizeof m_szMatchLine, m_szWorkLine);
   cWordList words(m_szMatchLine);
   m_parsed[0].Reset(m_szMatchLine);
   m_nApplicableOptions &= kMatchClearedBits;

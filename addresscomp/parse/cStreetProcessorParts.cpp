@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FieldText.h"
 #include "NumberWords.h"
 #include "cStreetProcessor.h"
 
@@ -780,7 +781,7 @@ void cStreetProcessor::CopyPartsFromGroups() {
     char text[cWordGroup::kOwnTextSize];
     cWordGroup& group = G(source.group);
     group.CopyWords(1, text, group.GetWordCount());
-    std::snprintf(m_szParts[source.part], size_t(PartCapacity(source.part)) + 1, "%s", text);
+    CopyCut(m_szParts[source.part], size_t(PartCapacity(source.part)) + 1, text);
   }
 }
 
