@@ -247,7 +247,10 @@ void cWordGroup::CopyFrom(const cWordGroup& other) {
   std::copy(other.m_nWordNumbers, other.m_nWordNumbers + other.m_nWordCount, m_nWordNumbers);
   if (m_nMode == 1) {
     std::copy(other.m_ownEntries, other.m_ownEntries + other.m_nWordCount, m_ownEntries);
-    std::memcpy(m_szOwnText, other.m_szOwnText, sizeof m_szOwnText);
+    // The own text ends at its NUL; nothing reads past it.
+    size_t used = strnlen(other.m_szOwnText, kOwnTextSize - 1);
+    std::memcpy(m_szOwnText, other.m_szOwnText, used);
+    m_szOwnText[used] = '\0';
   }
 }
 
