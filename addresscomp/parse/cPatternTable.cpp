@@ -207,7 +207,15 @@ bool cPatternTable::SearchUs(const char* classes, char* roles, int* position, ui
     int patternLength = row.patternLength;
     if (!fitsLength(int(rule), patternLength, untaken, length)) continue;
     if (!PassesUsFilter(row, allowedOptions, regionFlags)) continue;
-    const char* found = std::strstr(classes, row.classPattern);
+    // A pattern longer than the classes, or an anchored one whose end of the classes differs,
+    // cannot be taken; an anchored start is found only at the start.
+    if (patternLength > classLength) continue;
+    if ((row.optionFlags & kAnchoredAtEnd) &&
+        std::memcmp(classes + classLength - patternLength, row.classPattern, size_t(patternLength)) != 0)
+      continue;
+    const char* found = (row.optionFlags & kAnchoredAtStart)
+                            ? (std::memcmp(classes, row.classPattern, size_t(patternLength)) == 0 ? classes : nullptr)
+                            : std::strstr(classes, row.classPattern);
     if (!found) continue;
     int at = int(found - classes);
     if ((row.optionFlags & kAnchoredAtStart) && at != 0) continue;
