@@ -55,7 +55,7 @@ void cAddressLineParser::CleanLinePeriods(char* line) {
 void cAddressLineParser::Reset(char* line, AddressWorkRecord& record) {
   CleanLinePeriods(line);
   char upper[kLineLimit + 1];
-  snprintf(upper, sizeof upper, "%s", line);
+  CopyCut(upper, sizeof upper, line);
   for (char* c = upper; *c; ++c) *c = char(addresstext::ToUpperLatin1((unsigned char)*c));
   m_line = upper;
   m_nTokenCount = m_nSavedTokenCount = m_nPassCounter = 0;

@@ -414,7 +414,14 @@ void cStreetProcessor::MatchPatterns() {
   }
   if (m_nWorkingStage != 4) {
     size_t length = std::strlen(m_szPatternText);
-    std::snprintf(m_szPatternText + length, sizeof m_szPatternText - length, " %s", roles);
+    char* end = m_szPatternText + length;
+    size_t room = sizeof m_szPatternText - length;
+    if (room > 1) {
+      end[0] = ' ';
+      CopyCut(end + 1, room - 1, roles);
+    } else if (room == 1) {
+      end[0] = '\0';
+    }
   }
   AssignRoles(counts, roles, lineFlags);
   m_nApplicableOptions |= CollectOutputOptions();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "FieldText.h"
 #include "NumberWords.h"
 #include "cStreetProcessor.h"
 #include "cWordList.h"
@@ -422,7 +423,7 @@ void cStreetProcessor::CleanPunctuation(char* line) {
   }
   // Blanks left at the ends by removed marks go too.
   while (!out.empty() && out.back() == ' ') out.pop_back();
-  std::snprintf(line, kBufferSize, "%s", out.c_str());
+  CopyCut(line, kBufferSize, out.c_str());
 }
 
 int cStreetProcessor::GetNumberKind(const char* text, int* wordCount) {
