@@ -35,6 +35,7 @@ const char* suffixByRule(int value) {
 struct Tables {
   NumberWord cardinals[kTableSize];
   NumberWord ordinals[kTableSize];
+  bool firstLetters[256] = {};  // the first letters of the words of both tables
 
   static void put(NumberWord* table, int& count, const char* word, const char* tail, int value) {
     NumberWord& row = table[count++];
@@ -62,6 +63,10 @@ struct Tables {
     put(cardinals, c, "THOUSAND", "", 1000);
     put(ordinals, o, "HUNDREDTH", "", 100);
     put(ordinals, o, "THOUSANDTH", "", 1000);
+    for (int i = 0; i < kTableSize; ++i) {
+      firstLetters[(unsigned char)cardinals[i].word[0]] = true;
+      firstLetters[(unsigned char)ordinals[i].word[0]] = true;
+    }
   }
 };
 
@@ -72,6 +77,7 @@ const Tables& tables() {
 
 const NumberWord* findWord(const NumberWord* table, const char* word, int length) {
   if (!word || length <= 0 || length >= int(sizeof table->word)) return nullptr;
+  if (!tables().firstLetters[(unsigned char)word[0]]) return nullptr;
   // Every word of a line is looked up: the first letter rules out most rows before a length.
   for (int i = 0; i < kTableSize; ++i)
     if (table[i].word[0] == word[0] && int(std::strlen(table[i].word)) == length &&
