@@ -136,6 +136,7 @@ bool cStreetProcessor::PrepareWords(cWordList& words) {
     }
     const char* from = words.GetWordText(i);
     for (const PhraseRule& rule : kPhraseRules) {
+      if (rule.key[0] && from[0] != rule.key[0]) continue;  // the first letters differ
       size_t keyLength = std::strlen(rule.key);
       if (std::strncmp(from, rule.key, keyLength) != 0 || (from[keyLength] != ' ' && from[keyLength] != '\0')) continue;
       EditReplace(words, i, rule.replacement, wordCountOf(rule.key));
