@@ -36,6 +36,8 @@ struct Tables {
   NumberWord cardinals[kTableSize];
   NumberWord ordinals[kTableSize];
   bool firstLetters[256] = {};  // the first letters of the words of both tables
+  int cardinalLengths[kTableSize];
+  int ordinalLengths[kTableSize];
 
   static void put(NumberWord* table, int& count, const char* word, const char* tail, int value) {
     NumberWord& row = table[count++];
@@ -66,6 +68,8 @@ struct Tables {
     for (int i = 0; i < kTableSize; ++i) {
       firstLetters[(unsigned char)cardinals[i].word[0]] = true;
       firstLetters[(unsigned char)ordinals[i].word[0]] = true;
+      cardinalLengths[i] = int(std::strlen(cardinals[i].word));
+      ordinalLengths[i] = int(std::strlen(ordinals[i].word));
     }
   }
 };
@@ -77,10 +81,12 @@ const Tables& tables() {
 
 const NumberWord* findWord(const NumberWord* table, const char* word, int length) {
   if (!word || length <= 0 || length >= int(sizeof table->word)) return nullptr;
-  if (!tables().firstLetters[(unsigned char)word[0]]) return nullptr;
+  const Tables& built = tables();
+  if (!built.firstLetters[(unsigned char)word[0]]) return nullptr;
+  const int* lengths = table == built.cardinals ? built.cardinalLengths : built.ordinalLengths;
   // Every word of a line is looked up: the first letter rules out most rows before a length.
   for (int i = 0; i < kTableSize; ++i)
-    if (table[i].word[0] == word[0] && int(std::strlen(table[i].word)) == length &&
+    if (table[i].word[0] == word[0] && lengths[i] == length &&
         std::memcmp(table[i].word, word, size_t(length)) == 0)
       return &table[i];
   return nullptr;
