@@ -83,7 +83,7 @@ std::string quoteConnectionValue(const std::string& value) {
 std::unique_ptr<Provider> openProvider(const std::string& connectionString, std::string& error) {
   std::map<std::string, std::string> pairs;
   if (!parseConnectionString(connectionString, pairs)) {
-    error = "Format of the initialization string does not conform to the OLE DB specification.";
+    error = "The connection string is not in the form name=value;name=value.";
     return nullptr;
   }
   std::string provider = asciiUpper(pairs["PROVIDER"]);
