@@ -1,17 +1,13 @@
 // "PHAPP_RESULT" (one group per phone or fax append service), "ADDRAPP_RESULT" and
 // "CASSAPP_RESULT" (their fields directly in the section).
 #include <cstring>
+#include <iterator>
 
 #include "JobStore.h"
 
 namespace {
 
 using Kind = StoreFieldKind;
-
-template <size_t N>
-constexpr size_t countOf(const StoreField (&)[N]) {
-  return N;
-}
 
 const StoreField kPhoneAppendFields[] = {
     STORE_FIELD(PhoneAppendResult, JOB_SN, Kind::JobNumber),   STORE_FIELD(PhoneAppendResult, IN_LIST, Kind::Long),
@@ -41,7 +37,7 @@ const StoreField kCassAppFields[] = {
 LPCSTR JobStore::GetPhoneAppendResultTag(int i) { return kPhoneAppendFields[i].tag; }
 LPCSTR JobStore::GetAddrAppResultTag(int i) { return kAddrAppFields[i].tag; }
 // The table lists the two texts last, though the section holds them first.
-LPCSTR JobStore::GetCassAppResultTag(int i) { return kCassAppFields[(i + 2) % int(countOf(kCassAppFields))].tag; }
+LPCSTR JobStore::GetCassAppResultTag(int i) { return kCassAppFields[(i + 2) % int(std::size(kCassAppFields))].tag; }
 
 // ---- "PHAPP_RESULT" ----
 
@@ -56,7 +52,7 @@ BOOL JobStore::ReadPhoneAppendResult() {
 }
 
 BOOL JobStore::ReadPhoneAppendGroup(const Element& group) {
-  return ReadFields(group, kPhoneAppendFields, countOf(kPhoneAppendFields), &m_PhoneAppendResult);
+  return ReadFields(group, kPhoneAppendFields, std::size(kPhoneAppendFields), &m_PhoneAppendResult);
 }
 
 BOOL JobStore::WritePhoneAppendResult(const Element& section, int depth) {
@@ -70,13 +66,13 @@ BOOL JobStore::WritePhoneAppendResult(const Element& section, int depth) {
 BOOL JobStore::CreatePhoneAppendGroup(const Element& parent, int depth) {
   Element group = AppendGroup(parent, GetResultGroupName(), depth);
   if (!group) return FALSE;
-  AddFields(group, depth, kPhoneAppendFields, countOf(kPhoneAppendFields), &m_PhoneAppendResult);
+  AddFields(group, depth, kPhoneAppendFields, std::size(kPhoneAppendFields), &m_PhoneAppendResult);
   return CloseElement(group, depth, kSave, kLineBreak);
 }
 
 BOOL JobStore::UpdatePhoneAppendGroup(const Element& group) {
   if (!group) return FALSE;
-  UpdateFields(group, kPhoneAppendFields, countOf(kPhoneAppendFields), &m_PhoneAppendResult);
+  UpdateFields(group, kPhoneAppendFields, std::size(kPhoneAppendFields), &m_PhoneAppendResult);
   return SaveFile();
 }
 
@@ -84,28 +80,28 @@ BOOL JobStore::UpdatePhoneAppendGroup(const Element& group) {
 
 BOOL JobStore::ReadAddrAppResult() {
   std::memset(&m_AddrAppResult, 0, sizeof m_AddrAppResult);
-  return ReadFields(FindListSection(GetSectionName(kAddrAppResult)), kAddrAppFields, countOf(kAddrAppFields),
+  return ReadFields(FindListSection(GetSectionName(kAddrAppResult)), kAddrAppFields, std::size(kAddrAppFields),
                     &m_AddrAppResult);
 }
 
 BOOL JobStore::CreateAddrAppResult(const Element& section, int depth) {
-  return CreateRecord(section, depth, kAddrAppFields, countOf(kAddrAppFields), &m_AddrAppResult);
+  return CreateRecord(section, depth, kAddrAppFields, std::size(kAddrAppFields), &m_AddrAppResult);
 }
 
 BOOL JobStore::UpdateAddrAppResult(const Element& section) {
-  return UpdateRecord(section, kAddrAppFields, countOf(kAddrAppFields), &m_AddrAppResult);
+  return UpdateRecord(section, kAddrAppFields, std::size(kAddrAppFields), &m_AddrAppResult);
 }
 
 BOOL JobStore::ReadCassAppResult() {
   std::memset(&m_CassAppResult, 0, sizeof m_CassAppResult);
-  return ReadFields(FindListSection(GetSectionName(kCassAppResult)), kCassAppFields, countOf(kCassAppFields),
+  return ReadFields(FindListSection(GetSectionName(kCassAppResult)), kCassAppFields, std::size(kCassAppFields),
                     &m_CassAppResult);
 }
 
 BOOL JobStore::CreateCassAppResult(const Element& section, int depth) {
-  return CreateRecord(section, depth, kCassAppFields, countOf(kCassAppFields), &m_CassAppResult);
+  return CreateRecord(section, depth, kCassAppFields, std::size(kCassAppFields), &m_CassAppResult);
 }
 
 BOOL JobStore::UpdateCassAppResult(const Element& section) {
-  return UpdateRecord(section, kCassAppFields, countOf(kCassAppFields), &m_CassAppResult);
+  return UpdateRecord(section, kCassAppFields, std::size(kCassAppFields), &m_CassAppResult);
 }

@@ -1,17 +1,13 @@
 // "BUSSIC_RESULT": the business append's counts and charges, holding its two code lists
 // "BUSSIC_ARR" (SIC codes) and "NAICS_ARR" (NAICS codes), filled item by item.
 #include <cstring>
+#include <iterator>
 
 #include "JobStore.h"
 
 namespace {
 
 using Kind = StoreFieldKind;
-
-template <size_t N>
-constexpr size_t countOf(const StoreField (&)[N]) {
-  return N;
-}
 
 // File order: the charge of company name and address comes first among the charges.
 const StoreField kBusSicResultFields[] = {
@@ -51,12 +47,12 @@ BOOL JobStore::ReadBusSicResult() {
   std::memset(&m_BusSicResult, 0, sizeof m_BusSicResult);
   Element section = FindListSection(GetSectionName(kBusSicResult));
   if (!HasChildren(section)) return FALSE;
-  return ReadFields(section, kBusSicResultFields, countOf(kBusSicResultFields), &m_BusSicResult);
+  return ReadFields(section, kBusSicResultFields, std::size(kBusSicResultFields), &m_BusSicResult);
 }
 
 BOOL JobStore::CreateBusSicResult(const Element& section, int depth) {
   if (!section) return FALSE;
-  AddFields(section, depth, kBusSicResultFields, countOf(kBusSicResultFields), &m_BusSicResult);
+  AddFields(section, depth, kBusSicResultFields, std::size(kBusSicResultFields), &m_BusSicResult);
   CreateSection(kBusSicArray, section, depth + 1);
   CreateSection(kNaicsArray, section, depth + 1);
   return SaveFile();
@@ -65,7 +61,7 @@ BOOL JobStore::CreateBusSicResult(const Element& section, int depth) {
 // The code lists of an earlier result are emptied: a new result is followed by its own lists.
 BOOL JobStore::UpdateBusSicResult(const Element& section) {
   if (!HasChildren(section)) return FALSE;
-  UpdateFields(section, kBusSicResultFields, countOf(kBusSicResultFields), &m_BusSicResult);
+  UpdateFields(section, kBusSicResultFields, std::size(kBusSicResultFields), &m_BusSicResult);
   Element sicArray = FindChild(section, GetSectionName(kBusSicArray));
   Element naicsArray = FindChild(section, GetSectionName(kNaicsArray));
   Element removed;
@@ -110,7 +106,7 @@ BOOL JobStore::OpenNaicsArray() {
 BOOL JobStore::AppendBusSicArrayItem() {
   Element item = AppendGroup(m_BusSicArray, kSicItem, kItemDepth);
   if (!item) return FALSE;
-  AddFields(item, kItemDepth, kCodeCountFields, countOf(kCodeCountFields), &m_CodeCountItem);
+  AddFields(item, kItemDepth, kCodeCountFields, std::size(kCodeCountFields), &m_CodeCountItem);
   CloseElement(item, kItemDepth, !kSave, kLineBreak);
   return ItemAppended();
 }
@@ -118,7 +114,7 @@ BOOL JobStore::AppendBusSicArrayItem() {
 BOOL JobStore::AppendNaicsArrayItem() {
   Element item = AppendGroup(m_NaicsArray, kNaicsItem, kItemDepth);
   if (!item) return FALSE;
-  AddFields(item, kItemDepth, kCodeCountFields, countOf(kCodeCountFields), &m_CodeCountItem);
+  AddFields(item, kItemDepth, kCodeCountFields, std::size(kCodeCountFields), &m_CodeCountItem);
   CloseElement(item, kItemDepth, !kSave, kLineBreak);
   return ItemAppended();
 }
@@ -126,13 +122,13 @@ BOOL JobStore::AppendNaicsArrayItem() {
 BOOL JobStore::ReadBusSicArrayItem(int32_t index) {
   std::memset(&m_CodeCountItem, 0, sizeof m_CodeCountItem);
   Element item = ElementChildAt(m_BusSicArray, index);
-  return item ? ReadFields(item, kCodeCountFields, countOf(kCodeCountFields), &m_CodeCountItem) : FALSE;
+  return item ? ReadFields(item, kCodeCountFields, std::size(kCodeCountFields), &m_CodeCountItem) : FALSE;
 }
 
 BOOL JobStore::ReadNaicsArrayItem(int32_t index) {
   std::memset(&m_CodeCountItem, 0, sizeof m_CodeCountItem);
   Element item = ElementChildAt(m_NaicsArray, index);
-  return item ? ReadFields(item, kCodeCountFields, countOf(kCodeCountFields), &m_CodeCountItem) : FALSE;
+  return item ? ReadFields(item, kCodeCountFields, std::size(kCodeCountFields), &m_CodeCountItem) : FALSE;
 }
 
 // The SIC list gets no closing line break; its items are written now.

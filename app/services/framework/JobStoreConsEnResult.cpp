@@ -2,6 +2,7 @@
 // and twenty count arrays) and its printed detail report in "CONSEN_GRP" ("RPT_INFO" with the
 // line and page counts, "RPT_REC" with one "Item" per line). The selector chooses the group.
 #include <cstddef>
+#include <iterator>
 #include <cstdio>
 #include <cstring>
 
@@ -10,11 +11,6 @@
 namespace {
 
 using Kind = StoreFieldKind;
-
-template <size_t N>
-constexpr size_t countOf(const StoreField (&)[N]) {
-  return N;
-}
 
 // File order: UNMATCH_ORIG before CODED, the reverse of the record's.
 const StoreField kSummaryFields[] = {
@@ -51,7 +47,7 @@ const Category kCategories[] = {
 };
 #undef CATEGORY
 constexpr int kCategoryCount = int(sizeof kCategories / sizeof kCategories[0]);
-constexpr int kScalarCount = int(countOf(kSummaryFields));
+constexpr int kScalarCount = int(std::size(kSummaryFields));
 
 const char* const kReportGroupTags[2] = {"CONSEN_SUMM", "CONSEN_GRP"};
 const char* const kReportLineTags[7] = {"RPT_INFO", "NO_LINES", "NO_PAGES", "RPT_REC", "DESC", "COUNT", "PERCENT"};
@@ -112,7 +108,7 @@ BOOL JobStore::UpdateConsEnResult(const Element& section) {
 BOOL JobStore::AddConsEnSummary(const Element& parent, int depth) {
   Element group = AppendGroup(parent, kReportGroupTags[0], depth + 1);
   if (!group) return FALSE;
-  AddFields(group, depth + 1, kSummaryFields, countOf(kSummaryFields), &m_ConsEnResult);
+  AddFields(group, depth + 1, kSummaryFields, std::size(kSummaryFields), &m_ConsEnResult);
   for (int category = 0; category < kCategoryCount; ++category) AddConsEnCategory(group, depth + 2, category);
   return CloseElement(group, depth + 1, kSave, kLineBreak);
 }
@@ -127,7 +123,7 @@ BOOL JobStore::AddConsEnCategory(const Element& parent, int depth, int category)
 }
 
 BOOL JobStore::UpdateConsEnSummary(const Element& group) {
-  UpdateFields(group, kSummaryFields, countOf(kSummaryFields), &m_ConsEnResult);
+  UpdateFields(group, kSummaryFields, std::size(kSummaryFields), &m_ConsEnResult);
   for (const Element& child : ChildrenOf(group)) {
     std::string name = NameOf(child);
     for (int category = 0; category < kCategoryCount; ++category) {
@@ -153,7 +149,7 @@ BOOL JobStore::AddConsEnReportGroup(const Element& parent, int depth) {
 BOOL JobStore::AddReportInfo(const Element& group, int depth) {
   Element info = AppendGroup(group, kReportLineTags[0], depth + 1);
   if (!info) return FALSE;
-  AddFields(info, depth + 1, kReportSizeFields, countOf(kReportSizeFields), &m_ConsEnReportSize);
+  AddFields(info, depth + 1, kReportSizeFields, std::size(kReportSizeFields), &m_ConsEnReportSize);
   CloseElement(info, depth + 1, !kSave, kLineBreak);
   return SaveFile();
 }
@@ -182,7 +178,7 @@ BOOL JobStore::UpdateConsEnReportGroup(const Element& group) {
 
 BOOL JobStore::UpdateReportInfo(const Element& info) {
   if (!HasChildren(info)) return FALSE;
-  UpdateFields(info, kReportSizeFields, countOf(kReportSizeFields), &m_ConsEnReportSize);
+  UpdateFields(info, kReportSizeFields, std::size(kReportSizeFields), &m_ConsEnReportSize);
   return TRUE;
 }
 
@@ -190,7 +186,7 @@ BOOL JobStore::AppendReportLine() {
   int depth = m_nItemDepth + 1;
   Element item = AppendGroup(m_ReportLinesGroup, kLineItem, depth);
   if (!item) return FALSE;
-  AddFields(item, depth, kReportLineFields, countOf(kReportLineFields), &m_ReportLine);
+  AddFields(item, depth, kReportLineFields, std::size(kReportLineFields), &m_ReportLine);
   CloseElement(item, depth, !kSave, kLineBreak);
   return ItemAppended();
 }
@@ -215,7 +211,7 @@ BOOL JobStore::UpdateConsEnReportSize() {
   Element group = FindChild(section, kReportGroupTags[1]);
   Element info = FindChild(group, kReportLineTags[0]);
   if (!HasChildren(info)) return FALSE;
-  UpdateFields(info, kReportSizeFields, countOf(kReportSizeFields), &m_ConsEnReportSize);
+  UpdateFields(info, kReportSizeFields, std::size(kReportSizeFields), &m_ConsEnReportSize);
   return SaveFile();
 }
 
@@ -237,7 +233,7 @@ BOOL JobStore::ReadConsEnResult() {
 
 BOOL JobStore::ReadConsEnSummary(const Element& group) {
   if (!HasChildren(group)) return FALSE;
-  ReadFields(group, kSummaryFields, countOf(kSummaryFields), &m_ConsEnResult);
+  ReadFields(group, kSummaryFields, std::size(kSummaryFields), &m_ConsEnResult);
   for (const Element& child : ChildrenOf(group)) {
     std::string name = NameOf(child);
     for (int category = 0; category < kCategoryCount; ++category) {
@@ -261,7 +257,7 @@ BOOL JobStore::ReadConsEnReportGroup(const Element& group) {
 
 BOOL JobStore::ReadReportInfo(const Element& info) {
   if (!HasChildren(info)) return FALSE;
-  return ReadFields(info, kReportSizeFields, countOf(kReportSizeFields), &m_ConsEnReportSize);
+  return ReadFields(info, kReportSizeFields, std::size(kReportSizeFields), &m_ConsEnReportSize);
 }
 
 BOOL JobStore::ReadReportLine(int32_t number) {
@@ -271,6 +267,6 @@ BOOL JobStore::ReadReportLine(int32_t number) {
 }
 
 BOOL JobStore::ReadReportItem(const Element& item) {
-  ReadFields(item, kReportLineFields, countOf(kReportLineFields), &m_ReportLine);
+  ReadFields(item, kReportLineFields, std::size(kReportLineFields), &m_ReportLine);
   return TRUE;
 }

@@ -2,17 +2,13 @@
 // (16 address only, 17 name and address), each with its summary "DUPCHK_SUMM", its detail
 // list "DUPCHK_GRP" and its page-break list "DUPCHK_PG_BRK".
 #include <cstring>
+#include <iterator>
 
 #include "JobStore.h"
 
 namespace {
 
 using Kind = StoreFieldKind;
-
-template <size_t N>
-constexpr size_t countOf(const StoreField (&)[N]) {
-  return N;
-}
 
 const StoreField kOptionFields[] = {
     STORE_FIELD(DupCheckOptions, KEEP_BY, Kind::Text),
@@ -71,15 +67,15 @@ BOOL JobStore::ReadDupCheckOptions() {
   std::memset(&m_DupCheckOptions, 0, sizeof m_DupCheckOptions);
   Element section = FindListSection(GetSectionName(kDupCheckOptions));
   if (!HasChildren(section)) return FALSE;
-  return ReadFields(section, kOptionFields, countOf(kOptionFields), &m_DupCheckOptions);
+  return ReadFields(section, kOptionFields, std::size(kOptionFields), &m_DupCheckOptions);
 }
 
 BOOL JobStore::CreateDupCheckOptions(const Element& section, int depth) {
-  return CreateRecord(section, depth, kOptionFields, countOf(kOptionFields), &m_DupCheckOptions);
+  return CreateRecord(section, depth, kOptionFields, std::size(kOptionFields), &m_DupCheckOptions);
 }
 
 BOOL JobStore::UpdateDupCheckOptions(const Element& section) {
-  return UpdateRecord(section, kOptionFields, countOf(kOptionFields), &m_DupCheckOptions);
+  return UpdateRecord(section, kOptionFields, std::size(kOptionFields), &m_DupCheckOptions);
 }
 
 // ---- "DUPCHK_RESULT" ----
@@ -100,7 +96,7 @@ BOOL JobStore::WriteDupCheckResult(const Element& section, int depth) {
   if (list) {
     m_DupCheckList = list;
     if (summary) {
-      UpdateFields(list, kSummaryFields, countOf(kSummaryFields), &m_DupCheckResult);
+      UpdateFields(list, kSummaryFields, std::size(kSummaryFields), &m_DupCheckResult);
       SaveFile();
     }
     return TRUE;
@@ -109,7 +105,7 @@ BOOL JobStore::WriteDupCheckResult(const Element& section, int depth) {
   CloseElement(group, kGroupDepth, kSave, kLineBreak);
   m_DupCheckList = list;
   if (summary) {
-    AddFields(list, kListDepth, kNewSummaryFields, countOf(kNewSummaryFields), &m_DupCheckResult);
+    AddFields(list, kListDepth, kNewSummaryFields, std::size(kNewSummaryFields), &m_DupCheckResult);
     CloseElement(list, kListDepth, kSave, kLineBreak);
   }
   return TRUE;
@@ -143,7 +139,7 @@ BOOL JobStore::ReadDupCheckResult() {
   if (!group) return TRUE;
   Element list = FindChild(group, kListTags[m_nDupCheckSelector]);
   if (m_nDupCheckSelector == 0)
-    ReadFields(list, kSummaryFields, countOf(kSummaryFields), &m_DupCheckResult);
+    ReadFields(list, kSummaryFields, std::size(kSummaryFields), &m_DupCheckResult);
   else if (HasChildren(list)) {
     list->get_childNodes(&m_DupCheckReadItems);
     m_DupCheckReadItems->get_length(&m_nDupCheckReadCount);
@@ -154,7 +150,7 @@ BOOL JobStore::ReadDupCheckResult() {
 BOOL JobStore::AppendDupCheckPageBreak() {
   Element item = AppendGroup(m_DupCheckList, kPageBreakItem, kItemDepth);
   if (!item) return FALSE;
-  AddFields(item, kItemDepth, kPageBreakFields, countOf(kPageBreakFields), &m_DupCheckPageBreak);
+  AddFields(item, kItemDepth, kPageBreakFields, std::size(kPageBreakFields), &m_DupCheckPageBreak);
   CloseElement(item, kItemDepth, !kSave, kLineBreak);
   return ItemAppended();
 }
@@ -162,7 +158,7 @@ BOOL JobStore::AppendDupCheckPageBreak() {
 BOOL JobStore::AppendDupCheckErrorItem() {
   Element item = AppendGroup(m_DupCheckList, kErrorItem, kItemDepth);
   if (!item) return FALSE;
-  AddFields(item, kItemDepth, kErrorItemFields, countOf(kErrorItemFields), &m_DupCheckErrorItem);
+  AddFields(item, kItemDepth, kErrorItemFields, std::size(kErrorItemFields), &m_DupCheckErrorItem);
   CloseElement(item, kItemDepth, !kSave, kLineBreak);
   return ItemAppended();
 }
@@ -187,7 +183,7 @@ BOOL JobStore::ReadDupCheckPageBreak() {
   std::memset(&m_DupCheckPageBreak, 0, sizeof m_DupCheckPageBreak);
   if (m_nDupCheckReadPosition >= m_nDupCheckReadCount) return FALSE;
   Element item = readItemAt(*this, m_DupCheckReadItems, m_nDupCheckReadPosition++);
-  return item ? ReadFields(item, kPageBreakFields, countOf(kPageBreakFields), &m_DupCheckPageBreak) : TRUE;
+  return item ? ReadFields(item, kPageBreakFields, std::size(kPageBreakFields), &m_DupCheckPageBreak) : TRUE;
 }
 
 // Past the last item the reading starts again at the first.
@@ -203,5 +199,5 @@ BOOL JobStore::ReadDupCheckErrorItem() {
 BOOL JobStore::ReadCurrentDupCheckErrorItem() {
   std::memset(&m_DupCheckErrorItem, 0, sizeof m_DupCheckErrorItem);
   Element item = readItemAt(*this, m_DupCheckReadItems, m_nDupCheckCurrentItem);
-  return item ? ReadFields(item, kErrorItemFields, countOf(kErrorItemFields), &m_DupCheckErrorItem) : FALSE;
+  return item ? ReadFields(item, kErrorItemFields, std::size(kErrorItemFields), &m_DupCheckErrorItem) : FALSE;
 }

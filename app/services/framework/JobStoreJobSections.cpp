@@ -2,17 +2,13 @@
 // its "BUSSIC_OPT" group), "CURR_UPDATE" (one group per service group), "SERV_SEL" (the
 // selection with its "SERVINFO" and "BUSSIC_OPT" groups) and "UD_OPT" (the update options).
 #include <cstring>
+#include <iterator>
 
 #include "JobStore.h"
 
 namespace {
 
 using Kind = StoreFieldKind;
-
-template <size_t N>
-constexpr size_t countOf(const StoreField (&)[N]) {
-  return N;
-}
 
 const StoreField kBusinessFields[] = {
     STORE_FIELD(BusinessSelections, COMPANY, Kind::Flag8),
@@ -92,13 +88,13 @@ LPCSTR JobStore::GetUpdateOptionTag(int i) { return kUpdateOptionFields[i].tag; 
 
 BOOL JobStore::ReadBusinessGroup(const Element& group) {
   std::memset(&m_BusinessSelections, 0, sizeof m_BusinessSelections);
-  return ReadFields(group, kBusinessFields, countOf(kBusinessFields), &m_BusinessSelections);
+  return ReadFields(group, kBusinessFields, std::size(kBusinessFields), &m_BusinessSelections);
 }
 
 BOOL JobStore::WriteBusinessGroup(const Element& parent, int depth) {
   if (!parent) return FALSE;
   Element group = CreateElement(GetResultGroupTag(1), "");
-  AddFields(group, depth, kBusinessFields, countOf(kBusinessFields), &m_BusinessSelections);
+  AddFields(group, depth, kBusinessFields, std::size(kBusinessFields), &m_BusinessSelections);
   AppendChild(parent, group);
   AppendIndent(group, Indent(depth), kLineBreak);
   return TRUE;
@@ -106,7 +102,7 @@ BOOL JobStore::WriteBusinessGroup(const Element& parent, int depth) {
 
 BOOL JobStore::RewriteBusinessGroup(const Element& group) {
   if (!HasChildren(group)) return FALSE;
-  UpdateFields(group, kBusinessFields, countOf(kBusinessFields), &m_BusinessSelections);
+  UpdateFields(group, kBusinessFields, std::size(kBusinessFields), &m_BusinessSelections);
   return TRUE;
 }
 
@@ -121,7 +117,7 @@ BOOL JobStore::ReadJobRecord() {
     ReadBusinessGroup(child);
     m_JobRecord.BUSSIC_OPT = m_BusinessSelections;
   }
-  return ReadFields(section, kJobRecordFields, countOf(kJobRecordFields), &m_JobRecord);
+  return ReadFields(section, kJobRecordFields, std::size(kJobRecordFields), &m_JobRecord);
 }
 
 BOOL JobStore::WriteJobRecordSection(const Element& section, int depth) {
@@ -132,7 +128,7 @@ BOOL JobStore::WriteJobRecordSection(const Element& section, int depth) {
   std::memcpy(m_JobRecord.SERV_TYPE, "S", 2);
   std::memset(m_JobRecord.FILLER, 0, sizeof m_JobRecord.FILLER);
   std::memcpy(m_JobRecord.FILLER, "Filler", 6);
-  AddFields(section, depth, kJobRecordFields, countOf(kJobRecordFields), &m_JobRecord);
+  AddFields(section, depth, kJobRecordFields, std::size(kJobRecordFields), &m_JobRecord);
   return CloseElement(section, depth, kSave, kLineBreak);
 }
 
@@ -141,7 +137,7 @@ BOOL JobStore::RewriteJobRecordSection(const Element& section) {
   for (const Element& child : ChildrenOf(section)) {
     if (JobStore::IsTag(NameOf(child), GetResultGroupTag(1))) RewriteBusinessGroup(child);
   }
-  UpdateFields(section, kJobRecordFields, countOf(kJobRecordFields), &m_JobRecord);
+  UpdateFields(section, kJobRecordFields, std::size(kJobRecordFields), &m_JobRecord);
   SaveFile();
   return TRUE;
 }
@@ -180,13 +176,13 @@ BOOL JobStore::WriteCurrentUpdateSection(const Element& section, int depth) {
 // ---- "SERV_SEL" ----
 
 BOOL JobStore::ReadServiceInfoGroup(const Element& group) {
-  return ReadFields(group, kServiceInfoFields, countOf(kServiceInfoFields), &m_ServiceSelection);
+  return ReadFields(group, kServiceInfoFields, std::size(kServiceInfoFields), &m_ServiceSelection);
 }
 
 BOOL JobStore::WriteServiceInfoGroup(const Element& parent, int depth) {
   if (!parent) return FALSE;
   Element group = CreateElement(GetResultGroupTag(0), "");
-  AddFields(group, depth, kServiceInfoFields, countOf(kServiceInfoFields), &m_ServiceSelection);
+  AddFields(group, depth, kServiceInfoFields, std::size(kServiceInfoFields), &m_ServiceSelection);
   AppendChild(parent, group);
   AppendIndent(group, Indent(depth), kLineBreak);
   return TRUE;
@@ -194,7 +190,7 @@ BOOL JobStore::WriteServiceInfoGroup(const Element& parent, int depth) {
 
 BOOL JobStore::RewriteServiceInfoGroup(const Element& group) {
   if (!HasChildren(group)) return FALSE;
-  UpdateFields(group, kServiceInfoFields, countOf(kServiceInfoFields), &m_ServiceSelection);
+  UpdateFields(group, kServiceInfoFields, std::size(kServiceInfoFields), &m_ServiceSelection);
   return TRUE;
 }
 
@@ -211,7 +207,7 @@ BOOL JobStore::ReadServiceSelection() {
       m_ServiceSelection.BUSSIC_OPT = m_BusinessSelections;
     }
   }
-  return ReadFields(section, kSelectionFields, countOf(kSelectionFields), &m_ServiceSelection);
+  return ReadFields(section, kSelectionFields, std::size(kSelectionFields), &m_ServiceSelection);
 }
 
 BOOL JobStore::WriteServiceSelectionSection(const Element& section, int depth) {
@@ -220,7 +216,7 @@ BOOL JobStore::WriteServiceSelectionSection(const Element& section, int depth) {
   WriteServiceInfoGroup(section, depth + 1);
   AppendIndent(section, Indent(depth + 1), kLineBreak);
   WriteBusinessGroup(section, depth + 1);
-  AddFields(section, depth, kSelectionFields, countOf(kSelectionFields), &m_ServiceSelection);
+  AddFields(section, depth, kSelectionFields, std::size(kSelectionFields), &m_ServiceSelection);
   return CloseElement(section, depth, kSave, kLineBreak);
 }
 
@@ -233,7 +229,7 @@ BOOL JobStore::RewriteServiceSelectionSection(const Element& section) {
     else if (JobStore::IsTag(name, GetResultGroupTag(1)))
       RewriteBusinessGroup(child);
   }
-  UpdateFields(section, kSelectionFields, countOf(kSelectionFields), &m_ServiceSelection);
+  UpdateFields(section, kSelectionFields, std::size(kSelectionFields), &m_ServiceSelection);
   SaveFile();
   return TRUE;
 }
@@ -243,13 +239,13 @@ BOOL JobStore::RewriteServiceSelectionSection(const Element& section) {
 BOOL JobStore::ReadUpdateOptions() {
   std::memset(&m_UpdateOptions, 0, sizeof m_UpdateOptions);
   return ReadFields(FindListSection(GetSectionName(kUpdateOptions)), kUpdateOptionFields,
-                    countOf(kUpdateOptionFields), &m_UpdateOptions);
+                    std::size(kUpdateOptionFields), &m_UpdateOptions);
 }
 
 BOOL JobStore::WriteUpdateOptionsSection(const Element& section, int depth) {
-  return CreateRecord(section, depth, kUpdateOptionFields, countOf(kUpdateOptionFields), &m_UpdateOptions);
+  return CreateRecord(section, depth, kUpdateOptionFields, std::size(kUpdateOptionFields), &m_UpdateOptions);
 }
 
 BOOL JobStore::RewriteUpdateOptionsSection(const Element& section) {
-  return UpdateRecord(section, kUpdateOptionFields, countOf(kUpdateOptionFields), &m_UpdateOptions);
+  return UpdateRecord(section, kUpdateOptionFields, std::size(kUpdateOptionFields), &m_UpdateOptions);
 }

@@ -3,6 +3,7 @@
 // Canadian service, the move-date array "CCOA_ARR"; "DSF_RESULT": one delivery-point group
 // per address-correction service.
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 
 #include "JobStore.h"
@@ -10,11 +11,6 @@
 namespace {
 
 using Kind = StoreFieldKind;
-
-template <size_t N>
-constexpr size_t countOf(const StoreField (&)[N]) {
-  return N;
-}
 
 const StoreField kNcoaResultFields[] = {
     STORE_FIELD(NcoaResult, UD_DATE, Kind::Text),
@@ -75,9 +71,9 @@ std::string numberedTag(const char* format, int i) {
 
 LPCSTR JobStore::GetNcoaResultTag(int i) {
   static const char* const kArrays[2] = {"NIXIE_ARR", kMailScore};
-  return i < int(countOf(kNcoaResultFields)) ? kNcoaResultFields[i].tag : kArrays[i - int(countOf(kNcoaResultFields))];
+  return i < int(std::size(kNcoaResultFields)) ? kNcoaResultFields[i].tag : kArrays[i - int(std::size(kNcoaResultFields))];
 }
-LPCSTR JobStore::GetDsfResultTag(int i) { return i < int(countOf(kDsfResultFields)) ? kDsfResultFields[i].tag : kMailScore; }
+LPCSTR JobStore::GetDsfResultTag(int i) { return i < int(std::size(kDsfResultFields)) ? kDsfResultFields[i].tag : kMailScore; }
 LPCSTR JobStore::GetMoveDateItemTag(int i) { return kMoveDateFields[i].tag; }
 
 std::string JobStore::NixieItemTag(int i) { return numberedTag("NIXIE_%i", i); }
@@ -96,7 +92,7 @@ BOOL JobStore::ReadNcoaResult() {
 
 BOOL JobStore::ReadNcoaGroup(const Element& group) {
   if (!group) return FALSE;
-  ReadFields(group, kNcoaResultFields, countOf(kNcoaResultFields), &m_NcoaResult);
+  ReadFields(group, kNcoaResultFields, std::size(kNcoaResultFields), &m_NcoaResult);
   for (const Element& child : ChildrenOf(group)) {
     std::string name = NameOf(child);
     if (JobStore::IsTag(name, kNixie)) {
@@ -115,7 +111,7 @@ BOOL JobStore::ReadNcoaGroup(const Element& group) {
 
 BOOL JobStore::ReadDsfGroup(const Element& group) {
   if (!group) return FALSE;
-  ReadFields(group, kDsfResultFields, countOf(kDsfResultFields), &m_DsfResult);
+  ReadFields(group, kDsfResultFields, std::size(kDsfResultFields), &m_DsfResult);
   for (const Element& child : ChildrenOf(group)) {
     if (!JobStore::IsTag(NameOf(child), kMailScore)) continue;
     std::memset(m_MailScoreScratch, 0, sizeof m_MailScoreScratch);
@@ -151,7 +147,7 @@ BOOL JobStore::CreateNcoaGroup(const Element& parent, int depth) {
   m_DsfResult = m_NcoaResult.DSF;
   AppendIndent(parent, Indent(depth), kLineBreak);
   Element group = CreateElement(groupName, "");
-  AddFields(group, depth, kNcoaResultFields, countOf(kNcoaResultFields), &m_NcoaResult);
+  AddFields(group, depth, kNcoaResultFields, std::size(kNcoaResultFields), &m_NcoaResult);
   AddLongArray(group, depth + 1, kNixie, &JobStore::NixieItemTag, m_NcoaResult.NIXIE_ARR, 26);
   std::memcpy(m_MailScoreScratch, m_NcoaResult.MAILSCORE, sizeof m_MailScoreScratch);
   AddLongArray(group, depth + 1, kMailScore, &JobStore::MailScoreItemTag, m_MailScoreScratch, 8);
@@ -162,7 +158,7 @@ BOOL JobStore::CreateNcoaGroup(const Element& parent, int depth) {
 
 BOOL JobStore::UpdateNcoaGroup(const Element& group) {
   if (!group) return FALSE;
-  UpdateFields(group, kNcoaResultFields, countOf(kNcoaResultFields), &m_NcoaResult);
+  UpdateFields(group, kNcoaResultFields, std::size(kNcoaResultFields), &m_NcoaResult);
   for (const Element& child : ChildrenOf(group)) {
     std::string name = NameOf(child);
     if (JobStore::IsTag(name, kNixie)) {
@@ -190,7 +186,7 @@ BOOL JobStore::CreateDsfGroup(const Element& parent, int depth) {
   if (!parent) return FALSE;
   Element group = CreateElement(m_nServiceId == 15 ? kCassDsfGroup : kDsfGroup, "");
   AppendIndent(parent, Indent(depth), kLineBreak);
-  AddFields(group, depth, kDsfResultFields, countOf(kDsfResultFields), &m_DsfResult);
+  AddFields(group, depth, kDsfResultFields, std::size(kDsfResultFields), &m_DsfResult);
   std::memcpy(m_MailScoreScratch, m_DsfResult.MAILSCORE, sizeof m_MailScoreScratch);
   AddLongArray(group, depth + 1, kMailScore, &JobStore::MailScoreItemTag, m_MailScoreScratch, 8);
   AppendChild(parent, group);
@@ -199,7 +195,7 @@ BOOL JobStore::CreateDsfGroup(const Element& parent, int depth) {
 
 BOOL JobStore::UpdateDsfGroup(const Element& group) {
   if (!group) return FALSE;
-  UpdateFields(group, kDsfResultFields, countOf(kDsfResultFields), &m_DsfResult);
+  UpdateFields(group, kDsfResultFields, std::size(kDsfResultFields), &m_DsfResult);
   for (const Element& child : ChildrenOf(group)) {
     if (!JobStore::IsTag(NameOf(child), kMailScore)) continue;
     std::memcpy(m_MailScoreScratch, m_DsfResult.MAILSCORE, sizeof m_MailScoreScratch);
@@ -234,7 +230,7 @@ BOOL JobStore::AppendCcoaArrayItem() {
   if (!m_CcoaArray) return FALSE;
   m_nItemDepth = 6;
   Element item = AppendGroup(m_CcoaArray, kMoveDateItem, 7);
-  AddFields(item, 7, kMoveDateFields, countOf(kMoveDateFields), &m_MoveDateItem);
+  AddFields(item, 7, kMoveDateFields, std::size(kMoveDateFields), &m_MoveDateItem);
   CloseElement(item, 7, !kSave, kLineBreak);
   return ItemAppended();
 }
@@ -243,7 +239,7 @@ BOOL JobStore::ReadCcoaArrayItem(int32_t index) {
   std::memset(&m_MoveDateItem, 0, sizeof m_MoveDateItem);
   Element item = ElementChildAt(m_CcoaArray, index);
   if (!item) return FALSE;
-  ReadFields(item, kMoveDateFields, countOf(kMoveDateFields), &m_MoveDateItem);
+  ReadFields(item, kMoveDateFields, std::size(kMoveDateFields), &m_MoveDateItem);
   return HasChildren(item);
 }
 

@@ -3,17 +3,13 @@
 // The groups and a summary added later stand shallower than the section's other elements;
 // stored files carry those depths.
 #include <cstring>
+#include <iterator>
 
 #include "JobStore.h"
 
 namespace {
 
 using Kind = StoreFieldKind;
-
-template <size_t N>
-constexpr size_t countOf(const StoreField (&)[N]) {
-  return N;
-}
 
 const StoreField kOptionFields[] = {
     STORE_FIELD(PhoneCheckOptions, SKIP_BLNK, Kind::Flag8),
@@ -57,16 +53,16 @@ LPCSTR JobStore::GetPhoneCheckReportGroupTag(int i) { return kReportGroupTags[i]
 
 BOOL JobStore::ReadPhoneCheckOptions() {
   std::memset(&m_PhoneCheckOptions, 0, sizeof m_PhoneCheckOptions);
-  return ReadFields(FindListSection(GetSectionName(kPhoneCheckOptions)), kOptionFields, countOf(kOptionFields),
+  return ReadFields(FindListSection(GetSectionName(kPhoneCheckOptions)), kOptionFields, std::size(kOptionFields),
                     &m_PhoneCheckOptions);
 }
 
 BOOL JobStore::CreatePhoneCheckOptions(const Element& section, int depth) {
-  return CreateRecord(section, depth, kOptionFields, countOf(kOptionFields), &m_PhoneCheckOptions);
+  return CreateRecord(section, depth, kOptionFields, std::size(kOptionFields), &m_PhoneCheckOptions);
 }
 
 BOOL JobStore::UpdatePhoneCheckOptions(const Element& section) {
-  return UpdateRecord(section, kOptionFields, countOf(kOptionFields), &m_PhoneCheckOptions);
+  return UpdateRecord(section, kOptionFields, std::size(kOptionFields), &m_PhoneCheckOptions);
 }
 
 // ---- "PHONECHK_RESULT" ----
@@ -75,7 +71,7 @@ BOOL JobStore::CreatePhoneCheckResult(const Element& section, int depth) {
   if (!section) return FALSE;
   if (m_nPhoneCheckSelector == 0) {
     Element summary = AppendGroup(section, kReportGroupTags[0], kNewSummaryDepth);
-    AddFields(summary, kNewSummaryDepth, kSummaryFields, countOf(kSummaryFields), &m_PhoneCheckResult);
+    AddFields(summary, kNewSummaryDepth, kSummaryFields, std::size(kSummaryFields), &m_PhoneCheckResult);
     CloseElement(summary, kNewSummaryDepth, kSave, kLineBreak);
   } else {
     Element groups = AppendGroup(section, kReportGroupTags[1], kGroupsDepth);
@@ -94,14 +90,14 @@ BOOL JobStore::UpdatePhoneCheckResult(const Element& section) {
   if (!part) {
     if (m_nPhoneCheckSelector == 0) {
       Element summary = AppendGroup(section, kReportGroupTags[0], kAddedSummaryDepth);
-      AddFields(summary, kAddedSummaryDepth, kSummaryFields, countOf(kSummaryFields), &m_PhoneCheckResult);
+      AddFields(summary, kAddedSummaryDepth, kSummaryFields, std::size(kSummaryFields), &m_PhoneCheckResult);
       CloseElement(summary, kAddedSummaryDepth, kSave, kLineBreak);
       return CloseElement(section, 4, kSave, kLineBreak);
     }
     return CreatePhoneCheckResult(section, 4);
   }
   if (m_nPhoneCheckSelector == 0) {
-    UpdateFields(part, kSummaryFields, countOf(kSummaryFields), &m_PhoneCheckResult);
+    UpdateFields(part, kSummaryFields, std::size(kSummaryFields), &m_PhoneCheckResult);
     return SaveFile();
   }
   Element first = ElementChildAt(part, 0);
@@ -121,7 +117,7 @@ BOOL JobStore::AppendPhoneCheckGroupItem() {
   int depth = m_nItemDepth + 1;
   Element item = AppendGroup(m_AreaCodeGroupList, kGroupItem, depth);
   if (!item) return FALSE;
-  AddFields(item, depth, kGroupItemFields, countOf(kGroupItemFields), &m_AreaCodeGroupItem);
+  AddFields(item, depth, kGroupItemFields, std::size(kGroupItemFields), &m_AreaCodeGroupItem);
   CloseElement(item, depth, !kSave, kLineBreak);
   return ItemAppended();
 }
@@ -133,7 +129,7 @@ BOOL JobStore::ReadPhoneCheckResult() {
   if (m_nPhoneCheckSelector != 0 && m_nPhoneCheckSelector != 1) return FALSE;
   Element part = FindChild(section, kReportGroupTags[m_nPhoneCheckSelector]);
   if (m_nPhoneCheckSelector == 0) {
-    ReadFields(part, kSummaryFields, countOf(kSummaryFields), &m_PhoneCheckResult);
+    ReadFields(part, kSummaryFields, std::size(kSummaryFields), &m_PhoneCheckResult);
     return TRUE;
   }
   m_nPhoneCheckGroupCount = 0;
@@ -151,5 +147,5 @@ BOOL JobStore::ReadPhoneCheckGroupItem(int32_t index) {
   Element item = ElementChildAt(m_AreaCodeGroupList, index);
   if (!item) return FALSE;
   std::memset(&m_AreaCodeGroupItem, 0, sizeof m_AreaCodeGroupItem);
-  return ReadFields(item, kGroupItemFields, countOf(kGroupItemFields), &m_AreaCodeGroupItem);
+  return ReadFields(item, kGroupItemFields, std::size(kGroupItemFields), &m_AreaCodeGroupItem);
 }

@@ -2,6 +2,7 @@
 // "PAYMENT" and "CURR_FILE". Each record is described by one tag table; the readers and the
 // two writers (create for a new section, update for one that holds its fields) follow it.
 #include <cstring>
+#include <iterator>
 
 #include "JobStore.h"
 #include "winpath.h"
@@ -44,11 +45,6 @@ const StoreField kCurrentFileFields[] = {
     STORE_FIELD(CurrentFileRecord, NO_FILE, Kind::Short),
     STORE_FIELD(CurrentFileRecord, FILENAME, Kind::Text),
 };
-
-template <size_t N>
-constexpr size_t countOf(const StoreField (&)[N]) {
-  return N;
-}
 
 template <typename T>
 T valueAt(const void* record, const StoreField& field) {
@@ -188,34 +184,34 @@ BOOL JobStore::UpdateRecord(const Element& section, const StoreField* fields, si
 }
 
 BOOL JobStore::ReadDialogInfo() {
-  return ReadSystemRecord(kDialogInfo, kDialogLayoutFields, countOf(kDialogLayoutFields), &m_DialogLayout,
+  return ReadSystemRecord(kDialogInfo, kDialogLayoutFields, std::size(kDialogLayoutFields), &m_DialogLayout,
                           sizeof m_DialogLayout);
 }
 BOOL JobStore::CreateDialogInfo(const Element& section, int depth) {
-  return CreateRecord(section, depth, kDialogLayoutFields, countOf(kDialogLayoutFields), &m_DialogLayout);
+  return CreateRecord(section, depth, kDialogLayoutFields, std::size(kDialogLayoutFields), &m_DialogLayout);
 }
 BOOL JobStore::UpdateDialogInfo(const Element& section) {
-  return UpdateRecord(section, kDialogLayoutFields, countOf(kDialogLayoutFields), &m_DialogLayout);
+  return UpdateRecord(section, kDialogLayoutFields, std::size(kDialogLayoutFields), &m_DialogLayout);
 }
 
 BOOL JobStore::ReadBilling() {
-  return ReadSystemRecord(kBilling, kBillingFields, countOf(kBillingFields), &m_Billing, sizeof m_Billing);
+  return ReadSystemRecord(kBilling, kBillingFields, std::size(kBillingFields), &m_Billing, sizeof m_Billing);
 }
 BOOL JobStore::CreateBilling(const Element& section, int depth) {
-  return CreateRecord(section, depth, kBillingFields, countOf(kBillingFields), &m_Billing);
+  return CreateRecord(section, depth, kBillingFields, std::size(kBillingFields), &m_Billing);
 }
 BOOL JobStore::UpdateBilling(const Element& section) {
-  return UpdateRecord(section, kBillingFields, countOf(kBillingFields), &m_Billing);
+  return UpdateRecord(section, kBillingFields, std::size(kBillingFields), &m_Billing);
 }
 
 BOOL JobStore::ReadPayment() {
-  return ReadSystemRecord(kPayment, kPaymentFields, countOf(kPaymentFields), &m_Payment, sizeof m_Payment);
+  return ReadSystemRecord(kPayment, kPaymentFields, std::size(kPaymentFields), &m_Payment, sizeof m_Payment);
 }
 BOOL JobStore::CreatePayment(const Element& section, int depth) {
-  return CreateRecord(section, depth, kPaymentFields, countOf(kPaymentFields), &m_Payment);
+  return CreateRecord(section, depth, kPaymentFields, std::size(kPaymentFields), &m_Payment);
 }
 BOOL JobStore::UpdatePayment(const Element& section) {
-  return UpdateRecord(section, kPaymentFields, countOf(kPaymentFields), &m_Payment);
+  return UpdateRecord(section, kPaymentFields, std::size(kPaymentFields), &m_Payment);
 }
 
 // ---- "CURR_FILE": the count is raised once, when the section is first written ----
@@ -233,7 +229,7 @@ BOOL JobStore::CreateCurrentFile(const Element& section, int depth) {
   if (!section) return FALSE;
   if (FindChild(section, "NO_FILE")) return TRUE;
   if (m_CurrentFile.FILENAME[0]) m_CurrentFile.NO_FILE = static_cast<int16_t>(m_CurrentFile.NO_FILE + 1);
-  AddFields(section, depth, kCurrentFileFields, countOf(kCurrentFileFields), &m_CurrentFile);
+  AddFields(section, depth, kCurrentFileFields, std::size(kCurrentFileFields), &m_CurrentFile);
   return CloseElement(section, depth, kSave, kLineBreak);
 }
 
