@@ -97,6 +97,7 @@ def update_banner(x, y):
     return (0x20, 0x40, 0x90) if (y // 10) % 2 == 0 else (0x30, 0x58, 0xB0)
 
 
-bmp24('shell_toolbar.bmp', 80, 16, button)
-bmp8('service_banner.bmp', 548, 38, service_banner)
-bmp8('update_banner.bmp', 320, 120, update_banner)
+if __name__ == '__main__':
+    bmp24('shell_toolbar.bmp', 80, 16, button)
+    bmp8('service_banner.bmp', 548, 38, service_banner)
+    bmp8('update_banner.bmp', 320, 120, update_banner)

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # Writes tip_bulb.bmp: the 32 x 32 light bulb (24 bits) that the tip-of-the-day window shows in
 # its top-left corner, a yellow glass with a grey screw base on white.
-import struct
+from make_shell_bitmaps import bmp24
 
 width, height = 32, 32
 white, yellow, outline, base, shine = (255, 255, 255), (0xFF, 0xE0, 0x30), (0x80, 0x60, 0x20), (0x90, 0x90, 0x90), (0xFF, 0xFF, 0xD0)
@@ -24,15 +24,4 @@ def colour(x, y):
     return white
 
 
-row_size = (width * 3 + 3) & ~3
-pixels = bytearray()
-for y in reversed(range(height)):  # bottom-up rows
-    row = bytearray()
-    for x in range(width):
-        r, g, b = colour(x, y)
-        row += bytes((b, g, r))
-    pixels += row + bytes(row_size - len(row))
-header = struct.pack('<2sIHHI', b'BM', 54 + len(pixels), 0, 0, 54)
-info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
-with open('tip_bulb.bmp', 'wb') as out:
-    out.write(header + info + pixels)
+bmp24('tip_bulb.bmp', width, height, colour)
