@@ -185,10 +185,12 @@ bool ExportImportRun::SetupImport(FileObject& list, const char* path) {
     m_nImportKind = kImportByName;
     int16_t listFields = std::min<int16_t>(list.GetFieldCount(), 256);
     for (int16_t i = 0; i < listFields; ++i) {
-      const char* name = list.GetFieldName(i);
-      for (int16_t s = 0; name && s < source->GetFieldCount(); ++s) {
+      // Field names come in an area the next name overwrites: each is copied first.
+      const char* listName = list.GetFieldName(i);
+      std::string name = listName ? listName : "";
+      for (int16_t s = 0; !name.empty() && s < source->GetFieldCount(); ++s) {
         const char* other = source->GetFieldName(s);
-        if (other && strcasecmp(name, other) == 0) {
+        if (other && strcasecmp(name.c_str(), other) == 0) {
           m_importMap[i] = uint16_t(s);
           ++m_nMatched;
           break;

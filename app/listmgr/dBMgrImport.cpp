@@ -78,7 +78,7 @@ bool dBMgrImport::SubtypeSuitsType(int32_t subtype, int16_t type) {
     case kComma: return subtype == 14;
     case kTab: return subtype == 15;
     case kFixed: return subtype == 12 || subtype == 13;
-    default: return true;  // dBase: whatever list the layer opens
+    default: return (subtype >= 1 && subtype <= 10) || (subtype >= 20 && subtype <= 23);  // tables
   }
 }
 
@@ -86,9 +86,8 @@ void dBMgrImport::OnInitialUpdate() {
   CKR8ItemView::OnInitialUpdate();
   auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument());
   m_pFile = doc ? doc->GetFileObject() : nullptr;
-  auto* types = static_cast<CComboBox*>(GetDlgItem(IDC_IMPORT_TYPE));
-  for (const ImportType& type : kTypes) types->AddString(type.entry);
-  types->SetCurSel(0);
+  for (const ImportType& type : kTypes) SendDlgItemMessage(IDC_IMPORT_TYPE, CB_ADDSTRING, 0, LPARAM(type.entry));
+  SendDlgItemMessage(IDC_IMPORT_TYPE, CB_SETCURSEL, 0);
   m_nFileType = kDbase;
   SetDlgItemText(IDC_IMPORT_PATH, kTypes[0].mask);
   if (doc) doc->SetListTitle("Import Records Options - ", true);
@@ -101,7 +100,7 @@ void dBMgrImport::OnActivateView(BOOL activate, CView* activated, CView* deactiv
 }
 
 void dBMgrImport::ReadFileType() {
-  int selected = static_cast<CComboBox*>(GetDlgItem(IDC_IMPORT_TYPE))->GetCurSel();
+  int selected = int(SendDlgItemMessage(IDC_IMPORT_TYPE, CB_GETCURSEL));
   m_nFileType = selected >= 0 && selected < kTypeCount ? int16_t(selected) : int16_t(kDbase);
   std::strncpy(m_szMask, kTypes[m_nFileType].mask, sizeof m_szMask - 1);
 }
@@ -123,7 +122,7 @@ void dBMgrImport::SelectFile() {
   int chosen = int(dialog.m_ofn.nFilterIndex) - 1;
   if (chosen >= 0 && chosen < kTypeCount) {
     m_nFileType = int16_t((m_nFileType + chosen) % kTypeCount);
-    static_cast<CComboBox*>(GetDlgItem(IDC_IMPORT_TYPE))->SetCurSel(m_nFileType);
+    SendDlgItemMessage(IDC_IMPORT_TYPE, CB_SETCURSEL, WPARAM(m_nFileType));
     ReadFileType();
   }
 }
