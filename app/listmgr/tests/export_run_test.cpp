@@ -1,7 +1,11 @@
 // The export's record work without its screens: which records each selection writes, in what
 // order, into each output format (judged by Python's dbfread and csv), the descriptors' sizes,
 // the walk-sequence key and sort command, and what a cancel or a refused target leaves on disk.
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -317,6 +321,92 @@ TEST(ExportMemo, MemoTextsReachDbaseAndDelimitedOutputs) {
   auto lines = rowsFromHex(runPython(folder, kReadCsv, "'" + csv + "' comma"));
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[2], (std::vector<std::string>{"N2", "a longer note, with a comma"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A table with a character and a memo field, the memos put through the table library.
+void makeMemoTable(const std::string& path, const char* nameField, const char* memoField,
+                   const std::vector<std::pair<std::string, std::string>>& rows) {
+  std::vector<ListColumn> columns = {{nameField, 'C', 8, 0}, {memoField, 'M', 10, 0}};
+  std::vector<FieldDescriptor> fields = descriptorsOf(columns);
+  FileObject table;
+  ASSERT_TRUE(table.Create(path.c_str(), fields.data(), 2, 1));
+  for (const auto& row : rows) {
+    ASSERT_TRUE(table.AppendBlankRecord());
+    ASSERT_TRUE(table.PutField(0, row.first.c_str()));
+    if (!row.second.empty()) ASSERT_TRUE(static_cast<xBaseObject*>(table.GetFormat())->PutMemoText(1, row.second));
+  }
+  ASSERT_TRUE(table.Close());
+}
+
+TEST(ImportRun, ByFieldNameInOtherCaseWithMemoTexts) {
+  ListTestFolder folder;
+  std::string listPath = folder.file("LIST.DBF"), sourcePath = folder.file("SRC.DBF");
+  makeMemoTable(listPath, "NAME", "NOTES", {{"OLD", "kept memo"}});
+  makeMemoTable(sourcePath, "name", "Notes", {{"NEW1", "imported memo"}, {"NEW2", ""}});
+  FileObject list;
+  ASSERT_TRUE(list.Open(listPath.c_str()));
+  ExportImportRun run;
+  ASSERT_TRUE(run.SetupImport(list, sourcePath.c_str()));
+  EXPECT_EQ(run.GetImportKind(), ExportImportRun::kImportByName);
+  EXPECT_EQ(run.GetMatched(), 2);
+  run.Begin();
+  while (run.ProcessRecord()) {
+  }
+  ASSERT_TRUE(run.Finish(false));
+  EXPECT_TRUE(list.IsFileOpen()) << "the list is open again";
+  list.Close();
+  auto rows = rowsFromHex(runPython(folder, kReadDbf, "'" + listPath + "'"));
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"OLD", "kept memo"}));
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"NEW1", "imported memo"}));
+  EXPECT_EQ(rows[2], (std::vector<std::string>{"NEW2", ""}));
+}
+
+// A file-size limit, as a full disk does: the export stops with a message, its temporary goes
+// and the older file at the target stays. Run in a child process, whose limit ends with it.
+TEST(ExportFailure, AFailedWriteEndsTheRunAndLeavesTheOlderFile) {
+  ListTestFolder folder;
+  std::string listPath = folder.file("LIST.DBF"), out = folder.file("OUT.CSV");
+  makeTable(listPath, kColumns, numberedRows(3000));
+  folder.write("OUT.CSV", "older\r\n");
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 40000;  // past the first batch of lines, before the end
+    setrlimit(RLIMIT_FSIZE, &limit);
+    FileObject list;
+    if (!list.Open(listPath.c_str())) _exit(10);
+    ExportImportRun run;
+    std::vector<FieldDescriptor> fields = descriptorsOf(kColumns);
+    if (!run.SetupSelectiveExport(list, optionsFor(out, kExportComma, kSelectAll), fields.data(),
+                                  int32_t(kColumns.size())))
+      _exit(11);
+    run.Begin();
+    int32_t steps = 0;
+    while (run.ProcessRecord()) ++steps;
+    bool finished = run.Finish(false);
+    _exit(finished ? 12 : run.GetFailure().find("could not be written") != std::string::npos && steps < 3000 ? 0 : 13);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ListTestFolder::read(out), "older\r\n");
+  // The child's temporary is named after its own process: none may be left in the folder.
+  std::string listing;
+  if (FILE* pipe = popen(("ls '" + folder.file("") + "'").c_str(), "r")) {
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe)) listing += buffer;
+    pclose(pipe);
+  }
+  EXPECT_EQ(listing.find("OUT~"), std::string::npos) << listing;
 }
 
 }  // namespace
