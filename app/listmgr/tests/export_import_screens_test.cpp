@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ExportNthRecordOption.h"
+#include "FieldList.h"
 #include "FileObject.h"
 #include "ListWindowTest.h"
 #include "ListmgrTestSupport.h"
@@ -196,6 +197,48 @@ TEST_F(ExportScreens, AllFilesWithoutAKnownExtensionAsksAgain) {
   ASSERT_NE(dynamic_cast<nthrecselresult*>(screen()), nullptr);
   std::string fixed = ListTestFolder::read(file("OUT.TXT"));
   EXPECT_EQ(fixed.substr(0, 36), "NAME1       CITY1         1.00    \r\n");
+}
+
+TEST_F(ExportScreens, WalkSequenceOrderAndAYesDuringTheSortKeepsTheOlderFile) {
+  makeTable(file("WALK.DBF"), {{"NAME", 'C', 6, 0}, {"ZIP", 'C', 10, 0}, {"CRRT", 'C', 4, 0}, {"WALK", 'C', 4, 0}},
+            {{"R0", "12345", "C002", "5"}, {"R1", "501", "C001", "9"}, {"R2", "12345", "C001", "3"}});
+  ASSERT_TRUE(start(file("WALK.DBF")));
+  FieldList fields;
+  fields.AddField(7, "ZIP", 1, 10, 6, 10);
+  fields.AddField(8, "CRRT", 1, 4, 16, 4);
+  fields.AddField(54, "WALK SEQ", 1, 4, 20, 4);
+  document()->GetFileObject()->SetFieldList(&fields);
+  document()->SetWalkSequence(1);
+  std::string out = file("WALK.CSV");
+  std::ofstream(out) << "older\r\n";
+  for (const char* answer : {static_cast<const char*>("&Yes"), static_cast<const char*>(nullptr)}) {
+    command(ID_LIST_EXPORT);
+    ASSERT_TRUE(::IsWindowEnabled(control(IDC_EXPORT_WALK_SEQUENCE)));
+    chooseAllFields();
+    driver.click(control(IDC_EXPORT_WALK_SEQUENCE));
+    answerFileDialog(out, 1);
+    expectBox("already exists", "&Yes");
+    if (answer) {
+      ::PostMessageA(screen()->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_EXPORT_SAVE, BN_CLICKED), LPARAM(control(IDC_EXPORT_SAVE)));
+      MSG message;
+      for (int i = 0; i < 2 && ::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE); ++i) ::DispatchMessageA(&message);
+      ASSERT_NE(dynamic_cast<dBExportImportProc*>(screen()), nullptr);
+      expectBox("the record export - sorting process?", answer);
+      ::PostMessageA(screen()->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_PROGRESS_CANCEL, BN_CLICKED),
+                     LPARAM(control(IDC_PROGRESS_CANCEL)));
+      driver.runUntilIdle();
+      EXPECT_NE(dynamic_cast<CKR8W32View*>(screen()), nullptr) << "Yes ends the whole run";
+      EXPECT_EQ(ListTestFolder::read(out), "older\r\n");
+    } else {
+      driver.click(control(IDC_EXPORT_SAVE));
+      driver.runUntilIdle();
+      ASSERT_NE(dynamic_cast<nthrecselresult*>(screen()), nullptr);
+      EXPECT_EQ(text(IDC_RESULT_SELECTED), "Export the file in walk sequence order");
+      EXPECT_EQ(names(out), (std::vector<std::string>{"R1", "R2", "R0"}));
+    }
+  }
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  app->CloseAllDocuments(TRUE);  // before the field list goes
 }
 
 class ImportScreens : public ListWindowTest {
