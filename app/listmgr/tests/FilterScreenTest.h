@@ -206,6 +206,13 @@ class FilterScreenTest : public ::testing::Test {
       ::DispatchMessageA(&msg);
     }
   }
+  // The main window's picture, in the test's folder (kept in TMPDIR with VANTREL_KEEP_PICTURES).
+  void picture(const std::string& name) {
+    const char* dir = std::getenv("TMPDIR");
+    std::string path = std::getenv("VANTREL_KEEP_PICTURES") ? std::string(dir ? dir : "/tmp") + "/filter-" + name + ".png"
+                                                            : folder.file(name + ".png");
+    EXPECT_TRUE(driver.renderToPng(main()->GetSafeHwnd(), path)) << path;
+  }
   std::vector<FilterConditionFields> documentConditions() {
     std::vector<FilterCondition> all;
     filter()->GetConditions(all);

@@ -55,7 +55,7 @@ TEST_F(FilterBuilder, OpensFromTheDatabaseMenuWithTheListFieldsAndTheOperatorsIn
   EXPECT_EQ(::GetFocus(), control(IDC_FILTER_VALUE));
   for (UINT id : {ID_LIST_BROWSE, ID_LIST_FILTER, ID_PROCESS_COA})
     EXPECT_FALSE(document()->IsCommandEnabled(id)) << id << ": the list's commands wait while the screen is shown";
-  EXPECT_TRUE(driver.renderToPng(main()->GetSafeHwnd(), "/tmp/i25/builder.png"));
+  picture("builder-opened");
 }
 
 TEST_F(FilterBuilder, BuildsAAndBOrCFromTheControlsAndAppliesItOnOK) {
@@ -75,6 +75,7 @@ TEST_F(FilterBuilder, BuildsAAndBOrCFromTheControlsAndAppliesItOnOK) {
     EXPECT_EQ(int32_t(c.op), kEqual) << i;
   }
   EXPECT_TRUE(documentConditions().empty()) << "nothing reaches the list's filter before OK";
+  picture("builder-three-lines");
   driver.click(control(IDC_FILTER_ON));
   driver.click(control(IDC_FILTER_OK));
   ASSERT_NE(dynamic_cast<CKR8W32View*>(activeScreen()), nullptr) << "OK gives the window back to the list";

@@ -70,13 +70,14 @@ TEST_F(FilterCount, TwentyFiveRecordsAreCountedOnePostedStepAtATime) {
   EXPECT_EQ(countScreen()->GetProcessed(), 12);
   EXPECT_EQ(text(IDC_COUNT_CURRENT), "10") << "refreshed every ten records";
   EXPECT_EQ(text(IDC_COUNT_TOTAL), "4") << "records 0, 3, 6, 9";
-  EXPECT_TRUE(driver.renderToPng(main()->GetSafeHwnd(), folder.file("count.png")));
+  picture("count-running");
   runCountSteps(13);
   EXPECT_EQ(text(IDC_COUNT_CURRENT), "20") << "the last refresh is at 20";
   EXPECT_EQ(text(IDC_COUNT_TOTAL), "9") << "deleted records pass when the filter says nothing of them";
   runCountSteps(1);
   ASSERT_NE(builder(), nullptr) << "the count hands the window back to a builder";
   EXPECT_EQ(text(IDC_FILTER_TOTAL), "9");
+  picture("builder-after-count");
   EXPECT_EQ(entries(IDC_FILTER_ACTIVE), (std::vector<std::string>{"KIND = 1"}));
   EXPECT_TRUE(checked(IDC_FILTER_ON));
   EXPECT_TRUE(documentConditions().empty()) << "the list's filter has its conditions back";
