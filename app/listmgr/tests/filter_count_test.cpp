@@ -126,10 +126,10 @@ TEST_P(FilterCountTotal, TheTotalForTheListAndTheFilter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, FilterCountTotal,
-                         ::testing::Values(TotalCase{"an empty list finishes at once", 0, true, "0"},
-                                           TotalCase{"the filter on", 25, true, "9"},
-                                           TotalCase{"the filter off counts every record, deleted ones too", 25,
-                                                     false, "25"}));
+                         ::testing::Values(TotalCase{"AnEmptyListFinishesAtOnce", 0, true, "0"},
+                                           TotalCase{"TheFilterOn", 25, true, "9"},
+                                           TotalCase{"TheFilterOffCountsEveryRecordDeletedOnesToo", 25, false, "25"}),
+                         [](const ::testing::TestParamInfo<TotalCase>& info) { return std::string(info.param.what); });
 
 TEST_F(FilterCount, ARecordThatCannotBeReadIsNotCounted) {
   // Wide records, so that the table holds only some of them in memory at a time.
