@@ -112,6 +112,7 @@ struct TotalCase {
   bool filterOn;
   const char* total;
 };
+void PrintTo(const TotalCase& c, std::ostream* out) { *out << c.what; }
 class FilterCountTotal : public FilterCount, public ::testing::WithParamInterface<TotalCase> {};
 
 TEST_P(FilterCountTotal, TheTotalForTheListAndTheFilter) {
