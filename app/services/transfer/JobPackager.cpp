@@ -123,6 +123,9 @@ bool JobPackager::ZipFiles(const char* displayName, const char* password) {
 
   const std::string& order = m_pJob->GetPackageOrderText();
   if (!UtilityObject::FileExists(job.DB_FNAME) || order.empty()) return ErrorText(7, displayName);
+  // A file that already answers to the package's name (in any case) was not made by this
+  // packaging: it is left as it is, and the job is not packed over it.
+  if (UtilityObject::FileExists(packagePath.c_str())) return ErrorText(8, displayName);
 
   // Written beside the package under a name of its own, so that nothing of an older package
   // or of another file is touched before the new one is whole.

@@ -49,6 +49,13 @@ inline std::vector<std::string> filesHolding(const std::string& folder, const st
   return hits;
 }
 
+// The temporary files (".tmp" in their names, any case) a writer left in a folder, one a line.
+inline std::string temporaryFiles(const std::string& folder) {
+  std::string output;
+  run("ls -1 '" + folder + "' | grep -i '\\.tmp'", &output);
+  return output;
+}
+
 // A service that sends the key, address, city/state/ZIP and name columns.
 class FakeService : public ServicesBase {
  public:

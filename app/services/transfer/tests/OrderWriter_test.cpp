@@ -145,5 +145,5 @@ TEST_F(OrderFile, AnOrderThatCannotBeWrittenWholeFailsAndKeepsTheFilesThere) {
   EXPECT_FALSE(job.WriteOrderFile());
   EXPECT_TRUE(job.GetPackageOrderText().empty());
   EXPECT_TRUE(ordertest::filesHolding(folder, kCard).empty());
-  EXPECT_EQ(ordertest::run("ls '" + folder + "' | grep -c tmp"), 1);  // no temporary file left
+  EXPECT_EQ(ordertest::temporaryFiles(folder), "");
 }
