@@ -11,6 +11,7 @@
 #include "OrderTestSupport.h"
 #include "OrderWriter.h"
 #include "PackagePasswords.h"
+#include "services_wait.h"
 #include "ui_driver.h"
 
 using ordertest::FakeService;
@@ -210,4 +211,21 @@ TEST_F(Packaging, AnUpdateArchiveIsUnpackedOnlyWhereItsItemsMayGo) {
   RegDeleteKeyA(HKEY_CURRENT_USER, PackagePasswords::kKeyPath);
   EXPECT_FALSE(packager.UnzipUpdate((folder + "/UD0000000000.QEV").c_str()));
   EXPECT_EQ(std::string(packager.GetErrorText()), folder + "/UD0000000000.QEV cannot be opened!");
+}
+
+TEST_F(Packaging, TheWaitWindowNamesThePackageWhileItIsWritten) {
+  uitest::Driver driver;
+  FakeService job;
+  JobPackager packager(&table->list, &job);
+  const std::string name = "\"C:\\My Lists\\VT0123456789.ZIP\"";
+  packager.ZipProgressWindow(0, name.c_str());
+  HWND wait = driver.findByText(nullptr, "Zipping file " + name + " in progress.  Please Wait!");
+  ASSERT_NE(wait, nullptr);
+  HWND dialog = GetParent(wait);
+  EXPECT_TRUE(IsWindowVisible(dialog));
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDC_WAIT_PROGRESS)));
+  driver.runUntilIdle();
+  EXPECT_TRUE(driver.renderToPng(dialog, std::string(getenv("TMPDIR")) + "/wait-zipping.png"));
+  packager.CloseZipProgressWindow();
+  EXPECT_FALSE(IsWindow(dialog));
 }
