@@ -88,6 +88,8 @@ bool JobPackager::ErrorText(int code, const char* name) {
 
 bool JobPackager::PackageJob() {
   m_szErrorText[0] = '\0';
+  // A job table the export could not write whole is never sent.
+  if (m_pJob && !m_pJob->IsJobTableWhole()) return ErrorText(kPackageIncomplete, m_pJob->GetJobRecord().DB_FNAME);
   if (!m_pJob || !m_pJob->WriteOrderFile()) {
     lstrcpynA(m_szErrorText, kNoProcessingForm, sizeof m_szErrorText);
     return false;

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include "ExportProcess.h"
+#include "JobPackager.h"
 #include "OrderTestSupport.h"
 #include "ui_driver.h"
 
@@ -153,4 +154,27 @@ TEST_F(Export, AJobTableRefusedByAFileSizeLimitEndsTheExportAsFailed) {
   EXPECT_EQ(reported, "Append Error: Can't add any more record");
   EXPECT_FALSE(job.IsJobTableWhole());
   EXPECT_EQ(driver.pendingAnswers(), 0u);
+
+  // Such a job is not packaged.
+  job.SetCardNumber("4111111111111111");
+  JobPackager packager(&table.list, &job);
+  EXPECT_FALSE(packager.PackageJob());
+  EXPECT_EQ(std::string(packager.GetErrorText()),
+            std::string(job.GetJobRecord().DB_FNAME) + " cannot be written whole: the job files are kept.");
+  EXPECT_FALSE(ordertest::exists(job.GetJobRecord().ZIP_FNAME));
+}
+
+TEST_F(Export, ProgressIsRefreshedAboutEveryHundredthOfTheList) {
+  keytest::ListTable table(folder + "/LIST.DBF", ordertest::listColumns(), ordertest::listRows(300));
+  FakeService job;
+  StartJob(job, table.list, 15, 476);
+  ExportProcess process(&owner, &table.list, &job);
+  std::vector<int32_t> refreshedAt;
+  process.SetProgressHook([&](const ExportProcess& p) { refreshedAt.push_back(p.GetCurrentRecord()); });
+  EXPECT_EQ(ExportByMessages(process), 16);  // 15 batches of 20 and the closing step
+  EXPECT_EQ(process.GetProgressStep(), 3);
+  ASSERT_EQ(refreshedAt.size(), 100u);
+  EXPECT_EQ(refreshedAt.front(), 1);
+  EXPECT_EQ(refreshedAt.back(), 298);
+  EXPECT_EQ(process.GetExportedCount(), 300);
 }
