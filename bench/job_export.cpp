@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -181,11 +182,13 @@ void BM_ExportAndPackage(benchmark::State& state) {
     job.m_nServiceId = 15;
     job.SetJobNumberDraw([&](int16_t) { return jobNumber; });
     if (!job.MakeJobFileNames()) std::abort();
+    const auto start = std::chrono::steady_clock::now();
     ExportProcess process(nullptr, &list.list, &job);
     if (!process.Run()) std::abort();
     while (process.AppendRecord()) {
     }
     if (process.GetOutcome() != ExportProcess::Outcome::Complete || process.GetExportedCount() != kRecords) std::abort();
+    const auto exported = std::chrono::steady_clock::now();
     job.SetCardNumber("4111111111111111");
     JobPackager packager(&list.list, &job);
     if (!packager.PackageJob()) {
@@ -193,6 +196,9 @@ void BM_ExportAndPackage(benchmark::State& state) {
       std::abort();
     }
     state.PauseTiming();
+    // The shares of the two steps, in seconds.
+    state.counters["export_s"] = std::chrono::duration<double>(exported - start).count();
+    state.counters["package_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - exported).count();
     std::FILE* package = std::fopen(job.GetJobRecord().ZIP_FNAME, "rb");
     if (!package) std::abort();
     std::fseek(package, 0, SEEK_END);
