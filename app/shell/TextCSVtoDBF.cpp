@@ -48,10 +48,20 @@ void TextCSVtoDBF::BeginWritingPhase() {
 void TextCSVtoDBF::ShowProgress(const TextToDbfConversion::Progress& progress) {
   if (progress.gaugeMoved) m_gauge.SetPos(progress.gaugePosition, FALSE);
   if (progress.recordShown) SetDlgItemInt(IDC_CONVERT_RECORD, static_cast<UINT>(progress.recordNumber), FALSE);
+  // One waiting message between records, while no step is queued, so a click on Cancel is heard
+  // however long the run.
+  MSG msg;
+  if (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageA(&msg);
+  }
 }
 
 LRESULT TextCSVtoDBF::OnStep(WPARAM, LPARAM) {
-  if (m_bEnded) return 0;
+  // A step that arrives while one runs or while the cancel question is open is dropped: the
+  // running step, or the answer, queues the next one.
+  if (m_bEnded || m_bStepping || m_bAsking) return 0;
+  StepGuard guard(m_bStepping);
   TextToDbfConversion::Progress progress;
   TextToDbfConversion::State state = m_conversion.GetState();
   if (state == TextToDbfConversion::State::Measuring || state == TextToDbfConversion::State::Writing)
@@ -81,7 +91,9 @@ LRESULT TextCSVtoDBF::OnStep(WPARAM, LPARAM) {
 }
 
 void TextCSVtoDBF::OnCancel() {
-  if (m_bEnded) return;
+  if (m_bEnded || m_bAsking) return;
+  m_bAsking = true;
   if (AfxMessageBox("Do you want to cancel?", MB_YESNO | MB_ICONQUESTION) == IDYES) m_conversion.Cancel();
+  m_bAsking = false;
   PostStep();
 }

@@ -40,6 +40,14 @@ class TextCSVtoDBF : public CDialog {
   CButtonGauge m_gauge{0, 100};
   std::string m_sourcePath;
   std::string m_targetPath;
+  struct StepGuard {
+    explicit StepGuard(bool& flag) : flag(flag) { flag = true; }
+    ~StepGuard() { flag = false; }
+    bool& flag;
+  };
+
   bool m_bWriting = false;
   bool m_bEnded = false;
+  bool m_bStepping = false;
+  bool m_bAsking = false;
 };

@@ -231,6 +231,51 @@ TEST_F(DelimitedList, ConvertedIntoADbaseTableThatOpensAndBecomesTheProcessedFil
   EXPECT_STREQ(store.GetCurrentFile(), file("CONVERTED.dbf").c_str());
 }
 
+// A click on Cancel while a long list converts, as the user makes it between two records.
+uitest::Driver* clicking = nullptr;
+void CALLBACK clickCancelOfTheConversion(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND dialog = ::GetActiveWindow();
+  char caption[64] = {};
+  ::GetWindowTextA(dialog, caption, sizeof caption);
+  if (std::string(caption) != "File Convert") return;
+  ::KillTimer(nullptr, timer);
+  clicking->click(::GetDlgItem(dialog, IDCANCEL));
+}
+
+TEST_F(DelimitedList, CancelDuringTheRunAsksAndYesLeavesNoTableWhileNoGoesOn) {
+  {
+    std::ofstream out(file("LONG.CSV"), std::ios::binary);
+    out << "FIRST,LAST,CITY\r\n";
+    for (int i = 0; i < 5000; ++i) out << "Name" << i << ",Last" << i % 97 << ",City" << i % 7 << "\r\n";
+  }
+  ASSERT_TRUE(start(""));
+  clicking = &driver;
+  struct Case {
+    int answer;
+    bool opened;
+  } cases[] = {{IDYES, false}, {IDNO, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer == IDYES ? "Yes" : "No");
+    expectBox("Would you like to convert to DBF now?", "&Yes");
+    answerSave(file("LONG.dbf"));
+    bool asked = false;
+    driver.answerNextMessageBox([&](const uitest::DialogInfo& box) {
+      asked = box.text == "Do you want to cancel?";
+      return c.answer;
+    });
+    UINT_PTR timer = ::SetTimer(nullptr, 0, 30, clickCancelOfTheConversion);
+    CDocument* doc = app->OpenDocumentFile(file("LONG.CSV").c_str());
+    ::KillTimer(nullptr, timer);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    EXPECT_EQ(doc != nullptr, c.opened);
+    EXPECT_EQ(exists(file("LONG.dbf")), c.opened);
+    if (c.opened) EXPECT_STREQ(document()->GetTitle(), "LONG (5001 records)");
+    app->CloseAllDocuments(TRUE);
+  }
+  clicking = nullptr;
+}
+
 TEST_F(DelimitedList, NoTargetChosenOpensNothingAndWritesNothing) {
   ASSERT_TRUE(start(""));
   expectBox("Would you like to convert to DBF now?", "&Yes");
