@@ -361,7 +361,7 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
     openPath = dataPath = listPath;
     extension = ".RQ7";
   }
-  // 3, 4. The file must be readable; a delimited text file is not opened as a list.
+  // 3, 4. The file must be readable; a delimited text file opens as the dBase table made of it.
   if (CheckFileAccess(openPath.c_str())) return false;
   m_pProbe = std::make_unique<FileObject>();
   if (extension != ".RQ7" && m_pProbe->Open(openPath.c_str())) {

@@ -1,8 +1,10 @@
 // CKR8W32Doc: the document of a list window. Opening it opens the list's settings file (made
 // beside the data file the first time), the list through the list-file facade with its record
-// filter, and the list's stored service status; it keeps the enable flags of the list
-// window's Database, Process and Results commands, and titles the window with the list's name
-// and record count.
+// filter, its field mapping (stored, or matched by name when the program's Auto-Format option
+// asks) and the list's stored service status. A delimited list is first converted into a dBase
+// table, and a workbook or database of several tables asks which. It keeps the enable flags
+// of the list window's Database, Process and Results commands, and titles the window with the
+// list's name and record count.
 #pragma once
 
 #include <cstdint>
