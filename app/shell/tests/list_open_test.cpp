@@ -1,6 +1,8 @@
 // Opening a list the way a user does, past its file: the stored field mapping and a damaged
 // one, the automatic format by the rules beside the program, the table chooser of a workbook,
 // and a delimited list converted into a dBase table first.
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "FieldListWriter.h"
@@ -274,6 +276,38 @@ TEST_F(DelimitedList, CancelDuringTheRunAsksAndYesLeavesNoTableWhileNoGoesOn) {
     app->CloseAllDocuments(TRUE);
   }
   clicking = nullptr;
+}
+
+TEST_F(DelimitedList, ATableThatOutgrowsTheFileSizeLimitIsReportedAndLeavesNothing) {
+  {
+    std::ofstream out(file("WIDE.CSV"), std::ios::binary);
+    out << "FIRST,LAST,CITY\r\n";
+    for (int i = 0; i < 3000; ++i) out << "Name" << i << ",Last" << i % 97 << ",City" << i % 7 << "\r\n";
+  }
+  ASSERT_TRUE(start(""));
+  expectBox("Would you like to convert to DBF now?", "&Yes");
+  answerSave(file("WIDE.dbf"));
+  std::string shown;
+  driver.answerNextMessageBox([&](const uitest::DialogInfo& box) {
+    shown = box.caption + ": " + box.text;
+    return IDOK;
+  });
+  // Writes past 32 KB fail (EFBIG) instead of ending the process.
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit limit = previous;
+  limit.rlim_cur = 32 * 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  CDocument* doc = app->OpenDocumentFile(file("WIDE.CSV").c_str());
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  EXPECT_EQ(doc, nullptr);
+  // Where the write fails depends on the table's buffering: a record, or the table's end.
+  EXPECT_TRUE(shown.rfind("Error: Can Not Write Record '", 0) == 0 || shown == "Error: File could not be created") << shown;
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  EXPECT_FALSE(exists(file("WIDE.dbf")));
+  EXPECT_FALSE(exists(file("WIDE.RQ7")));
+  EXPECT_EQ(app->GetOpenDocumentCount(), 0);
 }
 
 TEST_F(DelimitedList, NoTargetChosenOpensNothingAndWritesNothing) {
