@@ -19,7 +19,6 @@ namespace {
 
 constexpr size_t kValueSize = 260;
 
-
 constexpr int16_t kCombinedLastLine = 1;
 constexpr int16_t kSeparateLastLine = 3;
 constexpr int16_t kZipWithoutPlus4 = 1;
