@@ -129,6 +129,11 @@ bool AddFieldsProcess::Start() {
       (!m_pNewFile->IsFileOpen() && !m_pNewFile->Open(m_szNewFile))) {
     m_pNewFile.reset();
     DeleteFileA(m_szNewFile);
+    // A memo file made before the table failed is the copy's own (its stem is the copy's).
+    std::string copyStem, copyExtension;
+    SplitExtension(m_szNewFile, copyStem, copyExtension);
+    if (m_bMemoFields)
+      for (const char* memo : kMemoExtensions) DeleteFileA((copyStem + memo).c_str());
     return false;
   }
   m_memoExtension.clear();

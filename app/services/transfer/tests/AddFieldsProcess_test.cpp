@@ -107,6 +107,7 @@ class AddFields : public updatetest::StoreFolder {
     ended = false;
     started = run.Start();
     message = run.GetMessage();
+    backupPath = run.GetBackupPath();
     if (!started) return false;
     view.Post(AddFieldsProcess::kCopyStepMessage);
     driver.runUntilIdle();
@@ -136,6 +137,7 @@ class AddFields : public updatetest::StoreFolder {
 
   bool started = false, ended = false;
   std::string message;
+  std::string backupPath;
 };
 
 TEST_F(AddFields, MembersGetsTheReturnCodeFieldMappedAfterItsFields) {
@@ -147,6 +149,7 @@ TEST_F(AddFields, MembersGetsTheReturnCodeFieldMappedAfterItsFields) {
   EXPECT_EQ(members.list.GetFieldCount(), 3);
   EXPECT_EQ(members.list.GetMappedOffset(kReturnCode), 40);
   EXPECT_EQ(members.list.GetMappedFieldLength(kReturnCode), 1);
+  EXPECT_EQ(backupPath, folder + "/MEMBERS.BAK") << "only the file name is upper-cased";
   EXPECT_EQ(readFile(folder + "/MEMBERS.BAK"), before) << "the backup holds the old file";
   EXPECT_FALSE(Exists(folder + "/Members.TMP"));
   EXPECT_EQ(ReadWithDbfread(path), "NAME:C30|ZIP:C10|RETURN_CD:C1\n Member 0|2134|\n Member 1|2135|\n");
@@ -275,6 +278,7 @@ TEST_F(AddFields, AFailureAtAnyStepLeavesTheListAsItWas) {
     char name[300] = {};
     ASSERT_TRUE(members.list.GetField(0, name));
     EXPECT_NE(strstr(name, "Member 58"), nullptr);
+    EXPECT_FALSE(Exists(caseFolder + "/Members~ADD.DBT")) << "no memo file of the copy stays";
     if (!c.arrange) {
       EXPECT_FALSE(Exists(caseFolder + "/MEMBERS.BAK")) << "no backup of a swap that did not happen";
       EXPECT_FALSE(Exists(caseFolder + "/Members.TMP"));

@@ -1,5 +1,7 @@
 // The match-code builder: three stages of posted steps from the list to the sorted key file,
 // the key-file layouts, mail scores only for services that return one, and unreadable records.
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -180,6 +182,25 @@ TEST_F(KeyBuild, AnUnreadableRecordIsSkippedAndCounted) {
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].RecordIndex(), 0);
   EXPECT_EQ(entries[1].RecordIndex(), 1);
+}
+
+TEST_F(KeyBuild, AFileSizeLimitFailsTheBuildAndLeavesNoSortedFile) {
+  std::vector<std::vector<std::string>> rows(100, std::vector<std::string>{"1 A St", "02134", ""});
+  MakeList(rows);
+  updatetest::writeFile(folder + "/LIST.s_k", "an index of an earlier run");
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit old = {};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit limited = old;
+  limited.rlim_cur = 2000;  // the unsorted file needs 3,000 bytes
+  setrlimit(RLIMIT_FSIZE, &limited);
+  JobOf job(false);
+  bool complete = Build(job);
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_FALSE(complete);
+  EXPECT_TRUE(builder_->HasFailed());
+  EXPECT_EQ(readFile(folder + "/LIST.s_k"), "an index of an earlier run") << "no partial sorted file";
+  EXPECT_NE(access((folder + "/LIST.s_k.tmp").c_str(), F_OK), 0);
 }
 
 TEST_F(KeyBuild, AProgressStepIsAHundredthOfTheRecords) {
