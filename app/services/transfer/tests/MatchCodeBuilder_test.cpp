@@ -168,6 +168,7 @@ TEST_F(KeyBuild, AnEmptyListGivesAnEmptySortedFile) {
   ASSERT_TRUE(Build(job));
   EXPECT_EQ(readFile(folder + "/LIST.s_k").size(), 0u);
   EXPECT_EQ(access((folder + "/LIST.s_k").c_str(), F_OK), 0);
+  EXPECT_NE(access((folder + "/LIST.key").c_str(), F_OK), 0) << "no .key file is written";
 }
 
 TEST_F(KeyBuild, AnUnreadableRecordIsSkippedAndCounted) {
