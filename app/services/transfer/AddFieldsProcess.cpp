@@ -1,5 +1,7 @@
 #include "AddFieldsProcess.h"
 
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -50,6 +52,14 @@ std::string UppercaseFileName(const std::string& path) {
 }
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// The file a path leads to, through symbolic links: a list reached by a link is rewritten where
+// it lives, and the link stays a link.
+std::string FileBehind(const std::string& path) {
+  const std::string host = win32::hostPath(path.c_str());
+  char resolved[PATH_MAX];
+  return !host.empty() && realpath(host.c_str(), resolved) ? std::string(resolved) : path;
+}
 
 }  // namespace
 
@@ -231,7 +241,7 @@ void AddFieldsProcess::MapNewFields(FieldList* map, int32_t offset) {
 
 AddFieldsProcess::SwapFiles AddFieldsProcess::FilesOf(const std::string& listPath) const {
   SwapFiles files;
-  files.list = listPath;
+  files.list = FileBehind(listPath);
   files.copy = m_szNewFile;
   files.backup = m_backupPath;
   files.withMemo = m_bMemoFields && !m_memoExtension.empty();
@@ -241,7 +251,7 @@ AddFieldsProcess::SwapFiles AddFieldsProcess::FilesOf(const std::string& listPat
     files.backupMemo = backupStem + kBackupMemoExtension;
     files.copyMemo = MemoPathOf(m_szNewFile);
     // The memo file as it is on disk (its name may differ in case from the table's rule).
-    files.listMemo = win32::hostPath(MemoPathOf(listPath).c_str());
+    files.listMemo = FileBehind(MemoPathOf(listPath));
     files.listHadMemo = Exists(files.listMemo);
   }
   return files;

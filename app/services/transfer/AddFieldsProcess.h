@@ -49,7 +49,9 @@ class AddFieldsProcess {
   // Copies the next record. Failed: the copy is deleted, the list is as it was.
   CopyResult CopyNextRecord();
   // After Done only: swaps the copy in, keeps the backup, maps and saves the new fields. False
-  // when any step fails; then the list is as it was before, open under its name.
+  // when a step of the swap fails: then the list is as it was before, open under its name. False
+  // also when the map cannot be saved in the settings file: the list then has its new fields
+  // and the backup stays.
   bool Finish();
   // The user cancelled: the copy is deleted.
   void DeleteTempFile();

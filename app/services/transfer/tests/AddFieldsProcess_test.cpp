@@ -41,7 +41,9 @@ class AddingJob : public ServicesBase {
 // map: FULLNAME on NAME, ZIP on ZIP, and RETURN_CD known with maximum length 1.
 class MemberList {
  public:
-  MemberList(const std::string& path, int records, bool memos) : path(path) {
+  // With a link path the list is opened through a symbolic link of that name.
+  MemberList(const std::string& tablePath, int records, bool memos, const std::string& linkPath = "")
+      : path(linkPath.empty() ? tablePath : linkPath) {
     std::vector<FieldDescriptor> fields(4);
     strcpy(fields[0].name, "NAME");
     fields[0].type = 'C';
@@ -54,7 +56,7 @@ class MemberList {
     fields[2].length = 10;
     {
       FileObject table;
-      EXPECT_TRUE(table.Create(path.c_str(), fields.data(), memos ? 3 : 2, memos ? 3 : 1));
+      EXPECT_TRUE(table.Create(tablePath.c_str(), fields.data(), memos ? 3 : 2, memos ? 3 : 1));
       for (int r = 0; r < records; ++r) {
         EXPECT_TRUE(table.AppendBlankRecord());
         EXPECT_TRUE(table.PutField(0, (" Member " + std::to_string(r)).c_str()));
@@ -65,6 +67,7 @@ class MemberList {
       }
       EXPECT_TRUE(table.Close());
     }
+    if (!linkPath.empty()) EXPECT_EQ(symlink(tablePath.c_str(), linkPath.c_str()), 0);
     EXPECT_TRUE(parameters.Create(path.c_str()));
     EXPECT_TRUE(list.Open(path.c_str()));
     fieldList.AddField(kFullName, "FULLNAME", 1, 30, -1, 0);
@@ -183,6 +186,20 @@ TEST_F(AddFields, MemoTextsTravelAndNoMemoFileTakesTheListsName) {
   EXPECT_EQ(ReadWithDbfread(path),
             "NAME:C30|ZIP:C10|NOTES:M10|RETURN_CD:C1\n"
             " Member 0|2134|note 0...606|\n Member 1|2135|note 1...607|\n Member 2|2136|note 2...608|\n");
+}
+
+TEST_F(AddFields, AListReachedByASymbolicLinkIsRewrittenWhereItLives) {
+  mkdir((folder + "/lists").c_str(), 0700);
+  const std::string real = folder + "/lists/Members.dbf";
+  MemberList members(real, 2, false, folder + "/Members.dbf");
+  const std::string before = readFile(real);
+  ASSERT_TRUE(Run(members));
+  struct stat link = {};
+  ASSERT_EQ(lstat((folder + "/Members.dbf").c_str(), &link), 0);
+  EXPECT_TRUE(S_ISLNK(link.st_mode)) << "the link stays a link";
+  EXPECT_EQ(ReadWithDbfread(real), "NAME:C30|ZIP:C10|RETURN_CD:C1\n Member 0|2134|\n Member 1|2135|\n");
+  EXPECT_EQ(readFile(folder + "/MEMBERS.BAK"), before);
+  EXPECT_EQ(members.list.GetFieldCount(), 3);
 }
 
 TEST_F(AddFields, AFieldTheListHasInAnyCaseFailsBeforeAnyFileIsWritten) {
