@@ -24,7 +24,7 @@
 #include "JobStore.h"
 #include "KR8W32App.h"
 #include "KR8W32Doc.h"
-#include "ListScreenSwap.h"
+#include "ListScreenFlow.h"
 #include "MainFrm.h"
 #include "dBExportImportProc.h"
 #include "listmgr_browse_resources.h"

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "ExportNthRecordOption.h"
-#include "ListScreenSwap.h"
+#include "ListScreenFlow.h"
 #include "dBMgrImport.h"
 #include "listmgr_export_resources.h"
 
@@ -12,14 +12,24 @@ void EnsureExportImportResources() {
   std::call_once(registered, [] { register_listmgr_export_resources(); });
 }
 
-CView* OpenExportScreen(CView* current, uint8_t returnToFinish) {
+namespace {
+
+CView* ShowExportScreen(CView* current, uint8_t freshStart, uint8_t returnToFinish) {
   EnsureExportImportResources();
   auto* screen = dynamic_cast<ExportNthRecordOption*>(CreateListScreen(current, RUNTIME_CLASS(ExportNthRecordOption)));
   if (!screen) return nullptr;
-  screen->SetOpenedFromMenu(1);
+  screen->SetOpenedFromMenu(freshStart);
   screen->SetReturnToFinish(returnToFinish);
   ShowListScreen(current, screen);
   return screen;
+}
+
+}  // namespace
+
+CView* OpenExportScreen(CView* current, uint8_t returnToFinish) { return ShowExportScreen(current, 1, returnToFinish); }
+
+CView* ReturnToExportScreen(CView* current, uint8_t returnToFinish) {
+  return ShowExportScreen(current, 0, returnToFinish);
 }
 
 CView* OpenImportScreen(CView* current) {

@@ -11,5 +11,8 @@ void EnsureExportImportResources();
 // The export options screen in current's place: fresh (all records, no field chosen) when
 // opened from a menu or the finish screen; returnToFinish sends it back to the finish screen.
 CView* OpenExportScreen(CView* current, uint8_t returnToFinish);
+// The export options screen back from the filter builder: the options saved on the way there
+// are restored, and returnToFinish is the flag the builder was handed.
+CView* ReturnToExportScreen(CView* current, uint8_t returnToFinish);
 // The import screen in current's place.
 CView* OpenImportScreen(CView* current);

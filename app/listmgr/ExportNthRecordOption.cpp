@@ -11,10 +11,11 @@
 #include "ExportImportScreens.h"
 #include "FileObject.h"
 #include "KR8W32Doc.h"
-#include "ListScreenSwap.h"
+#include "ListScreenFlow.h"
 #include "MainFrm.h"
 #include "RecordFilter.h"
 #include "dBExportImportProc.h"
+#include "dBaseNewFilters.h"
 #include "listmgr_export.h"
 
 IMPLEMENT_DYNCREATE(ExportNthRecordOption, CKR8ItemView)
@@ -340,8 +341,8 @@ bool ExportNthRecordOption::SaveOptions() {
 void ExportNthRecordOption::OnFilter() {
   if (!m_pFile) return;
   SaveOptions();
-  // The filter builder comes back to this screen (calling-screen id 1) with the saved options.
-  MessageBox("The filter builder is not available in this version yet.", "Export", MB_OK);
+  // The builder comes back to this screen (ReturnToExportScreen) with the options just saved.
+  dBaseNewFilters::Open(this, dBaseNewFilters::kFromExportNth, m_bReturnToFinish);
 }
 
 void ExportNthRecordOption::OnCancelButton() {

@@ -2,43 +2,22 @@
 
 #include "KR8W32View.h"
 
-CView* CreateListScreen(CView* current, CRuntimeClass* target) {
-  CFrameWnd* frame = current ? current->GetParentFrame() : nullptr;
-  if (frame == nullptr || target == nullptr) return nullptr;
-  CCreateContext context;
-  context.m_pNewViewClass = target;
-  context.m_pCurrentDoc = current->GetDocument();
-  return dynamic_cast<CView*>(frame->CreateView(&context, AFX_IDW_PANE_FIRST));
+namespace {
+
+// The list window's swap takes a plain function for the preparation; the preparation itself
+// waits here for the one synchronous call that runs it.
+const std::function<void(CView*)>* g_pPreparation = nullptr;
+
+void runPreparation(CView* next) {
+  if (g_pPreparation && *g_pPreparation) (*g_pPreparation)(next);
 }
 
-void ShowListScreen(CView* current, CView* next) {
-  CFrameWnd* frame = current->GetParentFrame();
-  next->OnInitialUpdate();
-  frame->SetActiveView(next);
-  current->DestroyWindow();
-}
+}  // namespace
 
-void DiscardListScreen(CView* next) {
-  if (next) next->DestroyWindow();
-}
-
-CView* ReturnToListOrFinish(CView* current, bool returnToFinish) {
-  CRuntimeClass* target = returnToFinish ? CRuntimeClass::FromName("VT_Finish_Screen") : nullptr;
-  return CKR8W32View::SwapScreen(current, target ? target : RUNTIME_CLASS(CKR8W32View));
-}
-
-void PumpStepMessages(uint8_t& pumped) {
-  MSG message;
-  for (int tries = 0; tries < 100; ++tries) {
-    if (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == WM_QUIT) {
-        ::PostQuitMessage(int(message.wParam));  // the program still ends
-        break;
-      }
-      ::TranslateMessage(&message);
-      ::DispatchMessageA(&message);
-    }
-    if (pumped) break;
-  }
-  pumped = 1;
+CView* SwapListScreen(CView* current, CRuntimeClass* target, const std::function<void(CView*)>& prepare) {
+  const std::function<void(CView*)>* outer = g_pPreparation;
+  g_pPreparation = &prepare;
+  CView* next = CKR8W32View::SwapScreen(current, target, runPreparation);
+  g_pPreparation = outer;
+  return next;
 }

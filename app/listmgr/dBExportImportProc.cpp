@@ -6,7 +6,7 @@
 #include "ExportImportScreens.h"
 #include "FileObject.h"
 #include "KR8W32Doc.h"
-#include "ListScreenSwap.h"
+#include "ListScreenFlow.h"
 #include "MsgBoxObj.h"
 #include "listmgr_export.h"
 #include "nthrecselresult.h"

@@ -15,7 +15,7 @@
 #include "FileObject.h"
 #include "FixedObject.h"
 #include "KR8W32Doc.h"
-#include "ListScreenSwap.h"
+#include "ListScreenFlow.h"
 #include "MainFrm.h"
 #include "dBExportImportProc.h"
 #include "dBMgr_Import_Proc.h"

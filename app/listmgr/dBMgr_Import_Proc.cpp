@@ -7,7 +7,7 @@
 #include "ExportImportScreens.h"
 #include "FileObject.h"
 #include "KR8W32Doc.h"
-#include "ListScreenSwap.h"
+#include "ListScreenFlow.h"
 #include "MainFrm.h"
 #include "MsgBoxObj.h"
 #include "TextFileObj.h"

@@ -4,6 +4,7 @@
 
 #include "Dbmgr_Browse_Dlg.h"
 #include "ExportImportScreens.h"
+#include "dBaseNewFilters.h"
 #include "FileObject.h"
 #include "KR8W32App.h"
 #include "KR8W32Doc.h"
@@ -196,6 +197,10 @@ void CKR8W32View::OnListScreen(UINT id) {
   }
   if (id == ID_LIST_IMPORT) {
     OpenImportScreen(this);
+    return;
+  }
+  if (id == ID_LIST_FILTER) {
+    dBaseNewFilters::Open(this, dBaseNewFilters::kFromListScreen);
     return;
   }
   if (const CommandName* c = commandOf(id)) ReportNotAvailable(c->name);

@@ -13,7 +13,9 @@
 #include "FileObject.h"
 #include "ListWindowTest.h"
 #include "ListmgrTestSupport.h"
+#include "ExportImportScreens.h"
 #include "dBExportImportProc.h"
+#include "dBaseNewFilters.h"
 #include "dBMgrImport.h"
 #include "listmgr_export.h"
 #include "nthrecselresult.h"
@@ -161,12 +163,10 @@ TEST_F(ExportScreens, OptionsComeBackAfterTheFilterDetourAndTheMenuStartsFresh) 
   driver.click(control(IDC_EXPORT_EVERY));
   ::SetWindowTextA(control(IDC_EXPORT_EVERY_N), "7");
   ::SetWindowTextA(control(IDC_EXPORT_RANDOM_COUNT), "4");
-  expectBox("filter builder", "&OK");
   driver.click(control(IDC_EXPORT_FILTER));
-  // What the filter builder does on its return: the screen again, without a fresh start.
-  auto* again = dynamic_cast<ExportNthRecordOption*>(
-      CKR8W32View::SwapScreen(screen(), RUNTIME_CLASS(ExportNthRecordOption)));
-  ASSERT_NE(again, nullptr);
+  ASSERT_NE(dynamic_cast<dBaseNewFilters*>(screen()), nullptr) << "the filter builder";
+  // The builder's return for its calling-screen id 1: the options screen without a fresh start.
+  ASSERT_NE(ReturnToExportScreen(screen(), 0), nullptr);
   driver.runUntilIdle();
   EXPECT_EQ(::SendMessageA(control(IDC_EXPORT_EVERY), BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_EQ(text(IDC_EXPORT_EVERY_N), "7");
