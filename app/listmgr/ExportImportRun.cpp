@@ -358,8 +358,8 @@ bool ExportImportRun::ReadValue(FileObject& file, int16_t index, std::string& va
   return true;
 }
 
-bool ExportImportRun::WriteValue(FileObject& file, int16_t index, const std::string& value) {
-  if (file.PutField(index, value.c_str())) return true;
+bool ExportImportRun::WriteValue(FileObject& file, int16_t index, const char* value) {
+  if (file.PutField(index, value)) return true;
   if (IsTableFile(file) && file.GetErrorCode() == DBERR_INVALID_VALUE) {
     ++m_nRefusedValues;
     return true;
@@ -383,8 +383,16 @@ bool ExportImportRun::CopyExportFields() {
     }
     // A delimited line takes the memo's whole text; a fixed-length field only its width.
     size_t limit = m_nOutputSubtype == kDelimitedSubtype ? std::string::npos : size_t(std::max(field.length, 0));
+    if (field.type != 'M') {
+      // The common case without a copy: the value straight from the list's area.
+      char area[256] = {};
+      m_pSource->GetField(source, area);
+      if (limit < sizeof area) area[limit] = 0;
+      if (!WriteValue(*m_pTarget, int16_t(i), area)) return false;
+      continue;
+    }
     if (!ReadValue(*m_pSource, source, value, limit)) value.clear();
-    if (!WriteValue(*m_pTarget, int16_t(i), value)) return false;
+    if (!WriteValue(*m_pTarget, int16_t(i), value.c_str())) return false;
   }
   return true;
 }
@@ -428,7 +436,7 @@ bool ExportImportRun::CopyImportFields() {
       default:
         return true;
     }
-    if (!WriteValue(*m_pTarget, i, value)) return false;
+    if (!WriteValue(*m_pTarget, i, value.c_str())) return false;
   }
   return true;
 }

@@ -110,7 +110,7 @@ class ExportImportRun {
   // The value of the source field (memo texts whole, cut to limit); false when unreadable.
   bool ReadValue(FileObject& file, int16_t index, std::string& value, size_t limit);
   // Writes one value; a refused value is counted and left blank, a failed write fails.
-  bool WriteValue(FileObject& file, int16_t index, const std::string& value);
+  bool WriteValue(FileObject& file, int16_t index, const char* value);
   bool IsTableFile(FileObject& file);
   bool RefusesTarget(const char* target);
   void RemoveOutput();
