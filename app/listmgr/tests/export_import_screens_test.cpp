@@ -133,6 +133,8 @@ TEST_F(ExportScreens, CancelWithYesLeavesTheOlderFileAndNoWithContinues) {
     MSG message;
     for (int i = 0; i < 3 && ::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE); ++i) ::DispatchMessageA(&message);
     ASSERT_NE(dynamic_cast<dBExportImportProc*>(screen()), nullptr);
+    EXPECT_EQ(text(IDC_PROGRESS_LABEL), "Record number:");
+    ASSERT_TRUE(driver.renderToPng(child()->m_hWnd, file("export-progress.png")));
     expectBox("Do you want to cancel\nthe record export process?", answer);
     // The button's click as it arrives mid-run (the driver's click would run the whole chain
     // between the press and the release).
@@ -276,13 +278,19 @@ TEST_F(ImportScreens, DbaseByNameInOtherCaseAndRefusedValuesCounted) {
   openList();
   makeTable(file("SRC.DBF"), {{"amount", 'C', 6, 0}, {"Name", 'C', 12, 0}, {"OTHER", 'C', 4, 0}},
             {{"12.5", "ANN", "x"}, {"abc", "BOB", "y"}});
+  FieldList fields;
+  fields.AddField(1, "NAME", 1, 12, 0, 12);
+  document()->GetFileObject()->SetFieldList(&fields);
   expectBox("1 values did not suit", "&OK");
   importFile(file("SRC.DBF"), 0);
   EXPECT_NE(dynamic_cast<CKR8W32View*>(screen()), nullptr);
+  EXPECT_EQ(document()->GetFileObject()->GetFieldList(), &fields) << "the list reopens with its field map";
+  EXPECT_TRUE(document()->GetFileObject()->IsFieldMapped(1));
   auto rows = listRows();
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[2], (std::vector<std::string>{"ANN", "", "12.50"}));
   EXPECT_EQ(rows[3], (std::vector<std::string>{"BOB", "", ""})) << "a refused value stays blank";
+  app->CloseAllDocuments(TRUE);  // before the field list goes
 }
 
 TEST_F(ImportScreens, CommaByPositionFixedByOffsetAndTheTextReader) {
