@@ -41,7 +41,17 @@ bool IsFoxProMemo(const std::string& memoPath) {
   return _stricmp(memoPath.c_str() + start, ".FPT") == 0;
 }
 
-std::string SystemText() { return "system error " + std::to_string(::GetLastError()); }
+std::string SystemText() {
+  switch (const DWORD code = ::GetLastError()) {
+    case ERROR_ACCESS_DENIED: return "access denied";
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS: return "something of that name is in the way";
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return "not found";
+    case ERROR_SHARING_VIOLATION: return "in use";
+    default: return "system error " + std::to_string(code);
+  }
+}
 
 }  // namespace
 

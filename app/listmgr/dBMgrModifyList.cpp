@@ -181,9 +181,10 @@ void dBMgrModifyList::SwapIn(const std::string& listPath, const std::string& cop
     }
   }
   if (refusedValues > 0) {
-    const std::string text = std::to_string(refusedValues) +
-                             (refusedValues == 1 ? " value did" : " values did") +
-                             " not fit the type of its new field and was left blank.";
+    const std::string text =
+        std::to_string(refusedValues) +
+        (refusedValues == 1 ? " value did not fit the type of its new field and was left blank."
+                            : " values did not fit the types of their new fields and were left blank.");
     ::MessageBoxA(m_hWnd, text.c_str(), kModifyCaption, MB_OK | MB_ICONINFORMATION);
   }
 }

@@ -2,6 +2,7 @@
 // the facade, the Modify dialog run through the test driver, and the message boxes it shows.
 #pragma once
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -78,6 +79,12 @@ class ModifyTest : public ::testing::Test {
     ASSERT_TRUE(d.type(d.find(dialog, id), text));
     d.pressKey(VK_TAB);
     d.runUntilIdle();
+  }
+  // With VANTREL_KEEP_PICTURES set, the window's picture is kept in TMPDIR to be looked at.
+  static void keep(uitest::Driver& d, HWND window, const std::string& name) {
+    if (!std::getenv("VANTREL_KEEP_PICTURES")) return;
+    const char* dir = std::getenv("TMPDIR");
+    EXPECT_TRUE(d.renderToPng(window, std::string(dir ? dir : "/tmp") + "/structure-" + name + ".png"));
   }
   // Cancel, confirming the question when there were changes.
   void cancel(uitest::Driver& d, HWND dialog, bool changed) {

@@ -228,6 +228,7 @@ TEST_F(StructureEditorTest, AQuickSetAddedTwiceAddsItsFieldsOnce) {
     ASSERT_EQ(once.size(), 15u) << "SIC was there already";
     EXPECT_EQ(once[2], "SIC DESC");
     EXPECT_EQ(once.back(), "NAICS DESC");
+    keep(d, dialog, "modify-business-append");
     ASSERT_TRUE(d.choose(quick, 4));
     d.runUntilIdle();
     EXPECT_EQ(listed(dialog), once);
