@@ -116,7 +116,10 @@ void dBMgrModifyList::Restructure() {
     return;
   }
   const char* name = m_pListFile ? m_pListFile->GetFileName() : nullptr;
-  if (!name) return;
+  if (!name || m_pListFile->GetFileClass() != FileObject::kDbaseClass) {
+    ::MessageBoxA(m_hWnd, "Only dBase-family lists can be restructured.", kModifyCaption, MB_OK | MB_ICONSTOP);
+    return;
+  }
   const std::string listPath = name;
   std::string copyPath;
   if (!ListTableSwap::ReserveCopyPath(listPath, copyPath)) {
