@@ -176,7 +176,9 @@ void dBMgrModifyList::SwapIn(const std::string& listPath, const std::string& cop
   if (fields) {
     MapListFields(*fields);
     m_pListFile->SetFieldList(fields);
-    FieldListWriter(*m_pListFile).Write();
+    if (m_pListFile->GetParameters() && !FieldListWriter(*m_pListFile).Write())
+      ::MessageBoxA(m_hWnd, "The list was changed, but its field mapping could not be stored in its settings file.",
+                    kModifyCaption, MB_OK | MB_ICONEXCLAMATION);
     if (OptionStore().GetAutoFormat() != 0) {
       MainDBFFormat format(*m_pListFile);
       format.AutoMatch(0);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "StructureTestSupport.h"
+#include "FieldListReader.h"
 #include "ParameterObject.h"
 #include "shared_controls.h"
 #include "user_input.h"
@@ -278,6 +279,12 @@ TEST_F(RestructureTest, RenameInsertDeleteRetypeAndAQuickSetKeepValuesMarksMemos
   ASSERT_TRUE(list->ReadRecord(7));
   ASSERT_TRUE(list->GetMappedField(kNameId, value));
   EXPECT_STREQ(value, "Name 7");
+  // The mapping is stored in the list's settings file: read back into cleared fields, it is the same.
+  fields.ClearAllMappings();
+  ASSERT_TRUE(FieldListReader(*list).Load());
+  EXPECT_EQ(fields.GetMappedOffset(kNameId), 15);
+  EXPECT_EQ(fields.GetMappedOffset(kAmountId), 35);
+  EXPECT_EQ(fields.GetMappedOffset(kCityId), -1);
   list->Close();
 
   Judged changed = judge(folder, path);
