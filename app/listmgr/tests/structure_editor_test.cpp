@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "StructureTestSupport.h"
+#include "shared_controls.h"
 
 using structuretest::ModifyTest;
 
@@ -255,6 +256,33 @@ TEST_F(StructureEditorTest, AMappedFieldKeepsItsListFieldsMinimumLength) {
     EXPECT_EQ(textOf(dialog, IDC_RECORD_LENGTH), "15");
     cancel(d, dialog, true);
   });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StructureEditorTest, F1AsksForTheHelpPageAndEscapeWithoutChangesCloses) {
+  std::string path = folder.file("HELP.DBF");
+  structuretest::makeTableOf(path, 1, {{"FIRST", 'C', 10, 0}});
+  open(path);
+  std::string said;
+  modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) {
+    // No help address is set in a test: the program says so instead of opening a page.
+    d.answerNextDialog([&](uitest::Driver& d2, const uitest::DialogInfo& info) {
+      char text[256] = {};
+      ::GetDlgItemTextA(info.dialog, IDC_ABORT_TEXT, text, sizeof text);
+      said = text;
+      d2.click(d2.findByText(info.dialog, "&OK"));
+    });
+    d.pressKey(VK_F1);
+    // The box had no owner to give the focus back to: the user clicks into the dialog again.
+    ASSERT_TRUE(d.choose(d.find(dialog, IDC_FIELD_LIST), 0));
+    d.pressKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(said, "This installation sets no address for this page.");
+  EXPECT_TRUE(boxes.empty()) << "nothing changed: no question";
+  EXPECT_TRUE(list->IsFileOpen());
 }
 
 }  // namespace
