@@ -117,7 +117,10 @@ bool dBProcessing::CopyValue(int16_t sourceField, int16_t targetField) {
   const char targetType = m_pTarget->GetFieldType(targetField);
   if (sourceType == 'M' && targetType == 'M') return m_pTarget->CopyMemoField(*m_pSource, sourceField, targetField);
   std::string value;
-  if (source) {
+  if (source && sourceType == 'M') {
+    // A memo retyped to another type brings its text, as far as the new field takes it.
+    if (!source->GetMemoText(sourceField, value)) return false;
+  } else if (source) {
     if (!source->GetFieldText(sourceField, value)) return false;
   } else {
     char buffer[256] = {};

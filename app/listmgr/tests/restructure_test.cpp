@@ -338,6 +338,31 @@ TEST_F(RestructureTest, ASecondRestructureReplacesTheBackupOfTheFirst) {
   EXPECT_EQ(judge(folder, path).names, (std::vector<std::string>{"ID", "NAME", "NOTES", "JOINED"}));
 }
 
+TEST_F(RestructureTest, AMemoRetypedToCharacterBringsItsText) {
+  open(path);
+  modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) {
+    ASSERT_TRUE(d.choose(d.find(dialog, IDC_FIELD_LIST), 4));  // NOTES
+    ASSERT_TRUE(d.choose(d.find(dialog, IDC_FIELD_TYPE), 0));  // Character
+    enter(d, dialog, IDC_FIELD_LENGTH, "20");
+    expectBox(IDYES);
+    ASSERT_TRUE(d.click(d.find(dialog, IDC_MODIFY_OK)));
+  });
+  ASSERT_TRUE(list->IsFileOpen());
+  list->Close();
+  Judged changed = judge(folder, path);
+  ASSERT_EQ(changed.kept.size() + changed.deleted.size(), size_t(kRecords));
+  Judged expected;
+  expectedRows(
+      [](int i) {
+        std::string note = noteOf(i).substr(0, 20);
+        note.erase(note.find_last_not_of(' ') + 1);  // the field's blanks are no part of its value
+        return std::vector<std::string>{std::to_string(i + 1), nameOf(i), cityOf(i), amountOf(i), note, joinedOf(i)};
+      },
+      expected);
+  EXPECT_EQ(changed.kept, expected.kept);
+  EXPECT_EQ(changed.deleted, expected.deleted);
+}
+
 TEST_F(RestructureTest, CancelWithYesLeavesTheListAndItsFolderAsTheyWere) {
   open(path);
   const std::map<std::string, std::string> before = snapshot(folder);
