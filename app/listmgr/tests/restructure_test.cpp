@@ -363,6 +363,31 @@ TEST_F(RestructureTest, AMemoRetypedToCharacterBringsItsText) {
   EXPECT_EQ(changed.deleted, expected.deleted);
 }
 
+TEST_F(RestructureTest, AMemoFieldAddedToAMemoLessListGetsItsMemoFileBesideTheList) {
+  const std::string plain = folder.file("PLAIN.DBF");
+  makeTable(plain, {{"NAME", 'C', 10, 0}}, {{"Ann"}, {"Bob"}});
+  open(plain);
+  ASSERT_EQ(list->GetFileSubtype(), 6) << "a memo-less table reads back as FoxPro 2.x";
+  modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) {
+    ASSERT_TRUE(d.click(d.find(dialog, IDC_FIELD_INSERT)));
+    ASSERT_TRUE(d.choose(d.find(dialog, IDC_FIELD_TYPE), 5));  // Memo
+    expectBox(IDYES);
+    ASSERT_TRUE(d.click(d.find(dialog, IDC_MODIFY_OK)));
+  });
+  ASSERT_TRUE(list->IsFileOpen());
+  ASSERT_TRUE(list->ReadRecord(1));
+  auto* table = dynamic_cast<xBaseObject*>(list->GetFormat());
+  ASSERT_NE(table, nullptr);
+  ASSERT_TRUE(table->PutMemoText(1, "a memo for Bob"));
+  list->Close();
+  const std::map<std::string, std::string> files = snapshot(folder);
+  EXPECT_EQ(files.count("PLAIN.FPT"), 1u);
+  EXPECT_EQ(files.count("PLAIN.TBK"), 0u) << "the list had no memo file to keep";
+  Judged judged = judge(folder, plain);
+  EXPECT_EQ(judged.names, (std::vector<std::string>{"NAME", "NEWFLD1"}));
+  EXPECT_EQ(judged.kept, (std::vector<std::vector<std::string>>{{"Ann", ""}, {"Bob", "a memo for Bob"}}));
+}
+
 TEST_F(RestructureTest, CancelWithYesLeavesTheListAndItsFolderAsTheyWere) {
   open(path);
   const std::map<std::string, std::string> before = snapshot(folder);
