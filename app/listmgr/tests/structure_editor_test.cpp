@@ -286,3 +286,46 @@ TEST_F(StructureEditorTest, F1AsksForTheHelpPageAndEscapeWithoutChangesCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StructureEditorTest, AnEmptiedListTakesItsFirstFieldFromTheBoxesAndNeverGoesFieldless) {
+  std::string path = folder.file("EMPTY.DBF");
+  structuretest::makeTableOf(path, 1, {{"FIRST", 'C', 10, 0}});
+  open(path);
+  const std::string before = ListTestFolder::read(path);
+  modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) {
+    ASSERT_TRUE(d.click(d.find(dialog, IDC_FIELD_DELETE)));
+    EXPECT_TRUE(listed(dialog).empty());
+    EXPECT_EQ(textOf(dialog, IDC_FIELD_NAME), "");
+    EXPECT_EQ(textOf(dialog, IDC_FIELD_LENGTH), "10");
+    EXPECT_FALSE(::IsWindowEnabled(d.find(dialog, IDC_FIELD_DECIMALS)));
+    EXPECT_EQ(textOf(dialog, IDC_FIELD_COUNT), "0");
+    expectBox(IDYES);
+    expectBox();
+    ASSERT_TRUE(d.click(d.find(dialog, IDC_MODIFY_OK)));
+  });
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].text, "Cannot modify the list with no fields defined");
+  EXPECT_EQ(boxes[1].caption, "Modify List");
+  EXPECT_EQ(ListTestFolder::read(path), before);
+  boxes.clear();
+  modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) {
+    ASSERT_TRUE(d.click(d.find(dialog, IDC_FIELD_DELETE)));
+    enter(d, dialog, IDC_FIELD_NAME, "CODE");
+    ASSERT_TRUE(d.choose(d.find(dialog, IDC_FIELD_TYPE), 1));  // Numeric
+    enter(d, dialog, IDC_FIELD_LENGTH, "6");
+    ASSERT_TRUE(d.click(d.find(dialog, IDC_FIELD_INSERT)));
+    EXPECT_EQ(listed(dialog), std::vector<std::string>{"CODE"});
+    EXPECT_EQ(textOf(dialog, IDC_RECORD_LENGTH), "6");
+    expectBox(IDYES);
+    ASSERT_TRUE(d.click(d.find(dialog, IDC_MODIFY_OK)));
+  });
+  ASSERT_TRUE(list->IsFileOpen());
+  EXPECT_EQ(list->GetFieldCount(), 1);
+  EXPECT_STREQ(list->GetFieldName(0), "CODE");
+  EXPECT_EQ(list->GetFieldType(0), 'N');
+  EXPECT_EQ(list->GetFieldLength(0), 6);
+}
+
+}  // namespace
