@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Dbmgr_Browse_Dlg.h"
+#include "dBaseNewFilters.h"
 #include "FileObject.h"
 #include "KR8W32App.h"
 #include "KR8W32Doc.h"
@@ -194,6 +195,10 @@ void CKR8W32View::OnListScreen(UINT id) {
     dBMgrModifyList modify;
     modify.SetFileObject(GetListDocument()->GetFileObject());
     modify.DoModal();
+    return;
+  }
+  if (id == ID_LIST_FILTER) {
+    dBaseNewFilters::Open(this, dBaseNewFilters::kFromListScreen);
     return;
   }
   if (const CommandName* c = commandOf(id)) ReportNotAvailable(c->name);
