@@ -9,6 +9,7 @@
 #include "KR8W32Doc.h"
 #include "MainFrm.h"
 #include "ServicesStore.h"
+#include "dBMgrModifyList.h"
 #include "vt32_shell.h"
 
 IMPLEMENT_DYNCREATE(CKR8W32View, CKR8View)
@@ -190,6 +191,12 @@ CView* CKR8W32View::SwapScreen(CView* current, CRuntimeClass* target, void (*bef
 }
 
 void CKR8W32View::OnListScreen(UINT id) {
+  if (id == ID_LIST_MODIFY && GetListDocument() && GetListDocument()->GetFileObject()) {
+    dBMgrModifyList modify;
+    modify.SetFileObject(GetListDocument()->GetFileObject());
+    modify.DoModal();
+    return;
+  }
   if (id == ID_LIST_FILTER) {
     dBaseNewFilters::Open(this, dBaseNewFilters::kFromListScreen);
     return;
