@@ -8,6 +8,8 @@
 #include "KR8W32Doc.h"
 #include "MainFrm.h"
 #include "ServicesStore.h"
+#include "dBMgrDeleteRecallRecords.h"
+#include "dBMgrPack.h"
 #include "vt32_shell.h"
 
 IMPLEMENT_DYNCREATE(CKR8W32View, CKR8View)
@@ -189,6 +191,8 @@ CView* CKR8W32View::SwapScreen(CView* current, CRuntimeClass* target, void (*bef
 }
 
 void CKR8W32View::OnListScreen(UINT id) {
+  if (id == ID_LIST_DELETE || id == ID_LIST_RECALL) return dBMgrDeleteRecallRecords::Start(this, id == ID_LIST_DELETE);
+  if (id == ID_LIST_PACK) return static_cast<void>(SwapScreen(this, RUNTIME_CLASS(dBMgrPack)));
   if (const CommandName* c = commandOf(id)) ReportNotAvailable(c->name);
 }
 
