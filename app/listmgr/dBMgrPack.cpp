@@ -73,9 +73,9 @@ bool dBMgrPack::LowDiskSpaceText(int64_t needBytes, uint64_t freeBytes, CString&
   return true;
 }
 
+// Lists that no pack can change are told so whatever is ticked.
 bool dBMgrPack::CanPackList(FileObject& list) {
-  const int32_t fileClass = list.GetFileClass();
-  if (fileClass == FileObject::kDelimitedClass) {
+  if (list.GetFileClass() == FileObject::kDelimitedClass) {
     MessageBox(kCannotPackDelimited, "Error", MB_OK);
     return false;
   }
@@ -83,11 +83,13 @@ bool dBMgrPack::CanPackList(FileObject& list) {
     MessageBox(kCannotChange, "Error", MB_OK);
     return false;
   }
-  if (isDatabaseList(fileClass)) return MessageBox(kNoBackupQuestion, "Warning", MB_YESNO) == IDYES;
   return true;
 }
 
 void dBMgrPack::OnPack() {
+  auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument());
+  FileObject* list = doc ? doc->GetFileObject() : nullptr;
+  if (list == nullptr || !CanPackList(*list)) return;
   const int32_t addressErrors = m_btnAddressErrors.GetCheck() == BST_CHECKED;
   const int32_t deleted = m_btnDeleted.GetCheck() == BST_CHECKED;
   if (!addressErrors && !deleted) {
@@ -96,9 +98,7 @@ void dBMgrPack::OnPack() {
     MessageBox(text, "Error", MB_OK);
     return;
   }
-  auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument());
-  FileObject* list = doc ? doc->GetFileObject() : nullptr;
-  if (list == nullptr || !CanPackList(*list)) return;
+  if (isDatabaseList(list->GetFileClass()) && MessageBox(kNoBackupQuestion, "Warning", MB_YESNO) != IDYES) return;
   const int64_t need = static_cast<int64_t>(list->GetRecordCount()) * list->GetRecordLength();
   CString question;
   if (LowDiskSpaceText(need, s_freeSpace(list->GetFileName()), question) &&

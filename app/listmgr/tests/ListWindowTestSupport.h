@@ -110,6 +110,12 @@ class ListWindowTest : public ::testing::Test {
     win32::mouseButton(win32::MouseButton::left, true, at);
     win32::mouseButton(win32::MouseButton::left, false, at);
   }
+  // The program's main window rendered to "<sandbox>/pictures-<pid>/<name>.png", for looking at.
+  void keepPicture(const std::string& name) {
+    std::string pictures = std::string(VANTREL_TEST_SANDBOX_DIR) + "/pictures-" + std::to_string(getpid());
+    ::mkdir(pictures.c_str(), 0700);
+    EXPECT_TRUE(driver.renderToPng(main()->m_hWnd, pictures + "/" + name + ".png")) << name;
+  }
   // The next message box: its text is checked and the button answered; text and caption are
   // kept for the caller.
   void expectBox(const std::string& text, int answer) {

@@ -106,6 +106,7 @@ TEST_F(DeleteRecallTest, TheScreenTakesItsModeAndStartsAtTheFirstRecord) {
   EXPECT_EQ(controlText(IDC_RANGE_FIRST_RECORD), "1") << "no record is current";
   EXPECT_EQ(controlText(IDC_RANGE_COUNT), "1");
   EXPECT_EQ(::IsDlgButtonChecked(screen()->m_hWnd, IDC_RANGE_NEXT), BST_CHECKED);
+  keepPicture("delete-range");
   // The range choice enables what it uses.
   struct Case {
     int button;
@@ -189,6 +190,7 @@ TEST_F(DeleteRecallTest, CancelAtOnceReportsWhatWasDoneUntilThen) {
     screen()->SendMessage(WM_COMMAND, IDOK);
     ASSERT_NE(screenAs<dBMgrDeleteRecallProgress>(), nullptr);
     EXPECT_EQ(controlText(IDC_PROGRESS_LABEL), c.label);
+    keepPicture(std::string("progress-") + c.label);
     std::string result;
     driver.answerNextMessageBox([&](const uitest::DialogInfo& info) {
       result = info.text;
