@@ -208,4 +208,36 @@ TEST_F(DeleteRecallTest, CancelAtOnceReportsWhatWasDoneUntilThen) {
   }
 }
 
+TEST_F(DeleteRecallTest, AMarkThatFailsEndsTheRunWithAMessage) {
+  // A workbook of the old format can be read but not changed here: every mark fails.
+  const std::string book = folder.file("OLD.xls");
+  runPython(folder,
+            "import sys, xlwt\n"
+            "b = xlwt.Workbook(); s = b.add_sheet('People')\n"
+            "for r, row in enumerate([('NAME', 'CITY'), ('Al', 'Ames'), ('Bo', 'Bath')]):\n"
+            "    for c, v in enumerate(row): s.write(r, c, v)\n"
+            "b.save(sys.argv[1])\n",
+            book);
+  const std::string before = ListTestFolder::read(book);
+  ASSERT_TRUE(list()->Close());
+  ASSERT_TRUE(list()->Open(book.c_str()));
+  ASSERT_TRUE(list()->OpenTable("People$"));
+  ASSERT_EQ(list()->GetRecordCount(), 2);
+  command(ID_LIST_DELETE);
+  driver.runUntilIdle();
+  click(IDC_RANGE_ALL);
+  std::string result;
+  driver.answerNextMessageBox([&](const uitest::DialogInfo& info) {
+    result = info.text;
+    return IDOK;
+  });
+  click(IDOK);
+  driver.runUntilIdle();
+  EXPECT_EQ(result.rfind("Record 1 could not be deleted.", 0), 0u) << result;
+  EXPECT_NE(result.find("can be read but not changed here"), std::string::npos) << result;
+  EXPECT_EQ(result.substr(result.size() - 18), "0 records deleted.") << "only marks that succeeded count";
+  EXPECT_NE(mainScreen(), nullptr);
+  EXPECT_EQ(ListTestFolder::read(book), before);
+}
+
 }  // namespace

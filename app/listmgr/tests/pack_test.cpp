@@ -227,6 +227,17 @@ TEST_F(PackTest, NoChoiceIsRefusedAndCancelReturnsToTheList) {
   pack();
   EXPECT_EQ(boxCaption, "Error");
   EXPECT_NE(screenAs<dBMgrPack>(), nullptr) << "the screen stays";
+  // Help opens the page at the installation's help address, which this one does not set.
+  expectErrorBox("This installation sets no address for this page.");
+  click(IDC_PACK_HELP);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  // The list window's close keys bring the main screen back; the list stays open.
+  main()->MDIGetActive()->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+  driver.runUntilIdle();
+  ASSERT_NE(mainScreen(), nullptr);
+  EXPECT_EQ(app->GetOpenDocumentCount(), 1);
+  command(ID_LIST_PACK);
+  driver.runUntilIdle();
   click(IDCANCEL);
   driver.runUntilIdle();
   EXPECT_NE(mainScreen(), nullptr);
