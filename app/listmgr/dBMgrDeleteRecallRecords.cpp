@@ -64,7 +64,8 @@ void dBMgrDeleteRecallRecords::OnInitialUpdate() {
   CKR8ItemView::OnInitialUpdate();
   auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument());
   m_pFile = doc ? doc->GetFileObject() : nullptr;
-  m_nFirstRecord = m_pFile ? static_cast<uint32_t>(m_pFile->GetCurrentIndex() + 2) : 1;
+  // The record after the current one, 1-based: 1 when no record is current.
+  m_nFirstRecord = m_pFile ? static_cast<uint32_t>(int64_t(m_pFile->GetCurrentIndex()) + 2) : 1;
   m_nRange = kNext;
   SetDlgItemText(IDC_RANGE_COUNT, "1");
   UpdateData(FALSE);

@@ -64,6 +64,7 @@ void dBMgrPack::OnInitialUpdate() {
 
 bool dBMgrPack::LowDiskSpaceText(int64_t needBytes, uint64_t freeBytes, CString& text) {
   if (freeBytes == 0 || needBytes < 0 || freeBytes >= static_cast<uint64_t>(needBytes)) return false;
+  RegisterPackScreenResources();  // callable before any screen is made
   CString question;
   if (!question.LoadString(IDS_PACK_LOW_DISK_SPACE)) return false;
   // The stored text counts in "%d"; the values are 64-bit.

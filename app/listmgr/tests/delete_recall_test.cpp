@@ -148,7 +148,13 @@ TEST_F(DeleteRecallTest, WithAFilterOnlyTheRecordsItAcceptsAreMarked) {
   EXPECT_EQ(deletedRecords(), (std::vector<int>{2, 7, 9}));
   run(ID_LIST_DELETE, nullptr, IDC_RANGE_ALL, nullptr, "4 records deleted.");
   EXPECT_EQ(deletedRecords(), (std::vector<int>{2, 5, 7, 9}));
-  // Recall from the record after the current one (the list's reader stood on record 10).
+  // The screen starts at the record after the current one: record 4 is current, so 5.
+  list()->ReadRecord(3);
+  command(ID_LIST_RECALL);
+  driver.runUntilIdle();
+  EXPECT_EQ(controlText(IDC_RANGE_FIRST_RECORD), "5");
+  click(IDCANCEL);
+  driver.runUntilIdle();
   list()->ReadRecord(3);
   run(ID_LIST_RECALL, nullptr, IDC_RANGE_NEXT, "2", "2 records recalled.");
   EXPECT_EQ(deletedRecords(), (std::vector<int>{2, 9}));
