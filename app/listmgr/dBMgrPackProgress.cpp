@@ -67,6 +67,7 @@ void dBMgrPackProgress::OnInitialUpdate() {
   }
   m_pFile->Reset();
   m_nTotal = m_pFile->GetRecordCount();
+  m_nStartCount = m_nTotal;
   m_nIndex = 0;
   m_Gauge.SetRange(1, m_nTotal, FALSE);
   const char* name = m_pFile->GetFileName();
@@ -136,6 +137,9 @@ void dBMgrPackProgress::DoNextRecord() {
   CString reason;
   if (m_nIndex >= m_nTotal) {
     if (IsDatabaseList()) {
+      // Rows went in place: the list's count changed as a swapped list's does.
+      if (m_pFile->GetRecordCount() != m_nStartCount)
+        if (auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument())) doc->ResetListStatus();
       m_bStop = 1;
     } else {
       m_bTargetOpen = false;

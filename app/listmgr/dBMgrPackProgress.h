@@ -58,6 +58,7 @@ class dBMgrPackProgress : public CKR8ItemView {
   uint8_t m_bPumped = 0;
   int32_t m_nTotal = 0;
   int32_t m_nIndex = 0;
+  int32_t m_nStartCount = 0;  // the record count before the run
   FileObject* m_pFile = nullptr;
   CRecordExport m_Target;
   std::unique_ptr<PackFiles> m_pFiles;

@@ -149,9 +149,11 @@ TEST_F(PackTest, EachOptionRemovesItsRecordsAndTheBackupKeepsTheListWithItsMemos
     EXPECT_TRUE(enabled(IDC_PACK_ADDRESS_ERRORS));
     EXPECT_FALSE(checked(IDC_PACK_ADDRESS_ERRORS));
     keepPicture("pack-" + name);
+    document()->SetResultByte(0, 1);
     setChecks(c.deleted, c.errors);
     pack();
     ASSERT_NE(mainScreen(), nullptr) << name;
+    EXPECT_EQ(document()->GetResultByte(0), 0) << name;
     EXPECT_EQ(list()->GetRecordCount(), int32_t(std::count(c.kept, c.kept + std::strlen(c.kept), '\n'))) << name;
     EXPECT_TRUE(list()->IsFieldMapped(dBMgrPack::kAddressErrorField)) << "the field list is attached again";
     EXPECT_EQ(readTable(listPath), c.kept) << name;
@@ -392,10 +394,12 @@ TEST_F(PackTest, AWorkbookListIsAskedFirstAndLosesThreeRowsInARowInPlace) {
   EXPECT_EQ(boxCaption, "Warning");
   ASSERT_NE(screenAs<dBMgrPack>(), nullptr);
   EXPECT_EQ(list()->GetRecordCount(), 5);
+  document()->SetResultByte(0, 1);
   expectBox(question, IDYES);
   pack();
   ASSERT_NE(mainScreen(), nullptr);
   EXPECT_EQ(list()->GetRecordCount(), 2);
+  EXPECT_EQ(document()->GetResultByte(0), 0) << "the stored results were for the rows before";
   ASSERT_TRUE(list()->Close());
   EXPECT_EQ(runPython(folder,
                       "import sys, openpyxl\n"
