@@ -117,6 +117,13 @@ TEST_F(DeleteRecallTest, TheScreenTakesItsModeAndStartsAtTheFirstRecord) {
     EXPECT_EQ(::IsWindowEnabled(control(IDC_RANGE_FIRST_RECORD)) != FALSE, c.firstEnabled) << c.button;
     EXPECT_EQ(::IsWindowEnabled(control(IDC_RANGE_COUNT)) != FALSE, c.countEnabled) << c.button;
   }
+  // F1 asks for the screen's help page, at the installation's help address, which this one does
+  // not set.
+  expectErrorBox("This installation sets no address for this page.");
+  ::SetFocus(control(IDC_RANGE_COUNT));
+  driver.pressKey(VK_F1);
+  driver.runUntilIdle();
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
   // "&Cancel" hands the window back with the list's own title.
   click(IDCANCEL);
   driver.runUntilIdle();
@@ -196,7 +203,7 @@ TEST_F(DeleteRecallTest, CancelAtOnceReportsWhatWasDoneUntilThen) {
     screen()->SendMessage(WM_COMMAND, IDOK);
     ASSERT_NE(screenAs<dBMgrDeleteRecallProgress>(), nullptr);
     EXPECT_EQ(controlText(IDC_PROGRESS_LABEL), c.label);
-    keepPicture(std::string("progress-") + c.label);
+    keepPicture(c.command == ID_LIST_DELETE ? "progress-delete" : "progress-recall");
     std::string result;
     driver.answerNextMessageBox([&](const uitest::DialogInfo& info) {
       result = info.text;
