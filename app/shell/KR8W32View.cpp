@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Dbmgr_Browse_Dlg.h"
+#include "dBaseNewFilters.h"
 #include "FileObject.h"
 #include "KR8W32App.h"
 #include "KR8W32Doc.h"
@@ -193,6 +194,10 @@ CView* CKR8W32View::SwapScreen(CView* current, CRuntimeClass* target, void (*bef
 void CKR8W32View::OnListScreen(UINT id) {
   if (id == ID_LIST_DELETE || id == ID_LIST_RECALL) return dBMgrDeleteRecallRecords::Start(this, id == ID_LIST_DELETE);
   if (id == ID_LIST_PACK) return static_cast<void>(SwapScreen(this, RUNTIME_CLASS(dBMgrPack)));
+  if (id == ID_LIST_FILTER) {
+    dBaseNewFilters::Open(this, dBaseNewFilters::kFromListScreen);
+    return;
+  }
   if (const CommandName* c = commandOf(id)) ReportNotAvailable(c->name);
 }
 
