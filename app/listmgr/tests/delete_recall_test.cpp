@@ -21,7 +21,7 @@ class DeleteRecallTest : public ListWindowTest {
  protected:
   void SetUp() override {
     ListWindowTest::SetUp();
-    path = folder.file("NAMES.DBF");
+    path = lists.file("NAMES.DBF");
     std::vector<std::vector<std::string>> rows;
     for (int k = 1; k <= 10; ++k) rows.push_back({"Name" + std::to_string(k), "City" + std::to_string(k)});
     makeTable(path, kColumns, rows);
@@ -56,7 +56,7 @@ class DeleteRecallTest : public ListWindowTest {
     click(rangeButton);
     if (firstRecord) ::SetWindowTextA(control(IDC_RANGE_FIRST_RECORD), firstRecord);
     if (count) ::SetWindowTextA(control(IDC_RANGE_COUNT), count);
-    expectBox(result, IDOK);
+    expectMessageBox(result, IDOK);
     click(IDOK);
     driver.runUntilIdle();
     EXPECT_EQ(driver.pendingAnswers(), 0u);
@@ -119,7 +119,7 @@ TEST_F(DeleteRecallTest, TheScreenTakesItsModeAndStartsAtTheFirstRecord) {
   }
   // F1 asks for the screen's help page, at the installation's help address, which this one does
   // not set.
-  expectErrorBox("This installation sets no address for this page.");
+  expectBox("This installation sets no address for this page.", "&OK");
   ::SetFocus(control(IDC_RANGE_COUNT));
   driver.pressKey(VK_F1);
   driver.runUntilIdle();
@@ -172,7 +172,7 @@ TEST_F(DeleteRecallTest, WithAFilterOnlyTheRecordsItAcceptsAreMarked) {
   // The marks are in the file: dbfread reads them.
   ASSERT_TRUE(list()->Close());
   ASSERT_TRUE(list()->Open(path.c_str()));
-  EXPECT_EQ(runPython(folder,
+  EXPECT_EQ(runPython(lists,
                       "import sys, dbfread\n"
                       "t = dbfread.DBF(sys.argv[1], load=True)\n"
                       "print(sorted(int(r['FIRST'][4:]) for r in t.deleted))\n",
@@ -223,8 +223,8 @@ TEST_F(DeleteRecallTest, CancelAtOnceReportsWhatWasDoneUntilThen) {
 
 TEST_F(DeleteRecallTest, AMarkThatFailsEndsTheRunWithAMessage) {
   // A workbook of the old format can be read but not changed here: every mark fails.
-  const std::string book = folder.file("OLD.xls");
-  runPython(folder,
+  const std::string book = lists.file("OLD.xls");
+  runPython(lists,
             "import sys, xlwt\n"
             "b = xlwt.Workbook(); s = b.add_sheet('People')\n"
             "for r, row in enumerate([('NAME', 'CITY'), ('Al', 'Ames'), ('Bo', 'Bath')]):\n"

@@ -78,7 +78,7 @@ class PackTest : public ListWindowTest {
   void SetUp() override {
     ListWindowTest::SetUp();
     signal(SIGXFSZ, SIG_IGN);
-    path = folder.file("CUST.DBF");
+    path = lists.file("CUST.DBF");
     makeList(path);
   }
   void TearDown() override {
@@ -103,18 +103,18 @@ class PackTest : public ListWindowTest {
   }
   bool checked(int id) { return ::IsDlgButtonChecked(screen()->m_hWnd, id) == BST_CHECKED; }
   bool enabled(int id) { return ::IsWindowEnabled(control(id)) != FALSE; }
-  std::string readTable(const std::string& table) { return runPython(folder, kReadTable, table); }
+  std::string readTable(const std::string& table) { return runPython(lists, kReadTable, table); }
   // The backup as a user restores it: "<name>.BAK" and "<name>.TBK" renamed to a table and its memos.
   std::string readBackup(const std::string& stem) {
-    std::string restored = folder.file("RESTORED.DBF");
-    folder.write("RESTORED.DBF", ListTestFolder::read(folder.file(stem + ".BAK")));
-    folder.write("RESTORED.DBT", ListTestFolder::read(folder.file(stem + ".TBK")));
+    std::string restored = lists.file("RESTORED.DBF");
+    lists.write("RESTORED.DBF", ListTestFolder::read(lists.file(stem + ".BAK")));
+    lists.write("RESTORED.DBT", ListTestFolder::read(lists.file(stem + ".TBK")));
     return readTable(restored);
   }
   std::vector<std::string> leftovers() {
     std::vector<std::string> found;
     for (const char* name : {"CUST.PACK.TMP", "CUST.PACK.DBT", "CUST.PACK2.TMP", "CUST.BAK", "CUST.TBK"})
-      if (::access(folder.file(name).c_str(), F_OK) == 0) found.push_back(name);
+      if (::access(lists.file(name).c_str(), F_OK) == 0) found.push_back(name);
     return found;
   }
   // Packs with the screen's "&Pack" and waits for the run's end.
@@ -141,7 +141,7 @@ TEST_F(PackTest, EachOptionRemovesItsRecordsAndTheBackupKeepsTheListWithItsMemos
   };
   for (const Case& c : cases) {
     const std::string name = std::string("P") + (c.deleted ? "D" : "") + (c.errors ? "E" : "");
-    const std::string listPath = folder.file(name + ".DBF");
+    const std::string listPath = lists.file(name + ".DBF");
     makeList(listPath);
     openPackScreen(listPath);
     EXPECT_TRUE(enabled(IDC_PACK_DELETED));
@@ -158,7 +158,7 @@ TEST_F(PackTest, EachOptionRemovesItsRecordsAndTheBackupKeepsTheListWithItsMemos
     EXPECT_TRUE(list()->IsFieldMapped(dBMgrPack::kAddressErrorField)) << "the field list is attached again";
     EXPECT_EQ(readTable(listPath), c.kept) << name;
     EXPECT_EQ(readBackup(name), kAllRows) << name;
-    EXPECT_FALSE(::access(folder.file(name + ".PACK.TMP").c_str(), F_OK) == 0);
+    EXPECT_FALSE(::access(lists.file(name + ".PACK.TMP").c_str(), F_OK) == 0);
   }
 }
 
@@ -180,7 +180,7 @@ TEST_F(PackTest, ASecondPackReplacesTheBackup) {
 
 TEST_F(PackTest, AFailureLeavesTheListAsItWasAndNoCopyBehind) {
   const std::string listBytes = ListTestFolder::read(path);
-  const std::string memoBytes = ListTestFolder::read(folder.file("CUST.DBT"));
+  const std::string memoBytes = ListTestFolder::read(lists.file("CUST.DBT"));
   struct Case {
     const char* what;
     rlim_t fileSizeLimit;  // 0: none
@@ -194,8 +194,8 @@ TEST_F(PackTest, AFailureLeavesTheListAsItWasAndNoCopyBehind) {
   for (const Case& c : cases) {
     openPackScreen(path);
     if (c.backupInTheWay) {
-      ASSERT_EQ(0, ::mkdir(folder.file("CUST.BAK").c_str(), 0700));
-      folder.write("CUST.BAK/keep", "");
+      ASSERT_EQ(0, ::mkdir(lists.file("CUST.BAK").c_str(), 0700));
+      lists.write("CUST.BAK/keep", "");
     }
     rlimit old{};
     ::getrlimit(RLIMIT_FSIZE, &old);
@@ -204,7 +204,7 @@ TEST_F(PackTest, AFailureLeavesTheListAsItWasAndNoCopyBehind) {
       limit.rlim_cur = c.fileSizeLimit;
       ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &limit));
     }
-    expectErrorBox(c.message);
+    expectBox(c.message, "&OK");
     pack();
     ::setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_EQ(driver.pendingAnswers(), 0u) << c.what;
@@ -212,10 +212,10 @@ TEST_F(PackTest, AFailureLeavesTheListAsItWasAndNoCopyBehind) {
     EXPECT_TRUE(list()->IsFileOpen()) << c.what;
     EXPECT_EQ(list()->GetRecordCount(), 6) << c.what;
     EXPECT_EQ(ListTestFolder::read(path), listBytes) << c.what;
-    EXPECT_EQ(ListTestFolder::read(folder.file("CUST.DBT")), memoBytes) << c.what;
+    EXPECT_EQ(ListTestFolder::read(lists.file("CUST.DBT")), memoBytes) << c.what;
     EXPECT_EQ(leftovers(), c.backupInTheWay ? std::vector<std::string>{"CUST.BAK"} : std::vector<std::string>{}) << c.what;
     if (c.backupInTheWay) {
-      ASSERT_EQ(0, std::system(("rm -r '" + folder.file("CUST.BAK") + "'").c_str()));
+      ASSERT_EQ(0, std::system(("rm -r '" + lists.file("CUST.BAK") + "'").c_str()));
     }
   }
   EXPECT_EQ(readTable(path), kAllRows);
@@ -225,12 +225,12 @@ TEST_F(PackTest, NoChoiceIsRefusedAndCancelReturnsToTheList) {
   openPackScreen(path, false);
   EXPECT_FALSE(enabled(IDC_PACK_ADDRESS_ERRORS)) << "no \"ADDRESS ERROR\" field is mapped";
   setChecks(false, false);
-  expectBox(kNoCriteria, IDOK);
+  expectMessageBox(kNoCriteria, IDOK);
   pack();
   EXPECT_EQ(boxCaption, "Error");
   EXPECT_NE(screenAs<dBMgrPack>(), nullptr) << "the screen stays";
   // Help opens the page at the installation's help address, which this one does not set.
-  expectErrorBox("This installation sets no address for this page.");
+  expectBox("This installation sets no address for this page.", "&OK");
   click(IDC_PACK_HELP);
   EXPECT_EQ(driver.pendingAnswers(), 0u);
   // The list window's close keys bring the main screen back; the list stays open.
@@ -271,7 +271,7 @@ TEST_F(PackTest, TheDiskSpaceQuestionCountsWholeKilobytes) {
 }
 
 TEST_F(PackTest, AThousandRecordsOfAHundredBytesAskWithFiftyAndNinetySeven) {
-  const std::string big = folder.file("BIG.DBF");
+  const std::string big = lists.file("BIG.DBF");
   std::vector<std::vector<std::string>> rows(1000, std::vector<std::string>{"x"});
   makeTable(big, {{"TEXT", 'C', 99, 0}}, rows, {3});
   dBMgrPack::SetFreeSpaceQuery(&fiftyKilobytes);
@@ -280,11 +280,11 @@ TEST_F(PackTest, AThousandRecordsOfAHundredBytesAskWithFiftyAndNinetySeven) {
   const std::string question =
       "You only have 50K bytes of free disk space.\n\nYou may need up to 97K bytes of disk space.\n\n"
       "Do you want to try to pack list anyway?";
-  expectBox(question, IDNO);
+  expectMessageBox(question, IDNO);
   pack();
   EXPECT_EQ(boxCaption, "Warning");
   ASSERT_NE(screenAs<dBMgrPack>(), nullptr) << "No leaves the screen as it is";
-  expectBox(question, IDYES);
+  expectMessageBox(question, IDYES);
   pack();
   ASSERT_NE(mainScreen(), nullptr);
   EXPECT_EQ(list()->GetRecordCount(), 999);
@@ -292,7 +292,7 @@ TEST_F(PackTest, AThousandRecordsOfAHundredBytesAskWithFiftyAndNinetySeven) {
 
 TEST_F(PackTest, AFixedLengthListPacksByAddressErrors) {
   // Equal lines: the error column is filled with blanks where there is none.
-  const std::string fixed = folder.write("FIXED.TXT", "Al           \r\nCy        E12\r\nEd           \r\nDi        E3 \r\n");
+  const std::string fixed = lists.write("FIXED.TXT", "Al           \r\nCy        E12\r\nEd           \r\nDi        E3 \r\n");
   openList(fixed);
   ASSERT_NE(list()->GetFileClass(), FileObject::kDbaseClass);
   fields.AddField(0, "NAME", 1, 10, 0, 10);
@@ -308,13 +308,13 @@ TEST_F(PackTest, AFixedLengthListPacksByAddressErrors) {
   pack();
   ASSERT_NE(mainScreen(), nullptr);
   EXPECT_EQ(ListTestFolder::read(fixed), "Al           \r\nEd           \r\n");
-  EXPECT_EQ(ListTestFolder::read(folder.file("FIXED.BAK")), "Al           \r\nCy        E12\r\nEd           \r\nDi        E3 \r\n");
+  EXPECT_EQ(ListTestFolder::read(lists.file("FIXED.BAK")), "Al           \r\nCy        E12\r\nEd           \r\nDi        E3 \r\n");
   EXPECT_EQ(list()->GetRecordCount(), 2);
 }
 
 TEST_F(PackTest, ADelimitedListIsToldItCannotBePacked) {
   openList(path);
-  const std::string csv = folder.write("LIST.CSV", "\"NAME\",\"CITY\",\"ERR\"\r\n\"Al\",\"Ames\",\"\"\r\n\"Cy\",\"Cody\",\"E1\"\r\n\"Ed\",\"Erie\",\"\"\r\n");
+  const std::string csv = lists.write("LIST.CSV", "\"NAME\",\"CITY\",\"ERR\"\r\n\"Al\",\"Ames\",\"\"\r\n\"Cy\",\"Cody\",\"E1\"\r\n\"Ed\",\"Erie\",\"\"\r\n");
   // The window's list is a delimited one (the program converts them when they are opened).
   ASSERT_TRUE(list()->Close());
   ASSERT_TRUE(list()->Open(csv.c_str()));
@@ -323,7 +323,7 @@ TEST_F(PackTest, ADelimitedListIsToldItCannotBePacked) {
   driver.runUntilIdle();
   EXPECT_FALSE(enabled(IDC_PACK_DELETED));
   // The format is told before the choice, which such a list can never make.
-  expectBox("A comma- or tab-delimited list cannot be packed.\nNo record was removed.", IDOK);
+  expectMessageBox("A comma- or tab-delimited list cannot be packed.\nNo record was removed.", IDOK);
   pack();
   EXPECT_EQ(boxCaption, "Error");
   EXPECT_NE(screenAs<dBMgrPack>(), nullptr);
@@ -337,7 +337,7 @@ TEST_F(PackTest, CancelAsksAndYesLeavesTheListAsItWas) {
   ASSERT_NE(screenAs<dBMgrPackProgress>(), nullptr);
   EXPECT_EQ(controlText(IDC_PROGRESS_LABEL), "Packing: ");
   keepPicture("pack-progress");
-  expectBox("Are you sure you want to cancel?", IDNO);
+  expectMessageBox("Are you sure you want to cancel?", IDNO);
   clickDuringRun(IDCANCEL);
   driver.runUntilIdle();
   EXPECT_EQ(boxCaption, "Warning");
@@ -349,7 +349,7 @@ TEST_F(PackTest, CancelAsksAndYesLeavesTheListAsItWas) {
   driver.runUntilIdle();
   setChecks(false, true);
   screen()->SendMessage(WM_COMMAND, IDOK);
-  expectBox("Are you sure you want to cancel?", IDYES);
+  expectMessageBox("Are you sure you want to cancel?", IDYES);
   clickDuringRun(IDCANCEL);
   driver.runUntilIdle();
   ASSERT_NE(mainScreen(), nullptr);
@@ -364,8 +364,8 @@ TEST_F(PackTest, CancelAsksAndYesLeavesTheListAsItWas) {
 namespace {
 
 TEST_F(PackTest, AWorkbookListIsAskedFirstAndLosesThreeRowsInARowInPlace) {
-  const std::string book = folder.file("BOOK.xlsx");
-  runPython(folder,
+  const std::string book = lists.file("BOOK.xlsx");
+  runPython(lists,
             "import sys, openpyxl\n"
             "b = openpyxl.Workbook(); s = b.active; s.title = 'People'\n"
             "for row in [('NAME', 'ERR'), ('Al', ''), ('Bo', 'E1'), ('Cy', 'E2'), ('Di', 'E3'), ('Ed', '')]:\n"
@@ -389,26 +389,26 @@ TEST_F(PackTest, AWorkbookListIsAskedFirstAndLosesThreeRowsInARowInPlace) {
   const std::string question =
       "The records will be removed from the list itself: no backup of it is made and a cancelled pack keeps the "
       "removals made until then.\n\nDo you want to pack the list?";
-  expectBox(question, IDNO);
+  expectMessageBox(question, IDNO);
   pack();
   EXPECT_EQ(boxCaption, "Warning");
   ASSERT_NE(screenAs<dBMgrPack>(), nullptr);
   EXPECT_EQ(list()->GetRecordCount(), 5);
   document()->SetResultByte(0, 1);
-  expectBox(question, IDYES);
+  expectMessageBox(question, IDYES);
   pack();
   ASSERT_NE(mainScreen(), nullptr);
   EXPECT_EQ(list()->GetRecordCount(), 2);
   EXPECT_EQ(document()->GetResultByte(0), 0) << "the stored results were for the rows before";
   ASSERT_TRUE(list()->Close());
-  EXPECT_EQ(runPython(folder,
+  EXPECT_EQ(runPython(lists,
                       "import sys, openpyxl\n"
                       "s = openpyxl.load_workbook(sys.argv[1])['People']\n"
                       "print([r[0] for r in s.iter_rows(values_only=True)])\n",
                       book),
             "['NAME', 'Al', 'Ed']\n");
   EXPECT_EQ(leftovers(), std::vector<std::string>{});
-  EXPECT_NE(::access(folder.file("BOOK.BAK").c_str(), F_OK), 0) << "no backup of a list held in a workbook";
+  EXPECT_NE(::access(lists.file("BOOK.BAK").c_str(), F_OK), 0) << "no backup of a list held in a workbook";
 }
 
 }  // namespace
