@@ -480,7 +480,12 @@ TEST_F(ListProgram, NothingClosesWhileAProcessScreenRuns) {
   expectBox(refusal, "&OK");
   main()->SendMessage(WM_CLOSE);
   driver.runUntilIdle();
+  expectBox(refusal, "&OK");
+  writeTable(file("OTHER.DBF"), {{"Vic", "Vale"}});
+  EXPECT_EQ(app->OpenDocumentFile(file("OTHER.DBF").c_str()), nullptr) << "another list waits for the process";
+  driver.runUntilIdle();
   EXPECT_EQ(app->GetOpenDocumentCount(), 1);
+  EXPECT_EQ(main()->MDIGetActive(), child);
   EXPECT_TRUE(::IsWindow(main()->m_hWnd));
   EXPECT_EQ(driver.pendingAnswers(), 0u);
 }
