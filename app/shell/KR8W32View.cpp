@@ -10,6 +10,8 @@
 #include "MainFrm.h"
 #include "ServicesStore.h"
 #include "dBMgrModifyList.h"
+#include "dBMgrDeleteRecallRecords.h"
+#include "dBMgrPack.h"
 #include "vt32_shell.h"
 
 IMPLEMENT_DYNCREATE(CKR8W32View, CKR8View)
@@ -197,6 +199,8 @@ void CKR8W32View::OnListScreen(UINT id) {
     modify.DoModal();
     return;
   }
+  if (id == ID_LIST_DELETE || id == ID_LIST_RECALL) return dBMgrDeleteRecallRecords::Start(this, id == ID_LIST_DELETE);
+  if (id == ID_LIST_PACK) return static_cast<void>(SwapScreen(this, RUNTIME_CLASS(dBMgrPack)));
   if (id == ID_LIST_FILTER) {
     dBaseNewFilters::Open(this, dBaseNewFilters::kFromListScreen);
     return;
