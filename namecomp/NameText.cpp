@@ -132,6 +132,7 @@ int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i
   if (i >= words.size()) return 0;
   int longest = std::max(1, int(table.GetKeyWordMaximum()));
   int k = std::min(longest, int(words.size() - i));
+  if (k > 1 && !table.MayStartPhrase(words[i])) k = 1;
   if (k == 1) return table.Find(words[i].c_str()) ? 1 : 0;
   // The longest run first, then one word shorter at a time. A phrase longer than the key column
   // is never found, so only the runs that fit are built, on the stack when they are short.

@@ -7,6 +7,7 @@
 
 #include "NameDataFixture.h"
 #include "NameTables.h"
+#include "NameText.h"
 #include "cCharTables.h"
 #include "cDatabaseLookup.h"
 #include "cException.h"
@@ -185,6 +186,36 @@ TEST(NameTables, TheKeyIndexFindsWhatBisectionFindsThroughKeyTables) {
       if (expected) EXPECT_EQ(column(indexed, key.c_str(), 1), column(bisection, key.c_str(), 1)) << key;
     }
   }
+}
+
+// The longest phrase at each word, as trying every run of words from the longest finds it, with
+// and without key tables that drop a character (phrases then are not known by their words).
+TEST(NameTables, PhrasesAreFoundAsTryingEveryRunFindsThem) {
+  NameDataFixture data;
+  data.tables["Prefix"].rows.push_back({"MR AND MRS", "", "", "Mr. and Mrs."});
+  data.tables["Prefix"].rows.push_back({"DR#", "", "", "Dr."});
+  std::string folder = data.write();
+  cCharTables dropping;
+  dropping.m_translate[static_cast<unsigned char>('#')] = 0;
+  const std::vector<std::vector<std::string>> names = {
+      {"MR", "AND", "MRS", "JOHN", "SMITH"}, {"mr", "and", "mrs"}, {"MR", "AND"}, {"JOHN", "ET", "AL"},
+      {"ET", "al", "MARY"}, {"MR#", "AND", "MRS"}, {"DR#", "JOHN"}, {"DR", "AND", "MRS."}, {"AND", "&"}};
+  for (const cCharTables* tables : {static_cast<const cCharTables*>(nullptr), static_cast<const cCharTables*>(&dropping)})
+    for (const char* name : {"Prefix", "DualIndicator"}) {
+      SCOPED_TRACE(std::string(name) + (tables ? " dropping #" : ""));
+      cDatabaseLookup table = load(folder, name);
+      cLookup reference(table);
+      cNameLookup indexed(table, nullptr);
+      reference.SetKeyTables(tables);
+      indexed.SetKeyTables(tables);
+      for (const std::vector<std::string>& words : names)
+        for (size_t i = 0; i < words.size(); ++i) {
+          int expected = 0;
+          for (size_t n = std::min(words.size() - i, size_t(table.GetKeyWordMaximum())); n >= 1 && !expected; --n)
+            if (reference.Find(JoinWords(words, i, i + n).c_str())) expected = int(n);
+          EXPECT_EQ(PhraseAt(indexed, words, i), expected) << JoinWords(words) << " at " << i;
+        }
+    }
 }
 
 }  // namespace
