@@ -47,6 +47,7 @@ cKeyIndex::cKeyIndex(const cLookup& table) : m_mask(0) {
     std::memcpy(padded.data(), key, length);
     std::memset(padded.data() + length, 0, kHashPadding);
     uint32_t hash = Hash(padded.data(), length);
+    m_lengths[static_cast<unsigned char>(key[0])] |= LengthBit(length);
     uint32_t slot = hash & m_mask;
     bool duplicate = false;
     while (m_slots[slot].row && !duplicate) {
@@ -89,6 +90,8 @@ uint32_t cKeyIndex::Hash(const char* key, size_t length) {
 int32_t cKeyIndex::Find(const cLookup& table, char* key, size_t length) const {
   if (m_slots.empty()) return -1;
   length = TrimmedLength(key, length);
+  // A row whose trimmed key is the key begins with the same character and has its length.
+  if (length && !(m_lengths[static_cast<unsigned char>(key[0])] & LengthBit(length))) return -1;
   std::memset(key + length, 0, kHashPadding);
   uint32_t hash = Hash(key, length);
   // A row whose key without its trailing blanks is the key, byte for byte.
@@ -142,6 +145,10 @@ bool cNameLookup::Find(const char* key) {
   char* work = m_key.data();
   if (!m_bKeyMapKnown || m_pKeyMapTables != m_pKeyTables) BuildKeyMap();
   const uint16_t* map = m_keyMap;
+  // The folded key begins with the first character that is kept: no key begins with it, no key
+  // is found.
+  uint16_t first = map[static_cast<unsigned char>(key[0])];
+  if (key[0] && (first >> 8) && !m_index->AnyKeyStartsWith(static_cast<unsigned char>(first))) return false;
   const size_t limit = size_t(width);
   size_t used = 0, length = 0;
   for (; key[length]; ++length) {

@@ -29,6 +29,8 @@ class cKeyIndex {
   // Whether some key holds more than one word and its first word is the folded word (the
   // word's characters mapped through upper).
   bool StartsPhrase(const char* word, size_t length, const unsigned char* upper) const;
+  // Whether some key begins with the character (a blank key begins with a blank).
+  bool AnyKeyStartsWith(unsigned char c) const { return m_lengths[c] != 0; }
 
  private:
   // Over the key without its trailing blanks, so that a padded key and its unpadded text agree;
@@ -43,6 +45,10 @@ class cKeyIndex {
   std::vector<Slot> m_slots;
   uint32_t m_mask;
   std::vector<std::string> m_phraseStarts;  // first words of the keys of several words
+  // By a key's first character, the lengths of the keys without their trailing blanks (bit n
+  // for length n, bit 63 for 63 and more): most words asked of a small table are settled here.
+  uint64_t m_lengths[256] = {};
+  static uint64_t LengthBit(size_t length) { return uint64_t(1) << (length < 63 ? length : 63); }
 };
 
 class cNameLookup : public cLookup {
