@@ -18,7 +18,9 @@ std::string bare(std::string word) {
 
 // A blank on both sides of every '&' and '+', so that each stands as a word of its own.
 std::string spacedConjunctions(const std::string& text) {
+  if (text.find_first_of("&+") == std::string::npos) return text;
   std::string spaced;
+  spaced.reserve(text.size() + 8);
   for (char c : text) {
     if (c == '&' || c == '+') {
       if (!spaced.empty() && spaced.back() != ' ') spaced += ' ';

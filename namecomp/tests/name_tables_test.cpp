@@ -218,4 +218,16 @@ TEST(NameTables, PhrasesAreFoundAsTryingEveryRunFindsThem) {
     }
 }
 
+// Table values read as numbers give what the C library gives, the quick forms and the rest.
+TEST(NameTables, NumbersReadFromTablesAreTheCLibrarysNumbers) {
+  for (const char* text : {"0", "0.00", "9999.99", "0.35", "1.1", "0.1", "123456789012345", "1234567890123456",
+                           "0.000000000000001", "12.345678901234567", ".5", "5.", ".", "1.2.3", "-0.5", "+2", "1e3",
+                           " 7", "7 ", "0x10", "", "00042", "3.14159265358979"}) {
+    EXPECT_EQ(ReadDecimal(text), std::atof(text)) << text;
+    EXPECT_EQ(ReadInteger(text), std::atol(text)) << text;
+  }
+  EXPECT_EQ(ReadInteger("999999999999999999"), 999999999999999999L);
+  EXPECT_EQ(ReadInteger("99999999999999999999"), std::atol("99999999999999999999"));
+}
+
 }  // namespace
