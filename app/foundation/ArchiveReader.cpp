@@ -394,6 +394,14 @@ uint32_t ArchiveReader::ExtractToFile(int32_t index, const char* targetPath) {
   return extractFile(targetPath);
 }
 
+uint32_t ArchiveReader::TestItem(int32_t index) {
+  closeOpenItem();
+  if (index < 0 || index >= itemCount_) return ArchiveFaultyArguments;
+  if (uint32_t result = loadItem(index)) return result;
+  if (lastItem_.attributes & FILE_ATTRIBUTE_DIRECTORY) return ArchiveSuccess;
+  return inflateInto(INVALID_HANDLE_VALUE);
+}
+
 uint32_t ArchiveReader::extractFolder(const std::string& targetPath) {
   std::string folder = isAbsolutePath(targetPath) ? targetPath : baseFolder_ + targetPath;
   if (!isAbsolutePath(targetPath) && !(liesUnder(folder, baseFolder_, true) && resolvesUnder(folder, baseFolder_)))
@@ -493,7 +501,9 @@ uint32_t ArchiveReader::inflateInto(HANDLE file) {
   bool finished = method == kMethodStored && remaining == 0;
   auto writeOut = [&](const uint8_t* data, size_t count) {
     DWORD written = 0;
-    if (!WriteFile(file, data, static_cast<DWORD>(count), &written, nullptr) || written != count) return false;
+    if (file != INVALID_HANDLE_VALUE &&
+        (!WriteFile(file, data, static_cast<DWORD>(count), &written, nullptr) || written != count))
+      return false;
     crc = static_cast<uint32_t>(crc32(crc, data, static_cast<uInt>(count)));
     produced += count;
     return true;
@@ -558,6 +568,11 @@ uint32_t ArchiveGetItem(ArchiveHandle* handle, int32_t index, ArchiveItem* item)
 uint32_t ArchiveExtractToFile(ArchiveHandle* handle, int32_t index, const char* targetPath) {
   if (uint32_t result = ArchiveCheckHandle(handle, ArchiveHandle::kReader)) return result;
   return handle->reader->ExtractToFile(index, targetPath);
+}
+
+uint32_t ArchiveTestItem(ArchiveHandle* handle, int32_t index) {
+  if (uint32_t result = ArchiveCheckHandle(handle, ArchiveHandle::kReader)) return result;
+  return handle->reader->TestItem(index);
 }
 
 uint32_t ArchiveCloseReader(ArchiveHandle* handle) {

@@ -14,6 +14,9 @@
 // away the folders it made, so a failed extraction leaves nothing behind. An archive with no
 // items opens (minizip of the platform refuses one) and lists none.
 //
+// An item can also be tested: read whole, decrypted and inflated, its CRC and size checked, its
+// data thrown away, so that a writer's result can be verified without a copy on disk.
+//
 // Not offered: writing into an archive, extraction to memory, symbolic links, methods other
 // than stored and deflated, zip64 sizes in the item record (its sizes are 32-bit as the
 // interface defines them).
@@ -44,6 +47,7 @@ class ArchiveReader {
   bool Open(const char* archivePath, const char* password);
   uint32_t GetItem(int32_t index, ArchiveItem* item);
   uint32_t ExtractToFile(int32_t index, const char* targetPath);
+  uint32_t TestItem(int32_t index);
   void Close();
 
  private:
@@ -53,6 +57,7 @@ class ArchiveReader {
   uint32_t checkPassword();
   uint32_t extractFolder(const std::string& targetPath);
   uint32_t extractFile(const std::string& targetPath);
+  // With no file (INVALID_HANDLE_VALUE) the data is checked and dropped.
   uint32_t inflateInto(HANDLE file);
 
   unzFile archive_ = nullptr;
@@ -80,5 +85,7 @@ uint32_t ArchiveGetItem(ArchiveHandle* handle, int32_t index, ArchiveItem* item)
 // Writes item number `index` to `targetPath` (relative paths lie under the folder that was
 // current when the archive was opened).
 uint32_t ArchiveExtractToFile(ArchiveHandle* handle, int32_t index, const char* targetPath);
+// Reads item number `index` whole and checks its CRC and size without writing it anywhere.
+uint32_t ArchiveTestItem(ArchiveHandle* handle, int32_t index);
 // Closes the archive and frees the reader and the handle.
 uint32_t ArchiveCloseReader(ArchiveHandle* handle);

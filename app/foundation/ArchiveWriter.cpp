@@ -291,7 +291,25 @@ uint32_t ArchiveWriter::openSource(const char* sourcePath, Entry& entry) {
   return ArchiveSuccess;
 }
 
+// A memory block is described as a plain file written now: archive bit, writable.
+uint32_t ArchiveWriter::openMemorySource(const void* data, size_t size, Entry& entry) {
+  input_ = CurrentInput{};
+  if (!data && size > 0) return ArchiveFaultyArguments;
+  if (size >= kZip32Limit) return ArchiveTooLarge;
+  input_.memory = static_cast<const uint8_t*>(data);
+  input_.size = size;
+  input_.sizeKnown = true;
+  input_.attributes = FILE_ATTRIBUTE_ARCHIVE;
+  entry.externalAttributes = FILE_ATTRIBUTE_ARCHIVE | 0x80000000u | 0x01000000u | 0x00800000u;
+  FILETIME now{};
+  GetSystemTimeAsFileTime(&now);
+  entry.accessTime = entry.modificationTime = entry.creationTime = unixSecondsOf(now);
+  dosDateTimeOf(now, entry.dosDate, entry.dosTime);
+  return ArchiveSuccess;
+}
+
 void ArchiveWriter::closeSource() {
+  input_.memory = nullptr;
   if (input_.file != INVALID_HANDLE_VALUE) CloseHandle(input_.file);
   input_.file = INVALID_HANDLE_VALUE;
 }
@@ -300,7 +318,12 @@ void ArchiveWriter::closeSource() {
 uint32_t ArchiveWriter::readInput(uint8_t* destination, uint32_t capacity) {
   DWORD got = 0;
   DWORD wanted = std::min<uint32_t>(capacity, kCopyBufferSize);
-  if (!ReadFile(input_.file, destination, wanted, &got, nullptr)) return 0;
+  if (input_.memory) {
+    got = static_cast<DWORD>(std::min<uint64_t>(wanted, input_.size - input_.bytesRead));
+    std::memcpy(destination, input_.memory + input_.bytesRead, got);
+  } else if (!ReadFile(input_.file, destination, wanted, &got, nullptr)) {
+    return 0;
+  }
   input_.crc = static_cast<uint32_t>(crc32(input_.crc, destination, got));
   input_.bytesRead += got;
   return got;
@@ -329,17 +352,27 @@ uint32_t ArchiveWriter::deflateInput(Entry& entry) {
 }
 
 uint32_t ArchiveWriter::AddFile(const char* itemName, const char* sourcePath) {
+  if (!sourcePath) return ArchiveFaultyArguments;
+  return addItem(itemName, sourcePath, nullptr, 0);
+}
+
+uint32_t ArchiveWriter::AddMemory(const char* itemName, const void* data, size_t size) {
+  return addItem(itemName, nullptr, data, size);
+}
+
+// One item from the file at sourcePath, or from the memory block when there is no path.
+uint32_t ArchiveWriter::addItem(const char* itemName, const char* sourcePath, const void* data, size_t size) {
   if (lastError_) return ArchiveWriterFailedBefore;
   if (centralDirectoryWritten_) return ArchiveDirectoryWritten;
-  if (!itemName || !*itemName || std::strlen(itemName) > kMaxItemNameLength || !sourcePath)
-    return ArchiveFaultyArguments;
+  if (!itemName || !*itemName || std::strlen(itemName) > kMaxItemNameLength) return ArchiveFaultyArguments;
   if (entries_.size() >= kMaxItems || bytesWritten_ + startOffset_ >= kZip32Limit) return ArchiveTooLarge;
 
   Entry entry;
   entry.name = itemName;
   std::replace(entry.name.begin(), entry.name.end(), '\\', '/');
   entry.method = methodForName(entry.name);
-  if (uint32_t result = openSource(sourcePath, entry)) return result;
+  if (uint32_t result = sourcePath ? openSource(sourcePath, entry) : openMemorySource(data, size, entry))
+    return result;
 
   entry.localHeaderOffset = static_cast<uint32_t>(bytesWritten_ + startOffset_);
   entry.flags = kDataDescriptorFlag | (hasPassword_ ? kEncryptedFlag : 0);
@@ -464,6 +497,11 @@ ArchiveHandle* ArchiveCreateFile(const char* archivePath, const char* password) 
 uint32_t ArchiveAddFile(ArchiveHandle* handle, const char* itemName, const char* sourcePath) {
   if (uint32_t result = ArchiveCheckHandle(handle, ArchiveHandle::kWriter)) return result;
   return handle->writer->AddFile(itemName, sourcePath);
+}
+
+uint32_t ArchiveAddMemory(ArchiveHandle* handle, const char* itemName, const void* data, size_t size) {
+  if (uint32_t result = ArchiveCheckHandle(handle, ArchiveHandle::kWriter)) return result;
+  return handle->writer->AddMemory(itemName, data, size);
 }
 
 uint32_t ArchiveCloseWriter(ArchiveHandle* handle) {

@@ -11,8 +11,12 @@
 // 65,535 items are refused: they need the zip64 extensions, which are deliberately not
 // written.
 //
-// Not offered: adding folders or data from memory, comments, writing into a caller's handle
-// or to a destination that cannot seek.
+// An item can also come from a block of memory, so that data which must never lie on disk
+// in the clear (an order with the payment details) goes straight into the encrypted archive
+// and is written nowhere else.
+//
+// Not offered: adding folders, comments, writing into a caller's handle or to a destination
+// that cannot seek.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +43,8 @@ class ArchiveWriter {
   // Creates the archive file anew; false when it cannot be created.
   bool Create(const char* archivePath, const char* password);
   uint32_t AddFile(const char* itemName, const char* sourcePath);
+  // Adds `size` bytes at `data` as the next item, dated now, with ordinary file attributes.
+  uint32_t AddMemory(const char* itemName, const void* data, size_t size);
   // Writes the central directory and end record (once) and closes the archive file.
   uint32_t Close();
 
@@ -62,6 +68,7 @@ class ArchiveWriter {
   // The file being added.
   struct CurrentInput {
     HANDLE file = INVALID_HANDLE_VALUE;
+    const uint8_t* memory = nullptr;  // the source when it is a memory block
     uint64_t size = 0;
     bool sizeKnown = false;
     DWORD attributes = 0;
@@ -71,6 +78,8 @@ class ArchiveWriter {
   };
 
   uint32_t openSource(const char* sourcePath, Entry& entry);
+  uint32_t openMemorySource(const void* data, size_t size, Entry& entry);
+  uint32_t addItem(const char* itemName, const char* sourcePath, const void* data, size_t size);
   bool writeArchive(const void* data, size_t count);
   static std::vector<uint8_t> localHeaderImage(const Entry& entry);
   uint32_t rewriteLocalHeader(const Entry& entry);
@@ -104,5 +113,7 @@ ArchiveHandle* ArchiveCreateFile(const char* archivePath, const char* password);
 // Adds the file at `sourcePath` as the next item, stored under `itemName` (at most 259
 // characters; '\' becomes '/').
 uint32_t ArchiveAddFile(ArchiveHandle* handle, const char* itemName, const char* sourcePath);
+// Adds `size` bytes at `data` as the next item, stored under `itemName` (as ArchiveAddFile).
+uint32_t ArchiveAddMemory(ArchiveHandle* handle, const char* itemName, const void* data, size_t size);
 // Finishes the archive and frees the writer and the handle.
 uint32_t ArchiveCloseWriter(ArchiveHandle* handle);

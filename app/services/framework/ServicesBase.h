@@ -57,6 +57,10 @@ class ServicesBase {
 
   // The virtual operations, in slot order; the services override them.
   virtual bool IsFieldEntryComplete(int16_t entry);                         // 0
+  // Writes the order instruction beside the job table with the payment line masked, and its
+  // copy without payment details; the order the package carries, with the full payment line,
+  // stays in memory only (GetPackageOrderText). False, with the message set, on failure.
+  virtual bool WriteOrderFile();                                            // 2
   virtual void LoadServicePrice();                                          // 3
   virtual void OnPriceChanged(int32_t) {}                                   // 4
   // The payment line into out (size bytes). With mask the card number shows its last four
@@ -121,6 +125,18 @@ class ServicesBase {
   virtual void RefreshFormatPage() {}                                       // 73
   virtual bool CheckCityStateZipUpdate() { return false; }                  // 76
   virtual bool CheckUpdateFields() { return true; }                         // 90
+
+  // The order instruction as the job package carries it, from the last WriteOrderFile until
+  // ClearPackageOrderText (which wipes it); it is never written to a file in the clear.
+  const std::string& GetPackageOrderText() const { return m_sPackageOrderText; }
+  void ClearPackageOrderText();
+  // False when the last CloseJobTable could not write the job table whole.
+  bool IsJobTableWhole() const { return m_bJobTableWriteFailed == 0; }
+  // The list's stored options of the duplicate and phone checks into the job; false when the
+  // store cannot be read.
+  bool LoadDupCheckOptions();
+  bool LoadPhoneCheckOptions();
+  const DupCheckOptions& GetDupCheckOptions() const { return m_DupCheckOptions; }
 
   // The checked items among the add-fields page's items 0 to lastIndex, in the page's order, at
   // most 30; false, with the count -1, when none is checked.
@@ -261,4 +277,6 @@ class ServicesBase {
   char m_szCardNumber[30] = {};
   AddFieldItem m_FieldsToAdd[kMaxFieldsToAdd] = {};
   int16_t m_nFieldsToAdd = -1;
+  std::string m_sPackageOrderText;
+  uint8_t m_bJobTableWriteFailed = 0;
 };

@@ -147,6 +147,7 @@ bool ServicesBase::CreateJobTable() {
     SetMessage("Can't create dbf for exporting records");
     return false;
   }
+  m_bJobTableWriteFailed = 0;
   m_pJobTable = std::make_unique<FileObject>();
   if (!m_pJobTable->Create(m_JobRecord.DB_FNAME, columns.data(), m_nEntryCount, 1)) {
     m_pJobTable.reset();
@@ -155,8 +156,10 @@ bool ServicesBase::CreateJobTable() {
   return true;
 }
 
+// A table whose last records or header cannot be written (a full disk, a file-size limit) is
+// noted, so that the export does not count it as complete.
 void ServicesBase::CloseJobTable() {
-  if (m_pJobTable) m_pJobTable->Close();
+  if (m_pJobTable && m_pJobTable->IsFileOpen() && !m_pJobTable->Close()) m_bJobTableWriteFailed = 1;
 }
 
 bool ServicesBase::AppendJobRecord() {
