@@ -17,10 +17,10 @@ const char kNameSeparators[] = "!@#$%^*(),_=+:;<> ";
 const char kInverseSeparators[] = "!@#$%^&*()_=+,:;<>/\\ ";
 
 std::string normalized(cNameProcessor& processor, const std::string& text, const char* separators) {
-  std::vector<char> buffer(text.size() + 1);
-  std::memcpy(buffer.data(), text.c_str(), text.size() + 1);
-  processor.Normalize(buffer.data(), separators);
-  return buffer.data();
+  std::string buffer = text;
+  processor.Normalize(&buffer[0], separators);
+  buffer.resize(std::strlen(buffer.c_str()));
+  return buffer;
 }
 
 void appendWord(std::string& text, const std::string& word) {
