@@ -169,7 +169,7 @@ bool IsGenericPrefix(const std::string& text) {
 namespace proclib {
 
 int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i) {
-  if (i >= words.size()) return 0;
+  if (i >= words.size() || !table.MayBeginKey(words[i].c_str())) return 0;
   int longest = std::max(1, int(table.GetKeyWordMaximum()));
   int k = std::min(longest, int(words.size() - i));
   if (k > 1 && !table.MayStartPhrase(words[i])) k = 1;

@@ -58,6 +58,13 @@ class cNameLookup : public cLookup {
   cNameLookup(const cLookup& table, std::shared_ptr<const cKeyIndex> index, std::unique_ptr<cLookup> owned = nullptr);
 
   bool Find(const char* key);
+  // False when no key begins as the text does (no key begins with its first kept character),
+  // so that neither the text nor a phrase starting with it is found.
+  bool MayBeginKey(const char* text) {
+    if (!m_bKeyMapKnown || m_pKeyMapTables != m_pKeyTables) BuildKeyMap();
+    uint16_t first = m_keyMap[static_cast<unsigned char>(text[0])];
+    return !text[0] || !(first >> 8) || m_index->AnyKeyStartsWith(static_cast<unsigned char>(first));
+  }
   // False when no key of several words begins with the word, so that a phrase starting with
   // it is never found (true when the key tables keep that from being known).
   bool MayStartPhrase(const std::string& word);
