@@ -199,8 +199,10 @@ TEST(NameTables, PhrasesAreFoundAsTryingEveryRunFindsThem) {
   dropping.m_translate[static_cast<unsigned char>('#')] = 0;
   const std::vector<std::vector<std::string>> names = {
       {"MR", "AND", "MRS", "JOHN", "SMITH"}, {"mr", "and", "mrs"}, {"MR", "AND"}, {"JOHN", "ET", "AL"},
-      {"ET", "al", "MARY"}, {"MR#", "AND", "MRS"}, {"DR#", "JOHN"}, {"DR", "AND", "MRS."}, {"AND", "&"}};
-  for (const cCharTables* tables : {static_cast<const cCharTables*>(nullptr), static_cast<const cCharTables*>(&dropping)})
+      {"ET", "al", "MARY"}, {"MR#", "AND", "MRS"}, {"#MR", "AND", "MRS"}, {"#ET", "AL"}, {"DR#", "JOHN"},
+      {"DR", "AND", "MRS."}, {"AND", "&"}};
+  const cCharTables* const keyTables[] = {nullptr, &dropping};
+  for (const cCharTables* tables : keyTables)
     for (const char* name : {"Prefix", "DualIndicator"}) {
       SCOPED_TRACE(std::string(name) + (tables ? " dropping #" : ""));
       cDatabaseLookup table = load(folder, name);
