@@ -12,6 +12,10 @@ IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
 int CChildFrame::s_liveCount = 0;
 
 BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
+  ON_WM_CREATE()
+  ON_WM_KILLFOCUS()
+  ON_WM_DESTROY()
+  ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnToolTipText)
   ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
   ON_WM_SYSCOMMAND()
 END_MESSAGE_MAP()
@@ -39,6 +43,37 @@ void CChildFrame::OnUpdateFrameTitle(BOOL addToTitle) {
   int width = own.right - own.left, height = own.bottom - own.top;
   int x = (client.right - width) / 2, y = (client.bottom - height) / 2;
   SetWindowPos(nullptr, x > 0 ? x : 0, y > 0 ? y : 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int CChildFrame::OnCreate(LPCREATESTRUCT cs) {
+  if (CMDIChildWnd::OnCreate(cs) == -1) return -1;
+  m_hListMenu = m_hMenuShared;
+  EnableToolTips(TRUE);
+  return 0;
+}
+
+// Another window may have put its menu in the list window's place while it had the focus.
+void CChildFrame::OnKillFocus(CWnd* newWnd) {
+  if (m_hListMenu != nullptr) m_hMenuShared = m_hListMenu;
+  CMDIChildWnd::OnKillFocus(newWnd);
+}
+
+void CChildFrame::OnDestroy() {
+  CMDIFrameWnd* main = GetMDIFrame();
+  // Only the active list window's menu is on the main window; the framework then gives the main
+  // window the menu of what stays open.
+  if (m_hListMenu != nullptr && main != nullptr && main->m_hWnd != nullptr && main->MDIGetActive() == this)
+    ::SetMenu(main->m_hWnd, m_hListMenu);
+  CMDIChildWnd::OnDestroy();
+}
+
+// The list window's controls carry no tips of their own: every request is answered with none.
+BOOL CChildFrame::OnToolTipText(UINT, NMHDR* header, LRESULT* result) {
+  auto* tip = reinterpret_cast<TOOLTIPTEXTA*>(header);
+  tip->szText[0] = 0;
+  tip->lpszText = tip->szText;
+  *result = 0;
+  return TRUE;
 }
 
 bool CChildFrame::TakeCloseRequest() {

@@ -6,13 +6,20 @@
 #include <cstring>
 
 #include "AbortMsgBox.h"
+#include "FieldListReader.h"
 #include "FileObject.h"
+#include "MainDBFFormat.h"
+#include "MainFieldList.h"
 #include "MainFrm.h"
 #include "MsgBoxObj.h"
+#include "OdbcListObj.h"
+#include "OptionStore.h"
 #include "ParameterObject.h"
+#include "ProcessedFolderStore.h"
 #include "RecordFilter.h"
 #include "SameFile.h"
 #include "StorageException.h"
+#include "TextCSVtoDBF.h"
 #include "UtilityObject.h"
 #include "vt32_shell.h"
 
@@ -93,7 +100,7 @@ BEGIN_MESSAGE_MAP(CKR8W32Doc, CDocument)
   ON_UPDATE_COMMAND_UI_RANGE(ID_PROCESS_DUPLICATE, ID_RESULTS_AREA_CODE, OnUpdateListCommand)
 END_MESSAGE_MAP()
 
-CKR8W32Doc::CKR8W32Doc() = default;
+CKR8W32Doc::CKR8W32Doc() : m_pFieldList(std::make_unique<MainFieldList>()) { m_pFieldList->Fill(); }
 
 CKR8W32Doc::~CKR8W32Doc() {
   m_pProbe.reset();
@@ -106,6 +113,7 @@ CKR8W32Doc::~CKR8W32Doc() {
   m_pFileObject.reset();
   CloseSettings(false);
   m_pFilter.reset();
+  m_pFieldList.reset();
 }
 
 int CKR8W32Doc::FlagIndex(UINT id) const {
@@ -196,6 +204,52 @@ void CKR8W32Doc::LoadListStatus() {
   for (int i = 0; i < 8; ++i) m_pParameters->GetOption<uint8_t>(kResultKeys[i], m_statusB[i], 0);
   m_pParameters->GetOption<uint8_t>(kWalkSequenceKey, m_bWalkSequence, 0);
   m_pParameters->SaveServiceReportOptions();
+}
+
+bool CKR8W32Doc::OfferCsvConversion(std::string& openPath, std::string& dataPath) {
+  const char question[] =
+      "\n\nYou must convert your CSV to DBF in order for Vantrel to process it.\nWould you like to convert to DBF now?";
+  if (ShowMsgBox(question, 4, kCaption) != 1) {
+    m_pProbe->Close();
+    return false;
+  }
+  TextCSVtoDBF conversion(AfxGetMainWnd());
+  char target[260] = {};
+  bool chosen = conversion.PrepareTarget(m_pProbe.get(), target, sizeof target);
+  m_pProbe->Close();
+  if (!chosen || conversion.DoModal() != IDOK) return false;
+  openPath = dataPath = target;
+  AddSingleProcessedFile(target);
+  return true;
+}
+
+bool CKR8W32Doc::ChooseTable(std::string& table) {
+  table = m_pFileObject->GetTableName(true);
+  if (m_pFileObject->GetTableName(false).empty()) return true;
+  OdbcListObj chooser(m_pFileObject.get(), AfxGetMainWnd());
+  if (chooser.DoModal() != IDOK) return false;
+  table = chooser.GetSelectedTable();
+  return true;
+}
+
+void CKR8W32Doc::ApplyStoredFieldMapping() {
+  FieldListReader reader(*m_pFileObject);
+  if (!reader.Load()) reader.ReportBadFormat(reader.GetErrorCode());
+}
+
+bool CKR8W32Doc::ShouldAutoFormat() {
+  OptionStore options;
+  if (options.GetAutoFormat() == 0) return false;
+  int32_t kind = m_pFileObject->GetFileClass();
+  if (kind != FileObject::kDbaseClass && kind != FileObject::kAdoClass) return false;
+  return !m_pFileObject->AnyFieldMapped();
+}
+
+void CKR8W32Doc::AutoFormat() {
+  m_bAutoFormatted = 1;
+  MainDBFFormat editor(*m_pFileObject);
+  editor.AutoMatch(0);
+  editor.Apply();
 }
 
 void CKR8W32Doc::CloseSettings(bool deleteFile) {
@@ -307,19 +361,19 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
     openPath = dataPath = listPath;
     extension = ".RQ7";
   }
-  // 3, 4. The file must be readable; a delimited text file is not opened as a list.
+  // 3, 4. The file must be readable; a delimited text file opens as the dBase table made of it.
   if (CheckFileAccess(openPath.c_str())) return false;
   m_pProbe = std::make_unique<FileObject>();
-  if (extension != ".RQ7") {
-    // A comma-delimited list is known by its kind or, when the probe cannot read it without
-    // settings, by its extension.
-    bool opened = m_pProbe->Open(openPath.c_str());
-    bool delimited = opened ? m_pProbe->GetFileClass() == FileObject::kDelimitedClass : extension == ".CSV";
-    if (opened) m_pProbe->Close();
-    if (delimited) {
-      m_pProbe.reset();
-      report("Converting a delimited file to dBase is not available in this version yet.");
-      return false;
+  if (extension != ".RQ7" && m_pProbe->Open(openPath.c_str())) {
+    // Any text file reads as fixed-length without settings, so a comma-delimited list is known
+    // by its kind or by its extension.
+    if (m_pProbe->GetFileClass() == FileObject::kDelimitedClass || extension == ".CSV") {
+      if (!OfferCsvConversion(openPath, dataPath)) {
+        m_pProbe.reset();
+        return false;
+      }
+    } else {
+      m_pProbe->Close();
     }
   }
   m_pProbe.reset();
@@ -346,7 +400,12 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
   m_pFileObject = std::make_unique<FileObject>(m_pParameters.get(), m_pFilter.get());
   bool opened = m_pFileObject->Open(listInfo.c_str());
   if (opened && m_pFileObject->GetFileClass() == FileObject::kAdoClass) {
-    std::string table = m_pFileObject->GetTableName(true);
+    std::string table;
+    if (!ChooseTable(table)) {
+      m_pFileObject.reset();
+      CloseSettings(created);
+      return false;
+    }
     opened = !table.empty() && m_pFileObject->OpenTable(table);
   }
   if (!opened) {
@@ -361,6 +420,10 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
   m_pFileObject->ReadRecord(0);
   m_pFileObject->Reset();
   LoadListStatus();
+  // 13-15. The list's field mapping: the stored one, else matched by name when asked to.
+  m_pFileObject->SetFieldList(m_pFieldList.get());
+  ApplyStoredFieldMapping();
+  if (ShouldAutoFormat()) AutoFormat();
   // 16.
   if (CWnd* main = AfxGetMainWnd()) main->ShowWindow(SW_SHOWNORMAL);
   return true;

@@ -1,8 +1,10 @@
 // CKR8W32Doc: the document of a list window. Opening it opens the list's settings file (made
 // beside the data file the first time), the list through the list-file facade with its record
-// filter, and the list's stored service status; it keeps the enable flags of the list
-// window's Database, Process and Results commands, and titles the window with the list's name
-// and record count.
+// filter, its field mapping (stored, or matched by name when the program's Auto-Format option
+// asks) and the list's stored service status. A delimited list is first converted into a dBase
+// table, and a workbook or database of several tables asks which. It keeps the enable flags
+// of the list window's Database, Process and Results commands, and titles the window with the
+// list's name and record count.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include "afxwin.h"
 
 class FileObject;
+class MainFieldList;
 class ParameterObject;
 class RecordFilter;
 
@@ -52,6 +55,7 @@ class CKR8W32Doc : public CDocument {
   bool IsFirstOpen() const { return m_bFirstOpen != 0; }
   bool IsAutoFormatted() const { return m_bAutoFormatted != 0; }
   const char* GetUpdateArchivePath() const { return m_szUpdateArchive; }
+  MainFieldList* GetFieldList() const { return m_pFieldList.get(); }
 
   // The eight Results commands in the order of the result bytes, and their option keys.
   static const UINT kResultCommands[8];
@@ -73,6 +77,14 @@ class CKR8W32Doc : public CDocument {
   bool OpenList(const std::string& openPath, std::string dataPath, bool& created);
   void CloseSettings(bool deleteFile);
   void LoadListStatus();
+  // Offers to turn the delimited list the probe holds into a dBase table; true with both paths
+  // naming the new table.
+  bool OfferCsvConversion(std::string& openPath, std::string& dataPath);
+  // The table of a workbook or database: its only one, or the user's choice (false: Cancel).
+  bool ChooseTable(std::string& table);
+  void ApplyStoredFieldMapping();
+  bool ShouldAutoFormat();
+  void AutoFormat();
   int FlagIndex(UINT id) const;
 
   uint8_t m_statusA[7] = {};
@@ -85,6 +97,7 @@ class CKR8W32Doc : public CDocument {
   std::unique_ptr<RecordFilter> m_pFilter;
   CString m_strListName;
   int32_t m_flags[32] = {};
+  std::unique_ptr<MainFieldList> m_pFieldList;
   uint8_t m_bUpdateArchive = 0;
   uint8_t m_bReturnedFromUpdate = 0;
   uint8_t m_bFirstOpen = 0;

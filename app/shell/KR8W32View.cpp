@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Dbmgr_Browse_Dlg.h"
+#include "dBaseNewFilters.h"
 #include "FileObject.h"
 #include "KR8W32App.h"
 #include "KR8W32Doc.h"
@@ -189,6 +190,10 @@ CView* CKR8W32View::SwapScreen(CView* current, CRuntimeClass* target, void (*bef
 }
 
 void CKR8W32View::OnListScreen(UINT id) {
+  if (id == ID_LIST_FILTER) {
+    dBaseNewFilters::Open(this, dBaseNewFilters::kFromListScreen);
+    return;
+  }
   if (const CommandName* c = commandOf(id)) ReportNotAvailable(c->name);
 }
 

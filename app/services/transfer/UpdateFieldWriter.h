@@ -2,8 +2,8 @@
 // returned fields from the update file (the source) by service field id and writes them into
 // the list (the target) through the list's field map.
 //
-// Built so far: the construction, the reads by service field id and the phone splitter; the
-// writes come with the update processes.
+// A record whose corrected address does not fit the list is refused whole: every check runs
+// before the first write, so such a record keeps all its fields and only gets "L" in ADDERR.
 #pragma once
 
 #include <cstdint>
@@ -44,11 +44,42 @@ class UpdateFieldWriter {
   // phone number.
   bool SplitPhone(PhoneParts& parts);
 
+  // The cased write: the text trimmed, upper-cased under CASING 2, stored in the list field of
+  // the id; an empty text is not written (false).
+  bool ApplyCase(int32_t id, const char* text);
+  // Stores the text in the list field of the id when it fits (phones through WritePhone, DPBC
+  // cut to the field); false when the id is not mapped or the text is too long.
+  bool WriteField(int32_t id, const char* text);
+  bool CopyField(int32_t id);
+  // The returned value of the id into output (260 bytes), written cased; false when missing.
+  bool WriteFieldCased(int32_t id, char* output);
+  // The corrected address with its suite, mailbox, city, state and ZIP rules; false when the
+  // returned record lacks a part or the address does not fit (then IsRecordFailed()).
+  bool WriteAddress(int16_t cityStateZipMode, int16_t zipMode);
+  void CopyCarrierFields();
+  void CopyDeliveryFields();
+  int32_t CopyMailScore();
+  bool UppercaseNames();
+  // The phone text formatted by PH_FM_NO into the list field of the id; false with the phone
+  // status "P" (no phone number) or "L" (too long for the field).
+  bool WritePhone(int32_t id, const char* text);
+  // The split number in the chosen format into output (260 bytes).
+  void FormatPhone(const PhoneParts& parts, char* output) const;
+  // 1 (updated) for A-H, 2 (not updated) for I-Q and X, else 0.
+  static void ClassifyReturnCode(const char* code, int16_t& codeClass);
+
+  char GetPhoneStatus() const { return m_cPhoneStatus; }
+  bool IsRecordFailed() const { return m_bRecordFailed; }
+
   const UpdateOptions& GetUpdateOptions() const { return m_UpdateOptions; }
   bool IsReady() const { return m_pParse != nullptr; }
   bool HasPrivateMailbox() const { return m_bPrivateMailbox; }
 
  private:
+  bool StoreValue(int32_t id, const char* text);
+  bool Holds(int32_t id, const char* text) const;
+  void MarkRecordFailed();
+
   IParse* m_pParse = nullptr;
   FileObject* m_pTarget;
   FileObject* m_pSource;

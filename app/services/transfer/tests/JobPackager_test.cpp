@@ -217,7 +217,7 @@ TEST_F(Packaging, TheWaitWindowNamesThePackageWhileItIsWritten) {
   uitest::Driver driver;
   FakeService job;
   JobPackager packager(&table->list, &job);
-  const std::string name = "\"C:\\My Lists\\VT0123456789.ZIP\"";
+  const std::string name = "\"/home/someone/Mailing Lists/Spring 2026/VT0123456789.ZIP\"";
   packager.ZipProgressWindow(0, name.c_str());
   HWND wait = driver.findByText(nullptr, "Zipping file " + name + " in progress.  Please Wait!");
   ASSERT_NE(wait, nullptr);

@@ -1,0 +1,326 @@
+#include "AddFieldsProcess.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "FieldDescriptor.h"
+#include "FieldList.h"
+#include "FieldListWriter.h"
+#include "FileObject.h"
+#include "ServiceFieldNames.h"
+#include "ServicesBase.h"
+#include "ServicesStore.h"
+#include "UtilityObject.h"
+#include "afxwin.h"
+#include "crt.h"
+#include "stringapi.h"
+#include "winpath.h"
+#include "xBaseObject.h"
+
+namespace {
+
+constexpr int32_t kUnroundedSubtype = 17;  // created as subtype 1, its fields without decimals
+constexpr int32_t kCreatedForUnrounded = 1;
+constexpr const char* kStatusText = "Processing ...";
+constexpr const char* kCopyExtension = ".TMP";
+constexpr const char* kBackupExtension = ".BAK";
+constexpr const char* kBackupMemoExtension = ".TBK";
+// A list with memo fields has its copy under a stem of its own: a table's memo file is named
+// after its stem, and "<list>.TMP" would create its memo file over the list's.
+constexpr const char* kMemoCopySuffix = "~ADD";
+const char* const kMemoExtensions[] = {".DBT", ".FPT"};
+
+// Splits a path into everything before the extension and the extension (empty when none).
+void SplitExtension(const std::string& path, std::string& stem, std::string& extension) {
+  size_t separator = path.find_last_of("\\/");
+  size_t dot = path.find_last_of('.');
+  bool hasExtension = dot != std::string::npos && (separator == std::string::npos || dot > separator);
+  stem = hasExtension ? path.substr(0, dot) : path;
+  extension = hasExtension ? path.substr(dot) : std::string();
+}
+
+// Only the file-name part changes case; the folders stay as they are written.
+std::string UppercaseFileName(const std::string& path) {
+  size_t separator = path.find_last_of("\\/");
+  size_t start = separator == std::string::npos ? 0 : separator + 1;
+  std::string result = path;
+  for (size_t i = start; i < result.size(); ++i)
+    if (result[i] >= 'a' && result[i] <= 'z') result[i] = char(result[i] - 'a' + 'A');
+  return result;
+}
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// The file a path leads to, through symbolic links: a list reached by a link is rewritten where
+// it lives, and the link stays a link.
+std::string FileBehind(const std::string& path) {
+  const std::string host = win32::hostPath(path.c_str());
+  char resolved[PATH_MAX];
+  return !host.empty() && realpath(host.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+}  // namespace
+
+AddFieldsProcess::AddFieldsProcess(CWnd* view, FileObject* list, ServicesBase* job)
+    : m_pView(view), m_pList(list), m_pJob(job) {
+  if (m_pList) m_pList->Reset();
+}
+
+AddFieldsProcess::~AddFieldsProcess() {
+  if (m_state == State::Copying || m_state == State::Done) DeleteTempFile();
+}
+
+void AddFieldsProcess::CreateProgressWindow() {
+  m_nIndex = 0;
+  m_nFieldCount = 0;
+  m_nRecordCount = m_pList ? m_pList->GetRecordCount() : 0;
+  m_nProgressStep = m_nRecordCount / 100;
+  ServicesStore store(m_pList);
+  store.LoadDialogInfo();
+  m_Layout = store.GetDialogInfo();
+}
+
+bool AddFieldsProcess::HasMemoFields() {
+  if (!dynamic_cast<xBaseObject*>(m_pList->GetFormat())) return false;
+  for (int16_t k = 0; k < m_pList->GetFieldCount(); ++k)
+    if (m_pList->GetFieldType(k) == 'M') return true;
+  return false;
+}
+
+bool AddFieldsProcess::Start() {
+  m_szMessage[0] = '\0';
+  if (!m_pList || !m_pJob || !m_pList->IsFileOpen()) return false;
+  const int16_t toAdd = std::max<int16_t>(m_pJob->GetFieldsToAddCount(), 0);
+  bool exists = false;
+  for (int16_t i = 0; i < toAdd; ++i) {
+    const char* name = ServiceFieldNames::GetFieldName(m_pJob->GetFieldToAdd(i).serviceFieldId);
+    for (int16_t k = 0; k < m_pList->GetFieldCount(); ++k) {
+      if (_stricmp(m_pList->GetFieldName(k), name) != 0) continue;
+      exists = true;
+      std::string line = std::string("-  ") + name + "\n";
+      if (strlen(m_szMessage) + line.size() < sizeof m_szMessage) strcat(m_szMessage, line.c_str());
+      break;
+    }
+  }
+  if (exists) return false;
+
+  const int16_t listFields = m_pList->GetFieldCount();
+  m_nFieldCount = int16_t(listFields + toAdd);
+  const int32_t subtype = m_pList->GetFileSubtype();
+  std::vector<FieldDescriptor> fields(size_t(m_nFieldCount) + 1);
+  for (int16_t k = 0; k < listFields; ++k) {
+    FieldDescriptor& field = fields[size_t(k)];
+    lstrcpynA(field.name, m_pList->GetFieldName(k), int(sizeof field.name));
+    field.type = m_pList->GetFieldType(k);
+    field.length = m_pList->GetFieldLength(k);
+    if (subtype != kUnroundedSubtype) field.decimals = m_pList->GetFieldDecimals(k);
+  }
+  for (int16_t i = 0; i < toAdd; ++i) {
+    const int32_t id = m_pJob->GetFieldToAdd(i).serviceFieldId;
+    FieldDescriptor& field = fields[size_t(listFields + i)];
+    lstrcpynA(field.name, ServiceFieldNames::GetFieldName(id), int(sizeof field.name));
+    field.type = 'C';
+    field.length = m_pList->GetListFieldMaxLength(id);
+  }
+
+  m_bMemoFields = HasMemoFields();
+  std::string stem, extension;
+  SplitExtension(m_pList->GetFileName(), stem, extension);
+  std::string newPath = stem + (m_bMemoFields ? kMemoCopySuffix : "") + kCopyExtension;
+  m_backupPath = UppercaseFileName(stem) + kBackupExtension;
+  if (newPath.size() >= sizeof m_szNewFile || m_backupPath.size() >= sizeof m_szNewFile) return false;
+  lstrcpynA(m_szNewFile, newPath.c_str(), int(sizeof m_szNewFile));
+
+  m_pNewFile = std::make_unique<FileObject>();
+  if (!m_pNewFile->Create(m_szNewFile, fields.data(), m_nFieldCount,
+                          subtype == kUnroundedSubtype ? kCreatedForUnrounded : subtype) ||
+      (!m_pNewFile->IsFileOpen() && !m_pNewFile->Open(m_szNewFile))) {
+    m_pNewFile.reset();
+    DeleteFileA(m_szNewFile);
+    // A memo file made before the table failed is the copy's own (its stem is the copy's).
+    std::string copyStem, copyExtension;
+    SplitExtension(m_szNewFile, copyStem, copyExtension);
+    if (m_bMemoFields)
+      for (const char* memo : kMemoExtensions) DeleteFileA((copyStem + memo).c_str());
+    return false;
+  }
+  m_memoExtension.clear();
+  if (m_bMemoFields) {
+    std::string copyStem, copyExtension;
+    SplitExtension(m_szNewFile, copyStem, copyExtension);
+    for (const char* memo : kMemoExtensions)
+      if (Exists(copyStem + memo)) m_memoExtension = memo;
+  }
+  m_nIndex = 0;
+  m_state = State::Copying;
+  return true;
+}
+
+// The memo file of a table: its stem and the memo extension, in the case of the table's own
+// extension, as the table library names it.
+std::string AddFieldsProcess::MemoPathOf(const std::string& tablePath) const {
+  std::string stem, extension, memo = m_memoExtension;
+  SplitExtension(tablePath, stem, extension);
+  if (extension.size() > 1 && extension[1] >= 'a' && extension[1] <= 'z') UtilityObject::ToLower(&memo[0]);
+  return stem + memo;
+}
+
+bool AddFieldsProcess::CopyRecord() {
+  if (!m_pList->ReadRecord(m_nIndex)) return false;
+  if (!m_pNewFile->AppendBlankRecord()) return false;
+  auto* source = dynamic_cast<xBaseObject*>(m_pList->GetFormat());
+  auto* target = dynamic_cast<xBaseObject*>(m_pNewFile->GetFormat());
+  const int16_t count = m_pList->GetFieldCount();
+  std::string value;
+  for (int16_t k = 0; k < count; ++k) {
+    if (source && target) {
+      if (m_pList->GetFieldType(k) == 'M') {
+        if (!m_pNewFile->CopyMemoField(*m_pList, k, k)) return false;
+        continue;
+      }
+      // Whole and untrimmed, as the list holds it.
+      if (!source->GetFieldText(k, value) || !target->PutField(k, value.c_str())) return false;
+      continue;
+    }
+    std::vector<char> text(size_t(std::max(m_pList->GetFieldLength(k), 0)) + 260, '\0');
+    if (!m_pList->GetFormat()->GetField(k, text.data()) || !m_pNewFile->PutField(k, text.data())) return false;
+  }
+  return !m_pList->IsRecordDeleted() || m_pNewFile->DeleteRecord();
+}
+
+AddFieldsProcess::CopyResult AddFieldsProcess::CopyNextRecord() {
+  if (m_state == State::Done) return CopyResult::Done;
+  if (m_state != State::Copying) return CopyResult::Failed;
+  if (m_nIndex >= m_nRecordCount) {
+    m_state = State::Done;
+    return CopyResult::Done;
+  }
+  if (!CopyRecord()) {
+    Abandon();
+    return CopyResult::Failed;
+  }
+  ++m_nIndex;
+  if (m_progress && IsProgressDue(m_nIndex, m_nProgressStep))
+    m_progress(RecordProgress{m_nRecordCount, m_nIndex - 1, m_nIndex, kStatusText});
+  if (HWND view = AfxSafeHwnd(m_pView)) PostMessageA(view, kCopyStepMessage, 0, 0);
+  return CopyResult::More;
+}
+
+void AddFieldsProcess::Abandon() {
+  if (m_pNewFile) {
+    m_pNewFile->Close();
+    m_pNewFile.reset();
+  }
+  if (m_szNewFile[0]) {
+    DeleteFileA(m_szNewFile);
+    if (m_bMemoFields && !m_memoExtension.empty()) DeleteFileA(MemoPathOf(m_szNewFile).c_str());
+  }
+  m_state = State::Ended;
+}
+
+void AddFieldsProcess::DeleteTempFile() { Abandon(); }
+
+bool AddFieldsProcess::Reopen(const std::string& listPath, FieldList* map) {
+  if (!m_pList->Open(listPath.c_str())) return false;
+  if (map) m_pList->SetFieldList(map);
+  return true;
+}
+
+void AddFieldsProcess::MapNewFields(FieldList* map, int32_t offset) {
+  if (!map) return;
+  for (int16_t i = 0; i < m_pJob->GetFieldsToAddCount(); ++i) {
+    const int32_t id = m_pJob->GetFieldToAdd(i).serviceFieldId;
+    const int32_t length = map->GetMaxLength(id);
+    map->SetMapping(id, offset, length);
+    offset += length;
+  }
+  m_pList->SetFieldList(map);
+}
+
+AddFieldsProcess::SwapFiles AddFieldsProcess::FilesOf(const std::string& listPath) const {
+  SwapFiles files;
+  files.list = FileBehind(listPath);
+  files.copy = m_szNewFile;
+  files.backup = m_backupPath;
+  files.withMemo = m_bMemoFields && !m_memoExtension.empty();
+  if (files.withMemo) {
+    std::string backupStem, backupExtension;
+    SplitExtension(m_backupPath, backupStem, backupExtension);
+    files.backupMemo = backupStem + kBackupMemoExtension;
+    files.copyMemo = MemoPathOf(m_szNewFile);
+    // The memo file as it is on disk (its name may differ in case from the table's rule).
+    files.listMemo = FileBehind(MemoPathOf(listPath));
+    files.listHadMemo = Exists(files.listMemo);
+  }
+  return files;
+}
+
+void AddFieldsProcess::DropBackup(const SwapFiles& files) {
+  DeleteFileA(files.backup.c_str());
+  if (files.withMemo) DeleteFileA(files.backupMemo.c_str());
+}
+
+// Puts the list's memo file back as the backup holds it (or removes one the list had not).
+bool AddFieldsProcess::RestoreMemo(const SwapFiles& files) {
+  if (files.listHadMemo) return listswap::RestoreFromBackup(files.backupMemo, files.listMemo, m_replace);
+  return DeleteFileA(files.listMemo.c_str()) != FALSE;
+}
+
+// The backup first, as a second name of the list (and its memo file); then the copy's memo
+// file and the copy over the list's, each in one step. A step that fails puts back what the
+// steps before it changed; the backup is then removed again, unless it is needed to recover.
+bool AddFieldsProcess::SwapIn(const SwapFiles& files) {
+  if (!listswap::KeepAs(files.list, files.backup) ||
+      (files.listHadMemo && !listswap::KeepAs(files.listMemo, files.backupMemo))) {
+    DropBackup(files);
+    return false;
+  }
+  if (files.withMemo && !m_replace(files.copyMemo, files.listMemo)) {
+    DropBackup(files);
+    return false;
+  }
+  if (!m_replace(files.copy, files.list)) {
+    if (!files.withMemo || RestoreMemo(files)) DropBackup(files);
+    return false;
+  }
+  return true;
+}
+
+bool AddFieldsProcess::Finish() {
+  if (m_state != State::Done || !m_pNewFile) return false;
+  const std::string listPath = m_pList->GetFileName();
+  if (!m_pNewFile->Close()) {
+    Abandon();
+    return false;
+  }
+  m_pNewFile.reset();
+  const SwapFiles files = FilesOf(listPath);
+  DeleteFileA(files.backup.c_str());
+  if (files.withMemo) DeleteFileA(files.backupMemo.c_str());
+
+  int32_t offset = 0;
+  for (int16_t k = 0; k < m_pList->GetFieldCount(); ++k) offset += m_pList->GetFieldLength(k);
+  FieldList* map = m_pList->GetFieldList();
+  if (!m_pList->Close()) {
+    Abandon();
+    return false;
+  }
+  if (!SwapIn(files)) {
+    Abandon();
+    Reopen(listPath, map);
+    return false;
+  }
+  m_state = State::Ended;
+  if (!Reopen(listPath, map)) {
+    // The new list does not open: the old one comes back from the backup.
+    if (listswap::RestoreFromBackup(files.backup, files.list, m_replace) && (!files.withMemo || RestoreMemo(files)))
+      DropBackup(files);
+    Reopen(listPath, map);
+    return false;
+  }
+  MapNewFields(map, offset);
+  FieldListWriter writer(*m_pList);
+  return writer.Write();
+}

@@ -1,0 +1,38 @@
+// The service field ids that the update road reads and writes by number (names in
+// ServiceFieldNames).
+#pragma once
+
+#include <cstdint>
+
+namespace servicefield {
+
+enum : int32_t {
+  kCompany = 0,
+  kAddress = 1,
+  kSuite = 3,
+  kMailbox = 4,
+  kCity = 5,
+  kState = 6,
+  kZip = 7,
+  kCarrierRoute = 8,
+  kPlus4 = 9,
+  kDeliveryPoint = 10,
+  kCityStateZip = 11,
+  kUrbanization = 12,
+  kLacs = 13,
+  kAddressError = 14,
+  kPhone = 43,
+  kPhone2 = 44,
+  kFullName = 48,
+  kFirstName = 49,
+  kLastName = 50,
+  kMoveType = 52,
+  kDsfType = 55,
+  kDeliveryType = 56,
+  kDeliveryDrop = 57,
+  kSeasonal = 58,
+  kMailScore = 62,
+  kNameSuffix = 75,
+};
+
+}  // namespace servicefield

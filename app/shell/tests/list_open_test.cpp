@@ -1,0 +1,325 @@
+// Opening a list the way a user does, past its file: the stored field mapping and a damaged
+// one, the automatic format by the rules beside the program, the table chooser of a workbook,
+// and a delimited list converted into a dBase table first.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "FieldListWriter.h"
+#include "ListProgramTest.h"
+#include "MainFieldList.h"
+#include "OdbcListObj.h"
+#include "ProcessedFolderStore.h"
+#include "afxdlgs.h"
+
+namespace {
+
+using namespace listtest;
+
+class ListOpening : public ListProgram {
+ protected:
+  // Ties list field `id` to the table's field `index` and stores the mapping in the settings file.
+  void mapAndStore(int32_t id, int16_t index) {
+    FileObject* list = document()->GetFileObject();
+    list->SetFieldMapping(id, list->FieldOffset(index), list->GetFieldLength(index));
+    list->SetListFieldText(id, list->GetFieldName(index));
+    list->BuildFieldMap();
+    ASSERT_TRUE(FieldListWriter(*list).Write());
+  }
+  // What a Python script prints about a file.
+  std::string judge(const std::string& script, const std::string& path) { return runPython(script, path); }
+};
+
+constexpr int32_t kCompanyId = 0;
+
+TEST_F(ListOpening, TheStoredFieldMappingComesBackAndADamagedOneIsReportedAndDropped) {
+  writeTable(file("MAP.DBF"), {{"Ann", "Ames"}, {"Bob", "Byrd"}});
+  ASSERT_TRUE(start(file("MAP.DBF")));
+  ASSERT_NE(document(), nullptr);
+  EXPECT_FALSE(document()->GetFileObject()->AnyFieldMapped()) << "a new list has no mapping";
+  EXPECT_EQ(document()->GetFileObject()->GetFieldList(), document()->GetFieldList());
+  mapAndStore(kCompanyId, 1);
+  app->CloseAllDocuments(TRUE);
+
+  ASSERT_NE(app->OpenDocumentFile(file("MAP.DBF").c_str()), nullptr);
+  FileObject* list = document()->GetFileObject();
+  ASSERT_TRUE(list->IsFieldMapped(kCompanyId));
+  EXPECT_EQ(list->GetMappedOffset(kCompanyId), list->FieldOffset(1));
+  ASSERT_TRUE(list->ReadRecord(1));
+  char value[64] = {};
+  ASSERT_TRUE(list->GetMappedField(kCompanyId, value));
+  EXPECT_STREQ(value, "Byrd");
+  app->CloseAllDocuments(TRUE);
+
+  // The stream's count now claims more records than it holds.
+  std::string damaged = judge(
+      "import olefile,sys\n"
+      "o=olefile.OleFileIO(sys.argv[1],write_mode=True)\n"
+      "d=bytearray(o.openstream('FieldList').read())\n"
+      "d[12:16]=(0x7fffffff).to_bytes(4,'little')\n"
+      "o.write_stream('FieldList',bytes(d))\n"
+      "o.close()\n"
+      "print('ok')\n",
+      file("MAP.RQ7"));
+  ASSERT_EQ(damaged, "ok\n");
+  driver.answerNextMessageBox([](const uitest::DialogInfo& box) {
+    EXPECT_EQ(box.text, "Not a valid Format File!");
+    return IDOK;
+  });
+  ASSERT_NE(app->OpenDocumentFile(file("MAP.DBF").c_str()), nullptr) << "the list still opens";
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  EXPECT_FALSE(document()->GetFileObject()->AnyFieldMapped());
+  EXPECT_STREQ(document()->GetTitle(), "MAP (2 records)");
+}
+
+// The rules file lives beside the program, which every test program of the build shares; the
+// case runs in a link of this program in a folder of its own.
+TEST_F(ListOpening, AutoFormatMatchesANewListByTheRulesBesideTheProgram) {
+  if (!std::getenv("VT32_AUTOFORMAT_CHILD")) {
+    std::string own = processFolder("autoformat-program");
+    std::string program = own + "/app_shell_tests";
+    char self[4096] = {};
+    ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    ::unlink(program.c_str());
+    ASSERT_EQ(::link(self, program.c_str()), 0) << "the test sandbox must lie on the build's file system";
+    std::ofstream(own + "/VTAUTO.INI") << "[Rules]\r\nF_COMPANY=LAST\r\nF_CITY=NOSUCH\r\n";
+    std::string command = "VT32_AUTOFORMAT_CHILD=1 '" + program +
+                          "' --gtest_filter=ListOpening.AutoFormatMatchesANewListByTheRulesBesideTheProgram >'" + own +
+                          "/output.txt' 2>&1";
+    int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readAll(own + "/output.txt");
+    ::unlink(program.c_str());
+    return;
+  }
+  writeTable(file("AUTO.DBF"), {{"Cy", "Cole"}});
+  writeTable(file("PLAIN.DBF"), {{"Di", "Dunn"}});
+  ASSERT_TRUE(start(file("PLAIN.DBF")));
+  EXPECT_FALSE(document()->IsAutoFormatted()) << "the option is off";
+  EXPECT_FALSE(document()->GetFileObject()->AnyFieldMapped());
+  app->CloseAllDocuments(TRUE);
+
+  app->WriteProfileInt("System Program Options", "AutoFormat", 1);
+  ASSERT_NE(app->OpenDocumentFile(file("AUTO.DBF").c_str()), nullptr);
+  EXPECT_TRUE(document()->IsAutoFormatted());
+  FileObject* list = document()->GetFileObject();
+  ASSERT_TRUE(list->IsFieldMapped(kCompanyId));
+  EXPECT_EQ(list->GetMappedOffset(kCompanyId), list->FieldOffset(1));
+  app->CloseAllDocuments(TRUE);
+  // The mapping was written into the settings file: a later open reads it and matches nothing.
+  std::string stored = judge(
+      "import olefile,struct,sys\n"
+      "d=olefile.OleFileIO(sys.argv[1]).openstream('FieldList').read()\n"
+      "n=struct.unpack_from('<i',d,12)[0]\n"
+      "for i in range(n):\n"
+      "  r=d[16+532*i:16+532*(i+1)]\n"
+      "  if struct.unpack_from('<i',r,264)[0]>=0 and struct.unpack_from('<i',r,260)[0]>0:\n"
+      "    print(r[4:260].split(bytes(1))[0].decode(), r[276:530].split(bytes(1))[0].decode())\n",
+      file("AUTO.RQ7"));
+  EXPECT_EQ(stored, "COMPANY LAST\n");
+  ASSERT_NE(app->OpenDocumentFile(file("AUTO.DBF").c_str()), nullptr);
+  EXPECT_FALSE(document()->IsAutoFormatted()) << "a mapped list is left as it is";
+  EXPECT_TRUE(document()->GetFileObject()->IsFieldMapped(kCompanyId));
+}
+
+class Workbook : public ListOpening {
+ protected:
+  void SetUp() override {
+    ListOpening::SetUp();
+    std::string made = judge(
+        "import openpyxl,sys\n"
+        "b=openpyxl.Workbook()\n"
+        "s=b.active\n"
+        "s.title='Customers'\n"
+        "for r in [['Name','Zip'],['Ann','12345'],['Bob','54321'],['Cy','11111']]: s.append(r)\n"
+        "o=b.create_sheet('Orders')\n"
+        "for r in [['Order','Name'],['1','Ann']]: o.append(r)\n"
+        "b.save(sys.argv[1]+'/TWO.xlsx')\n"
+        "del b['Orders']\n"
+        "b.save(sys.argv[1]+'/ONE.xlsx')\n"
+        "print('ok')\n",
+        folder);
+    ASSERT_EQ(made, "ok\n") << "python3-openpyxl is needed";
+  }
+  // Answers the chooser with the row of that text, or with Cancel for an empty text.
+  void choose(const std::string& table, std::vector<std::string>* shown) {
+    driver.answerNextDialog([this, table, shown](uitest::Driver& d, const uitest::DialogInfo& info) {
+      EXPECT_EQ(info.caption, "Select a table");
+      HWND box = d.find(info.dialog, OdbcListObj::IDC_TABLE_LIST);
+      for (LRESULT i = 0, n = ::SendMessageA(box, LB_GETCOUNT, 0, 0); i < n; ++i) {
+        char text[256] = {};
+        ::SendMessageA(box, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        shown->push_back(text);
+      }
+      if (table.empty()) {
+        d.click(d.findByText(info.dialog, "&Cancel"));
+        return;
+      }
+      d.choose(box, table);
+      d.click(d.findByText(info.dialog, "&OK"));
+    });
+  }
+};
+
+TEST_F(Workbook, OneSheetOpensWithoutAskingAndTwoLetTheUserChoose) {
+  ASSERT_TRUE(start(""));
+  ASSERT_NE(app->OpenDocumentFile(file("ONE.xlsx").c_str()), nullptr);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  EXPECT_STREQ(document()->GetTitle(), "ONE (3 records)");
+  app->CloseAllDocuments(TRUE);
+
+  std::vector<std::string> shown;
+  choose("Orders$", &shown);
+  ASSERT_NE(app->OpenDocumentFile(file("TWO.xlsx").c_str()), nullptr);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Customers$", "Orders$"}));
+  EXPECT_STREQ(document()->GetTitle(), "TWO (1 record)");
+  app->CloseAllDocuments(TRUE);
+}
+
+TEST_F(Workbook, CancellingTheChooserOpensNothingAndLeavesNoSettingsFile) {
+  ASSERT_TRUE(start(""));
+  std::vector<std::string> shown;
+  choose("", &shown);
+  EXPECT_EQ(app->OpenDocumentFile(file("TWO.xlsx").c_str()), nullptr);
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_EQ(app->GetOpenDocumentCount(), 0);
+  EXPECT_FALSE(exists(file("TWO.RQ7")));
+}
+
+class DelimitedList : public ListOpening {
+ protected:
+  void SetUp() override {
+    ListOpening::SetUp();
+    std::ofstream(file("LIST.CSV"), std::ios::binary)
+        << "FIRST,LAST,CITY\r\nIda,Irwin,Ames\r\nJo,Judd-Jacobsen,Bend\r\nKit,Kane,Cody\r\nLee,Lutz,Dover\r\n";
+  }
+  void answerSave(const std::string& typed) {
+    driver.answerNextDialog([typed](uitest::Driver& d, const uitest::DialogInfo& info) {
+      HWND edit = ::GetDlgItem(info.dialog, AFX_IDC_FILE_NAME);
+      if (typed.empty()) {
+        d.click(::GetDlgItem(info.dialog, IDCANCEL));
+        return;
+      }
+      ::SetWindowTextA(edit, "");
+      d.type(edit, typed);
+      d.click(::GetDlgItem(info.dialog, IDOK));
+    });
+  }
+};
+
+TEST_F(DelimitedList, ConvertedIntoADbaseTableThatOpensAndBecomesTheProcessedFile) {
+  ASSERT_TRUE(start(""));
+  expectBox("You must convert your CSV to DBF in order for Vantrel to process it.", "&Yes");
+  answerSave(file("CONVERTED"));  // typed without an extension
+  ASSERT_NE(app->OpenDocumentFile(file("LIST.CSV").c_str()), nullptr);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  CKR8W32Doc* doc = document();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_STREQ(doc->GetTitle(), "CONVERTED (5 records)");
+  EXPECT_EQ(doc->GetFileObject()->GetFileClass(), FileObject::kDbaseClass);
+  EXPECT_STREQ(doc->GetListPath(), file("CONVERTED.RQ7").c_str());
+  app->CloseAllDocuments(TRUE);
+  std::string table = judge(
+      "import dbfread,sys\n"
+      "t=dbfread.DBF(sys.argv[1])\n"
+      "print([(f.name,f.type,f.length) for f in t.fields])\n"
+      "for r in t: print(list(r.values()))\n",
+      file("CONVERTED.dbf"));
+  EXPECT_EQ(table,
+            "[('FIELD1', 'C', 5), ('FIELD2', 'C', 13), ('FIELD3', 'C', 5)]\n['FIRST', 'LAST', 'CITY']\n"
+            "['Ida', 'Irwin', 'Ames']\n['Jo', 'Judd-Jacobsen', 'Bend']\n['Kit', 'Kane', 'Cody']\n['Lee', 'Lutz', 'Dover']\n");
+  EXPECT_NE(readAll(file("VT_DAT.xml")).find(file("CONVERTED.dbf")), std::string::npos) << readAll(file("VT_DAT.xml"));
+  ProcessedFolderStore store;
+  ASSERT_TRUE(store.ReadCurrentFile("VT_DAT.xml"));
+  EXPECT_STREQ(store.GetCurrentFile(), file("CONVERTED.dbf").c_str());
+}
+
+// A click on Cancel while a long list converts, as the user makes it between two records.
+uitest::Driver* clicking = nullptr;
+void CALLBACK clickCancelOfTheConversion(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND dialog = ::GetActiveWindow();
+  char caption[64] = {};
+  ::GetWindowTextA(dialog, caption, sizeof caption);
+  if (std::string(caption) != "File Convert") return;
+  ::KillTimer(nullptr, timer);
+  clicking->click(::GetDlgItem(dialog, IDCANCEL));
+}
+
+TEST_F(DelimitedList, CancelDuringTheRunAsksAndYesLeavesNoTableWhileNoGoesOn) {
+  {
+    std::ofstream out(file("LONG.CSV"), std::ios::binary);
+    out << "FIRST,LAST,CITY\r\n";
+    for (int i = 0; i < 5000; ++i) out << "Name" << i << ",Last" << i % 97 << ",City" << i % 7 << "\r\n";
+  }
+  ASSERT_TRUE(start(""));
+  clicking = &driver;
+  struct Case {
+    int answer;
+    bool opened;
+  } cases[] = {{IDYES, false}, {IDNO, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer == IDYES ? "Yes" : "No");
+    expectBox("Would you like to convert to DBF now?", "&Yes");
+    answerSave(file("LONG.dbf"));
+    bool asked = false;
+    driver.answerNextMessageBox([&](const uitest::DialogInfo& box) {
+      asked = box.text == "Do you want to cancel?";
+      return c.answer;
+    });
+    UINT_PTR timer = ::SetTimer(nullptr, 0, 30, clickCancelOfTheConversion);
+    CDocument* doc = app->OpenDocumentFile(file("LONG.CSV").c_str());
+    ::KillTimer(nullptr, timer);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    EXPECT_EQ(doc != nullptr, c.opened);
+    EXPECT_EQ(exists(file("LONG.dbf")), c.opened);
+    if (c.opened) EXPECT_STREQ(document()->GetTitle(), "LONG (5001 records)");
+    app->CloseAllDocuments(TRUE);
+  }
+  clicking = nullptr;
+}
+
+TEST_F(DelimitedList, ATableThatOutgrowsTheFileSizeLimitIsReportedAndLeavesNothing) {
+  {
+    std::ofstream out(file("WIDE.CSV"), std::ios::binary);
+    out << "FIRST,LAST,CITY\r\n";
+    for (int i = 0; i < 3000; ++i) out << "Name" << i << ",Last" << i % 97 << ",City" << i % 7 << "\r\n";
+  }
+  ASSERT_TRUE(start(""));
+  expectBox("Would you like to convert to DBF now?", "&Yes");
+  answerSave(file("WIDE.dbf"));
+  std::string shown;
+  driver.answerNextMessageBox([&](const uitest::DialogInfo& box) {
+    shown = box.caption + ": " + box.text;
+    return IDOK;
+  });
+  // Writes past 32 KB fail (EFBIG) instead of ending the process.
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit limit = previous;
+  limit.rlim_cur = 32 * 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  CDocument* doc = app->OpenDocumentFile(file("WIDE.CSV").c_str());
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  EXPECT_EQ(doc, nullptr);
+  // Where the write fails depends on the table's buffering: a record, or the table's end.
+  EXPECT_TRUE(shown.rfind("Error: Can Not Write Record '", 0) == 0 || shown == "Error: File could not be created") << shown;
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  EXPECT_FALSE(exists(file("WIDE.dbf")));
+  EXPECT_FALSE(exists(file("WIDE.RQ7")));
+  EXPECT_EQ(app->GetOpenDocumentCount(), 0);
+}
+
+TEST_F(DelimitedList, NoTargetChosenOpensNothingAndWritesNothing) {
+  ASSERT_TRUE(start(""));
+  expectBox("Would you like to convert to DBF now?", "&Yes");
+  answerSave("");
+  EXPECT_EQ(app->OpenDocumentFile(file("LIST.CSV").c_str()), nullptr);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  EXPECT_EQ(app->GetOpenDocumentCount(), 0);
+  EXPECT_FALSE(exists(file("LIST.RQ7")));
+  EXPECT_FALSE(exists(file("LIST.dbf")));
+  EXPECT_EQ(readAll(file("VT_DAT.xml")).find("CURR_FILE"), std::string::npos);
+}
+
+}  // namespace
