@@ -11,7 +11,7 @@
 #include "ExportNthRecordOption.h"
 #include "FieldList.h"
 #include "FileObject.h"
-#include "ListWindowTest.h"
+#include "ExportImportWindowTest.h"
 #include "ListmgrTestSupport.h"
 #include "ExportImportScreens.h"
 #include "dBExportImportProc.h"
@@ -36,11 +36,11 @@ with open(sys.argv[1], newline='', encoding='cp1252') as f:
         print(' '.join(v.encode('cp1252').hex() or '-' for v in row))
 )";
 
-class ExportScreens : public ListWindowTest {
+class ExportScreens : public ExportImportWindowTest {
  protected:
-  void openList(int records) {
+  void openNumberedList(int records) {
     makeTable(file("LIST.DBF"), kColumns, rowsOf(records));
-    ASSERT_TRUE(start(file("LIST.DBF")));
+    openList(file("LIST.DBF"));
   }
   void chooseAllFields() {
     ::SendMessageA(control(IDC_EXPORT_AVAILABLE), LB_SETCURSEL, 0, 0);
@@ -55,8 +55,8 @@ class ExportScreens : public ListWindowTest {
 };
 
 TEST_F(ExportScreens, EveryThirdRecordFromTheMenuToTheResultAndBack) {
-  openList(10);
-  command(ID_LIST_EXPORT);
+  openNumberedList(10);
+  runCommand(ID_LIST_EXPORT);
   ASSERT_NE(dynamic_cast<ExportNthRecordOption*>(screen()), nullptr);
   EXPECT_EQ(::SendMessageA(control(IDC_EXPORT_ALL), BM_GETCHECK, 0, 0), BST_CHECKED) << "a fresh start";
   EXPECT_EQ(::SendMessageA(control(IDC_EXPORT_AVAILABLE), LB_GETCOUNT, 0, 0), 3);
@@ -84,8 +84,8 @@ TEST_F(ExportScreens, EveryThirdRecordFromTheMenuToTheResultAndBack) {
 }
 
 TEST_F(ExportScreens, RuleMessagesKeepTheScreen) {
-  openList(120);
-  command(ID_LIST_EXPORT);
+  openNumberedList(120);
+  runCommand(ID_LIST_EXPORT);
   struct Case {
     int radio;
     int edit;
@@ -120,11 +120,11 @@ TEST_F(ExportScreens, RuleMessagesKeepTheScreen) {
 }
 
 TEST_F(ExportScreens, CancelWithYesLeavesTheOlderFileAndNoWithContinues) {
-  openList(300);
+  openNumberedList(300);
   std::string out = file("OLD.CSV");
   std::ofstream(out) << "older\r\n";
   for (const char* answer : {"&No", "&Yes"}) {
-    command(ID_LIST_EXPORT);
+    runCommand(ID_LIST_EXPORT);
     chooseAllFields();
     answerFileDialog(out, 1);
     expectBox(std::string(out) + " already exists", "&Yes");
@@ -155,8 +155,8 @@ TEST_F(ExportScreens, CancelWithYesLeavesTheOlderFileAndNoWithContinues) {
 }
 
 TEST_F(ExportScreens, OptionsComeBackAfterTheFilterDetourAndTheMenuStartsFresh) {
-  openList(20);
-  command(ID_LIST_EXPORT);
+  openNumberedList(20);
+  runCommand(ID_LIST_EXPORT);
   // Two fields chosen out of order: they come back in list order.
   ::SendMessageA(control(IDC_EXPORT_AVAILABLE), LB_SETCURSEL, 2, 0);
   driver.click(control(IDC_EXPORT_ADD));
@@ -182,14 +182,14 @@ TEST_F(ExportScreens, OptionsComeBackAfterTheFilterDetourAndTheMenuStartsFresh) 
   ::SendMessageA(control(IDC_EXPORT_SELECTED), LB_GETTEXT, 1, LPARAM(item));
   EXPECT_STREQ(item, "AMOUNT");
   driver.click(control(IDC_EXPORT_CANCEL));
-  command(ID_LIST_EXPORT);
+  runCommand(ID_LIST_EXPORT);
   EXPECT_EQ(::SendMessageA(control(IDC_EXPORT_ALL), BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_EQ(::SendMessageA(control(IDC_EXPORT_SELECTED), LB_GETCOUNT, 0, 0), 0);
 }
 
 TEST_F(ExportScreens, AllFilesWithoutAKnownExtensionAsksAgain) {
-  openList(5);
-  command(ID_LIST_EXPORT);
+  openNumberedList(5);
+  runCommand(ID_LIST_EXPORT);
   chooseAllFields();
   answerFileDialog(file("OUT.XYZ"), 4);
   expectBox("must end in .dbf, .csv, .tab or .txt", "&OK");
@@ -204,7 +204,7 @@ TEST_F(ExportScreens, AllFilesWithoutAKnownExtensionAsksAgain) {
 TEST_F(ExportScreens, WalkSequenceOrderAndAYesDuringTheSortKeepsTheOlderFile) {
   makeTable(file("WALK.DBF"), {{"NAME", 'C', 6, 0}, {"ZIP", 'C', 10, 0}, {"CRRT", 'C', 4, 0}, {"WALK", 'C', 4, 0}},
             {{"R0", "12345", "C002", "5"}, {"R1", "501", "C001", "9"}, {"R2", "12345", "C001", "3"}});
-  ASSERT_TRUE(start(file("WALK.DBF")));
+  openList(file("WALK.DBF"));
   FieldList fields;
   fields.AddField(7, "ZIP", 1, 10, 6, 10);
   fields.AddField(8, "CRRT", 1, 4, 16, 4);
@@ -214,7 +214,7 @@ TEST_F(ExportScreens, WalkSequenceOrderAndAYesDuringTheSortKeepsTheOlderFile) {
   std::string out = file("WALK.CSV");
   std::ofstream(out) << "older\r\n";
   for (const char* answer : {static_cast<const char*>("&Yes"), static_cast<const char*>(nullptr)}) {
-    command(ID_LIST_EXPORT);
+    runCommand(ID_LIST_EXPORT);
     ASSERT_TRUE(::IsWindowEnabled(control(IDC_EXPORT_WALK_SEQUENCE)));
     chooseAllFields();
     driver.click(control(IDC_EXPORT_WALK_SEQUENCE));
@@ -243,11 +243,11 @@ TEST_F(ExportScreens, WalkSequenceOrderAndAYesDuringTheSortKeepsTheOlderFile) {
   app->CloseAllDocuments(TRUE);  // before the field list goes
 }
 
-class ImportScreens : public ListWindowTest {
+class ImportScreens : public ExportImportWindowTest {
  protected:
-  void openList() {
+  void openSmallList() {
     makeTable(file("LIST.DBF"), kColumns, rowsOf(2));
-    ASSERT_TRUE(start(file("LIST.DBF")));
+    openList(file("LIST.DBF"));
   }
   std::vector<std::vector<std::string>> listRows() {
     FileObject& list = *document()->GetFileObject();
@@ -265,7 +265,7 @@ class ImportScreens : public ListWindowTest {
     return rows;
   }
   void importFile(const std::string& path, int type) {
-    command(ID_LIST_IMPORT);
+    runCommand(ID_LIST_IMPORT);
     ASSERT_NE(dynamic_cast<dBMgrImport*>(screen()), nullptr);
     ::SendMessageA(control(IDC_IMPORT_TYPE), CB_SETCURSEL, WPARAM(type), 0);
     ::SetWindowTextA(control(IDC_IMPORT_PATH), path.c_str());
@@ -275,7 +275,7 @@ class ImportScreens : public ListWindowTest {
 };
 
 TEST_F(ImportScreens, DbaseByNameInOtherCaseAndRefusedValuesCounted) {
-  openList();
+  openSmallList();
   makeTable(file("SRC.DBF"), {{"amount", 'C', 6, 0}, {"Name", 'C', 12, 0}, {"OTHER", 'C', 4, 0}},
             {{"12.5", "ANN", "x"}, {"abc", "BOB", "y"}});
   FieldList fields;
@@ -294,7 +294,7 @@ TEST_F(ImportScreens, DbaseByNameInOtherCaseAndRefusedValuesCounted) {
 }
 
 TEST_F(ImportScreens, CommaByPositionFixedByOffsetAndTheTextReader) {
-  openList();
+  openSmallList();
   std::ofstream(file("IN.CSV")) << "A1,C1,1\r\nA2,C2,2\r\nA3,C3,3\r\nA4,C4,4\r\n";
   importFile(file("IN.CSV"), 1);
   auto rows = listRows();
@@ -319,8 +319,8 @@ TEST_F(ImportScreens, CommaByPositionFixedByOffsetAndTheTextReader) {
 }
 
 TEST_F(ImportScreens, SlipsAndMissingFiles) {
-  openList();
-  command(ID_LIST_IMPORT);
+  openSmallList();
+  runCommand(ID_LIST_IMPORT);
   EXPECT_EQ(text(IDC_IMPORT_PATH), "*.DBF");
   ::SendMessageA(control(IDC_IMPORT_TYPE), CB_SETCURSEL, 2, 0);
   ::SendMessageA(screen()->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_IMPORT_TYPE, CBN_CLOSEUP), LPARAM(control(IDC_IMPORT_TYPE)));
