@@ -278,16 +278,18 @@ void BM_ExportScreenSteps(benchmark::State& state) {
     uint8_t failed = 0;
     progress->SetupSelectiveExport(CommaOptions(out), fields.data(), kColumnCount, &failed);
     if (failed) std::abort();
+    HWND progressWindow = progress->m_hWnd;
     ShowListScreen(listView, progress);
     // The screen's own chain runs until the result screen replaces it.
-    while (!dynamic_cast<nthrecselresult*>(program.View())) {
+    while (::IsWindow(progressWindow)) {
       MSG message;
       if (!::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) continue;
       ::TranslateMessage(&message);
       ::DispatchMessageA(&message);
     }
-    exported = kRecords;
     state.PauseTiming();
+    if (!dynamic_cast<nthrecselresult*>(program.View())) std::abort();
+    exported = kRecords;
     program.View()->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RESULT_OK, BN_CLICKED), 0);
     Program::Pump();
     state.ResumeTiming();
