@@ -31,6 +31,9 @@ constexpr const char* kBackupMemoExtension = ".TBK";
 // after its stem, and "<list>.TMP" would create its memo file over the list's.
 constexpr const char* kMemoCopySuffix = "~ADD";
 const char* const kMemoExtensions[] = {".DBT", ".FPT"};
+constexpr const char* kCopyNameInTheWay =
+    "%s is in the way of the list's copy: it may belong to another run on this list or be left from "
+    "one that was stopped. Move or delete it, then try again.";
 
 // Splits a path into everything before the extension and the extension (empty when none).
 void SplitExtension(const std::string& path, std::string& stem, std::string& extension) {
@@ -91,6 +94,7 @@ bool AddFieldsProcess::HasMemoFields() {
 
 bool AddFieldsProcess::Start() {
   m_szMessage[0] = '\0';
+  m_szNewFile[0] = '\0';  // nothing of this run to remove until its copy's name is claimed
   if (!m_pList || !m_pJob || !m_pList->IsFileOpen()) return false;
   const int16_t toAdd = std::max<int16_t>(m_pJob->GetFieldsToAddCount(), 0);
   bool exists = false;
@@ -131,6 +135,7 @@ bool AddFieldsProcess::Start() {
   std::string newPath = stem + (m_bMemoFields ? kMemoCopySuffix : "") + kCopyExtension;
   m_backupPath = UppercaseFileName(stem) + kBackupExtension;
   if (newPath.size() >= sizeof m_szNewFile || m_backupPath.size() >= sizeof m_szNewFile) return false;
+  if (!ClaimCopyName(newPath)) return false;
   lstrcpynA(m_szNewFile, newPath.c_str(), int(sizeof m_szNewFile));
 
   m_pNewFile = std::make_unique<FileObject>();
@@ -144,6 +149,7 @@ bool AddFieldsProcess::Start() {
     SplitExtension(m_szNewFile, copyStem, copyExtension);
     if (m_bMemoFields)
       for (const char* memo : kMemoExtensions) DeleteFileA((copyStem + memo).c_str());
+    m_szNewFile[0] = '\0';
     return false;
   }
   m_memoExtension.clear();
@@ -156,6 +162,29 @@ bool AddFieldsProcess::Start() {
   m_nIndex = 0;
   m_state = State::Copying;
   return true;
+}
+
+// The copy's name is taken by creating it exclusively, so that a file already there (a user's
+// own, a link, the copy of a run on this list still going or of one that was stopped) is never
+// written over or removed: the run is refused and the file named. A list with memo fields also
+// needs its copy's memo names free, as creating the copy writes its memo file.
+bool AddFieldsProcess::ClaimCopyName(const std::string& copyPath) {
+  std::string inTheWay;
+  HANDLE claim = CreateFileA(copyPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (claim == INVALID_HANDLE_VALUE) {
+    inTheWay = copyPath;
+  } else {
+    CloseHandle(claim);
+    std::string copyStem, copyExtension;
+    SplitExtension(copyPath, copyStem, copyExtension);
+    if (m_bMemoFields)
+      for (const char* memo : kMemoExtensions)
+        if (inTheWay.empty() && Exists(copyStem + memo)) inTheWay = copyStem + memo;
+    if (inTheWay.empty()) return true;
+    DeleteFileA(copyPath.c_str());
+  }
+  snprintf(m_szMessage, sizeof m_szMessage, kCopyNameInTheWay, inTheWay.c_str());
+  return false;
 }
 
 // The memo file of a table: its stem and the memo extension, in the case of the table's own
@@ -216,6 +245,7 @@ void AddFieldsProcess::Abandon() {
   if (m_szNewFile[0]) {
     DeleteFileA(m_szNewFile);
     if (m_bMemoFields && !m_memoExtension.empty()) DeleteFileA(MemoPathOf(m_szNewFile).c_str());
+    m_szNewFile[0] = '\0';  // the name is free now, perhaps for another run's copy
   }
   m_state = State::Ended;
 }
@@ -313,6 +343,7 @@ bool AddFieldsProcess::Finish() {
     return false;
   }
   m_state = State::Ended;
+  m_szNewFile[0] = '\0';  // the copy is the list now
   if (!Reopen(listPath, map)) {
     // The new list does not open: the old one comes back from the backup.
     if (listswap::RestoreFromBackup(files.backup, files.list, m_replace) && (!files.withMemo || RestoreMemo(files)))

@@ -70,6 +70,7 @@ class AddFieldsProcess {
   enum class State { Idle, Copying, Done, Ended };
   bool CopyRecord();
   bool HasMemoFields();
+  bool ClaimCopyName(const std::string& copyPath);
   std::string MemoPathOf(const std::string& tablePath) const;
   // The files of the swap: the list, its copy and its backup, and their memo files.
   struct SwapFiles {
