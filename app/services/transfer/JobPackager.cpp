@@ -2,7 +2,9 @@
 // update archive's extraction.
 #include "JobPackager.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "ArchiveReader.h"
 #include "ArchiveResultCode.h"
@@ -77,21 +79,21 @@ void JobPackager::QuoteIfBlank(const char* text, char* out, size_t size) {
 
 bool JobPackager::ErrorText(int code, const char* name) {
   const char* format = code >= 0 && code < int(std::size(kErrorFormats)) ? kErrorFormats[code] : nullptr;
-  snprintf(m_szErrorText, sizeof m_szErrorText, format ? format : "%s", name ? name : "");
-  if (code == kItemsLeftOut) {
-    size_t used = strlen(m_szErrorText);
-    snprintf(m_szErrorText + used, sizeof m_szErrorText - used, "%s", m_sLeftOut.c_str());
-  }
+  const std::string text = name ? name : "";
+  std::vector<char> formatted(strlen(format ? format : "%s") + text.size() + 1);
+  snprintf(formatted.data(), formatted.size(), format ? format : "%s", text.c_str());
+  m_sErrorText = formatted.data();
+  if (code == kItemsLeftOut) m_sErrorText += m_sLeftOut;
   if (m_bWaitShown) CloseZipProgressWindow();
   return false;
 }
 
 bool JobPackager::PackageJob() {
-  m_szErrorText[0] = '\0';
+  m_sErrorText.clear();
   // A job table the export could not write whole is never sent.
   if (m_pJob && !m_pJob->IsJobTableWhole()) return ErrorText(kPackageIncomplete, m_pJob->GetJobRecord().DB_FNAME);
   if (!m_pJob || !m_pJob->WriteOrderFile()) {
-    lstrcpynA(m_szErrorText, kNoProcessingForm, sizeof m_szErrorText);
+    m_sErrorText = kNoProcessingForm;
     return false;
   }
   bool packed = ZipJobFiles();
@@ -233,7 +235,7 @@ bool JobPackager::MayExtract(const std::string& itemName, const std::string& job
 }
 
 bool JobPackager::UnzipUpdateFile(const char* archivePath) {
-  m_szErrorText[0] = '\0';
+  m_sErrorText.clear();
   m_szUpdateTablePath[0] = '\0';
   m_sLeftOut.clear();
   if (!archivePath || !*archivePath) return ErrorText(3, "");
@@ -261,10 +263,17 @@ bool JobPackager::UnzipUpdateFile(const char* archivePath) {
   const int32_t itemCount = item.index;
   const std::string jobNumber = jobNumberOf(archive.name);
   bool wrongPassword = false;
+  // An archive from elsewhere may hold a name twice (in any case): only its first item is
+  // unpacked, so that a later one never replaces what was taken (the update table).
+  std::vector<std::string> unpacked;
+  auto unpackedBefore = [&](const std::string& name) {
+    return std::any_of(unpacked.begin(), unpacked.end(), [&](const std::string& n) { return sameNameIgnoringCase(n, name); });
+  };
   for (int32_t i = 0; i < itemCount && !wrongPassword; ++i) {
     uint32_t result = ArchiveGetItem(reader, i, &item);
     std::string name = result == ArchiveSuccess ? item.name : "#" + std::to_string(i + 1);
-    if (result == ArchiveSuccess && MayExtract(name, jobNumber)) {
+    if (result == ArchiveSuccess && MayExtract(name, jobNumber) && !unpackedBefore(name)) {
+      unpacked.push_back(name);
       const std::string target = archive.folder() + name;
       result = ArchiveExtractToFile(reader, i, target.c_str());
       wrongPassword = result == ArchiveWrongPassword;

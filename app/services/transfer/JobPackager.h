@@ -11,8 +11,9 @@
 // number.
 //
 // Unpacking extracts only items stored under a bare name that carries the archive's job
-// number, never over the list's own files (table, memo, settings file) or the archive, through
-// the zip layer's traversal and temporary-file rules; items left out are named in the error.
+// number, never over the list's own files (table, memo, settings file) or the archive, and only
+// once for a name the archive holds twice, through the zip layer's traversal and temporary-file
+// rules; items left out are all named in the error.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +53,7 @@ class JobPackager {
   // Deletes the package once the bureau confirmed its upload; false when it is still there.
   bool RemoveUploadedPackage();
 
-  const char* GetErrorText() const { return m_szErrorText; }
+  const char* GetErrorText() const { return m_sErrorText.c_str(); }
   const char* GetUpdateTablePath() const { return m_szUpdateTablePath; }
   const char* GetArchivePath() const { return m_szArchivePath; }
   const char* GetWorkingPath() const { return m_szWorkingPath; }
@@ -76,6 +77,6 @@ class JobPackager {
   char m_szWorkingPath[kTextSize] = {};
   char m_szArchivePath[kTextSize] = {};
   char m_szUpdateTablePath[kTextSize] = {};
-  char m_szErrorText[kTextSize] = {};
+  std::string m_sErrorText;  // as long as the names of the items left out make it
   std::string m_sLeftOut;  // the items an unpacking left out, for the error text
 };

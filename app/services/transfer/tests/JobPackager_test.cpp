@@ -229,3 +229,56 @@ TEST_F(Packaging, TheWaitWindowNamesThePackageWhileItIsWritten) {
   packager.CloseZipProgressWindow();
   EXPECT_FALSE(IsWindow(dialog));
 }
+
+// An update archive written elsewhere (Python's zipfile) with odd items: a name twice in two
+// cases, a folder item, an absolute path, a name too long for the folder, and an item larger
+// than the file-size limit lets be written (an item's name is told in MAX_PATH characters). The first of the twins is the update table, nothing
+// else is written, and every item left out is named however long the text grows.
+TEST_F(Packaging, AnOddArchiveFromElsewhereGivesItsFirstTableAndNamesAllItLeftOut) {
+  const std::string job = "0123456789";
+  const std::string archive = folder + "/UD" + job + ".QEV";
+  const std::string longName = "UD" + job + std::string(250, 'L') + ".TXT";
+  std::string script =
+      "import zipfile, sys\n"
+      "z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)\n"
+      "z.writestr('UD0123456789.DBF', 'first')\n"
+      "z.writestr('ud0123456789.dbf', 'second')\n"
+      "z.writestr('UD0123456789.DIR/', '')\n"
+      "z.writestr('/tmp/UD0123456789.ABS', 'absolute')\n"
+      "z.writestr(sys.argv[2], 'long')\n"
+      "z.writestr('UD0123456789.BIG', bytes(4 * 1024 * 1024))\n"
+      "z.close()\n";
+  ordertest::writeFile(folder + "/make.py", script);
+  std::string output;
+  ASSERT_EQ(ordertest::run("/usr/bin/python3 '" + folder + "/make.py' '" + archive + "' " + longName, &output), 0)
+      << output;
+  const std::string listing = [&] {
+    std::string names;
+    ordertest::run("ls -A '" + folder + "'", &names);
+    return names;
+  }();
+
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit limited = old;
+  limited.rlim_cur = 1 << 20;
+  setrlimit(RLIMIT_FSIZE, &limited);
+  JobPackager packager(&table->list, nullptr);
+  const bool unpacked = packager.UnzipUpdate(archive.c_str());
+  setrlimit(RLIMIT_FSIZE, &old);
+
+  EXPECT_FALSE(unpacked);
+  EXPECT_EQ(std::string(packager.GetErrorText()), archive + " holds items that were not unpacked: ud" + job +
+                                                      ".dbf UD" + job + ".DIR/ tmp/UD" + job + ".ABS " +
+                                                      longName.substr(0, MAX_PATH - 1) +
+                                                      " UD" + job + ".BIG");
+  EXPECT_EQ(std::string(packager.GetUpdateTablePath()), folder + "/UD" + job + ".DBF");
+  EXPECT_EQ(ordertest::readFile(folder + "/UD" + job + ".DBF"), "first");
+  std::string after;
+  ordertest::run("ls -A '" + folder + "'", &after);
+  const std::string table = "UD" + job + ".DBF\n";
+  ASSERT_NE(after.find(table), std::string::npos);
+  EXPECT_EQ(after.erase(after.find(table), table.size()), listing) << "nothing but the table is written, no temporary file stays";
+  EXPECT_FALSE(ordertest::exists("/tmp/UD" + job + ".ABS"));
+}
