@@ -2,6 +2,9 @@
 // update archive's extraction.
 #include "JobPackager.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -14,12 +17,14 @@
 #include "Serv_Proc_Waiting.h"
 #include "ServicesBase.h"
 #include "UtilityObject.h"
+#include "file_atomic.h"
 #include "windows.h"
 #include "winpath.h"
 
 namespace {
 
 constexpr size_t kLongestNamedArchivePath = 70;
+constexpr const char* kTemporaryInfix = ".tmp.";
 const char kNoProcessingForm[] = "Can't create processing form";
 
 struct PathParts {
@@ -133,24 +138,39 @@ bool JobPackager::ZipFiles(const char* displayName, const char* password) {
 
   // Written beside the package under a name of its own, so that nothing of an older package
   // or of another file is touched before the new one is whole.
-  char temporary[MAX_PATH] = {};
-  if (GetTempFileNameA(table.folder().c_str(), "vtp", 0, temporary) == 0) return ErrorText(8, displayName);
+  const std::string temporary = CreatePackageTemporary(packagePath);
+  if (temporary.empty()) return ErrorText(8, displayName);
   if (!WritePackage(temporary, password)) {
-    DeleteFileA(temporary);
+    DeleteFileA(temporary.c_str());
     return false;  // the error text is set
   }
   if (!VerifyPackage(temporary, password)) {
-    DeleteFileA(temporary);
+    DeleteFileA(temporary.c_str());
     return ErrorText(kPackageIncomplete, displayName);
   }
-  if (!MoveFileExA(temporary, packagePath.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    DeleteFileA(temporary);
+  // Never over a file that took the package's name meanwhile (another packaging of the job).
+  if (!MoveFileExA(temporary.c_str(), packagePath.c_str(), 0)) {
+    DeleteFileA(temporary.c_str());
     return ErrorText(8, displayName);
   }
   DeleteFileA(job.DB_FNAME);
   DeleteFileA(job.ORD_FNAME);
   CloseZipProgressWindow();
   return true;
+}
+
+// "<package>.tmp.<process id>.<n>", created new and readable by the user alone: the package
+// holds the card number. Those of packagings that were killed before their rename go first.
+std::string JobPackager::CreatePackageTemporary(const std::string& packagePath) {
+  static unsigned packagings = 0;
+  const std::string hostPackage = win32::hostPathForNewName(packagePath.c_str());
+  if (hostPackage.empty()) return std::string();
+  win32::removeTemporaryLeftovers(hostPackage, kTemporaryInfix);
+  const std::string suffix = kTemporaryInfix + std::to_string(getpid()) + "." + std::to_string(packagings++);
+  const int file = open((hostPackage + suffix).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (file < 0) return std::string();
+  close(file);
+  return packagePath + suffix;
 }
 
 bool JobPackager::WritePackage(const std::string& temporaryPath, const char* password) {

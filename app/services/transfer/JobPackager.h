@@ -3,9 +3,11 @@
 //
 // The package holds exactly two items: the job table and the order instruction, the latter
 // straight from the job's memory with the full payment line (the order file beside the table
-// has it masked). The archive is written under a temporary name, every item is read back and
-// its CRC checked, and only then is it renamed to the package path and are the two job files
-// deleted; any failure leaves both files and no package. Other files beside the table (an
+// has it masked). The archive is written under a temporary name of the process's own, readable
+// by the user alone, every item is read back and its CRC checked, and only then is it renamed
+// to the package path (never over a file or link there) and are the two job files deleted; any
+// failure leaves both files and no package, and the temporary files of a packaging that was
+// killed go with the next one. Other files beside the table (an
 // older archive, a user's text file of the same name) are neither packed nor touched. After
 // the bureau confirmed the upload the package itself is removed, since it holds the card
 // number.
@@ -65,6 +67,7 @@ class JobPackager {
   static constexpr int kItemsLeftOut = 9;
 
  private:
+  static std::string CreatePackageTemporary(const std::string& packagePath);
   bool WritePackage(const std::string& temporaryPath, const char* password);
   bool VerifyPackage(const std::string& temporaryPath, const char* password);
   bool MayExtract(const std::string& itemName, const std::string& jobNumber) const;

@@ -3,6 +3,9 @@
 // job files and no package, files beside it stay untouched, and an update archive made by
 // Info-ZIP is unpacked only where its items may go.
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -281,4 +284,39 @@ TEST_F(Packaging, AnOddArchiveFromElsewhereGivesItsFirstTableAndNamesAllItLeftOu
   ASSERT_NE(after.find(table), std::string::npos);
   EXPECT_EQ(after.erase(after.find(table), table.size()), listing) << "nothing but the table is written, no temporary file stays";
   EXPECT_FALSE(ordertest::exists("/tmp/UD" + job + ".ABS"));
+}
+
+// A packaging killed before its rename left its temporary file, holding the card: the next one
+// removes it. The package is the user's alone to read, and a link at its name, even one that
+// leads nowhere, stops the packaging with the link and both job files kept.
+TEST_F(Packaging, ALeftoverOfAKilledPackagingGoesAndThePackageIsTheUsersAlone) {
+  FakeService job;
+  ExportJob(job, 474);
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  waitpid(gone, nullptr, 0);
+  const std::string leftover = folder + "/VT00474.ZIP.tmp." + std::to_string(gone) + ".0";
+  ordertest::writeFile(leftover, std::string("enciphered ") + kCard);
+  ASSERT_EQ(symlink((folder + "/nowhere").c_str(), (folder + "/VT00474.ZIP").c_str()), 0);
+
+  JobPackager packager(&table->list, &job);
+  EXPECT_FALSE(packager.PackageJob());
+  EXPECT_EQ(std::string(packager.GetErrorText()), folder + "/VT00474.ZIP can't be created");
+  char target[300] = {};
+  EXPECT_GT(readlink((folder + "/VT00474.ZIP").c_str(), target, sizeof target - 1), 0) << "the link stays";
+  EXPECT_FALSE(ordertest::exists(folder + "/nowhere"));
+  EXPECT_TRUE(ordertest::exists(job.GetJobRecord().DB_FNAME));
+  EXPECT_TRUE(ordertest::exists(job.GetJobRecord().ORD_FNAME));
+  EXPECT_FALSE(ordertest::exists(leftover));
+  EXPECT_EQ(ordertest::temporaryFiles(folder), "");
+
+  ASSERT_EQ(unlink((folder + "/VT00474.ZIP").c_str()), 0);
+  ASSERT_TRUE(packager.PackageJob()) << packager.GetErrorText();
+  struct stat package = {};
+  ASSERT_EQ(stat((folder + "/VT00474.ZIP").c_str(), &package), 0);
+  EXPECT_EQ(package.st_mode & 0777, 0600u);
+  std::string output;
+  EXPECT_EQ(ordertest::run("/usr/bin/unzip -t -P " + Password(job) + " '" + folder + "/VT00474.ZIP'", &output), 0)
+      << output;
 }
