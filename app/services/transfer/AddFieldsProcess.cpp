@@ -32,8 +32,8 @@ constexpr const char* kBackupMemoExtension = ".TBK";
 constexpr const char* kMemoCopySuffix = "~ADD";
 const char* const kMemoExtensions[] = {".DBT", ".FPT"};
 constexpr const char* kCopyNameInTheWay =
-    "%s is in the way of the list's copy: it may belong to another run on this list or be left from "
-    "one that was stopped. Move or delete it, then try again.";
+    "In the way of the list's copy, beside the list: %s. Such a file may belong to another run on this "
+    "list or be left from one that was stopped: move or delete it, then try again.";
 
 // Splits a path into everything before the extension and the extension (empty when none).
 void SplitExtension(const std::string& path, std::string& stem, std::string& extension) {
@@ -169,20 +169,22 @@ bool AddFieldsProcess::Start() {
 // written over or removed: the run is refused and the file named. A list with memo fields also
 // needs its copy's memo names free, as creating the copy writes its memo file.
 bool AddFieldsProcess::ClaimCopyName(const std::string& copyPath) {
-  std::string inTheWay;
+  std::string inTheWay;  // the file names, all beside the list
+  auto note = [&](const std::string& path) {
+    inTheWay += (inTheWay.empty() ? "" : ", ") + path.substr(path.find_last_of("\\/") + 1);
+  };
   HANDLE claim = CreateFileA(copyPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (claim == INVALID_HANDLE_VALUE) {
-    inTheWay = copyPath;
-  } else {
+  if (claim == INVALID_HANDLE_VALUE)
+    note(copyPath);
+  else
     CloseHandle(claim);
-    std::string copyStem, copyExtension;
-    SplitExtension(copyPath, copyStem, copyExtension);
-    if (m_bMemoFields)
-      for (const char* memo : kMemoExtensions)
-        if (inTheWay.empty() && Exists(copyStem + memo)) inTheWay = copyStem + memo;
-    if (inTheWay.empty()) return true;
-    DeleteFileA(copyPath.c_str());
-  }
+  std::string copyStem, copyExtension;
+  SplitExtension(copyPath, copyStem, copyExtension);
+  if (m_bMemoFields)
+    for (const char* memo : kMemoExtensions)
+      if (Exists(copyStem + memo)) note(copyStem + memo);
+  if (inTheWay.empty()) return true;
+  if (claim != INVALID_HANDLE_VALUE) DeleteFileA(copyPath.c_str());
   snprintf(m_szMessage, sizeof m_szMessage, kCopyNameInTheWay, inTheWay.c_str());
   return false;
 }

@@ -329,12 +329,14 @@ TEST_F(AddFields, AFileAtTheCopysNameIsLeftAloneAndTheRunRefused) {
     bool memos;
     const char* inTheWay;  // relative to the folder
     bool asLink;
+    const char* alsoInTheWay = nullptr;
   } const cases[] = {
       {"a user's file at the copy's name", false, "Members.TMP", false},
       {"the same name in another case", false, "members.tmp", false},
       {"a link to a user's file", false, "Members.TMP", true},
       {"a user's file at the memo copy's name", true, "Members~ADD.TMP", false},
       {"a user's file at the memo copy's memo name", true, "Members~ADD.DBT", false},
+      {"both of a memo copy's names, left from a stopped run", true, "Members~ADD.TMP", false, "Members~ADD.DBT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -348,10 +350,13 @@ TEST_F(AddFields, AFileAtTheCopysNameIsLeftAloneAndTheRunRefused) {
       ASSERT_EQ(symlink(precious.c_str(), inTheWay.c_str()), 0);
     else
       updatetest::writeFile(inTheWay, "the user's own text");
+    if (c.alsoInTheWay) updatetest::writeFile(caseFolder + "/" + c.alsoInTheWay, "left");
     const std::string before = readFile(path);
     EXPECT_FALSE(Run(members));
     EXPECT_FALSE(started);
-    EXPECT_NE(lowered(message).find(lowered(c.inTheWay)), std::string::npos) << message;
+    std::string named = std::string(": ") + c.inTheWay + (c.alsoInTheWay ? std::string(", ") + c.alsoInTheWay : "") + ".";
+    EXPECT_NE(lowered(message).find(lowered(named)), std::string::npos) << message;
+    if (c.alsoInTheWay) EXPECT_EQ(readFile(caseFolder + "/" + c.alsoInTheWay), "left");
     EXPECT_EQ(readFile(inTheWay), "the user's own text");
     EXPECT_EQ(readFile(precious), "the user's own text");
     EXPECT_EQ(readFile(path), before);
@@ -374,7 +379,7 @@ TEST_F(AddFields, ASecondRunOnTheSameListIsRefusedWhileTheFirstCopies) {
     AddFieldsProcess other(nullptr, &first.list, &job);
     other.CreateProgressWindow();
     EXPECT_FALSE(other.Start());
-    EXPECT_NE(std::string(other.GetMessage()).find("Members~ADD.TMP"), std::string::npos) << other.GetMessage();
+    EXPECT_NE(std::string(other.GetMessage()).find(": Members~ADD.TMP, Members~ADD.DBT."), std::string::npos) << other.GetMessage();
     other.DeleteTempFile();  // the user cancels the refused run
   }
   EXPECT_TRUE(Exists(running.GetNewFilePath())) << "the first run's copy stays";
