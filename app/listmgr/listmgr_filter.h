@@ -1,0 +1,29 @@
+// Ids of the filter builder's and the filter count's forms and their controls.
+#pragma once
+
+#define IDD_FILTER_BUILDER 476
+#define IDC_FILTER_ON 444
+#define IDC_FILTER_OFF 446
+#define IDC_FILTER_FIELDS 448
+#define IDC_FILTER_OPERATORS 451
+#define IDC_FILTER_VALUE 453
+#define IDC_FILTER_WHOLE_WORD 454
+#define IDC_FILTER_AND 456
+#define IDC_FILTER_OR 458
+#define IDC_FILTER_ACTIVE 460
+#define IDC_FILTER_ADD 462
+#define IDC_FILTER_EDIT 464
+#define IDC_FILTER_DELETE 466
+#define IDC_FILTER_RESTORE 468
+#define IDC_FILTER_COUNT 469
+#define IDC_FILTER_TOTAL 470
+#define IDC_FILTER_OK 154
+#define IDC_FILTER_CANCEL 155
+#define IDC_FILTER_HELP 7658
+
+#define IDD_FILTER_COUNT_PROG 477
+#define IDC_COUNT_CANCEL 471
+#define IDC_COUNT_GAUGE 472
+#define IDC_COUNT_IN_LIST 473
+#define IDC_COUNT_CURRENT 474
+#define IDC_COUNT_TOTAL 475
