@@ -1,6 +1,9 @@
 #include "AddFieldsProcess.h"
 
+#include <sys/stat.h>
+
 #include <climits>
+#include <utility>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -30,6 +33,7 @@ constexpr const char* kBackupMemoExtension = ".TBK";
 // A list with memo fields has its copy under a stem of its own: a table's memo file is named
 // after its stem, and "<list>.TMP" would create its memo file over the list's.
 constexpr const char* kMemoCopySuffix = "~ADD";
+constexpr const char* kEarlierBackupSuffix = "~OLD";
 const char* const kMemoExtensions[] = {".DBT", ".FPT"};
 constexpr const char* kCopyNameInTheWay =
     "In the way of the list's copy, beside the list: %s. Such a file may belong to another run on this "
@@ -276,17 +280,47 @@ AddFieldsProcess::SwapFiles AddFieldsProcess::FilesOf(const std::string& listPat
   files.list = FileBehind(listPath);
   files.copy = m_szNewFile;
   files.backup = m_backupPath;
+  {
+    std::string backupStem, backupExtension;
+    SplitExtension(m_backupPath, backupStem, backupExtension);
+    files.earlierBackup = backupStem + kEarlierBackupSuffix + backupExtension;
+  }
   files.withMemo = m_bMemoFields && !m_memoExtension.empty();
   if (files.withMemo) {
     std::string backupStem, backupExtension;
     SplitExtension(m_backupPath, backupStem, backupExtension);
     files.backupMemo = backupStem + kBackupMemoExtension;
+    files.earlierBackupMemo = backupStem + kEarlierBackupSuffix + kBackupMemoExtension;
     files.copyMemo = MemoPathOf(m_szNewFile);
     // The memo file as it is on disk (its name may differ in case from the table's rule).
     files.listMemo = FileBehind(MemoPathOf(listPath));
     files.listHadMemo = Exists(files.listMemo);
   }
   return files;
+}
+
+// An earlier run's backups make room for this run's under their names; a swap that does not
+// happen puts them back (where a backup needed to recover holds the name, they stay aside).
+// A folder at a backup's name is no backup: it stays, and stops the swap.
+void AddFieldsProcess::SetAsideEarlierBackups(const SwapFiles& files) {
+  for (const auto& [backup, earlier] : {std::pair{files.backup, files.earlierBackup},
+                                        std::pair{files.backupMemo, files.earlierBackupMemo}}) {
+    struct stat entry = {};
+    const std::string host = backup.empty() ? std::string() : win32::hostPath(backup.c_str());
+    if (!host.empty() && lstat(host.c_str(), &entry) == 0 && !S_ISDIR(entry.st_mode))
+      MoveFileExA(backup.c_str(), earlier.c_str(), MOVEFILE_REPLACE_EXISTING);
+  }
+}
+
+void AddFieldsProcess::EndEarlierBackups(const SwapFiles& files, bool swapped) {
+  for (const auto& [earlier, backup] : {std::pair{files.earlierBackup, files.backup},
+                                        std::pair{files.earlierBackupMemo, files.backupMemo}}) {
+    if (earlier.empty() || !Exists(earlier)) continue;
+    if (swapped)
+      DeleteFileA(earlier.c_str());
+    else
+      MoveFileExA(earlier.c_str(), backup.c_str(), 0);
+  }
 }
 
 void AddFieldsProcess::DropBackup(const SwapFiles& files) {
@@ -329,17 +363,18 @@ bool AddFieldsProcess::Finish() {
   }
   m_pNewFile.reset();
   const SwapFiles files = FilesOf(listPath);
-  DeleteFileA(files.backup.c_str());
-  if (files.withMemo) DeleteFileA(files.backupMemo.c_str());
+  SetAsideEarlierBackups(files);
 
   int32_t offset = 0;
   for (int16_t k = 0; k < m_pList->GetFieldCount(); ++k) offset += m_pList->GetFieldLength(k);
   FieldList* map = m_pList->GetFieldList();
   if (!m_pList->Close()) {
+    EndEarlierBackups(files, false);
     Abandon();
     return false;
   }
   if (!SwapIn(files)) {
+    EndEarlierBackups(files, false);
     Abandon();
     Reopen(listPath, map);
     return false;
@@ -350,9 +385,11 @@ bool AddFieldsProcess::Finish() {
     // The new list does not open: the old one comes back from the backup.
     if (listswap::RestoreFromBackup(files.backup, files.list, m_replace) && (!files.withMemo || RestoreMemo(files)))
       DropBackup(files);
+    EndEarlierBackups(files, false);
     Reopen(listPath, map);
     return false;
   }
+  EndEarlierBackups(files, true);
   MapNewFields(map, offset);
   FieldListWriter writer(*m_pList);
   return writer.Write();

@@ -393,3 +393,36 @@ TEST_F(AddFields, ASecondRunOnTheSameListIsRefusedWhileTheFirstCopies) {
 }
 
 }  // namespace
+
+namespace {
+
+// The backups of an earlier run (or a link where one was) are replaced only by a swap that
+// happens: a swap that fails leaves them as they were.
+TEST_F(AddFields, AnEarlierBackupIsReplacedOnlyByASwapThatHappens) {
+  const std::string path = folder + "/Members.dbf";
+  MemberList members(path, 5, true);
+  updatetest::writeFile(folder + "/MEMBERS.BAK", "the earlier backup");
+  updatetest::writeFile(folder + "/MEMBERS.TBK", "the earlier memo backup");
+  int replaces = 0;
+  auto failing = [&](AddFieldsProcess& process) {
+    process.SetReplaceStep([&](const std::string& from, const std::string& to) {
+      return ++replaces != 2 && listswap::ReplaceFile(from, to);  // the copy after its memo file
+    });
+  };
+  EXPECT_FALSE(Run(members, failing));
+  EXPECT_EQ(readFile(folder + "/MEMBERS.BAK"), "the earlier backup");
+  EXPECT_EQ(readFile(folder + "/MEMBERS.TBK"), "the earlier memo backup");
+  EXPECT_FALSE(Exists(folder + "/MEMBERS~OLD.BAK"));
+  EXPECT_FALSE(Exists(folder + "/MEMBERS~OLD.TBK"));
+
+  ASSERT_EQ(unlink((folder + "/MEMBERS.BAK").c_str()), 0);
+  ASSERT_EQ(symlink((folder + "/nowhere").c_str(), (folder + "/MEMBERS.BAK").c_str()), 0);
+  const std::string tableBefore = readFile(path), memoBefore = readFile(folder + "/Members.dbt");
+  ASSERT_TRUE(Run(members));
+  EXPECT_EQ(readFile(folder + "/MEMBERS.BAK"), tableBefore);
+  EXPECT_EQ(readFile(folder + "/MEMBERS.TBK"), memoBefore);
+  EXPECT_FALSE(Exists(folder + "/MEMBERS~OLD.BAK"));
+  EXPECT_FALSE(Exists(folder + "/MEMBERS~OLD.TBK"));
+}
+
+}  // namespace
