@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Dbmgr_Browse_Dlg.h"
+#include "ExportImportScreens.h"
 #include "dBaseNewFilters.h"
 #include "FileObject.h"
 #include "KR8W32App.h"
@@ -193,6 +194,14 @@ CView* CKR8W32View::SwapScreen(CView* current, CRuntimeClass* target, void (*bef
 }
 
 void CKR8W32View::OnListScreen(UINT id) {
+  if (id == ID_LIST_EXPORT) {
+    OpenExportScreen(this, 0);
+    return;
+  }
+  if (id == ID_LIST_IMPORT) {
+    OpenImportScreen(this);
+    return;
+  }
   if (id == ID_LIST_MODIFY && GetListDocument() && GetListDocument()->GetFileObject()) {
     dBMgrModifyList modify;
     modify.SetFileObject(GetListDocument()->GetFileObject());
