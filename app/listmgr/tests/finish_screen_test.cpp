@@ -1,8 +1,9 @@
 // The finish screen as a user meets it at the end of a list operation: its banner and the
 // backup line with the list's name, each button's screen and the way back to this one (the
-// filter builder also through its count, the export also through its filter detour, the pack
-// through "&Cancel" and through a run), Browse with its refusals, Help's page, the close keys,
-// and "Exit Vantrel", which closes the list (its filter saved) before the program ends.
+// filter builder also through its count, the export also through its filter detour and a run,
+// the pack through "&Cancel" and through a run), Browse with its refusals, Help's page, the
+// close keys, and "Exit Vantrel", which closes the list (its filter saved) before the program
+// ends.
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "AfxCommDlg.h"
 #include "ExportNthRecordOption.h"
 #include "FilterScreenTest.h"
 #include "ParameterObject.h"
@@ -18,6 +20,7 @@
 #include "listmgr_browse.h"
 #include "listmgr_export.h"
 #include "listmgr_finish.h"
+#include "nthrecselresult.h"
 
 namespace {
 
@@ -182,6 +185,25 @@ TEST_F(FinishScreen, ExportStartsFreshAndComesBackAlsoThroughItsFilterDetour) {
   EXPECT_EQ(entries(IDC_EXPORT_SELECTED), (std::vector<std::string>{"CITY"}));
   press(IDC_EXPORT_CANCEL);
   EXPECT_NE(finish(), nullptr) << "the export still ends here after the detour";
+
+  // A whole run: the options, the file, the result screen, and back here.
+  press(IDC_FINISH_EXPORT);
+  ::SendMessageA(control(IDC_EXPORT_AVAILABLE), LB_SETCURSEL, 0, 0);
+  driver.click(control(IDC_EXPORT_ADD_ALL));
+  const std::string out = folder.file("OUT.CSV");
+  driver.answerNextDialog([out](uitest::Driver& d, const uitest::DialogInfo& info) {
+    HWND types = ::GetDlgItem(info.dialog, AFX_IDC_FILE_TYPES);
+    ::SendMessageA(types, CB_SETCURSEL, 1, 0);  // comma-delimited
+    ::SendMessageA(info.dialog, WM_COMMAND, MAKEWPARAM(AFX_IDC_FILE_TYPES, CBN_SELCHANGE), LPARAM(types));
+    d.type(::GetDlgItem(info.dialog, AFX_IDC_FILE_NAME), out);
+    d.click(::GetDlgItem(info.dialog, IDOK));
+  });
+  press(IDC_EXPORT_SAVE);
+  ASSERT_NE(dynamic_cast<nthrecselresult*>(activeScreen()), nullptr) << "the result screen";
+  EXPECT_EQ(text(IDC_RESULT_EXPORTED), "5");
+  press(IDC_RESULT_OK);
+  EXPECT_NE(finish(), nullptr) << "the result's OK";
+  EXPECT_EQ(ListTestFolder::read(out).substr(0, 12), "\"N1\",\"CITY1\"");
 }
 
 TEST_F(FinishScreen, TheFilterDetourOfAnExportFromTheMenuEndsOnTheListScreen) {
