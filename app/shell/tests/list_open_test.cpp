@@ -72,6 +72,27 @@ TEST_F(ListOpening, TheStoredFieldMappingComesBackAndADamagedOneIsReportedAndDro
   EXPECT_STREQ(document()->GetTitle(), "MAP (2 records)");
 }
 
+// The settings file a first open makes, cut short by the file-size limit: the failure is shown,
+// the half-written file goes, and the list opens once there is room again.
+TEST_F(ListOpening, ASettingsFileThatCannotBeWrittenWholeIsReportedAndRemoved) {
+  writeTable(file("CUT.DBF"), {{"Ann", "Ames"}});
+  ASSERT_TRUE(start(""));
+  expectBox("OLE Failed on", "&OK");
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit limit = previous;
+  limit.rlim_cur = 4096;  // the new settings file takes more
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  CDocument* doc = app->OpenDocumentFile(file("CUT.DBF").c_str());
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  EXPECT_EQ(doc, nullptr);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  EXPECT_FALSE(exists(file("CUT.RQ7")));
+  ASSERT_NE(app->OpenDocumentFile(file("CUT.DBF").c_str()), nullptr);
+  EXPECT_STREQ(document()->GetTitle(), "CUT (1 record)");
+}
+
 // The rules file lives beside the program, which every test program of the build shares; the
 // case runs in a link of this program in a folder of its own.
 TEST_F(ListOpening, AutoFormatMatchesANewListByTheRulesBesideTheProgram) {
