@@ -98,18 +98,11 @@ TEST_F(ListOpening, ASettingsFileThatCannotBeWrittenWholeIsReportedAndRemoved) {
 TEST_F(ListOpening, AutoFormatMatchesANewListByTheRulesBesideTheProgram) {
   if (!std::getenv("VT32_AUTOFORMAT_CHILD")) {
     std::string own = processFolder("autoformat-program");
-    std::string program = own + "/app_shell_tests";
-    char self[4096] = {};
-    ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
-    ::unlink(program.c_str());
-    ASSERT_EQ(::link(self, program.c_str()), 0) << "the test sandbox must lie on the build's file system";
     std::ofstream(own + "/VTAUTO.INI") << "[Rules]\r\nF_COMPANY=LAST\r\nF_CITY=NOSUCH\r\n";
-    std::string command = "VT32_AUTOFORMAT_CHILD=1 '" + program +
-                          "' --gtest_filter=ListOpening.AutoFormatMatchesANewListByTheRulesBesideTheProgram >'" + own +
-                          "/output.txt' 2>&1";
-    int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readAll(own + "/output.txt");
-    ::unlink(program.c_str());
+    std::string output;
+    EXPECT_TRUE(runCaseFromFolder(own, "ListOpening.AutoFormatMatchesANewListByTheRulesBesideTheProgram",
+                                  "VT32_AUTOFORMAT_CHILD", output))
+        << output;
     return;
   }
   writeTable(file("AUTO.DBF"), {{"Cy", "Cole"}});
