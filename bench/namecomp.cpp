@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -142,9 +143,109 @@ double runPeer(std::map<std::string, int>* right) {
   return rate;
 }
 
+// --dump=FILE writes every output of every name under settings that reach each processor and
+// option, so that a change to the engine can be checked to give the same bytes.
+struct DumpSetting {
+  int primary, secondary, middle, population, aggression, spelling;
+  const char* salutations;  // AddSalutation kinds in order, as digits
+  const char *prefix, *suffix, *slug, *encoding;
+  bool company;
+};
+
+const DumpSetting kDumpSettings[] = {
+    {4, 4, 0, 2, 2, 0, "", "", "", "", "", false},
+    {7, 1, 0, 2, 2, 0, "", "", "", "", "", false},
+    {5, 4, 1, 3, 1, 0, "1", "", "", "", "", false},
+    {9, 9, 2, 1, 3, 1, "", "", "", "", "", false},
+    {8, 4, 0, 2, 2, 1, "123", "Dear ", ":", "Friend", "", false},
+    {1, 5, 0, 3, 3, 0, "30", "", ",", "Resident", "", false},
+    {2, 7, 1, 1, 1, 0, "2", "", "", "", "UTF-8", false},
+    {6, 8, 2, 2, 1, 1, "0", "To ", "", "", "windows-1252", false},
+    {3, 4, 0, 2, 2, 0, "", "", "", "", "", true},
+};
+
+// Names the benchmark's set lacks: suspect phrases, companies, particles, apostrophes, misspelt
+// given names, unmatched joins, punctuation and accented Latin-1 letters.
+const char* const kDumpExtras[] = {
+    "CURRENT RESIDENT", "ESTATE OF JOHN SMITH", "SMITH FAMILY TRUST", "ACME INC", "Widget Corporation LLC",
+    "JOHN VAN DER BERG", "MARY DE LA CRUZ", "PATRICK OBRIEN", "SEAN O'CONNOR", "MICHEAL JORDAN", "JOSPEH SMITH JR",
+    "JOHN &", "& MARY SMITH", "JOHN AND MARY SMITH", "MR AND MRS JOHN A SMITH III", "DR & MRS JAMES BROWN",
+    "SMITH, JOHN & MARY", "JONES, DR ROBERT", "J. R. R. TOLKIEN", "MARY-ANN SMITH-JONES", "mcdonald, ronald",
+    "MACDONALD DAVID", "REV. MARTIN L. KING JR.", "Ren\xE9" "e Fran\xE7ois", "JOS\xC9 GARC\xCD" "A", "\xC9" "MILE ZOLA",
+    "A", "", "   ", "SMITH", "JOHN", "JOHN SMITH 2ND", "JOHN SMITH ESQ", "PROF JANE Q PUBLIC PHD",
+    "JOHN SMITH & MARY JONES", "MR JOHN SMITH & MS MARY JONES", "JOHN & MARY & SUE SMITH", "LEE, KIM",
+    "MS. JORDAN TAYLOR", "JORDAN", "SMITH JOHN", "VON TRAPP MARIA", "BOXHOLDER", "UNKNOWN", "HOMEOWNER",
+    "MR JOHN SMITH DECEASED", "JOHN Q SMITH SR.", "D'ANGELO, MARIE", "JOHN  O  SMITH", "JOHN,SMITH",
+    "ST JOHN PAUL", "JOHN 3RD SMITH", "MRS JOHN SMITH", "THE HONORABLE JOHN SMITH", "JOHN SMITH, JR.",
+};
+
+int dumpOutputs(const char* file) {
+  FILE* out = std::fopen(file, "w");
+  if (!out) return 1;
+  static const char* const kKeys[] = {"QuillonPattern", "QuillonPatternNo", "QuillonNameType1", "QuillonNameType2",
+                                      "QuillonSplitType", "QuillonBitmap", "QuillonNameProfile",
+                                      "QuillonNameParseError"};
+  int index = 0;
+  for (const DumpSetting& setting : kDumpSettings) {
+    vkName name;
+    name.SetPrimaryNameHint(vkName::NameHints(setting.primary));
+    name.SetSecondaryNameHint(vkName::NameHints(setting.secondary));
+    name.SetMiddleNameLogic(vkName::MiddleNameLogic(setting.middle));
+    name.SetGenderPopulation(vkName::Population(setting.population));
+    name.SetGenderAggression(vkName::Aggression(setting.aggression));
+    name.SetFirstNameSpellingCorrection(setting.spelling);
+    for (const char* kind = setting.salutations; *kind; ++kind) name.AddSalutation(vkName::Salutations(*kind - '0'));
+    name.SetSalutationPrefix(setting.prefix);
+    name.SetSalutationSuffix(setting.suffix);
+    name.SetSalutationSlug(setting.slug);
+    initialise(name);
+    if (*setting.encoding) name.SetReserved("EncodingType", setting.encoding);
+    std::vector<std::string> all;
+    for (const LabelledName& row : names()) all.push_back(row.full);
+    all.insert(all.end(), std::begin(kDumpExtras), std::end(kDumpExtras));
+    for (const std::string& full : all) {
+      name.SetFullName(full.c_str());
+      int parsed = name.Parse();
+      std::fprintf(out, "%d\t%s\t%d", index, full.c_str(), parsed);
+      const char* fields[] = {name.GetPrefix(),  name.GetFirstName(),  name.GetMiddleName(),  name.GetLastName(),
+                              name.GetSuffix(),  name.GetPrefix2(),    name.GetFirstName2(),  name.GetMiddleName2(),
+                              name.GetLastName2(), name.GetSuffix2(),  name.GetGender(),      name.GetGender2(),
+                              name.GetSalutation()};
+      for (const char* field : fields) std::fprintf(out, "\t%s", field);
+      std::fprintf(out, "\t%s", name.GetStatusCode());
+      std::fprintf(out, "\t%s", name.GetErrorCode());
+      std::fprintf(out, "\t%s", name.GetChangeCode());
+      std::fprintf(out, "\t%s", name.GetResults());
+      for (const char* key : kKeys) std::fprintf(out, "\t%s", name.GetDebugInfo(key));
+      if (setting.company) std::fprintf(out, "\t%s", name.StandardizeCompany(full.c_str()));
+      std::fputc('\n', out);
+    }
+    ++index;
+  }
+  return std::fclose(out) == 0 ? 0 : 1;
+}
+
+// --parse=N parses the first N names as the benchmark does, once, for instruction counts (run
+// it under callgrind with N and with 0: the difference over N is the cost of a name).
+int parseOnly(long count) {
+  vkName name;
+  initialise(name);
+  const std::vector<LabelledName>& all = names();
+  for (long i = 0; i < count && !all.empty(); ++i) {
+    name.SetFullName(all[size_t(i) % all.size()].full.c_str());
+    name.Parse();
+    benchmark::DoNotOptimize(name.GetSalutation());
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--dump=", 7) == 0) return dumpOutputs(argv[i] + 7);
+    if (std::strncmp(argv[i], "--parse=", 8) == 0) return parseOnly(std::atol(argv[i] + 8));
+  }
   benchmark::Initialize(&argc, argv);
   std::map<std::string, int> peerRight;
   double peerRate = runPeer(&peerRight);

@@ -2,6 +2,8 @@
 #include "NameText.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "StrFunctions.h"
@@ -63,15 +65,20 @@ bool HasColumn(cNameLookup& table, const std::string& key, int n) { return table
 std::vector<std::string> SplitWords(const std::string& text) {
   std::vector<std::string> words;
   const char* data = text.data();
-  size_t size = text.size(), position = 0, count = 0;
-  for (size_t i = 0; i < size; ++i) count += data[i] != ' ' && (i == 0 || data[i - 1] == ' ');
-  if (!count) return words;
-  words.reserve(count);
+  size_t size = text.size(), position = 0;
+  // Names hold a few words: room for all of a short text's words at once, counted only in a
+  // long text.
+  size_t room = (size + 1) / 2;
+  if (room > 16) {
+    room = 0;
+    for (size_t i = 0; i < size; ++i) room += data[i] != ' ' && (i == 0 || data[i - 1] == ' ');
+  }
   while (position < size) {
     while (position < size && data[position] == ' ') ++position;
     if (position == size) break;
     size_t end = position;
     while (end < size && data[end] != ' ') ++end;
+    if (words.empty()) words.reserve(room);
     words.emplace_back(data + position, end - position);
     position = end;
   }
@@ -117,10 +124,43 @@ void CopyBounded(char* target, const char* source, size_t size) {
   target[length] = '\0';
 }
 
+double ReadDecimal(const std::string& text) {
+  // Up to 15 digits make an integer a double holds exactly, and a power of ten up to 10^22 is
+  // exact too: their quotient is rounded once, as the C library rounds the decimal.
+  static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  int64_t digits = 0;
+  int count = 0, decimals = 0;
+  bool period = false;
+  for (char c : text) {
+    if (c == '.' && !period) {
+      period = true;
+      continue;
+    }
+    if (c < '0' || c > '9' || count == 15) return std::atof(text.c_str());
+    digits = digits * 10 + (c - '0');
+    ++count;
+    decimals += period;
+  }
+  if (!count) return std::atof(text.c_str());
+  return double(digits) / kPowers[decimals];
+}
+
+long ReadInteger(const std::string& text) {
+  long value = 0;
+  if (text.empty() || text.size() > 18) return std::atol(text.c_str());
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::atol(text.c_str());
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
 bool IsGenericPrefix(const std::string& text) {
+  if (text.size() < 2 || text.size() > 4) return false;
   static const char* const generic[] = {"MR", "MR.", "MS", "MS.", "MRS", "MRS.", "MISS"};
   for (const char* g : generic)
-    if (SameNoCase(text, g)) return true;
+    if (std::strlen(g) == text.size() && StrCompareNoCase(text.c_str(), g) == 0) return true;
   return false;
 }
 
@@ -129,9 +169,10 @@ bool IsGenericPrefix(const std::string& text) {
 namespace proclib {
 
 int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i) {
-  if (i >= words.size()) return 0;
+  if (i >= words.size() || !table.MayBeginKey(words[i].c_str())) return 0;
   int longest = std::max(1, int(table.GetKeyWordMaximum()));
   int k = std::min(longest, int(words.size() - i));
+  if (k > 1 && !table.MayStartPhrase(words[i])) k = 1;
   if (k == 1) return table.Find(words[i].c_str()) ? 1 : 0;
   // The longest run first, then one word shorter at a time. A phrase longer than the key column
   // is never found, so only the runs that fit are built, on the stack when they are short.

@@ -27,6 +27,10 @@ bool SameNoCase(const std::string& a, const std::string& b);
 std::string WithoutPeriods(const std::string& text);
 // Copies at most size - 1 bytes and a NUL.
 void CopyBounded(char* target, const char* source, size_t size);
+// std::atof and std::atol of a table value; plain digits (with one period for the former) are
+// read here, everything else by the C library, with the same results.
+double ReadDecimal(const std::string& text);
+long ReadInteger(const std::string& text);
 // The generic salutation prefixes a title may replace.
 bool IsGenericPrefix(const std::string& text);
 

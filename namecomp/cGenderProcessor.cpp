@@ -55,8 +55,10 @@ char cGenderProcessor::DecideCode(char code) const {
   return ' ';
 }
 
-char cGenderProcessor::Decide(const std::string& firstName) {
-  for (std::string word : SplitWords(firstName)) {
+char cGenderProcessor::Decide(const std::string& firstName) { return DecideWords(SplitWords(firstName)); }
+
+char cGenderProcessor::DecideWords(const std::vector<std::string>& words) {
+  for (std::string word : words) {
     if (m_pCharTables)
       for (char& c : word) c = char(m_pCharTables->m_fold[static_cast<unsigned char>(c)]);
     if (!m_firstName->Find(word.c_str())) continue;
@@ -100,6 +102,10 @@ char cGenderProcessor::SuffixTitle(char* suffix, char* prefix, bool rewrite) {
 }
 
 int cGenderProcessor::CorrectFirstName(const std::string& firstName) {
+  return CorrectWords(firstName, SplitWords(firstName));
+}
+
+int cGenderProcessor::CorrectWords(const std::string& firstName, const std::vector<std::string>& source) {
   m_corrected = firstName;
   if (!(m_nOptions & kSpellingCorrection)) return 0;
   bool hasCapitals = false, hasSmall = false;
@@ -108,10 +114,11 @@ int cGenderProcessor::CorrectFirstName(const std::string& firstName) {
     if (m_pCharTables && m_pCharTables->m_upper[u] != u) hasSmall = true;
     if (m_pCharTables && m_pCharTables->m_lower[u] != u) hasCapitals = true;
   }
-  std::vector<std::string> words = SplitWords(firstName);
+  std::vector<std::string> words;  // the words with their fixes, once one is fixed
   int result = 0;
-  for (std::string& word : words) {
-    if (!HasColumn(*m_firstName, word, 3) || !m_firstNameFix->Find(word.c_str())) continue;
+  for (size_t w = 0; w < source.size(); ++w) {
+    // The small fix table first: it refuses most words at once.
+    if (!m_firstNameFix->Find(source[w].c_str()) || !HasColumn(*m_firstName, source[w], 3)) continue;
     std::string fixed = ColumnOf(*m_firstNameFix, 2);
     if (fixed.empty()) continue;
     for (size_t i = 0; i < fixed.size(); ++i) {
@@ -119,10 +126,11 @@ int cGenderProcessor::CorrectFirstName(const std::string& firstName) {
       bool capital = hasCapitals && !hasSmall ? true : (!hasCapitals && hasSmall ? false : i == 0);
       if (m_pCharTables) fixed[i] = char(capital ? m_pCharTables->m_upper[u] : m_pCharTables->m_lower[u]);
     }
-    word = fixed;
+    if (words.empty()) words = source;
+    words[w] = fixed;
     result = kCorrectedSpelling;
   }
-  m_corrected = JoinWords(words);
+  m_corrected = JoinWords(words.empty() ? source : words);
   return result;
 }
 
@@ -139,11 +147,11 @@ int cGenderProcessor::Genderize(char* prefix, const char* firstName, char* suffi
     std::string letter = ColumnOf(*m_prefix, 2);
     if (!letter.empty()) m_cGender = letter[0];
   }
-  char decided = first.empty() ? ' ' : Decide(first);
+  char decided = first.empty() ? ' ' : DecideWords(firstWords);
   if (m_cGender == ' ') m_cGender = decided;
   if (m_cGender == ' ' && *suffix) SuffixTitle(suffix, nullptr, false);
 
-  if (*prefix && !(m_nOptions & kDecideWithPrefix)) return CorrectFirstName(first);
+  if (*prefix && !(m_nOptions & kDecideWithPrefix)) return CorrectWords(first, firstWords);
   if (!*prefix && (m_nOptions & kTitleFromSuffix) && *suffix) {
     char before = m_cGender;
     m_cGender = ' ';
@@ -152,15 +160,15 @@ int cGenderProcessor::Genderize(char* prefix, const char* firstName, char* suffi
     if (before != ' ') m_cGender = before;
     // A suffix that was nothing but the title it gave is not kept beside it.
     if (m_rewrittenSuffix.empty() && *prefix && WithoutPeriods(suffix) == WithoutPeriods(prefix)) *suffix = '\0';
-    if (letter != ' ' && *prefix && prefix[0] != ' ') return CorrectFirstName(first);
+    if (letter != ' ' && *prefix && prefix[0] != ' ') return CorrectWords(first, firstWords);
   }
   if (first.empty() || initialsOnly) return kNoUsableFirstName;
   for (size_t i = 0; i < firstWords.size(); ++i)
     if (PhraseAt(*m_dualIndicator, firstWords, i)) return kDualIndicator;
   switch (decided) {
-    case 'F': m_letterText = m_female; return CorrectFirstName(first);
-    case 'M': m_letterText = m_male; return CorrectFirstName(first);
-    case 'N': m_letterText = m_neutral; return CorrectFirstName(first) | kNeutralFirstName;
+    case 'F': m_letterText = m_female; return CorrectWords(first, firstWords);
+    case 'M': m_letterText = m_male; return CorrectWords(first, firstWords);
+    case 'N': m_letterText = m_neutral; return CorrectWords(first, firstWords) | kNeutralFirstName;
     default: m_letterText = m_neutral; return kUnknownFirstName;
   }
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cNameLookup.h"
 #include "cProcessor.h"
@@ -45,6 +46,9 @@ class cGenderProcessor : public cProcessor {
 
  private:
   char DecideCode(char code) const;
+  // Decide and CorrectFirstName on the given name's words, split once for both.
+  char DecideWords(const std::vector<std::string>& words);
+  int CorrectWords(const std::string& firstName, const std::vector<std::string>& words);
 
   int m_nOptions;
   int m_nAggression;

@@ -18,7 +18,11 @@ std::string bare(std::string word) {
 
 // A blank on both sides of every '&' and '+', so that each stands as a word of its own.
 std::string spacedConjunctions(const std::string& text) {
+  bool joins = false;
+  for (char c : text) joins = joins || c == '&' || c == '+';
+  if (!joins) return text;
   std::string spaced;
+  spaced.reserve(text.size() + 8);
   for (char c : text) {
     if (c == '&' || c == '+') {
       if (!spaced.empty() && spaced.back() != ' ') spaced += ' ';
@@ -95,10 +99,10 @@ void cNameProcessor::Classify(const Words& words, int mode, std::string* classes
 
 bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* first, std::string* second, int* mask1,
                                    int* mask2) {
-  std::vector<char> buffer(fullName.size() + 1);
-  std::memcpy(buffer.data(), fullName.c_str(), fullName.size() + 1);
-  cProcessor::Normalize(buffer.data(), kDualSeparators);
-  Words words = SplitWords(spacedConjunctions(buffer.data()));
+  std::string buffer = fullName;
+  cProcessor::Normalize(&buffer[0], kDualSeparators);
+  buffer.resize(std::strlen(buffer.c_str()));
+  Words words = SplitWords(spacedConjunctions(buffer));
 
   // Indicators that mean nothing for the split ("ET AL") are dropped.
   Words kept;

@@ -1,4 +1,5 @@
 // cNameProcessor: scoring the order of a name's words from table evidence.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -78,7 +79,16 @@ static_assert(sizeof kRules / sizeof kRules[0] == 52, "the order rule table has 
 
 enum { kFull, kInverse, kFirstNames, kLastNames };
 
+// The characters that part words when an order is scored.
+constexpr std::array<bool, 256> orderSeparators() {
+  std::array<bool, 256> table{};
+  for (const char* c = "!@#$%^*()_=+:;<>/\\"; *c; ++c) table[static_cast<unsigned char>(*c)] = true;
+  return table;
+}
+constexpr std::array<bool, 256> kOrderSeparators = orderSeparators();
+
 std::string withoutApostrophes(const std::string& word) {
+  if (word.find('\'') == std::string::npos) return word;
   std::string result;
   for (char c : word)
     if (c != '\'') result += c;
@@ -236,12 +246,12 @@ void cNameProcessor::ApplyRuleTable(const Words& source, int mask, Scores* score
   long bestFirst = 0, bestLast = 0;
   for (size_t i = 0; i < m; ++i) {
     if (Select(words[i], kInFirst)) {
-      long frequency = std::atol(ColumnOf(*m_firstName, 4).c_str());
+      long frequency = ReadInteger(ColumnOf(*m_firstName, 4));
       value[i] |= frequency > 0 ? 0x3 : 0x1;
       if (frequency > 0 && (lowestFirst < 0 || frequency < bestFirst)) lowestFirst = int(i), bestFirst = frequency;
     }
     if (Select(words[i], kInLast)) {
-      long frequency = std::atol(ColumnOf(*m_lastName, 2).c_str());
+      long frequency = ReadInteger(ColumnOf(*m_lastName, 2));
       value[i] |= frequency > 0 ? 0x18 : 0x8;
       if (frequency > 0 && (lowestLast < 0 || frequency < bestLast)) lowestLast = int(i), bestLast = frequency;
     }
@@ -286,7 +296,7 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
 
   std::string plain = text;
   for (char& c : plain)
-    if (c && std::strchr("!@#$%^*()_=+:;<>/\\", c)) c = ' ';
+    if (kOrderSeparators[static_cast<unsigned char>(c)]) c = ' ';
   size_t comma = plain.find(',');
   std::string noCommas = plain;
   for (char& c : noCommas)

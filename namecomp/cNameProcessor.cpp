@@ -17,10 +17,10 @@ const char kNameSeparators[] = "!@#$%^*(),_=+:;<> ";
 const char kInverseSeparators[] = "!@#$%^&*()_=+,:;<>/\\ ";
 
 std::string normalized(cNameProcessor& processor, const std::string& text, const char* separators) {
-  std::vector<char> buffer(text.size() + 1);
-  std::memcpy(buffer.data(), text.c_str(), text.size() + 1);
-  processor.Normalize(buffer.data(), separators);
-  return buffer.data();
+  std::string buffer = text;
+  processor.Normalize(&buffer[0], separators);
+  buffer.resize(std::strlen(buffer.c_str()));
+  return buffer;
 }
 
 void appendWord(std::string& text, const std::string& word) {
@@ -140,7 +140,7 @@ cNameLookup* cNameProcessor::TableOf(int bit) {
 cNameProcessor::WordFacts& cNameProcessor::FactsOf(const std::string& w, int bit) {
   WordFacts* facts = nullptr;
   for (WordFacts& known : m_facts)
-    if (known.word == w) {
+    if (known.word.size() == w.size() && (w.empty() || known.word[0] == w[0]) && known.word == w) {
       facts = &known;
       break;
     }
@@ -186,7 +186,7 @@ bool cNameProcessor::Ratio(const std::string& w, double* ratio) {
       else if (last && !first) text = "9999.99";
     }
     facts.ratioState = text.empty() ? kNoRatio : kHasRatio;
-    if (!text.empty()) facts.ratio = std::atof(text.c_str());
+    if (!text.empty()) facts.ratio = ReadDecimal(text);
   }
   if (facts.ratioState == kNoRatio) return false;
   *ratio = facts.ratio;

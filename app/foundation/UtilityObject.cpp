@@ -25,10 +25,16 @@ void UtilityObject::TrimLeft(char* text) {
   if (blanks > 0) memmove(text, text + blanks, strlen(text + blanks) + 1);
 }
 
+// Only the file name's own extension goes: a dot in a folder name, or the case of the folder
+// and the name, would make a path to another file.
 void UtilityObject::ReplaceExtensionUpper(char* text, const char* extension) {
-  char* dot = strchr(text, '.');
-  strcpy(dot ? dot : text + strlen(text), extension);
-  ToUpper(text);
+  char* name = text;
+  for (char* p = text; *p; ++p)
+    if (*p == '/' || *p == '\\') name = p + 1;
+  char* dot = strrchr(name, '.');
+  char* tail = dot ? dot : name + strlen(name);
+  strcpy(tail, extension);
+  ToUpper(tail);
 }
 
 char* UtilityObject::SetExtension(char* path, const char* extension) {

@@ -15,7 +15,8 @@ class UtilityObject {
   static int TrimRight(char* text);
   // Removes leading blanks (byte 32 only).
   static void TrimLeft(char* text);
-  // Replaces everything from the first '.' (or the end) by the extension, then uppercases all.
+  // Replaces the file name's extension (from its last '.', or appends at the end) by the
+  // extension in upper case; the folders and the name keep their case.
   static void ReplaceExtensionUpper(char* text, const char* extension);
   // Cuts the path at a '.' among its last six characters, if any, and appends the extension.
   static char* SetExtension(char* path, const char* extension);

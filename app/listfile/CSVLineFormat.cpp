@@ -57,14 +57,21 @@ void CSVLineFormat::SplitFields(const std::string& line, char delimiter, std::ve
 }
 
 std::string CSVLineFormat::BuildLine(const std::vector<std::string>& fields, char delimiter) {
+  size_t size = 2;
+  for (const std::string& field : fields) size += field.size() + 3;
   std::string line;
+  line.reserve(size);
   for (size_t n = 0; n < fields.size(); ++n) {
     if (n > 0) line += delimiter;
     line += kQuote;
-    for (char c : fields[n]) {
-      line += c;
-      if (c == kQuote) line += kQuote;
+    // Whole runs up to each quote, which is doubled.
+    const std::string& field = fields[n];
+    size_t start = 0;
+    for (size_t quote; (quote = field.find(kQuote, start)) != std::string::npos; start = quote + 1) {
+      line.append(field, start, quote + 1 - start);
+      line += kQuote;
     }
+    line.append(field, start, std::string::npos);
     line += kQuote;
   }
   line += "\r\n";

@@ -47,11 +47,13 @@ bool CSVObject::OpenFile(const char* path) {
   if (!path) return false;
   m_pFile = openExisting(path, m_bReadOnly);
   m_bEndsWithLineEnd.reset();
+  m_pending.clear();
   return m_pFile != nullptr;
 }
 
 void CSVObject::CloseFile() {
   m_pFile.reset();
+  m_pending.clear();
   m_bFileOpen = false;
   m_bReadOnly = false;
 }
@@ -166,7 +168,7 @@ bool CSVObject::PutField(int16_t index, const char* value) {
 }
 
 bool CSVObject::AppendBlankRecord() {
-  if (!m_pFile || m_bReadOnly || !WriteChangedRecord()) return false;
+  if (!m_pFile || m_bReadOnly || !QueueChangedRecord()) return false;
   for (std::string& field : m_fields) field.clear();
   m_bRecordChanged = false;
   return true;
@@ -177,30 +179,39 @@ bool CSVObject::SetDelimiter(char delimiter) {
   return true;
 }
 
-bool CSVObject::WriteChangedRecord() {
+bool CSVObject::WriteChangedRecord() { return QueueChangedRecord() && WritePending(); }
+
+bool CSVObject::QueueChangedRecord() {
   if (!m_bRecordChanged) return true;
   if (!m_pFile || m_bReadOnly) {
     m_nErrorCode = kErrorWriteFailed;
     return false;
   }
-  uint64_t end = fileSize(*m_pFile);
-  if (!m_bEndsWithLineEnd) {
+  if (m_pending.empty() && !m_bEndsWithLineEnd) {
+    uint64_t end = fileSize(*m_pFile);
     char last = '\n';
     m_bEndsWithLineEnd = end == 0 || (m_pFile->Seek(ULONGLONG(end - 1)) && m_pFile->Read(&last, 1) &&
                                       m_pFile->GetTransferCount() == 1 && (last == '\n' || last == '\r'));
   }
   // A last line without its line end would run into the appended record.
-  std::string line = *m_bEndsWithLineEnd ? std::string() : std::string("\r\n");
-  line += CSVLineFormat::BuildLine(m_fields, m_chDelimiter);
-  if (line.size() > std::numeric_limits<DWORD>::max() || !m_pFile->Seek(ULONGLONG(end)) ||
-      !m_pFile->Write(line.data(), static_cast<DWORD>(line.size())) ||
-      m_pFile->GetTransferCount() != line.size()) {
+  if (m_pending.empty() && !*m_bEndsWithLineEnd) m_pending = "\r\n";
+  m_pending += CSVLineFormat::BuildLine(m_fields, m_chDelimiter);
+  m_bEndsWithLineEnd = true;
+  m_bRecordChanged = false;
+  return m_pending.size() < kPendingLimit || WritePending();
+}
+
+bool CSVObject::WritePending() {
+  if (m_pending.empty()) return true;
+  uint64_t end = fileSize(*m_pFile);
+  if (m_pending.size() > std::numeric_limits<DWORD>::max() || !m_pFile->Seek(ULONGLONG(end)) ||
+      !m_pFile->Write(m_pending.data(), static_cast<DWORD>(m_pending.size())) ||
+      m_pFile->GetTransferCount() != m_pending.size()) {
     m_nErrorCode = kErrorWriteFailed;
-    // No half record stays behind: the file ends where it did, and the record waits.
+    // No half record stays behind: the file ends where it did, and the lines wait.
     if (!m_pFile->Seek(ULONGLONG(end)) || !SetEndOfFile(m_pFile->GetHandle())) m_bEndsWithLineEnd.reset();
     return false;
   }
-  m_bEndsWithLineEnd = true;
-  m_bRecordChanged = false;
+  m_pending.clear();
   return true;
 }

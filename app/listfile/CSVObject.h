@@ -89,8 +89,14 @@ class CSVObject : public FileBase {
   // Reads and trims the next record; false at the end of the pass.
   bool ReadTrimmedRecord(std::string& record);
   void StartPass();
-  // Appends the changed record as a new line; true when nothing had to be written.
+  // Appends the changed record as a new line, and every line still waiting before it; true
+  // when nothing had to be written.
   bool WriteChangedRecord();
+  // Adds the changed record's line to those waiting to be written; they go out once they fill
+  // kPendingLimit bytes or at the next other operation, so an export of many records is not
+  // a write call per record. False when a write this caused failed.
+  bool QueueChangedRecord();
+  bool WritePending();
   void CloseFile();
 
   std::unique_ptr<cFile> m_pFile;
@@ -102,4 +108,6 @@ class CSVObject : public FileBase {
   CSVRecordReader m_reader;
   // Whether the file's last byte ends a line; learnt at the first write.
   std::optional<bool> m_bEndsWithLineEnd;
+  static constexpr size_t kPendingLimit = 64 * 1024;
+  std::string m_pending;  // whole lines not yet written, the separating line end included
 };

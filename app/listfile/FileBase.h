@@ -72,6 +72,8 @@ class FileBase {
   virtual bool UndeleteRecord() = 0;
   virtual bool IsRecordDeleted() = 0;
   virtual bool HasError();
+  // The code of the last failure (a table library code for dBase-family files), 0 when none.
+  int32_t GetErrorCode() const { return m_nErrorCode; }
   virtual const char* GetErrorText() = 0;
   // The next table name of a multi-table source; the base has none.
   virtual std::string GetTableName(bool restart);

@@ -164,6 +164,7 @@ class FileObject {
   // Errors.
   bool HasError() { return m_pFormat && m_pFormat->HasError(); }
   const char* GetErrorText() { return m_pFormat ? m_pFormat->GetErrorText() : nullptr; }
+  int32_t GetErrorCode() const { return m_pFormat ? m_pFormat->GetErrorCode() : 0; }
 
   // The name of the list field mapped to the named file field, or null.
   const char* GetListNameOfFileField(const char* fileFieldName);

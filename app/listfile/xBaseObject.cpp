@@ -317,6 +317,17 @@ bool xBaseObject::GetFieldText(int16_t index, std::string& value) {
   return true;
 }
 
+bool xBaseObject::GetMemoText(int16_t index, std::string& text) {
+  const xBaseFieldEntry* entry = Entry(index);
+  if (!entry || entry->type != 'M') return false;
+  int32_t length = _DBGetMemo(m_nHandle, index, nullptr, 0);
+  if (length < 0) return KeepLibraryError();
+  text.assign(size_t(length) + 1, '\0');
+  if (_DBGetMemo(m_nHandle, index, &text[0], length + 1) < 0) return KeepLibraryError();
+  text.resize(size_t(length));
+  return true;
+}
+
 bool xBaseObject::PutMemoText(int16_t index, const std::string& text) {
   if (text.size() > size_t(INT32_MAX)) return false;
   if (_DBPutMemo(m_nHandle, index, text.data(), int32_t(text.size())) < 0) return KeepLibraryError();

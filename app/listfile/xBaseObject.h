@@ -89,6 +89,9 @@ class xBaseObject : public FileBase {
   // The value of field index of the current record whole, however long the field (trailing
   // blanks removed, as GetField gives it); false when it cannot be read.
   bool GetFieldText(int16_t index, std::string& value);
+  // The memo text of field index of the current record (empty for an empty memo); false when
+  // the field is no memo field or its memo cannot be read.
+  bool GetMemoText(int16_t index, std::string& text);
   // Writes the text as the memo of field index of the current record and stores the record.
   bool PutMemoText(int16_t index, const std::string& text);
 

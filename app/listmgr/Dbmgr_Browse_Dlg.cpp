@@ -7,10 +7,10 @@
 #include "AbortMsgBox.h"
 #include "BrowseGrid_dlg.h"
 #include "BrwsSearch.h"
-#include "CHyperLink.h"
 #include "CWaitCursor.h"
 #include "FileObject.h"
 #include "GoldGoToBox.h"
+#include "MainFrm.h"
 #include "MsgBoxObj.h"
 #include "TextFunctions.h"
 #include "listmgr_browse.h"
@@ -28,10 +28,6 @@ const char kNoRecordsToBrowse[] = "You have no records to browse!\nPlease reset 
 const char kNoMatches[] = "\nNo matches found";
 const char kStartOver[] = "\nDo you want to start from the beginning of the file?";
 const char kMessageCaption[] = "Message";
-const char kHelpPage[] = "/vt/vthelp.asp?page=dBBrowse";
-// Where the help pages live: set by the site, as the transfer addresses are; none built in.
-const char kHelpSection[] = "Internet Settings";
-const char kHelpEntry[] = "Help Address";
 
 bool isWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
@@ -250,15 +246,8 @@ void Dbmgr_Browse_Dlg::ShowNotFound() {
 
 // Help.
 
-void Dbmgr_Browse_Dlg::ShowHelpPage() {
-  CString host = AfxGetApp() ? AfxGetApp()->GetProfileString(kHelpSection, kHelpEntry, "") : CString();
-  if (host.IsEmpty()) {
-    ShowAbortMsg("The address of the help pages is not set.", kMessageCaption);
-    return;
-  }
-  CHyperLink link;
-  link.OpenLink((std::string(static_cast<LPCSTR>(host)) + kHelpPage).c_str(), SW_SHOWNORMAL);
-}
+// The help host is the installation's, as for every other help page of the program.
+void Dbmgr_Browse_Dlg::ShowHelpPage() { CMainFrame::OpenPage(CMainFrame::HelpAddress("dBBrowse")); }
 
 void Dbmgr_Browse_Dlg::OnHelpButton() { ShowHelpPage(); }
 

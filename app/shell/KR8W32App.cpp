@@ -200,8 +200,12 @@ BOOL CKR8W32App::InitInstance() {
 }
 
 CDocument* CKR8W32App::OpenDocumentFile(LPCSTR fileName) {
-  // One list window at a time: the open one closes before the next opens.
-  if (GetOpenDocumentCount() > 0) CloseAllDocuments(FALSE);
+  // One list window at a time: the open one closes before the next opens, but never under a
+  // running process screen (a recent file chosen during a count would pull the list away).
+  if (GetOpenDocumentCount() > 0) {
+    if (RefuseCloseWhileProcessing()) return nullptr;
+    CloseAllDocuments(FALSE);
+  }
   return CWinApp::OpenDocumentFile(fileName);
 }
 

@@ -3,12 +3,16 @@
 #include <cstring>
 
 #include "Dbmgr_Browse_Dlg.h"
+#include "ExportImportScreens.h"
 #include "dBaseNewFilters.h"
 #include "FileObject.h"
 #include "KR8W32App.h"
 #include "KR8W32Doc.h"
 #include "MainFrm.h"
 #include "ServicesStore.h"
+#include "dBMgrModifyList.h"
+#include "dBMgrDeleteRecallRecords.h"
+#include "dBMgrPack.h"
 #include "vt32_shell.h"
 
 IMPLEMENT_DYNCREATE(CKR8W32View, CKR8View)
@@ -190,6 +194,22 @@ CView* CKR8W32View::SwapScreen(CView* current, CRuntimeClass* target, void (*bef
 }
 
 void CKR8W32View::OnListScreen(UINT id) {
+  if (id == ID_LIST_EXPORT) {
+    OpenExportScreen(this, 0);
+    return;
+  }
+  if (id == ID_LIST_IMPORT) {
+    OpenImportScreen(this);
+    return;
+  }
+  if (id == ID_LIST_MODIFY && GetListDocument() && GetListDocument()->GetFileObject()) {
+    dBMgrModifyList modify;
+    modify.SetFileObject(GetListDocument()->GetFileObject());
+    modify.DoModal();
+    return;
+  }
+  if (id == ID_LIST_DELETE || id == ID_LIST_RECALL) return dBMgrDeleteRecallRecords::Start(this, id == ID_LIST_DELETE);
+  if (id == ID_LIST_PACK) return static_cast<void>(SwapScreen(this, RUNTIME_CLASS(dBMgrPack)));
   if (id == ID_LIST_FILTER) {
     dBaseNewFilters::Open(this, dBaseNewFilters::kFromListScreen);
     return;

@@ -7,6 +7,7 @@
 
 #include "NameDataFixture.h"
 #include "NameTables.h"
+#include "NameText.h"
 #include "cCharTables.h"
 #include "cDatabaseLookup.h"
 #include "cException.h"
@@ -185,6 +186,50 @@ TEST(NameTables, TheKeyIndexFindsWhatBisectionFindsThroughKeyTables) {
       if (expected) EXPECT_EQ(column(indexed, key.c_str(), 1), column(bisection, key.c_str(), 1)) << key;
     }
   }
+}
+
+// The longest phrase at each word, as trying every run of words from the longest finds it, with
+// and without key tables that drop a character (phrases then are not known by their words).
+TEST(NameTables, PhrasesAreFoundAsTryingEveryRunFindsThem) {
+  NameDataFixture data;
+  data.tables["Prefix"].rows.push_back({"MR AND MRS", "", "", "Mr. and Mrs."});
+  data.tables["Prefix"].rows.push_back({"DR#", "", "", "Dr."});
+  std::string folder = data.write();
+  cCharTables dropping;
+  dropping.m_translate[static_cast<unsigned char>('#')] = 0;
+  const std::vector<std::vector<std::string>> names = {
+      {"MR", "AND", "MRS", "JOHN", "SMITH"}, {"mr", "and", "mrs"}, {"MR", "AND"}, {"JOHN", "ET", "AL"},
+      {"ET", "al", "MARY"}, {"MR#", "AND", "MRS"}, {"#MR", "AND", "MRS"}, {"#ET", "AL"}, {"DR#", "JOHN"},
+      {"DR", "AND", "MRS."}, {"AND", "&"}};
+  const cCharTables* const keyTables[] = {nullptr, &dropping};
+  for (const cCharTables* tables : keyTables)
+    for (const char* name : {"Prefix", "DualIndicator"}) {
+      SCOPED_TRACE(std::string(name) + (tables ? " dropping #" : ""));
+      cDatabaseLookup table = load(folder, name);
+      cLookup reference(table);
+      cNameLookup indexed(table, nullptr);
+      reference.SetKeyTables(tables);
+      indexed.SetKeyTables(tables);
+      for (const std::vector<std::string>& words : names)
+        for (size_t i = 0; i < words.size(); ++i) {
+          int expected = 0;
+          for (size_t n = std::min(words.size() - i, size_t(table.GetKeyWordMaximum())); n >= 1 && !expected; --n)
+            if (reference.Find(JoinWords(words, i, i + n).c_str())) expected = int(n);
+          EXPECT_EQ(PhraseAt(indexed, words, i), expected) << JoinWords(words) << " at " << i;
+        }
+    }
+}
+
+// Table values read as numbers give what the C library gives, the quick forms and the rest.
+TEST(NameTables, NumbersReadFromTablesAreTheCLibrarysNumbers) {
+  for (const char* text : {"0", "0.00", "9999.99", "0.35", "1.1", "0.1", "123456789012345", "1234567890123456",
+                           "0.000000000000001", "12.345678901234567", ".5", "5.", ".", "1.2.3", "-0.5", "+2", "1e3",
+                           " 7", "7 ", "0x10", "", "00042", "3.14159265358979"}) {
+    EXPECT_EQ(ReadDecimal(text), std::atof(text)) << text;
+    EXPECT_EQ(ReadInteger(text), std::atol(text)) << text;
+  }
+  EXPECT_EQ(ReadInteger("999999999999999999"), 999999999999999999L);
+  EXPECT_EQ(ReadInteger("99999999999999999999"), std::atol("99999999999999999999"));
 }
 
 }  // namespace

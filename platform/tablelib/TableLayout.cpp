@@ -41,11 +41,14 @@ const VariantRow kVariants[] = {
     {10, {0x03, 0x03, MemoStyle::DbaseIV, false, false}},   // ACT / GoldMine
 };
 
+// The service result sets name fields with an inner blank ("SIC DESC"), which dBase readers
+// take; a blank at either end would be lost by every reader that trims names.
 bool ValidFieldName(const char* name, size_t length) {
   if (length == 0 || length > size_t(kMaxFieldNameLength)) return false;
+  if (name[0] == ' ' || name[length - 1] == ' ') return false;
   for (size_t i = 0; i < length; ++i) {
     unsigned char c = static_cast<unsigned char>(name[i]);
-    if (c <= ' ' || c == 0x7F) return false;
+    if (c < ' ' || c == 0x7F) return false;
   }
   return true;
 }

@@ -64,11 +64,12 @@ TEST(UtilityObject, ExtensionRules) {
     const char* replaceUpper;
   } cases[] = {
       {"D:\\LISTS\\JOB.DBF", ".ZIP", "D:\\LISTS\\JOB.ZIP", "D:\\LISTS\\JOB.ZIP"},
-      {"D:\\A.B\\LISTFILE", ".ZIP", "D:\\A.B\\LISTFILE.ZIP", "D:\\A.ZIP"},
+      {"D:\\A.B\\LISTFILE", ".ZIP", "D:\\A.B\\LISTFILE.ZIP", "D:\\A.B\\LISTFILE.ZIP"},
       {"X.DB", ".ZIP", "X.ZIP", "X.ZIP"},
-      {"d:\\data.old\\list.dbf", ".bak", "d:\\data.old\\list.bak", "D:\\DATA.BAK"},
-      {"noext", ".tmp", "noext.tmp", "NOEXT.TMP"},
-      {"caf\xE9.dbf", ".ud2", "caf\xE9.ud2", "CAF\xE9.UD2"},  // only ASCII letters change case
+      {"d:\\data.old\\list.dbf", ".bak", "d:\\data.old\\list.bak", "d:\\data.old\\list.BAK"},
+      {"/home/ann/my.lists/Mail.List.dbf", ".tmp", "/home/ann/my.lists/Mail.List.tmp", "/home/ann/my.lists/Mail.List.TMP"},
+      {"noext", ".tmp", "noext.tmp", "noext.TMP"},
+      {"caf\xE9.dbf", ".ud2", "caf\xE9.ud2", "caf\xE9.UD2"},
   };
   for (const Case& c : cases) {
     char buffer[64];

@@ -203,24 +203,34 @@ TEST(CSVObject, AReadOnlyFileOpensForReadingAndRefusesChanges) {
   EXPECT_EQ(bytes, ListTestFolder::read(path));
 }
 
-TEST(CSVObject, AFailedWriteIsReportedAndTheRecordKept) {
+TEST(CSVObject, AFailedWriteIsReportedAndTheRecordsKept) {
   ListTestFolder folder;
   std::string path = folder.file("out.csv");
   CSVObject file;
   ASSERT_TRUE(file.Create(path.c_str(), nullptr, 3, 14));
   ASSERT_TRUE(file.AppendBlankRecord());
   file.PutField(0, "kept");
+  std::string expected = "\"kept\",\"\",\"\"\r\n";
   signal(SIGXFSZ, SIG_IGN);
   rlimit saved;
   getrlimit(RLIMIT_FSIZE, &saved);
   rlimit tight = saved;
   tight.rlim_cur = 4;
   ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &tight));
-  EXPECT_FALSE(file.AppendBlankRecord());
+  // Appended lines wait to be written together; the append whose write meets the limit fails.
+  bool refused = false;
+  for (int i = 0; i < 10000 && !refused; ++i) {
+    refused = !file.AppendBlankRecord();
+    if (refused) break;
+    std::string value = "record " + std::to_string(i);
+    file.PutField(0, value.c_str());
+    expected += "\"" + value + "\",\"\",\"\"\r\n";
+  }
+  EXPECT_TRUE(refused);
   EXPECT_TRUE(file.HasError());
   ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &saved));
-  EXPECT_TRUE(file.Close()) << "the kept record is written once the file may grow again";
-  EXPECT_EQ("\"kept\",\"\",\"\"\r\n", ListTestFolder::read(path)) << "no half record stayed behind";
+  EXPECT_TRUE(file.Close()) << "the kept records are written once the file may grow again";
+  EXPECT_EQ(expected, ListTestFolder::read(path)) << "no half record stayed behind, none was lost";
 }
 
 TEST(CSVObject, ReadsNothingThatIsNotThere) {

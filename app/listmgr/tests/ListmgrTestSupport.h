@@ -23,10 +23,11 @@ struct ListColumn {
   int32_t decimals;
 };
 
-// Creates a dBase III+ table with the columns and the rows' values (put through the facade);
-// rows whose index is in deleted carry the deleted mark.
+// Creates a table of the subtype (dBase III+ unless told) with the columns and the rows' values
+// (put through the facade); rows whose index is in deleted carry the deleted mark.
 inline void makeTable(const std::string& path, const std::vector<ListColumn>& columns,
-                      const std::vector<std::vector<std::string>>& rows, const std::vector<int>& deleted = {}) {
+                      const std::vector<std::vector<std::string>>& rows, const std::vector<int>& deleted = {},
+                      int32_t subtype = 1) {
   std::vector<FieldDescriptor> fields(columns.size() + 1);
   for (size_t c = 0; c < columns.size(); ++c) {
     std::strncpy(fields[c].name, columns[c].name, sizeof fields[c].name - 1);
@@ -35,7 +36,7 @@ inline void makeTable(const std::string& path, const std::vector<ListColumn>& co
     fields[c].decimals = columns[c].decimals;
   }
   FileObject table;
-  ASSERT_TRUE(table.Create(path.c_str(), fields.data(), int32_t(columns.size()), 1));
+  ASSERT_TRUE(table.Create(path.c_str(), fields.data(), int32_t(columns.size()), subtype));
   for (size_t r = 0; r < rows.size(); ++r) {
     ASSERT_TRUE(table.AppendBlankRecord());
     for (size_t c = 0; c < rows[r].size(); ++c) {

@@ -15,9 +15,11 @@ size_t StripBlanks(const char* text, char* output, size_t outputSize) {
   UtilityObject::TrimRight(work);
   char stripped[kTextLimit + 1] = {};
   UtilityObject::StripPunctuation(work, stripped);
+  if (!output || outputSize == 0) return 0;
   size_t written = 0;
-  for (const char* p = stripped; *p && written < outputSize; ++p)
+  for (const char* p = stripped; *p && written + 1 < outputSize; ++p)
     if (*p != ' ') output[written++] = *p;
+  output[written] = '\0';
   return written;
 }
 
@@ -31,7 +33,7 @@ void PadZerosLower(char* text, int16_t length) {
 
 void MakeFiveCharKey(const char* text, char* output) {
   char joined[kTextLimit + 1] = {};
-  size_t length = StripBlanks(text, joined, kTextLimit);
+  size_t length = StripBlanks(text, joined, sizeof joined);
   if (length < 5) {
     memcpy(output, joined, length);
     output[length] = '\0';

@@ -5,8 +5,9 @@
 #include <cstdint>
 
 // The text (its first 259 characters) trimmed, without punctuation, its words run together.
-// The characters go into output without a terminating zero, at most outputSize of them;
-// callers pass a zero-filled buffer. Answers the number of characters written.
+// Output holds outputSize bytes: at most outputSize - 1 characters go into it, always followed
+// by a terminating zero, so a caller's buffer never needs zero-filling first. Answers the
+// number of characters written.
 size_t StripBlanks(const char* text, char* output, size_t outputSize);
 
 // Pads text with '0' up to length or cuts it there, then lowers it in place; text holds at

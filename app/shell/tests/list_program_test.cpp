@@ -19,13 +19,13 @@ class TestSecondaryScreen : public CKR8ItemView {
 };
 IMPLEMENT_DYNCREATE(TestSecondaryScreen, CKR8ItemView)
 
-// A screen known as a process screen by its class name.
-class dBMgrPackProgress : public CKR8ItemView {
-  DECLARE_DYNCREATE(dBMgrPackProgress)
+// A screen known as a process screen by its class name (one that no screen of the program has yet).
+class Services_Rslt_View : public CKR8ItemView {
+  DECLARE_DYNCREATE(Services_Rslt_View)
  public:
-  dBMgrPackProgress() : CKR8ItemView(IDD_ITEM_FORM) {}
+  Services_Rslt_View() : CKR8ItemView(IDD_ITEM_FORM) {}
 };
-IMPLEMENT_DYNCREATE(dBMgrPackProgress, CKR8ItemView)
+IMPLEMENT_DYNCREATE(Services_Rslt_View, CKR8ItemView)
 
 namespace {
 
@@ -467,7 +467,7 @@ TEST_F(ListProgram, ASecondaryScreenGreysTheCommandsAndACloseRequestReturnsToThe
 TEST_F(ListProgram, NothingClosesWhileAProcessScreenRuns) {
   writeTable(file("BUSY.DBF"), {{"Uma", "Upton"}});
   ASSERT_TRUE(start(file("BUSY.DBF")));
-  ASSERT_NE(CKR8W32View::SwapScreen(view(), RUNTIME_CLASS(dBMgrPackProgress)), nullptr);
+  ASSERT_NE(CKR8W32View::SwapScreen(view(), RUNTIME_CLASS(Services_Rslt_View)), nullptr);
   driver.runUntilIdle();
   std::string refusal = file("BUSY.RQ7") + " is in process.\nMust cancel the process before shutting down.";
   CMDIChildWnd* child = main()->MDIGetActive();
@@ -480,7 +480,12 @@ TEST_F(ListProgram, NothingClosesWhileAProcessScreenRuns) {
   expectBox(refusal, "&OK");
   main()->SendMessage(WM_CLOSE);
   driver.runUntilIdle();
+  expectBox(refusal, "&OK");
+  writeTable(file("OTHER.DBF"), {{"Vic", "Vale"}});
+  EXPECT_EQ(app->OpenDocumentFile(file("OTHER.DBF").c_str()), nullptr) << "another list waits for the process";
+  driver.runUntilIdle();
   EXPECT_EQ(app->GetOpenDocumentCount(), 1);
+  EXPECT_EQ(main()->MDIGetActive(), child);
   EXPECT_TRUE(::IsWindow(main()->m_hWnd));
   EXPECT_EQ(driver.pendingAnswers(), 0u);
 }

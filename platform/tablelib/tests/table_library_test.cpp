@@ -576,6 +576,9 @@ TEST(TableFields, RefusesDefinitionsNoReaderCouldTake) {
       {"empty name", {Field("", 'C', 5)}},
       {"name of eleven characters", {Field("ELEVENCHARS", 'C', 5)}},
       {"twice the same name", {Field("A", 'C', 5), Field("A", 'N', 5)}},
+      {"leading blank", {Field(" SIC", 'C', 5)}},
+      {"trailing blank", {Field("SIC ", 'C', 5)}},
+      {"control character", {Field("SIC\tDESC", 'C', 5)}},
       {"unknown type", {Field("A", 'X', 5)}},
       {"character of length 0", {Field("A", 'C', 0)}},
       {"numeric too wide", {Field("A", 'N', 40)}},
@@ -585,6 +588,15 @@ TEST(TableFields, RefusesDefinitionsNoReaderCouldTake) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(_DBCreateFile(folder.file("x.dbf").c_str(), int32_t(c.fields.size()), c.fields.data(), 6),
               DBERR_INVALID_DEFINITION);
+  }
+  // An inner blank is kept, as the service result sets name their fields.
+  DBFieldDescription blank[] = {Field("SIC DESC", 'C', 5)};
+  ASSERT_EQ(_DBCreateFile(folder.file("blank.dbf").c_str(), 1, blank, 6), 0);
+  {
+    OpenTable named(folder.file("blank.dbf"));
+    DBFieldDescription read{};
+    ASSERT_EQ(_DBGetFieldDescription(named.handle, 0, &read), 0);
+    EXPECT_STREQ(read.name, "SIC DESC");
   }
   // Dates, logicals and memos take their format's length whatever the caller asks.
   DBFieldDescription fixed[] = {Field("D", 'D', 6), Field("L", 'L', 3), Field("M", 'M', 8)};

@@ -33,11 +33,17 @@ TEST(KeyText, StripBlanksRunsWordsTogetherWithinTheBuffer) {
   EXPECT_EQ(StripBlanks("   12 N. Main   St  ", out, sizeof(out)), 9u);
   EXPECT_STREQ(out, "12NMainSt");
 
-  // The output is bounded by its size, and a text over 259 characters is read to 259 only.
+  // The output is bounded by its size and always terminated, and a text over 259 characters
+  // is read to 259 only.
   char small[5] = {'x', 'x', 'x', 'x', 'x'};
-  EXPECT_EQ(StripBlanks("abc def ghi", small, 4), 4u);
-  EXPECT_EQ(std::string(small, 5), "abcdx");
+  EXPECT_EQ(StripBlanks("abc def ghi", small, 4), 3u);
+  EXPECT_EQ(std::string(small, 5), std::string("abc\0x", 5));
   std::string longText(400, 'q');
-  std::string big(400, '\0');
+  std::string big(400, 'x');
   EXPECT_EQ(StripBlanks(longText.c_str(), &big[0], big.size()), 259u);
+  EXPECT_EQ(big[259], '\0');
+  // Punctuation goes with the blanks: a ZIP+4 runs together.
+  char zip[16];
+  StripBlanks(" 02134-1234 ", zip, sizeof zip);
+  EXPECT_STREQ(zip, "021341234");
 }

@@ -1,0 +1,99 @@
+#include "PackFiles.h"
+
+#include <sys/stat.h>
+
+#include <vector>
+
+#include "fileapi.h"
+#include "winpath.h"
+
+namespace {
+
+bool fileExists(const std::string& path) {
+  struct stat info {};
+  std::string host = win32::hostPath(path.c_str());
+  return !host.empty() && lstat(host.c_str(), &info) == 0;
+}
+
+// The path without its extension (the part from the last '.' of the file name).
+std::string stemOf(const std::string& path) {
+  size_t slash = path.find_last_of("/\\");
+  size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
+  return path.substr(0, dot);
+}
+
+bool upperCaseExtension(const std::string& path) {
+  std::string extension = path.substr(stemOf(path).size());
+  return extension.size() > 1 && extension[1] >= 'A' && extension[1] <= 'Z';
+}
+
+bool removeIfThere(const std::string& path) { return !fileExists(path) || DeleteFileA(path.c_str()); }
+
+bool systemMove(const std::string& from, const std::string& to) { return MoveFileA(from.c_str(), to.c_str()) != FALSE; }
+
+}  // namespace
+
+PackFiles::PackFiles(const std::string& listPath) : m_strList(listPath), m_strStem(stemOf(listPath)) {
+  const bool upper = upperCaseExtension(listPath);
+  m_strBackup = m_strStem + (upper ? ".BAK" : ".bak");
+  m_strBackupMemo = m_strStem + (upper ? ".TBK" : ".tbk");
+  // A copy left by a pack that never ended is not ours to remove: the next free name is used.
+  for (int n = 1;; ++n) {
+    std::string stem = m_strStem + ".PACK" + (n > 1 ? std::to_string(n) : std::string());
+    m_strCopy = stem + ".TMP";
+    if (!fileExists(m_strCopy) && ExistingMemoOf(m_strCopy).empty()) break;
+  }
+}
+
+std::string PackFiles::ExistingMemoOf(const std::string& tablePath) {
+  const std::string stem = stemOf(tablePath);
+  for (const char* extension : {".DBT", ".FPT"}) {
+    std::string memo = stem + extension;
+    if (fileExists(memo)) return win32::hostPath(memo.c_str());
+  }
+  return "";
+}
+
+void PackFiles::RemoveCopy() const {
+  std::string memo = ExistingMemoOf(m_strCopy);
+  if (!memo.empty()) DeleteFileA(memo.c_str());
+  removeIfThere(m_strCopy);
+}
+
+bool PackFiles::Replace(std::string& error, bool& restored, const Move& move) const {
+  restored = true;
+  const Move& rename = move ? move : Move(systemMove);
+  if (!removeIfThere(m_strBackupMemo) || !removeIfThere(m_strBackup)) {
+    error = "The old backup " + m_strBackup + " could not be removed.";
+    return false;
+  }
+  const std::string listMemo = ExistingMemoOf(m_strList);
+  const std::string copyMemo = ExistingMemoOf(m_strCopy);
+  std::string newMemo = listMemo;
+  if (newMemo.empty() && !copyMemo.empty()) {
+    const bool upper = upperCaseExtension(m_strList);
+    const bool foxPro = copyMemo.size() >= 3 && (copyMemo.compare(copyMemo.size() - 3, 3, "FPT") == 0 ||
+                                                 copyMemo.compare(copyMemo.size() - 3, 3, "fpt") == 0);
+    newMemo = m_strStem + (foxPro ? (upper ? ".FPT" : ".fpt") : (upper ? ".DBT" : ".dbt"));
+  }
+  struct Step {
+    std::string from, to;
+  };
+  std::vector<Step> steps{{m_strList, m_strBackup}};
+  if (!listMemo.empty()) steps.push_back({listMemo, m_strBackupMemo});
+  steps.push_back({m_strCopy, m_strList});
+  if (!copyMemo.empty()) steps.push_back({copyMemo, newMemo});
+  for (size_t done = 0; done < steps.size(); ++done) {
+    if (rename(steps[done].from, steps[done].to)) continue;
+    error = "The file " + steps[done].from + " could not be renamed to " + steps[done].to + ".";
+    // Back the way it came: the list returns to its name before anything else is tried.
+    for (size_t k = done; k-- > 0;) {
+      if (rename(steps[k].to, steps[k].from)) continue;
+      restored = false;
+      error += "\nThe file " + steps[k].to + " could not be renamed back to " + steps[k].from + ".";
+    }
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,21 @@
+// Ids of the delete, recall and pack screens: their forms, controls and texts.
+#pragma once
+
+#define IDS_PACK_LOW_DISK_SPACE 1
+#define IDS_PACK_NO_CRITERIA 2
+
+#define IDD_PACK_SCREEN 10007
+#define IDD_RECORD_PROGRESS 10029
+#define IDD_DELETE_RECALL_RANGE 10034
+
+#define IDC_PROGRESS_COUNTER 10016
+#define IDC_RANGE_FIRST_RECORD 10035
+#define IDC_RANGE_NEXT 10036
+#define IDC_RANGE_REST 10037
+#define IDC_RANGE_ALL 10038
+#define IDC_RANGE_COUNT 10039
+#define IDC_PROGRESS_LABEL 10040
+#define IDC_PACK_DELETED 10041
+#define IDC_PACK_ADDRESS_ERRORS 10044
+#define IDC_PROGRESS_GAUGE 10063
+#define IDC_PACK_HELP 10115
