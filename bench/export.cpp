@@ -31,10 +31,10 @@
 #include "listmgr_export.h"
 #include "nthrecselresult.h"
 #include "shared_controls_resources.h"
+#include "ten_field_list.h"
 #include "user_display.h"
 #include "vt32_shell_resources.h"
 #include "wininet.h"
-#include "ten_field_list.h"
 
 namespace {
 
