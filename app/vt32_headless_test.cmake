@@ -6,7 +6,6 @@ file(COPY_FILE ${SAMPLE} ${WORK}/sample.dbf)
 set(ENV{XDG_CONFIG_HOME} ${WORK}/config)
 set(ENV{VANTREL_REGISTRY} ${WORK}/registry)
 set(ENV{TMPDIR} ${WORK}/tmp)
-set(ENV{LSAN_OPTIONS} suppressions=${SUPPRESSIONS})
 execute_process(COMMAND ${PROGRAM} --headless --screenshot ${WORK}/vt32.png ${WORK}/sample.dbf
   WORKING_DIRECTORY ${WORK} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 message("${out}")
