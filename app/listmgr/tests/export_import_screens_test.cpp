@@ -318,6 +318,42 @@ TEST_F(ImportScreens, CommaByPositionFixedByOffsetAndTheTextReader) {
   EXPECT_TRUE(document()->GetFileObject()->IsFileOpen());
 }
 
+// Files as outside writers write them: Python's csv with quotes, a comma and a line break
+// inside values, LF or CR LF line ends, the byte order mark of a UTF-8 file; a fixed-length
+// file with that mark. The mark is no part of the first value.
+TEST_F(ImportScreens, TextFilesOfOutsideWritersKeepTheirValues) {
+  const char kWrite[] = R"(import csv, sys
+rows = [['Smith, J', 'Town'], ['O"Neil', 'two\nlines'], ['plain', 'last']]
+with open(sys.argv[1], 'w', newline='', encoding=sys.argv[2]) as f:
+    csv.writer(f, lineterminator=sys.argv[3].encode().decode('unicode_escape')).writerows(rows)
+)";
+  struct Case {
+    const char* encoding;
+    const char* lineEnd;
+  } cases[] = {{"utf-8-sig", "\\n"}, {"utf-8-sig", "\\r\\n"}, {"cp1252", "\\n"}};
+  openSmallList();
+  size_t count = 2;
+  for (const Case& c : cases) {
+    std::string path = file("IN.CSV");
+    runPython(lists, kWrite, "'" + path + "' " + c.encoding + " '" + c.lineEnd + "'");
+    importFile(path, 1);
+    auto rows = listRows();
+    ASSERT_EQ(rows.size(), count + 3) << c.encoding << " " << c.lineEnd;
+    EXPECT_EQ(rows[count], (std::vector<std::string>{"Smith, J", "Town", ""})) << c.encoding << " " << c.lineEnd;
+    EXPECT_EQ(rows[count + 1][0], "O\"Neil") << c.encoding << " " << c.lineEnd;
+    EXPECT_EQ(rows[count + 1][1].find("two"), 0u) << c.encoding << " " << c.lineEnd;
+    EXPECT_EQ(rows[count + 2], (std::vector<std::string>{"plain", "last", ""})) << c.encoding << " " << c.lineEnd;
+    count += 3;
+  }
+  std::ofstream(file("IN.TXT")) << "\xEF\xBB\xBF" "FIXED1      TOWN1            7\r\nFIXED2      TOWN2            8\r\nFIXED3      TOWN3            9\r\n";
+  importFile(file("IN.TXT"), 3);
+  auto rows = listRows();
+  ASSERT_EQ(rows.size(), count + 3);
+  EXPECT_EQ(rows[count], (std::vector<std::string>{"FIXED1", "TOWN1", "7.00"}));
+  EXPECT_EQ(rows[count + 1], (std::vector<std::string>{"FIXED2", "TOWN2", "8.00"}));
+  EXPECT_EQ(rows[count + 2], (std::vector<std::string>{"FIXED3", "TOWN3", "9.00"}));
+}
+
 TEST_F(ImportScreens, SlipsAndMissingFiles) {
   openSmallList();
   runCommand(ID_LIST_IMPORT);
