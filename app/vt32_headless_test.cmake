@@ -22,3 +22,20 @@ endif()
 if(NOT EXISTS ${WORK}/vt32.png OR NOT EXISTS ${WORK}/sample.RQ7)
   message(FATAL_ERROR "no picture or no settings file")
 endif()
+
+# Under a file-size limit the first open's settings file cannot be written whole: vt32 shows the
+# failure and ends with 1 (not ended by the signal), and leaves no half-written settings file.
+file(MAKE_DIRECTORY ${WORK}/limited)
+file(COPY_FILE ${SAMPLE} ${WORK}/limited/sample.dbf)
+execute_process(COMMAND sh -c "ulimit -f 4 && exec \"$0\" --headless \"$1\"" ${PROGRAM} ${WORK}/limited/sample.dbf
+  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+message("${out}")
+if(NOT code EQUAL 1)
+  message(FATAL_ERROR "under a file-size limit vt32 ended with ${code} (1 expected): ${err}")
+endif()
+if(NOT out MATCHES "box \"Message\": OLE Failed on ")
+  message(FATAL_ERROR "the failed write was not shown")
+endif()
+if(EXISTS ${WORK}/limited/sample.RQ7)
+  message(FATAL_ERROR "a half-written settings file was left")
+endif()
