@@ -168,18 +168,46 @@ bool IsGenericPrefix(const std::string& text) {
 
 namespace proclib {
 
-int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i) {
-  if (i >= words.size() || !table.MayBeginKey(words[i].c_str())) return 0;
+cWordSpans::cWordSpans(const char* text) {
+  for (const char* c = text; *c;) {
+    if (*c == ' ') {
+      ++c;
+      continue;
+    }
+    const char* end = c;
+    while (*end && *end != ' ') ++end;
+    if (m_count == kInlineWords) {
+      m_more.assign(m_inline, m_inline + kInlineWords);
+      m_spans = nullptr;
+    }
+    if (m_count >= kInlineWords) {
+      m_more.push_back(Span{c, size_t(end - c)});
+      m_spans = m_more.data();
+    } else {
+      m_inline[m_count] = Span{c, size_t(end - c)};
+    }
+    ++m_count;
+    c = end;
+  }
+}
+
+namespace {
+
+// PhraseAt over any list of words: word(n) gives word n's characters and length.
+template <typename WordOf>
+int phraseAt(cNameLookup& table, size_t count, size_t i, WordOf word) {
+  if (i >= count) return 0;
+  std::pair<const char*, size_t> start = word(i);
+  if (!table.MayBeginKey(start.second ? start.first : "")) return 0;
   int longest = std::max(1, int(table.GetKeyWordMaximum()));
-  int k = std::min(longest, int(words.size() - i));
-  if (k > 1 && !table.MayStartPhrase(words[i])) k = 1;
-  if (k == 1) return table.Find(words[i].c_str()) ? 1 : 0;
+  int k = std::min(longest, int(count - i));
+  if (k > 1 && !table.MayStartPhrase(start.first, start.second)) k = 1;
   // The longest run first, then one word shorter at a time. A phrase longer than the key column
   // is never found, so only the runs that fit are built, on the stack when they are short.
   size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
   size_t fits = 0, length = 0;
   for (size_t n = 0; n < size_t(k); ++n) {
-    size_t next = length + (n ? 1 : 0) + words[i + n].size();
+    size_t next = length + (n ? 1 : 0) + word(i + n).second;
     if (next > width) break;
     length = next;
     ++fits;
@@ -190,15 +218,26 @@ int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i
   size_t used = 0;
   for (size_t n = 0; n < fits; ++n) {
     if (n) phrase[used++] = ' ';
-    std::memcpy(phrase + used, words[i + n].data(), words[i + n].size());
-    used += words[i + n].size();
+    std::pair<const char*, size_t> w = word(i + n);
+    std::memcpy(phrase + used, w.first, w.second);
+    used += w.second;
   }
   for (size_t n = fits; n >= 1; --n) {
     phrase[used] = '\0';
     if (table.Find(phrase)) return int(n);
-    if (n > 1) used -= words[i + n - 1].size() + 1;
+    if (n > 1) used -= word(i + n - 1).second + 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i) {
+  return phraseAt(table, words.size(), i, [&](size_t n) { return std::make_pair(words[n].data(), words[n].size()); });
+}
+
+int PhraseAt(cNameLookup& table, const cWordSpans& words, size_t i) {
+  return phraseAt(table, words.Count(), i, [&](size_t n) { return std::make_pair(words.Text(n), words.Length(n)); });
 }
 
 }  // namespace proclib

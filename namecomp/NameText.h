@@ -37,9 +37,33 @@ bool IsGenericPrefix(const std::string& text);
 }  // namespace proclib
 
 namespace proclib {
+// The words of a text separated by blanks, as ranges of the text (which must outlive them): a
+// name's few words need no copies and no heap.
+class cWordSpans {
+ public:
+  explicit cWordSpans(const char* text);
+  cWordSpans(const cWordSpans&) = delete;
+  cWordSpans& operator=(const cWordSpans&) = delete;
+  size_t Count() const { return m_count; }
+  const char* Text(size_t n) const { return m_spans[n].text; }
+  size_t Length(size_t n) const { return m_spans[n].length; }
+
+ private:
+  struct Span {
+    const char* text;
+    size_t length;
+  };
+  enum { kInlineWords = 32 };
+  Span m_inline[kInlineWords];
+  std::vector<Span> m_more;  // only for a text of more words
+  Span* m_spans = m_inline;
+  size_t m_count = 0;
+};
+
 // The word count of the longest phrase of the table that starts at word i (0 when none); the
 // table's current row is that phrase's row.
 int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i);
+int PhraseAt(cNameLookup& table, const cWordSpans& words, size_t i);
 // Whether the table finds one of the text's words (words separated by blanks).
 bool AnyWordFound(cNameLookup& table, const std::string& text);
 // Each word of the text that the table finds becomes column n of its row, unless that column is
