@@ -193,15 +193,17 @@ cWordSpans::cWordSpans(const char* text) {
 
 namespace {
 
-// PhraseAt over any list of words: word(n) gives word n's characters and length.
-template <typename WordOf>
-int phraseAt(cNameLookup& table, size_t count, size_t i, WordOf word) {
+// PhraseAt over any list of words: word(n) gives word n's characters and length, findOne(n)
+// finds word n alone.
+template <typename WordOf, typename FindOne>
+int phraseAt(cNameLookup& table, size_t count, size_t i, WordOf word, FindOne findOne) {
   if (i >= count) return 0;
   std::pair<const char*, size_t> start = word(i);
   if (!table.MayBeginKey(start.second ? start.first : "")) return 0;
   int longest = std::max(1, int(table.GetKeyWordMaximum()));
   int k = std::min(longest, int(count - i));
   if (k > 1 && !table.MayStartPhrase(start.first, start.second)) k = 1;
+  if (k == 1) return findOne(i) ? 1 : 0;
   // The longest run first, then one word shorter at a time. A phrase longer than the key column
   // is never found, so only the runs that fit are built, on the stack when they are short.
   size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
@@ -233,11 +235,23 @@ int phraseAt(cNameLookup& table, size_t count, size_t i, WordOf word) {
 }  // namespace
 
 int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i) {
-  return phraseAt(table, words.size(), i, [&](size_t n) { return std::make_pair(words[n].data(), words[n].size()); });
+  return phraseAt(
+      table, words.size(), i, [&](size_t n) { return std::make_pair(words[n].data(), words[n].size()); },
+      [&](size_t n) { return table.Find(words[n].c_str()); });
 }
 
 int PhraseAt(cNameLookup& table, const cWordSpans& words, size_t i) {
-  return phraseAt(table, words.Count(), i, [&](size_t n) { return std::make_pair(words.Text(n), words.Length(n)); });
+  auto word = [&](size_t n) { return std::make_pair(words.Text(n), words.Length(n)); };
+  // A word longer than the key column is never found.
+  auto findOne = [&](size_t n) {
+    size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
+    if (words.Length(n) > width) return false;
+    cShortBuffer buffer(words.Length(n) + 1);
+    std::memcpy(buffer.data(), words.Text(n), words.Length(n));
+    buffer.data()[words.Length(n)] = '\0';
+    return table.Find(buffer.data());
+  };
+  return phraseAt(table, words.Count(), i, word, findOne);
 }
 
 }  // namespace proclib

@@ -138,14 +138,20 @@ cNameLookup* cNameProcessor::TableOf(int bit) {
 }
 
 cNameProcessor::WordFacts& cNameProcessor::FactsOf(const std::string& w, int bit) {
+  // The rules ask of one word several times in a row: the word asked last is tried first.
+  auto same = [&](const WordFacts& known) {
+    return known.word.size() == w.size() && (w.empty() || known.word[0] == w[0]) && known.word == w;
+  };
   WordFacts* facts = nullptr;
-  for (WordFacts& known : m_facts)
-    if (known.word.size() == w.size() && (w.empty() || known.word[0] == w[0]) && known.word == w) {
-      facts = &known;
-      break;
-    }
+  if (m_nLastFacts < m_facts.size() && same(m_facts[m_nLastFacts])) {
+    facts = &m_facts[m_nLastFacts];
+  } else {
+    for (size_t i = 0; i < m_facts.size() && !facts; ++i)
+      if (same(m_facts[i])) facts = &m_facts[i], m_nLastFacts = i;
+  }
   if (!facts) {
     m_facts.push_back({w, 0, 0, {0, 0, 0, 0, 0, 0}, kRatioUnknown, 0.0});
+    m_nLastFacts = m_facts.size() - 1;
     facts = &m_facts.back();
   }
   if (!(facts->asked & bit)) {
