@@ -272,29 +272,6 @@ bool ColumnReplaces(const cLookup& table, int n, const char* word, size_t length
 
 }  // namespace
 
-bool AnyWordFound(cNameLookup& table, const std::string& text) {
-  size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
-  cShortBuffer buffer(width + 1);
-  char* word = buffer.data();
-  const char* data = text.c_str();
-  for (const char* c = data; *c;) {
-    if (*c == ' ') {
-      ++c;
-      continue;
-    }
-    const char* end = c;
-    while (*end && *end != ' ') ++end;
-    size_t length = size_t(end - c);
-    if (length <= width) {  // a longer word is never found
-      std::memcpy(word, c, length);
-      word[length] = '\0';
-      if (table.Find(word)) return true;
-    }
-    c = end;
-  }
-  return false;
-}
-
 void ReplaceWordsByColumn(char* text, size_t size, cNameLookup& table, int n) {
   // Most texts keep every word: find out on the text itself before taking it apart.
   bool replaces = false;

@@ -64,8 +64,6 @@ class cWordSpans {
 // table's current row is that phrase's row.
 int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i);
 int PhraseAt(cNameLookup& table, const cWordSpans& words, size_t i);
-// Whether the table finds one of the text's words (words separated by blanks).
-bool AnyWordFound(cNameLookup& table, const std::string& text);
 // Each word of the text that the table finds becomes column n of its row, unless that column is
 // blank; the text is rebuilt with single blanks and kept within size bytes.
 void ReplaceWordsByColumn(char* text, size_t size, cNameLookup& table, int n);

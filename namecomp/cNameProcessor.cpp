@@ -261,11 +261,17 @@ int cNameProcessor::ParseName(const char* fullName) {
       if (!person[kSuffix].empty()) person[kSuffix] = "," + person[kSuffix];
 
   int result = two ? kTwoPersons : 0;
-  auto anyWordIn = [&](const std::string& part, cNameLookup& table) { return AnyWordFound(table, part); };
-  if (anyWordIn(m_parts[0][kFirstName], *m_firstName)) result |= kFirstNameHit;
-  if (anyWordIn(m_parts[0][kLastName], *m_lastName)) result |= kLastNameHit;
-  if (anyWordIn(m_parts[1][kFirstName], *m_firstName)) result |= kFirstName2Hit;
-  if (anyWordIn(m_parts[1][kLastName], *m_lastName)) result |= kLastName2Hit;
+  // Whether the table holds one of the part's words; the parse has asked of most of them already.
+  auto anyWordIn = [&](const std::string& part, int bit) {
+    cWordSpans words(part.c_str());
+    for (size_t i = 0; i < words.Count(); ++i)
+      if (InTable(std::string(words.Text(i), words.Length(i)), bit)) return true;
+    return false;
+  };
+  if (anyWordIn(m_parts[0][kFirstName], kInFirst)) result |= kFirstNameHit;
+  if (anyWordIn(m_parts[0][kLastName], kInLast)) result |= kLastNameHit;
+  if (anyWordIn(m_parts[1][kFirstName], kInFirst)) result |= kFirstName2Hit;
+  if (anyWordIn(m_parts[1][kLastName], kInLast)) result |= kLastName2Hit;
   return result;
 }
 
