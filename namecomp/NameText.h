@@ -2,9 +2,11 @@
 // Latin-1 texts.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "StrFunctions.h"
 #include "cNameLookup.h"
 
 namespace proclib {
@@ -24,6 +26,11 @@ std::string JoinWords(const std::vector<std::string>& words, size_t from = 0, si
 std::string UpperText(const cCharTables* tables, const std::string& text);
 // Equal ignoring case, and upper-cased without periods.
 bool SameNoCase(const std::string& a, const std::string& b);
+// The same against a literal, which is not made a string first (the rules compare words with
+// literals many times a name).
+inline bool SameNoCase(const std::string& a, const char* b) {
+  return std::strlen(b) == a.size() && StrCompareNoCase(a.c_str(), b) == 0;
+}
 std::string WithoutPeriods(const std::string& text);
 // Copies at most size - 1 bytes and a NUL.
 void CopyBounded(char* target, const char* source, size_t size);

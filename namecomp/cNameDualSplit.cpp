@@ -123,19 +123,27 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
     m_bDualFlag = false;
     return false;  // no join, and no title that turns into one: one person
   }
-  words.clear();
-  bool indicator = false;
+  // Titles with a two-person form ("MR&MRS") are replaced by it; the words are rebuilt only from
+  // the first such title on.
+  bool replaced = false;
   for (size_t i = 0; i < kept.size();) {
     int length = PhraseAt(*m_prefix, kept, i);
     std::string replacement = length ? ColumnOf(*m_prefix, 3) : std::string();
     if (!replacement.empty()) {
+      if (!replaced) words.assign(kept.begin(), kept.begin() + long(i));
+      replaced = true;
       for (const std::string& w : SplitWords(spacedConjunctions(replacement))) words.push_back(w);
       i += size_t(length);
       continue;
     }
-    words.push_back(kept[i++]);
+    if (replaced) words.push_back(kept[i]);
+    ++i;
   }
-  for (size_t i = 0; i < words.size() && !indicator; ++i) indicator = PhraseAt(*m_dualIndicator, words, i) > 0;
+  if (!replaced) words.swap(kept);
+  // Words neither dropped nor replaced were all tried for an indicator above.
+  bool indicator = false;
+  if (replaced || dropped || joined)
+    for (size_t i = 0; i < words.size() && !indicator; ++i) indicator = PhraseAt(*m_dualIndicator, words, i) > 0;
   if (!indicator) {
     m_bDualFlag = false;
     return false;
