@@ -160,7 +160,7 @@ bool IsGenericPrefix(const std::string& text) {
   if (text.size() < 2 || text.size() > 4) return false;
   static const char* const generic[] = {"MR", "MR.", "MS", "MS.", "MRS", "MRS.", "MISS"};
   for (const char* g : generic)
-    if (std::strlen(g) == text.size() && StrCompareNoCase(text.c_str(), g) == 0) return true;
+    if (SameNoCase(text, g)) return true;
   return false;
 }
 

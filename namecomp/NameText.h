@@ -28,8 +28,18 @@ std::string UpperText(const cCharTables* tables, const std::string& text);
 bool SameNoCase(const std::string& a, const std::string& b);
 // The same against a literal, which is not made a string first (the rules compare words with
 // literals many times a name).
+// Against a plain ASCII literal, ASCII folding is enough: no other character folds to an ASCII one.
 inline bool SameNoCase(const std::string& a, const char* b) {
-  return std::strlen(b) == a.size() && StrCompareNoCase(a.c_str(), b) == 0;
+  size_t length = std::strlen(b);
+  if (length != a.size()) return false;
+  for (size_t i = 0; i < length; ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (y >= 0x80) return StrCompareNoCase(a.c_str(), b) == 0;
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+    if (x != y) return false;
+  }
+  return true;
 }
 std::string WithoutPeriods(const std::string& text);
 // Copies at most size - 1 bytes and a NUL.
