@@ -3,6 +3,7 @@
 // prints the windows' titles (and what any box would have said), can write a PNG of the main
 // window, closes and ends. The two options are taken off before the framework reads the
 // command line.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,6 +52,9 @@ void answerBoxesHeadless() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit then fails with EFBIG, and the program reports it and
+  // cleans up, instead of being ended by the signal halfway through a file.
+  std::signal(SIGXFSZ, SIG_IGN);
   bool headless = false;
   std::string screenshot;
   std::vector<char*> rest{argv[0]};

@@ -31,6 +31,7 @@
 #include "listmgr_export.h"
 #include "nthrecselresult.h"
 #include "shared_controls_resources.h"
+#include "ten_field_list.h"
 #include "user_display.h"
 #include "vt32_shell_resources.h"
 #include "wininet.h"
@@ -39,17 +40,8 @@ namespace {
 
 constexpr int32_t kRecords = 1000000;
 
-struct Column {
-  const char* name;
-  char type;
-  int32_t width;
-  int32_t decimals;
-};
-const Column kColumns[] = {{"FIRST", 'C', 15, 0},   {"LAST", 'C', 20, 0},  {"COMPANY", 'C', 30, 0},
-                           {"ADDRESS", 'C', 35, 0}, {"CITY", 'C', 20, 0},  {"STATE", 'C', 2, 0},
-                           {"ZIP", 'C', 10, 0},     {"PHONE", 'C', 12, 0}, {"AMOUNT", 'N', 9, 2},
-                           {"JOINED", 'D', 8, 0}};
-constexpr int kColumnCount = int(sizeof kColumns / sizeof *kColumns);
+using bench_list::kColumnCount;
+using bench_list::kColumns;
 constexpr int kRecordLength = 1 + 15 + 20 + 30 + 35 + 20 + 2 + 10 + 12 + 9 + 8;
 
 std::string Folder() {

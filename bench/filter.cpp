@@ -18,22 +18,14 @@
 #include "FieldList.h"
 #include "FileObject.h"
 #include "RecordFilter.h"
+#include "ten_field_list.h"
 
 namespace {
 
 constexpr int32_t kRecords = 1000000;
 
-struct Column {
-  const char* name;
-  char type;
-  int32_t width;
-  int32_t decimals;
-};
-const Column kColumns[] = {{"FIRST", 'C', 15, 0},   {"LAST", 'C', 20, 0},  {"COMPANY", 'C', 30, 0},
-                           {"ADDRESS", 'C', 35, 0}, {"CITY", 'C', 20, 0},  {"STATE", 'C', 2, 0},
-                           {"ZIP", 'C', 10, 0},     {"PHONE", 'C', 12, 0}, {"AMOUNT", 'N', 9, 2},
-                           {"JOINED", 'D', 8, 0}};
-constexpr int kColumnCount = int(sizeof kColumns / sizeof *kColumns);
+using bench_list::kColumnCount;
+using bench_list::kColumns;
 enum FieldId { kLast = 1, kCity = 4, kAmount = 8 };
 
 const char kWhere[] =

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "ChildFrm.h"
+#include "ExportImportScreens.h"
 #include "FileObject.h"
 #include "FilterConditionFields.h"
 #include "FilterConditionLine.h"
@@ -15,6 +16,7 @@
 #include "ListScreenSwap.h"
 #include "MainFrm.h"
 #include "RecordFilter.h"
+#include "VT_Finish_Screen.h"
 #include "listmgr_filter.h"
 #include "listmgr_filter_resources.h"
 
@@ -529,8 +531,17 @@ void dBaseNewFilters::OnCancel() {
 }
 
 void dBaseNewFilters::ReturnToCaller() {
-  // Every calling-screen id gives the window back to the list's main screen.
-  SwapListScreen(this, RUNTIME_CLASS(CKR8W32View), nullptr);
+  switch (m_nCallingScreen) {
+    case kFromExportNth:
+      // The export screen with the options it saved on its way here, and its own return.
+      ReturnToExportScreen(this, m_nReturnFlag);
+      return;
+    case kFromFinishScreen:
+      SwapListScreen(this, RUNTIME_CLASS(VT_Finish_Screen), nullptr);
+      return;
+    default:
+      SwapListScreen(this, RUNTIME_CLASS(CKR8W32View), nullptr);
+  }
 }
 
 void dBaseNewFilters::ShowHelpPage() { CMainFrame::OpenPage(CMainFrame::HelpAddress(kHelpPage)); }

@@ -264,7 +264,8 @@ void CKR8W32Doc::CloseSettings(bool deleteFile) {
 }
 
 bool CKR8W32Doc::FindAssociatedList(const char* archivePath, std::string& listPath) {
-  char folder[80] = {};
+  // The program's whole path: a deep install folder would otherwise not be found at all.
+  char folder[4096] = {};
   if (!UtilityObject::GetModuleFolder(folder, sizeof folder)) return false;
   std::string profile = std::string(folder) + "PARCELON.INI";
   std::string base = baseNameOf(archivePath);
@@ -308,8 +309,9 @@ bool CKR8W32Doc::OpenSettingsFile(std::string& openPath, const std::string& data
   }
   openPath = withExtension(openPath, ".RQ7");
   if (!fileExists(openPath)) {
-    if (!m_pParameters->Create(dataPath.c_str())) return false;
+    // Marked before the write, so that a file left half written by a failure goes with it.
     created = true;
+    if (!m_pParameters->Create(dataPath.c_str())) return false;
     m_bFirstOpen = 1;
     return true;
   }
@@ -325,8 +327,8 @@ bool CKR8W32Doc::OpenSettingsFile(std::string& openPath, const std::string& data
     return false;
   }
   ::DeleteFileA(openPath.c_str());
-  if (!m_pParameters->Create(dataPath.c_str())) return false;
   created = true;
+  if (!m_pParameters->Create(dataPath.c_str())) return false;
   m_bFirstOpen = 1;
   return true;
 }
@@ -379,7 +381,7 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
   m_pProbe.reset();
   // 5, 6. The settings file, and the data file beside it.
   if (!OpenSettingsFile(openPath, dataPath, created)) {
-    m_pParameters.reset();
+    CloseSettings(created);
     return false;
   }
   std::string stored = m_pParameters->GetListInfo();

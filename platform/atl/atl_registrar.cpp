@@ -5,7 +5,9 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "stringapi.h"
@@ -277,13 +279,13 @@ LONG unregisterKey(HKEY parent, const ScriptKey& key) {
   return error == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : error;
 }
 
-struct ScriptTable {
-  std::map<UINT, const char*> byId;
-};
-ScriptTable& scripts() {
-  static ScriptTable* table = new ScriptTable;  // outlives the static script objects
-  return *table;
-}
+// This module's scripts by resource id. The script objects are static objects of the module,
+// made and destroyed in its start-up and unload in whatever order those run, so the table is kept
+// exactly while it holds one: the first script makes it, the last one frees it. The lock is never
+// destroyed.
+static_assert(std::is_trivially_destructible_v<std::mutex>, "the scripts' lock must outlive them");
+std::mutex scriptsLock;
+std::map<UINT, const char*>* scriptsById = nullptr;  // under scriptsLock
 
 std::string upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -320,14 +322,27 @@ HRESULT CRegObject::run(const char* script, bool registering) {
   return S_OK;
 }
 
-CRegistryScriptResource::CRegistryScriptResource(UINT id, const char* script) : id_(id) { scripts().byId[id] = script; }
+CRegistryScriptResource::CRegistryScriptResource(UINT id, const char* script) : id_(id) {
+  std::lock_guard<std::mutex> hold(scriptsLock);
+  if (!scriptsById) scriptsById = new std::map<UINT, const char*>;
+  (*scriptsById)[id] = script;
+}
 
-CRegistryScriptResource::~CRegistryScriptResource() { scripts().byId.erase(id_); }
+CRegistryScriptResource::~CRegistryScriptResource() {
+  std::lock_guard<std::mutex> hold(scriptsLock);
+  if (!scriptsById) return;
+  scriptsById->erase(id_);
+  if (scriptsById->empty()) {
+    delete scriptsById;
+    scriptsById = nullptr;
+  }
+}
 
 const char* AtlFindRegistryScript(UINT id) {
-  auto& table = scripts().byId;
-  auto found = table.find(id);
-  return found == table.end() ? nullptr : found->second;
+  std::lock_guard<std::mutex> hold(scriptsLock);
+  if (!scriptsById) return nullptr;
+  auto found = scriptsById->find(id);
+  return found == scriptsById->end() ? nullptr : found->second;
 }
 
 }  // namespace ATL

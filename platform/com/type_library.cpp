@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <type_traits>
+#include <vector>
 
 #include "class_registry.h"
 #include "objbase.h"
@@ -22,14 +24,13 @@ DEFINE_GUID(IID_TypeLibraryDeclarationHolder, 0x5C1D7F0E, 0x3A9B, 0x4E26, 0x9D, 
 // The standard marshaller of Automation interfaces, named by every registered dual interface.
 const char kAutomationProxyStub[] = "{00020424-0000-0000-C000-000000000046}";
 
-struct DeclarationList {
-  std::mutex lock;
-  std::vector<const com::TypeLibraryDeclaration*> all;
-};
-DeclarationList& declarations() {
-  static DeclarationList* list = new DeclarationList;  // outlives the declarations' destructors
-  return *list;
-}
+// The declarations known to this module's copy of the layer. They are static objects of the
+// module, made and destroyed in its start-up and unload in whatever order those run, so the list
+// is kept exactly while it holds one: the first declaration makes it, the last one frees it
+// (at the module's unload, or at exit for the program). The lock is never destroyed.
+static_assert(std::is_trivially_destructible_v<std::mutex>, "the declarations' lock must outlive them");
+std::mutex declarationsLock;
+std::vector<const com::TypeLibraryDeclaration*>* declarations = nullptr;  // under declarationsLock
 
 std::string canonicalPath(const std::string& path) {
   char resolved[PATH_MAX];
@@ -160,15 +161,19 @@ TypeLibraryDeclaration::TypeLibraryDeclaration(const GUID& libid, WORD major, WO
                                                const char* helpString, std::vector<TypeLibraryInterface> interfaces)
     : libid_(libid), major_(major), minor_(minor), lcid_(lcid), name_(name), helpString_(helpString),
       interfaces_(std::move(interfaces)) {
-  DeclarationList& list = declarations();
-  std::lock_guard<std::mutex> hold(list.lock);
-  list.all.push_back(this);
+  std::lock_guard<std::mutex> hold(declarationsLock);
+  if (!declarations) declarations = new std::vector<const TypeLibraryDeclaration*>;
+  declarations->push_back(this);
 }
 
 TypeLibraryDeclaration::~TypeLibraryDeclaration() {
-  DeclarationList& list = declarations();
-  std::lock_guard<std::mutex> hold(list.lock);
-  list.all.erase(std::remove(list.all.begin(), list.all.end(), this), list.all.end());
+  std::lock_guard<std::mutex> hold(declarationsLock);
+  if (!declarations) return;
+  declarations->erase(std::remove(declarations->begin(), declarations->end(), this), declarations->end());
+  if (declarations->empty()) {
+    delete declarations;
+    declarations = nullptr;
+  }
 }
 
 std::string TypeLibraryDeclaration::modulePath() const {
@@ -193,10 +198,10 @@ HRESULT LoadTypeLibEx(LPCOLESTR szFile, REGKIND regkind, ITypeLib** pptlib) {
   std::string wanted = canonicalPath(path);
   const com::TypeLibraryDeclaration* found = nullptr;
   {
-    DeclarationList& list = declarations();
-    std::lock_guard<std::mutex> hold(list.lock);
-    for (const com::TypeLibraryDeclaration* declaration : list.all)
-      if (declaration->modulePath() == wanted) found = declaration;
+    std::lock_guard<std::mutex> hold(declarationsLock);
+    if (declarations)
+      for (const com::TypeLibraryDeclaration* declaration : *declarations)
+        if (declaration->modulePath() == wanted) found = declaration;
   }
   if (!found) return TYPE_E_CANTLOADLIBRARY;
   *pptlib = new TypeLibraryObject(found);

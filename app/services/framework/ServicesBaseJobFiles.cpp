@@ -142,15 +142,20 @@ bool ServicesBase::CreateJobTable() {
     columns[i].type = 'C';
     columns[i].length = ColumnWidth(m_Entries[i]);
   }
-  // A file of this name was never made by this job: it is kept, and the table is not made.
-  if (UtilityObject::FileExists(m_JobRecord.DB_FNAME)) {
+  // A file of this name (or a link, even one leading nowhere) was never made by this job: it is
+  // kept, and the table is not made. The name is taken by creating it new, so that nothing is
+  // written through a link and a second export of the job cannot take it as well.
+  HANDLE claim = CreateFileA(m_JobRecord.DB_FNAME, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (claim == INVALID_HANDLE_VALUE) {
     SetMessage("Can't create dbf for exporting records");
     return false;
   }
+  CloseHandle(claim);
   m_bJobTableWriteFailed = 0;
   m_pJobTable = std::make_unique<FileObject>();
   if (!m_pJobTable->Create(m_JobRecord.DB_FNAME, columns.data(), m_nEntryCount, 1)) {
     m_pJobTable.reset();
+    DeleteFileA(m_JobRecord.DB_FNAME);
     return false;
   }
   return true;

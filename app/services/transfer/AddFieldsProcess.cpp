@@ -1,6 +1,9 @@
 #include "AddFieldsProcess.h"
 
+#include <sys/stat.h>
+
 #include <climits>
+#include <utility>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -30,7 +33,11 @@ constexpr const char* kBackupMemoExtension = ".TBK";
 // A list with memo fields has its copy under a stem of its own: a table's memo file is named
 // after its stem, and "<list>.TMP" would create its memo file over the list's.
 constexpr const char* kMemoCopySuffix = "~ADD";
+constexpr const char* kEarlierBackupSuffix = "~OLD";
 const char* const kMemoExtensions[] = {".DBT", ".FPT"};
+constexpr const char* kCopyNameInTheWay =
+    "In the way of the list's copy, beside the list: %s. Such a file may belong to another run on this "
+    "list or be left from one that was stopped: move or delete it, then try again.";
 
 // Splits a path into everything before the extension and the extension (empty when none).
 void SplitExtension(const std::string& path, std::string& stem, std::string& extension) {
@@ -91,6 +98,7 @@ bool AddFieldsProcess::HasMemoFields() {
 
 bool AddFieldsProcess::Start() {
   m_szMessage[0] = '\0';
+  m_szNewFile[0] = '\0';  // nothing of this run to remove until its copy's name is claimed
   if (!m_pList || !m_pJob || !m_pList->IsFileOpen()) return false;
   const int16_t toAdd = std::max<int16_t>(m_pJob->GetFieldsToAddCount(), 0);
   bool exists = false;
@@ -131,6 +139,7 @@ bool AddFieldsProcess::Start() {
   std::string newPath = stem + (m_bMemoFields ? kMemoCopySuffix : "") + kCopyExtension;
   m_backupPath = UppercaseFileName(stem) + kBackupExtension;
   if (newPath.size() >= sizeof m_szNewFile || m_backupPath.size() >= sizeof m_szNewFile) return false;
+  if (!ClaimCopyName(newPath)) return false;
   lstrcpynA(m_szNewFile, newPath.c_str(), int(sizeof m_szNewFile));
 
   m_pNewFile = std::make_unique<FileObject>();
@@ -144,6 +153,7 @@ bool AddFieldsProcess::Start() {
     SplitExtension(m_szNewFile, copyStem, copyExtension);
     if (m_bMemoFields)
       for (const char* memo : kMemoExtensions) DeleteFileA((copyStem + memo).c_str());
+    m_szNewFile[0] = '\0';
     return false;
   }
   m_memoExtension.clear();
@@ -156,6 +166,31 @@ bool AddFieldsProcess::Start() {
   m_nIndex = 0;
   m_state = State::Copying;
   return true;
+}
+
+// The copy's name is taken by creating it exclusively, so that a file already there (a user's
+// own, a link, the copy of a run on this list still going or of one that was stopped) is never
+// written over or removed: the run is refused and the file named. A list with memo fields also
+// needs its copy's memo names free, as creating the copy writes its memo file.
+bool AddFieldsProcess::ClaimCopyName(const std::string& copyPath) {
+  std::string inTheWay;  // the file names, all beside the list
+  auto note = [&](const std::string& path) {
+    inTheWay += (inTheWay.empty() ? "" : ", ") + path.substr(path.find_last_of("\\/") + 1);
+  };
+  HANDLE claim = CreateFileA(copyPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (claim == INVALID_HANDLE_VALUE)
+    note(copyPath);
+  else
+    CloseHandle(claim);
+  std::string copyStem, copyExtension;
+  SplitExtension(copyPath, copyStem, copyExtension);
+  if (m_bMemoFields)
+    for (const char* memo : kMemoExtensions)
+      if (Exists(copyStem + memo)) note(copyStem + memo);
+  if (inTheWay.empty()) return true;
+  if (claim != INVALID_HANDLE_VALUE) DeleteFileA(copyPath.c_str());
+  snprintf(m_szMessage, sizeof m_szMessage, kCopyNameInTheWay, inTheWay.c_str());
+  return false;
 }
 
 // The memo file of a table: its stem and the memo extension, in the case of the table's own
@@ -216,6 +251,7 @@ void AddFieldsProcess::Abandon() {
   if (m_szNewFile[0]) {
     DeleteFileA(m_szNewFile);
     if (m_bMemoFields && !m_memoExtension.empty()) DeleteFileA(MemoPathOf(m_szNewFile).c_str());
+    m_szNewFile[0] = '\0';  // the name is free now, perhaps for another run's copy
   }
   m_state = State::Ended;
 }
@@ -244,17 +280,47 @@ AddFieldsProcess::SwapFiles AddFieldsProcess::FilesOf(const std::string& listPat
   files.list = FileBehind(listPath);
   files.copy = m_szNewFile;
   files.backup = m_backupPath;
+  {
+    std::string backupStem, backupExtension;
+    SplitExtension(m_backupPath, backupStem, backupExtension);
+    files.earlierBackup = backupStem + kEarlierBackupSuffix + backupExtension;
+  }
   files.withMemo = m_bMemoFields && !m_memoExtension.empty();
   if (files.withMemo) {
     std::string backupStem, backupExtension;
     SplitExtension(m_backupPath, backupStem, backupExtension);
     files.backupMemo = backupStem + kBackupMemoExtension;
+    files.earlierBackupMemo = backupStem + kEarlierBackupSuffix + kBackupMemoExtension;
     files.copyMemo = MemoPathOf(m_szNewFile);
     // The memo file as it is on disk (its name may differ in case from the table's rule).
     files.listMemo = FileBehind(MemoPathOf(listPath));
     files.listHadMemo = Exists(files.listMemo);
   }
   return files;
+}
+
+// An earlier run's backups make room for this run's under their names; a swap that does not
+// happen puts them back (where a backup needed to recover holds the name, they stay aside).
+// A folder at a backup's name is no backup: it stays, and stops the swap.
+void AddFieldsProcess::SetAsideEarlierBackups(const SwapFiles& files) {
+  for (const auto& [backup, earlier] : {std::pair{files.backup, files.earlierBackup},
+                                        std::pair{files.backupMemo, files.earlierBackupMemo}}) {
+    struct stat entry = {};
+    const std::string host = backup.empty() ? std::string() : win32::hostPath(backup.c_str());
+    if (!host.empty() && lstat(host.c_str(), &entry) == 0 && !S_ISDIR(entry.st_mode))
+      MoveFileExA(backup.c_str(), earlier.c_str(), MOVEFILE_REPLACE_EXISTING);
+  }
+}
+
+void AddFieldsProcess::EndEarlierBackups(const SwapFiles& files, bool swapped) {
+  for (const auto& [earlier, backup] : {std::pair{files.earlierBackup, files.backup},
+                                        std::pair{files.earlierBackupMemo, files.backupMemo}}) {
+    if (earlier.empty() || !Exists(earlier)) continue;
+    if (swapped)
+      DeleteFileA(earlier.c_str());
+    else
+      MoveFileExA(earlier.c_str(), backup.c_str(), 0);
+  }
 }
 
 void AddFieldsProcess::DropBackup(const SwapFiles& files) {
@@ -297,29 +363,33 @@ bool AddFieldsProcess::Finish() {
   }
   m_pNewFile.reset();
   const SwapFiles files = FilesOf(listPath);
-  DeleteFileA(files.backup.c_str());
-  if (files.withMemo) DeleteFileA(files.backupMemo.c_str());
+  SetAsideEarlierBackups(files);
 
   int32_t offset = 0;
   for (int16_t k = 0; k < m_pList->GetFieldCount(); ++k) offset += m_pList->GetFieldLength(k);
   FieldList* map = m_pList->GetFieldList();
   if (!m_pList->Close()) {
+    EndEarlierBackups(files, false);
     Abandon();
     return false;
   }
   if (!SwapIn(files)) {
+    EndEarlierBackups(files, false);
     Abandon();
     Reopen(listPath, map);
     return false;
   }
   m_state = State::Ended;
+  m_szNewFile[0] = '\0';  // the copy is the list now
   if (!Reopen(listPath, map)) {
     // The new list does not open: the old one comes back from the backup.
     if (listswap::RestoreFromBackup(files.backup, files.list, m_replace) && (!files.withMemo || RestoreMemo(files)))
       DropBackup(files);
+    EndEarlierBackups(files, false);
     Reopen(listPath, map);
     return false;
   }
+  EndEarlierBackups(files, true);
   MapNewFields(map, offset);
   FieldListWriter writer(*m_pList);
   return writer.Write();

@@ -7,7 +7,8 @@
 // written; the backup is a second link (or a copy) of the list, and the copy is renamed over
 // the list in one step. Any failure deletes the copy and leaves the list as it was, open. A
 // list with memo fields has its copy under a name of its own ("<list>~ADD.TMP"), so that the
-// copy's memo file never takes the list's memo file name; the backup's memo file is ".TBK".
+// copy's memo file never takes the list's memo file name; the backup's memo file is ".TBK". The
+// backups of an earlier run are set aside ("~OLD") and replaced only once the swap is done.
 //
 // The progress window's controls come with the wizard's screens: the process keeps the
 // counters and hands them to its progress hook.
@@ -70,6 +71,7 @@ class AddFieldsProcess {
   enum class State { Idle, Copying, Done, Ended };
   bool CopyRecord();
   bool HasMemoFields();
+  bool ClaimCopyName(const std::string& copyPath);
   std::string MemoPathOf(const std::string& tablePath) const;
   // The files of the swap: the list, its copy and its backup, and their memo files.
   struct SwapFiles {
@@ -77,8 +79,12 @@ class AddFieldsProcess {
     bool withMemo = false;
     bool listHadMemo = false;
     std::string listMemo, copyMemo, backupMemo;
+    // An earlier run's backups, set aside until this swap is done.
+    std::string earlierBackup, earlierBackupMemo;
   };
   SwapFiles FilesOf(const std::string& listPath) const;
+  static void SetAsideEarlierBackups(const SwapFiles& files);
+  static void EndEarlierBackups(const SwapFiles& files, bool swapped);
   bool SwapIn(const SwapFiles& files);
   bool RestoreMemo(const SwapFiles& files);
   static void DropBackup(const SwapFiles& files);

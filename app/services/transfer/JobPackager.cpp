@@ -2,7 +2,12 @@
 // update archive's extraction.
 #include "JobPackager.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "ArchiveReader.h"
 #include "ArchiveResultCode.h"
@@ -12,12 +17,14 @@
 #include "Serv_Proc_Waiting.h"
 #include "ServicesBase.h"
 #include "UtilityObject.h"
+#include "file_atomic.h"
 #include "windows.h"
 #include "winpath.h"
 
 namespace {
 
 constexpr size_t kLongestNamedArchivePath = 70;
+constexpr const char* kTemporaryInfix = ".tmp.";
 const char kNoProcessingForm[] = "Can't create processing form";
 
 struct PathParts {
@@ -77,21 +84,21 @@ void JobPackager::QuoteIfBlank(const char* text, char* out, size_t size) {
 
 bool JobPackager::ErrorText(int code, const char* name) {
   const char* format = code >= 0 && code < int(std::size(kErrorFormats)) ? kErrorFormats[code] : nullptr;
-  snprintf(m_szErrorText, sizeof m_szErrorText, format ? format : "%s", name ? name : "");
-  if (code == kItemsLeftOut) {
-    size_t used = strlen(m_szErrorText);
-    snprintf(m_szErrorText + used, sizeof m_szErrorText - used, "%s", m_sLeftOut.c_str());
-  }
+  const std::string text = name ? name : "";
+  std::vector<char> formatted(strlen(format ? format : "%s") + text.size() + 1);
+  snprintf(formatted.data(), formatted.size(), format ? format : "%s", text.c_str());
+  m_sErrorText = formatted.data();
+  if (code == kItemsLeftOut) m_sErrorText += m_sLeftOut;
   if (m_bWaitShown) CloseZipProgressWindow();
   return false;
 }
 
 bool JobPackager::PackageJob() {
-  m_szErrorText[0] = '\0';
+  m_sErrorText.clear();
   // A job table the export could not write whole is never sent.
   if (m_pJob && !m_pJob->IsJobTableWhole()) return ErrorText(kPackageIncomplete, m_pJob->GetJobRecord().DB_FNAME);
   if (!m_pJob || !m_pJob->WriteOrderFile()) {
-    lstrcpynA(m_szErrorText, kNoProcessingForm, sizeof m_szErrorText);
+    m_sErrorText = kNoProcessingForm;
     return false;
   }
   bool packed = ZipJobFiles();
@@ -131,24 +138,39 @@ bool JobPackager::ZipFiles(const char* displayName, const char* password) {
 
   // Written beside the package under a name of its own, so that nothing of an older package
   // or of another file is touched before the new one is whole.
-  char temporary[MAX_PATH] = {};
-  if (GetTempFileNameA(table.folder().c_str(), "vtp", 0, temporary) == 0) return ErrorText(8, displayName);
+  const std::string temporary = CreatePackageTemporary(packagePath);
+  if (temporary.empty()) return ErrorText(8, displayName);
   if (!WritePackage(temporary, password)) {
-    DeleteFileA(temporary);
+    DeleteFileA(temporary.c_str());
     return false;  // the error text is set
   }
   if (!VerifyPackage(temporary, password)) {
-    DeleteFileA(temporary);
+    DeleteFileA(temporary.c_str());
     return ErrorText(kPackageIncomplete, displayName);
   }
-  if (!MoveFileExA(temporary, packagePath.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    DeleteFileA(temporary);
+  // Never over a file that took the package's name meanwhile (another packaging of the job).
+  if (!MoveFileExA(temporary.c_str(), packagePath.c_str(), 0)) {
+    DeleteFileA(temporary.c_str());
     return ErrorText(8, displayName);
   }
   DeleteFileA(job.DB_FNAME);
   DeleteFileA(job.ORD_FNAME);
   CloseZipProgressWindow();
   return true;
+}
+
+// "<package>.tmp.<process id>.<n>", created new and readable by the user alone: the package
+// holds the card number. Those of packagings that were killed before their rename go first.
+std::string JobPackager::CreatePackageTemporary(const std::string& packagePath) {
+  static unsigned packagings = 0;
+  const std::string hostPackage = win32::hostPathForNewName(packagePath.c_str());
+  if (hostPackage.empty()) return std::string();
+  win32::removeTemporaryLeftovers(hostPackage, kTemporaryInfix);
+  const std::string suffix = kTemporaryInfix + std::to_string(getpid()) + "." + std::to_string(packagings++);
+  const int file = open((hostPackage + suffix).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (file < 0) return std::string();
+  close(file);
+  return packagePath + suffix;
 }
 
 bool JobPackager::WritePackage(const std::string& temporaryPath, const char* password) {
@@ -233,7 +255,7 @@ bool JobPackager::MayExtract(const std::string& itemName, const std::string& job
 }
 
 bool JobPackager::UnzipUpdateFile(const char* archivePath) {
-  m_szErrorText[0] = '\0';
+  m_sErrorText.clear();
   m_szUpdateTablePath[0] = '\0';
   m_sLeftOut.clear();
   if (!archivePath || !*archivePath) return ErrorText(3, "");
@@ -261,10 +283,17 @@ bool JobPackager::UnzipUpdateFile(const char* archivePath) {
   const int32_t itemCount = item.index;
   const std::string jobNumber = jobNumberOf(archive.name);
   bool wrongPassword = false;
+  // An archive from elsewhere may hold a name twice (in any case): only its first item is
+  // unpacked, so that a later one never replaces what was taken (the update table).
+  std::vector<std::string> unpacked;
+  auto unpackedBefore = [&](const std::string& name) {
+    return std::any_of(unpacked.begin(), unpacked.end(), [&](const std::string& n) { return sameNameIgnoringCase(n, name); });
+  };
   for (int32_t i = 0; i < itemCount && !wrongPassword; ++i) {
     uint32_t result = ArchiveGetItem(reader, i, &item);
     std::string name = result == ArchiveSuccess ? item.name : "#" + std::to_string(i + 1);
-    if (result == ArchiveSuccess && MayExtract(name, jobNumber)) {
+    if (result == ArchiveSuccess && MayExtract(name, jobNumber) && !unpackedBefore(name)) {
+      unpacked.push_back(name);
       const std::string target = archive.folder() + name;
       result = ArchiveExtractToFile(reader, i, target.c_str());
       wrongPassword = result == ArchiveWrongPassword;

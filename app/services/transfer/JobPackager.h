@@ -3,16 +3,19 @@
 //
 // The package holds exactly two items: the job table and the order instruction, the latter
 // straight from the job's memory with the full payment line (the order file beside the table
-// has it masked). The archive is written under a temporary name, every item is read back and
-// its CRC checked, and only then is it renamed to the package path and are the two job files
-// deleted; any failure leaves both files and no package. Other files beside the table (an
+// has it masked). The archive is written under a temporary name of the process's own, readable
+// by the user alone, every item is read back and its CRC checked, and only then is it renamed
+// to the package path (never over a file or link there) and are the two job files deleted; any
+// failure leaves both files and no package, and the temporary files of a packaging that was
+// killed go with the next one. Other files beside the table (an
 // older archive, a user's text file of the same name) are neither packed nor touched. After
 // the bureau confirmed the upload the package itself is removed, since it holds the card
 // number.
 //
 // Unpacking extracts only items stored under a bare name that carries the archive's job
-// number, never over the list's own files (table, memo, settings file) or the archive, through
-// the zip layer's traversal and temporary-file rules; items left out are named in the error.
+// number, never over the list's own files (table, memo, settings file) or the archive, and only
+// once for a name the archive holds twice, through the zip layer's traversal and temporary-file
+// rules; items left out are all named in the error.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +55,7 @@ class JobPackager {
   // Deletes the package once the bureau confirmed its upload; false when it is still there.
   bool RemoveUploadedPackage();
 
-  const char* GetErrorText() const { return m_szErrorText; }
+  const char* GetErrorText() const { return m_sErrorText.c_str(); }
   const char* GetUpdateTablePath() const { return m_szUpdateTablePath; }
   const char* GetArchivePath() const { return m_szArchivePath; }
   const char* GetWorkingPath() const { return m_szWorkingPath; }
@@ -64,6 +67,7 @@ class JobPackager {
   static constexpr int kItemsLeftOut = 9;
 
  private:
+  static std::string CreatePackageTemporary(const std::string& packagePath);
   bool WritePackage(const std::string& temporaryPath, const char* password);
   bool VerifyPackage(const std::string& temporaryPath, const char* password);
   bool MayExtract(const std::string& itemName, const std::string& jobNumber) const;
@@ -76,6 +80,6 @@ class JobPackager {
   char m_szWorkingPath[kTextSize] = {};
   char m_szArchivePath[kTextSize] = {};
   char m_szUpdateTablePath[kTextSize] = {};
-  char m_szErrorText[kTextSize] = {};
+  std::string m_sErrorText;  // as long as the names of the items left out make it
   std::string m_sLeftOut;  // the items an unpacking left out, for the error text
 };

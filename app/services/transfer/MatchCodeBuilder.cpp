@@ -1,7 +1,10 @@
 #include "MatchCodeBuilder.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <cstring>
+#include <string>
 
 #include "FileObject.h"
 #include "KeyFileRecords.h"
@@ -14,6 +17,7 @@
 #include "cException.h"
 #include "cFile.h"
 #include "cQuillonSort.h"
+#include "file_atomic.h"
 #include "stringapi.h"
 #include "winpath.h"
 
@@ -27,6 +31,7 @@ const char* const kStatusTexts[] = {
 constexpr const char* kCannotOpenSorted = "Can't Open file for key code.";
 constexpr size_t kValueSize = 260;
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE;
+constexpr const char* kSortedTempInfix = ".tmp.";
 
 }  // namespace
 
@@ -93,8 +98,10 @@ bool MatchCodeBuilder::OpenKeyFile() {
   if (path.size() >= sizeof m_szWorkFile) return false;
   lstrcpynA(m_szWorkFile, path.c_str(), int(sizeof m_szWorkFile));
   DeleteFileA(m_szWorkFile);
+  // Held open, and shared for reading only, until the index is written: a second build on this
+  // list cannot write this build's keys over.
   try {
-    m_pWorkFile = std::make_unique<cFile>(m_szWorkFile, CREATE_ALWAYS, GENERIC_READ | GENERIC_WRITE, kShareAll);
+    m_pWorkFile = std::make_unique<cFile>(m_szWorkFile, CREATE_ALWAYS, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ);
   } catch (const cException&) {
     return false;
   }
@@ -127,10 +134,7 @@ void MatchCodeBuilder::AddRecordKey() {
 
 bool MatchCodeBuilder::AddRecordKeys() {
   if (m_bFailed || !m_pWorkFile) return false;
-  if (m_nIndex >= m_nRecordCount) {
-    m_pWorkFile.reset();
-    return false;
-  }
+  if (m_nIndex >= m_nRecordCount) return false;
   for (int32_t n = 0; n < kStepRecords && m_nIndex < m_nRecordCount; ++n) {
     AddRecordKey();
     if (m_bFailed) return false;
@@ -145,8 +149,13 @@ bool MatchCodeBuilder::BeginUnsorted() {
   m_nIndex = 0;
   m_nOffset = 0;
   if (m_progress) m_progress(RecordProgress{m_nRecordCount, 0, 0, kStatusTexts[1]});
+  // The keys are read back through the handle they were written with: another build on this
+  // list may have taken the file's name afresh meanwhile.
+  if (!m_pWorkFile || !m_pWorkFile->Seek(ULONGLONG(0))) {
+    Fail();
+    return false;
+  }
   try {
-    m_pWorkFile = std::make_unique<cFile>(m_szWorkFile, OPEN_EXISTING, GENERIC_READ | GENERIC_WRITE, kShareAll);
     m_pSorter = std::make_unique<cQuillonSort>(DWORD(sizeof(UnsortedKeyRecord)), DWORD(sizeof(int64_t)));
   } catch (const cException&) {
     Fail();
@@ -160,7 +169,6 @@ bool MatchCodeBuilder::SortKeys() {
   try {
     if (m_nIndex >= m_nKeysWritten) {
       m_pSorter->Sort();
-      m_pWorkFile.reset();
       return false;
     }
     for (int32_t n = 0; n < kStepRecords && m_nIndex < m_nKeysWritten; ++n) {
@@ -188,17 +196,19 @@ bool MatchCodeBuilder::BeginSorted() {
   m_nIndex = 0;
   if (m_progress) m_progress(RecordProgress{m_nRecordCount, 0, 0, kStatusTexts[2]});
   const char* listPath = m_pList ? m_pList->GetFileName() : nullptr;
-  try {
-    m_pWorkFile = std::make_unique<cFile>(m_szWorkFile, OPEN_EXISTING, GENERIC_READ, kShareAll);
-  } catch (const cException&) {
+  if (!m_pWorkFile) {
     Fail(kCannotOpenSorted);
     return false;
   }
+  // The sorted file is written under a name of this process's own and replaces an earlier
+  // index only when whole; those of builds that were killed are removed first.
+  static unsigned builds = 0;
   m_sortedPath = keyfile::PathBeside(listPath, keyfile::kSortedExtension);
-  m_sortedTempPath = m_sortedPath + ".tmp";
-  DeleteFileA(m_sortedPath.c_str());
-  DeleteFileA(m_sortedTempPath.c_str());
-  m_pSortedFile.reset(fopen(win32::hostPathForNewName(m_sortedTempPath.c_str()).c_str(), "wb"));
+  m_sortedTempPath = m_sortedPath + kSortedTempInfix + std::to_string(getpid()) + "." + std::to_string(builds++);
+  const std::string sortedHostPath = win32::hostPathForNewName(m_sortedPath.c_str());
+  if (!sortedHostPath.empty()) win32::removeTemporaryLeftovers(sortedHostPath, kSortedTempInfix);
+  // "x": never through a file or link that is already there.
+  m_pSortedFile.reset(fopen(win32::hostPathForNewName(m_sortedTempPath.c_str()).c_str(), "wbx"));
   if (!m_pSortedFile || m_sortedPath.size() >= sizeof m_szWorkFile) {
     Fail(kCannotOpenSorted);
     return false;

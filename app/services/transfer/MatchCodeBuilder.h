@@ -5,8 +5,10 @@
 // reader searches.
 //
 // A list record that cannot be read gets no key and is counted: the update reader's index is
-// short by that many. The sorted file is written under a temporary name and takes its own
-// name only when complete. The progress window's controls come with the wizard's screens: the
+// short by that many. The unsorted file stays open from its first key to the last entry, so
+// that another build on the same list never mixes its keys in. The sorted file is written under
+// a temporary name of the process's own and replaces an earlier index only when complete. The
+// progress window's controls come with the wizard's screens: the
 // builder keeps the counters and hands them to its progress hook.
 #pragma once
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -77,6 +78,27 @@ inline std::string readAll(const std::string& path) {
 }
 
 inline bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+// Runs one case of this test program again as a hard link in `programFolder` (the folder the
+// program reads its side files from), with `marker` set in its environment. Answers whether the
+// case passed; its output is in `output`.
+inline bool runCaseFromFolder(const std::string& programFolder, const std::string& testName, const char* marker,
+                              std::string& output) {
+  std::string program = programFolder + "/app_shell_tests";
+  char self[4096] = {};
+  if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return false;
+  ::unlink(program.c_str());
+  if (::link(self, program.c_str()) != 0) {
+    output = "the test sandbox must lie on the build's file system";
+    return false;
+  }
+  std::string command = std::string(marker) + "=1 '" + program + "' --gtest_filter=" + testName + " >'" +
+                        programFolder + "/output.txt' 2>&1";
+  int status = std::system(command.c_str());
+  output = readAll(programFolder + "/output.txt");
+  ::unlink(program.c_str());
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 inline std::string runPython(const std::string& script, const std::string& argument) {
   std::string scriptPath = processFolder("python") + "/script.py";

@@ -37,7 +37,10 @@ std::set<std::string> programFolderEntries() {
   folder = folder.substr(0, folder.rfind('/'));
   std::set<std::string> names;
   if (DIR* dir = opendir(folder.c_str())) {
-    while (dirent* entry = readdir(dir)) names.insert(entry->d_name);
+    // The main frame of other test programs, running at the same time, writes its sponsor keys
+    // into "PARCELON.INI" beside the program: not this check's doing.
+    while (dirent* entry = readdir(dir))
+      if (std::string(entry->d_name).rfind("PARCELON.INI", 0) != 0) names.insert(entry->d_name);
     closedir(dir);
   }
   return names;

@@ -49,7 +49,7 @@ class DesktopProgram : public ListProgram {
     if (server_ == 0) {
       ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // ends with the test, even one that crashes
       ::close(fds[0]);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
                static_cast<char*>(nullptr));
       ::_exit(127);
     }

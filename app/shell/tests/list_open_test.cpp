@@ -72,23 +72,37 @@ TEST_F(ListOpening, TheStoredFieldMappingComesBackAndADamagedOneIsReportedAndDro
   EXPECT_STREQ(document()->GetTitle(), "MAP (2 records)");
 }
 
+// The settings file a first open makes, cut short by the file-size limit: the failure is shown,
+// the half-written file goes, and the list opens once there is room again.
+TEST_F(ListOpening, ASettingsFileThatCannotBeWrittenWholeIsReportedAndRemoved) {
+  writeTable(file("CUT.DBF"), {{"Ann", "Ames"}});
+  ASSERT_TRUE(start(""));
+  expectBox("OLE Failed on", "&OK");
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit limit = previous;
+  limit.rlim_cur = 4096;  // the new settings file takes more
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  CDocument* doc = app->OpenDocumentFile(file("CUT.DBF").c_str());
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  EXPECT_EQ(doc, nullptr);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  EXPECT_FALSE(exists(file("CUT.RQ7")));
+  ASSERT_NE(app->OpenDocumentFile(file("CUT.DBF").c_str()), nullptr);
+  EXPECT_STREQ(document()->GetTitle(), "CUT (1 record)");
+}
+
 // The rules file lives beside the program, which every test program of the build shares; the
 // case runs in a link of this program in a folder of its own.
 TEST_F(ListOpening, AutoFormatMatchesANewListByTheRulesBesideTheProgram) {
   if (!std::getenv("VT32_AUTOFORMAT_CHILD")) {
     std::string own = processFolder("autoformat-program");
-    std::string program = own + "/app_shell_tests";
-    char self[4096] = {};
-    ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
-    ::unlink(program.c_str());
-    ASSERT_EQ(::link(self, program.c_str()), 0) << "the test sandbox must lie on the build's file system";
     std::ofstream(own + "/VTAUTO.INI") << "[Rules]\r\nF_COMPANY=LAST\r\nF_CITY=NOSUCH\r\n";
-    std::string command = "VT32_AUTOFORMAT_CHILD=1 '" + program +
-                          "' --gtest_filter=ListOpening.AutoFormatMatchesANewListByTheRulesBesideTheProgram >'" + own +
-                          "/output.txt' 2>&1";
-    int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readAll(own + "/output.txt");
-    ::unlink(program.c_str());
+    std::string output;
+    EXPECT_TRUE(runCaseFromFolder(own, "ListOpening.AutoFormatMatchesANewListByTheRulesBesideTheProgram",
+                                  "VT32_AUTOFORMAT_CHILD", output))
+        << output;
     return;
   }
   writeTable(file("AUTO.DBF"), {{"Cy", "Cole"}});

@@ -558,6 +558,31 @@ TEST_F(ListProgram, AnUpdateArchiveOpensItsListOnTheBanner) {
   ::WritePrivateProfileStringA("Associated Files Section", other.substr(other.size() - 5).c_str(), nullptr, profile.c_str());
 }
 
+// A program installed deep in the file system still finds the other product's file beside it.
+TEST_F(ListProgram, AnUpdateArchiveIsFoundBesideAProgramInADeepFolder) {
+  if (!std::getenv("VT32_DEEP_CHILD")) {
+    std::string deep = processFolder("deep-program") + "/" + std::string(90, 'd');
+    ASSERT_EQ(::mkdir(deep.c_str(), 0700), 0);
+    std::string output;
+    EXPECT_TRUE(runCaseFromFolder(deep, "ListProgram.AnUpdateArchiveIsFoundBesideAProgramInADeepFolder",
+                                  "VT32_DEEP_CHILD", output))
+        << output;
+    return;
+  }
+  char self[4096] = {};
+  ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 80);
+  std::string profile = std::string(self).substr(0, std::string(self).rfind('/')) + "/PARCELON.INI";
+  writeTable(file("DEEP.DBF"), {{"Wes", "Wynn"}});
+  ::WritePrivateProfileStringA("Associated Files Section", "JOB12345", file("DEEP.DBF").c_str(), profile.c_str());
+  std::ofstream(file("JOB12345.QEV")) << "x";
+  ASSERT_TRUE(start(""));
+  ASSERT_NE(app->OpenDocumentFile(file("DEEP.DBF").c_str()), nullptr) << "the list gets its settings file";
+  ASSERT_NE(app->OpenDocumentFile(file("JOB12345.QEV").c_str()), nullptr);
+  ASSERT_NE(document(), nullptr);
+  EXPECT_TRUE(document()->IsUpdateArchive());
+  EXPECT_STREQ(document()->GetListPath(), file("DEEP.RQ7").c_str());
+}
+
 TEST_F(ListProgram, AMinimisedWindowKeepsTheWorkAreaInKr8Size) {
   ASSERT_TRUE(start(""));
   main()->MoveWindow(-32000, -32000, 160, 24);

@@ -110,4 +110,16 @@ TEST_F(Registrar, BrokenScriptsWriteNothing) {
   }
 }
 
+// This program declares no scripts of its own, so the table empties and is made again here.
+TEST(RegistryScriptTable, AScriptIsFoundExactlyWhileItsObjectLives) {
+  {
+    ATL::CRegistryScriptResource first(9001, "HKCR { First }");
+    EXPECT_STREQ(ATL::AtlFindRegistryScript(9001), "HKCR { First }");
+  }
+  EXPECT_EQ(ATL::AtlFindRegistryScript(9001), nullptr);
+  ATL::CRegistryScriptResource second(9002, "HKCR { Second }");
+  EXPECT_STREQ(ATL::AtlFindRegistryScript(9002), "HKCR { Second }");
+  EXPECT_EQ(ATL::AtlFindRegistryScript(9001), nullptr);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "kernel_object.h"
 
 #include <mutex>
+#include <type_traits>
 #include <vector>
 
 #include "winerror.h"
@@ -20,15 +21,35 @@ constexpr uintptr_t kGenerationBits = 12;
 constexpr uintptr_t kGenerationMask = (uintptr_t(1) << kGenerationBits) - 1;
 
 struct Table {
-  std::mutex mutex;
   std::vector<Slot> slots;
   std::vector<size_t> freeSlots;
+  size_t openHandles() const { return slots.size() - freeSlots.size(); }
 };
 
-Table& table() {
-  static Table* instance = new Table;  // never destroyed: handles may be closed during exit
-  return *instance;
+// The table of this module's copy of the layer lives while the module does and, past its end
+// (its unload, or exit for the program), for as long as a handle is still open: a static object
+// destroyed before or after the module's end may still close its handles, or open new ones. The
+// lock and the pointer are never destroyed.
+static_assert(std::is_trivially_destructible_v<std::mutex>, "the table's lock must outlive every handle");
+std::mutex tableLock;
+Table* table = nullptr;  // under tableLock
+bool moduleEnded = false;
+
+// Frees the table once neither the module nor an open handle needs it; called under tableLock.
+void releaseTableIfUnused() {
+  if (moduleEnded && table && table->openHandles() == 0) {
+    delete table;
+    table = nullptr;
+  }
 }
+
+struct ModuleEnd {
+  ~ModuleEnd() {
+    std::lock_guard<std::mutex> lock(tableLock);
+    moduleEnded = true;
+    releaseTableIfUnused();
+  }
+} moduleEnd;
 
 HANDLE makeHandle(size_t index, uint32_t generation) {
   return reinterpret_cast<HANDLE>(((index + 1) << kGenerationBits) | (generation & kGenerationMask));
@@ -47,8 +68,9 @@ bool decodeHandle(HANDLE handle, size_t& index, uint32_t& generation) {
 }  // namespace
 
 HANDLE registerHandle(std::shared_ptr<KernelObject> object) {
-  Table& t = table();
-  std::lock_guard<std::mutex> lock(t.mutex);
+  std::lock_guard<std::mutex> lock(tableLock);
+  if (!table) table = new Table;
+  Table& t = *table;
   size_t index;
   if (!t.freeSlots.empty()) {
     index = t.freeSlots.back();
@@ -66,11 +88,10 @@ std::shared_ptr<KernelObject> lookupHandle(HANDLE handle) {
   size_t index;
   uint32_t generation;
   if (decodeHandle(handle, index, generation)) {
-    Table& t = table();
-    std::lock_guard<std::mutex> lock(t.mutex);
-    if (index < t.slots.size() && t.slots[index].object &&
-        (t.slots[index].generation & kGenerationMask) == generation)
-      return t.slots[index].object;
+    std::lock_guard<std::mutex> lock(tableLock);
+    if (table && index < table->slots.size() && table->slots[index].object &&
+        (table->slots[index].generation & kGenerationMask) == generation)
+      return table->slots[index].object;
   }
   SetLastError(ERROR_INVALID_HANDLE);
   return nullptr;
@@ -81,14 +102,15 @@ bool unregisterHandle(HANDLE handle) {
   uint32_t generation;
   std::shared_ptr<KernelObject> released;  // destroyed outside the lock
   if (decodeHandle(handle, index, generation)) {
-    Table& t = table();
-    std::lock_guard<std::mutex> lock(t.mutex);
-    if (index < t.slots.size() && t.slots[index].object &&
-        (t.slots[index].generation & kGenerationMask) == generation) {
-      released = std::move(t.slots[index].object);
-      t.slots[index].generation = (t.slots[index].generation + 1) & kGenerationMask;
-      if (t.slots[index].generation == 0) t.slots[index].generation = 1;
-      t.freeSlots.push_back(index);
+    std::lock_guard<std::mutex> lock(tableLock);
+    if (table && index < table->slots.size() && table->slots[index].object &&
+        (table->slots[index].generation & kGenerationMask) == generation) {
+      Slot& slot = table->slots[index];
+      released = std::move(slot.object);
+      slot.generation = (slot.generation + 1) & kGenerationMask;
+      if (slot.generation == 0) slot.generation = 1;
+      table->freeSlots.push_back(index);
+      releaseTableIfUnused();
       return true;
     }
   }

@@ -14,25 +14,25 @@ namespace {
 // An opened key: its hive and the names leading to it. The path is looked up afresh on every
 // call, because another process may have changed (or deleted) the key since it was opened.
 struct OpenRegistryKey : KernelObject {
-  RegistryHive* hive = nullptr;
+  std::shared_ptr<RegistryHive> hive;
   std::vector<std::string> path;
 };
 
 // A key that a handle names, resolved to hive and path; `predefined` marks a root whose key
 // exists even when nothing was ever written under it.
 struct KeyLocation {
-  RegistryHive* hive = nullptr;
+  std::shared_ptr<RegistryHive> hive;
   std::vector<std::string> path;
   bool predefined = false;
 };
 
 bool locate(HKEY key, KeyLocation& where) {
   if (key == HKEY_CURRENT_USER) {
-    where = {&userHive(), {}, true};
+    where = {userHive(), {}, true};
   } else if (key == HKEY_LOCAL_MACHINE) {
-    where = {&machineHive(), {}, true};
+    where = {machineHive(), {}, true};
   } else if (key == HKEY_CLASSES_ROOT) {
-    where = {&machineHive(), {"SOFTWARE", "Classes"}, true};
+    where = {machineHive(), {"SOFTWARE", "Classes"}, true};
   } else {
     auto open = lookupHandleAs<OpenRegistryKey>(reinterpret_cast<HANDLE>(key));
     if (!open) return false;
@@ -77,9 +77,9 @@ RegistryKey* keyOf(RegistryKey& root, const KeyLocation& where) {
   return key;
 }
 
-HKEY openHandle(RegistryHive* hive, std::vector<std::string> path) {
+HKEY openHandle(std::shared_ptr<RegistryHive> hive, std::vector<std::string> path) {
   auto open = std::make_shared<OpenRegistryKey>();
-  open->hive = hive;
+  open->hive = std::move(hive);
   open->path = std::move(path);
   return reinterpret_cast<HKEY>(registerHandle(std::move(open)));
 }

@@ -44,7 +44,7 @@ long withLiveKeys(RegistryHive& hive, RegistryKey& root, const std::function<lon
   std::vector<LiveKey> keys;
   {
     std::lock_guard<std::mutex> guard(liveKeysMutex());
-    if (&hive == &machineHive()) keys = liveKeys();
+    if (isMachineHive(hive)) keys = liveKeys();
   }
   if (keys.empty()) return reader(root);
   // What the grafts replaced, to put back: the values of keys that were there, and the first

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "libloader.h"
 #include "file_atomic.h"
@@ -317,14 +318,61 @@ LONG RegistryHive::modify(const std::function<LONG(RegistryKey& root, bool* chan
   return result;
 }
 
-RegistryHive& userHive() {
-  static RegistryHive* hive = new RegistryHive(storePathFor("user"));  // lives until exit
-  return *hive;
+namespace {
+
+// The two hives of this module's copy of the layer. A hive is a cache of its store (every change
+// is written through at once), kept while the module lives and, past its end (its unload, or exit
+// for the program), while a caller or an open key still holds it; one asked for after that is
+// read afresh from the same store. The lock and the slots are never destroyed.
+struct HiveSlot {
+  const char* name;
+  RegistryHive* hive;
+  size_t holders;  // the module's own hold until its end, and every pointer handed out
+};
+static_assert(std::is_trivially_destructible_v<std::mutex>, "the hives' lock must outlive every holder");
+std::mutex hivesLock;
+HiveSlot userSlot{"user", nullptr, 0};
+HiveSlot machineSlot{"machine", nullptr, 0};
+bool moduleEnded = false;  // under hivesLock
+
+void dropHold(HiveSlot& slot) {  // under hivesLock
+  if (--slot.holders == 0) {
+    delete slot.hive;
+    slot.hive = nullptr;
+  }
 }
 
-RegistryHive& machineHive() {
-  static RegistryHive* hive = new RegistryHive(storePathFor("machine"));
-  return *hive;
+std::shared_ptr<RegistryHive> holdHive(HiveSlot& slot) {
+  std::lock_guard<std::mutex> guard(hivesLock);
+  if (!slot.hive) {
+    slot.hive = new RegistryHive(storePathFor(slot.name));
+    slot.holders = moduleEnded ? 0 : 1;
+  }
+  ++slot.holders;
+  return std::shared_ptr<RegistryHive>(slot.hive, [&slot](RegistryHive*) {
+    std::lock_guard<std::mutex> guard(hivesLock);
+    dropHold(slot);
+  });
+}
+
+struct ModuleEnd {
+  ~ModuleEnd() {
+    std::lock_guard<std::mutex> guard(hivesLock);
+    moduleEnded = true;
+    for (HiveSlot* slot : {&userSlot, &machineSlot})
+      if (slot->hive) dropHold(*slot);
+  }
+} moduleEnd;
+
+}  // namespace
+
+std::shared_ptr<RegistryHive> userHive() { return holdHive(userSlot); }
+
+std::shared_ptr<RegistryHive> machineHive() { return holdHive(machineSlot); }
+
+bool isMachineHive(const RegistryHive& hive) {
+  std::lock_guard<std::mutex> guard(hivesLock);
+  return &hive == machineSlot.hive;
 }
 
 }  // namespace win32

@@ -65,9 +65,12 @@ class RegistryHive {
   FileIdentity loadedIdentity_;
 };
 
-// The hive behind HKEY_CURRENT_USER and the one behind HKEY_LOCAL_MACHINE (and HKCR).
-RegistryHive& userHive();
-RegistryHive& machineHive();
+// The hive behind HKEY_CURRENT_USER and the one behind HKEY_LOCAL_MACHINE (and HKCR); the
+// pointer keeps the hive alive, also past the end of the module that holds this copy of the layer.
+std::shared_ptr<RegistryHive> userHive();
+std::shared_ptr<RegistryHive> machineHive();
+// Whether `hive` is the one behind HKEY_LOCAL_MACHINE, without holding it.
+bool isMachineHive(const RegistryHive& hive);
 
 // Text form of a tree and back; exposed for tests of the format.
 std::string formatRegistry(const RegistryKey& root);

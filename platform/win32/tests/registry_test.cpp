@@ -103,7 +103,7 @@ TEST_F(RegistryTest, EveryValueTypeRoundTripsAndNamesIgnoreCase) {
 
   // A fresh parse of what is on disk gives the same tree back.
   win32::RegistryKey reread;
-  std::ifstream file(win32::userHive().storePath(), std::ios::binary);
+  std::ifstream file(win32::userHive()->storePath(), std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
   win32::parseRegistry(text.str(), reread);
@@ -296,13 +296,13 @@ TEST(Registry, StoreTextKeepsWhatItCanReadAndSkipsTheRest) {
 TEST(Registry, StoresAreWhereTheEnvironmentPutsThem) {
   const char* folder = std::getenv("VANTREL_REGISTRY");
   if (folder && *folder) {
-    EXPECT_EQ(win32::machineHive().storePath(), std::string(folder) + "/machine");
-    EXPECT_EQ(win32::userHive().storePath(), std::string(folder) + "/user");
+    EXPECT_EQ(win32::machineHive()->storePath(), std::string(folder) + "/machine");
+    EXPECT_EQ(win32::userHive()->storePath(), std::string(folder) + "/user");
   } else {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     ASSERT_TRUE(config && *config) << "tests must not touch the real ~/.config";
-    EXPECT_EQ(win32::userHive().storePath(), std::string(config) + "/vantrel/user.reg");
-    EXPECT_EQ(win32::machineHive().storePath(), win32::programFolder() + "/machine.reg");
+    EXPECT_EQ(win32::userHive()->storePath(), std::string(config) + "/vantrel/user.reg");
+    EXPECT_EQ(win32::machineHive()->storePath(), win32::programFolder() + "/machine.reg");
   }
 }
 

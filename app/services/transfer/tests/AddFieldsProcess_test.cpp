@@ -312,3 +312,117 @@ TEST_F(AddFields, AFailureAtAnyStepLeavesTheListAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string lowered(std::string text) {
+  for (char& c : text) c = char(tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The copy's name already answers to a file: a user's own, a link to one, the copy of a run
+// still going or of one that was stopped. It is neither written nor removed, and the run is
+// refused with the name given.
+TEST_F(AddFields, AFileAtTheCopysNameIsLeftAloneAndTheRunRefused) {
+  struct Case {
+    const char* what;
+    bool memos;
+    const char* inTheWay;  // relative to the folder
+    bool asLink;
+    const char* alsoInTheWay = nullptr;
+  } const cases[] = {
+      {"a user's file at the copy's name", false, "Members.TMP", false},
+      {"the same name in another case", false, "members.tmp", false},
+      {"a link to a user's file", false, "Members.TMP", true},
+      {"a user's file at the memo copy's name", true, "Members~ADD.TMP", false},
+      {"a user's file at the memo copy's memo name", true, "Members~ADD.DBT", false},
+      {"both of a memo copy's names, left from a stopped run", true, "Members~ADD.TMP", false, "Members~ADD.DBT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string caseFolder = keytest::newFolder("addway");
+    const std::string path = caseFolder + "/Members.dbf";
+    MemberList members(path, 3, c.memos);
+    const std::string precious = caseFolder + "/precious.txt";
+    updatetest::writeFile(precious, "the user's own text");
+    const std::string inTheWay = caseFolder + "/" + c.inTheWay;
+    if (c.asLink)
+      ASSERT_EQ(symlink(precious.c_str(), inTheWay.c_str()), 0);
+    else
+      updatetest::writeFile(inTheWay, "the user's own text");
+    if (c.alsoInTheWay) updatetest::writeFile(caseFolder + "/" + c.alsoInTheWay, "left");
+    const std::string before = readFile(path);
+    EXPECT_FALSE(Run(members));
+    EXPECT_FALSE(started);
+    std::string named = std::string(": ") + c.inTheWay + (c.alsoInTheWay ? std::string(", ") + c.alsoInTheWay : "") + ".";
+    EXPECT_NE(lowered(message).find(lowered(named)), std::string::npos) << message;
+    if (c.alsoInTheWay) EXPECT_EQ(readFile(caseFolder + "/" + c.alsoInTheWay), "left");
+    EXPECT_EQ(readFile(inTheWay), "the user's own text");
+    EXPECT_EQ(readFile(precious), "the user's own text");
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_TRUE(members.list.IsFileOpen());
+  }
+}
+
+// Two runs on one list at once: the second is refused while the first copies, cancelling it
+// removes nothing of the first, and the first completes.
+TEST_F(AddFields, ASecondRunOnTheSameListIsRefusedWhileTheFirstCopies) {
+  const std::string path = folder + "/Members.dbf";
+  MemberList first(path, 40, true);
+  uitest::Driver driver;
+  AddingJob job;
+  AddFieldsProcess running(nullptr, &first.list, &job);
+  running.CreateProgressWindow();
+  ASSERT_TRUE(running.Start());
+  ASSERT_EQ(running.CopyNextRecord(), AddFieldsProcess::CopyResult::More);
+  {
+    AddFieldsProcess other(nullptr, &first.list, &job);
+    other.CreateProgressWindow();
+    EXPECT_FALSE(other.Start());
+    EXPECT_NE(std::string(other.GetMessage()).find(": Members~ADD.TMP, Members~ADD.DBT."), std::string::npos) << other.GetMessage();
+    other.DeleteTempFile();  // the user cancels the refused run
+  }
+  EXPECT_TRUE(Exists(running.GetNewFilePath())) << "the first run's copy stays";
+  AddFieldsProcess::CopyResult result;
+  while ((result = running.CopyNextRecord()) == AddFieldsProcess::CopyResult::More) {
+  }
+  ASSERT_EQ(result, AddFieldsProcess::CopyResult::Done);
+  EXPECT_TRUE(running.Finish());
+  std::string read = ReadWithDbfread(path);
+  EXPECT_NE(read.find(" Member 39|2173|note 3...646|"), std::string::npos) << read.substr(0, 200);
+}
+
+}  // namespace
+
+namespace {
+
+// The backups of an earlier run (or a link where one was) are replaced only by a swap that
+// happens: a swap that fails leaves them as they were.
+TEST_F(AddFields, AnEarlierBackupIsReplacedOnlyByASwapThatHappens) {
+  const std::string path = folder + "/Members.dbf";
+  MemberList members(path, 5, true);
+  updatetest::writeFile(folder + "/MEMBERS.BAK", "the earlier backup");
+  updatetest::writeFile(folder + "/MEMBERS.TBK", "the earlier memo backup");
+  int replaces = 0;
+  auto failing = [&](AddFieldsProcess& process) {
+    process.SetReplaceStep([&](const std::string& from, const std::string& to) {
+      return ++replaces != 2 && listswap::ReplaceFile(from, to);  // the copy after its memo file
+    });
+  };
+  EXPECT_FALSE(Run(members, failing));
+  EXPECT_EQ(readFile(folder + "/MEMBERS.BAK"), "the earlier backup");
+  EXPECT_EQ(readFile(folder + "/MEMBERS.TBK"), "the earlier memo backup");
+  EXPECT_FALSE(Exists(folder + "/MEMBERS~OLD.BAK"));
+  EXPECT_FALSE(Exists(folder + "/MEMBERS~OLD.TBK"));
+
+  ASSERT_EQ(unlink((folder + "/MEMBERS.BAK").c_str()), 0);
+  ASSERT_EQ(symlink((folder + "/nowhere").c_str(), (folder + "/MEMBERS.BAK").c_str()), 0);
+  const std::string tableBefore = readFile(path), memoBefore = readFile(folder + "/Members.dbt");
+  ASSERT_TRUE(Run(members));
+  EXPECT_EQ(readFile(folder + "/MEMBERS.BAK"), tableBefore);
+  EXPECT_EQ(readFile(folder + "/MEMBERS.TBK"), memoBefore);
+  EXPECT_FALSE(Exists(folder + "/MEMBERS~OLD.BAK"));
+  EXPECT_FALSE(Exists(folder + "/MEMBERS~OLD.TBK"));
+}
+
+}  // namespace

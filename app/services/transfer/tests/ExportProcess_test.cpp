@@ -3,6 +3,7 @@
 // that cannot be written whole ending the export as failed.
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "ExportProcess.h"
 #include "JobPackager.h"
@@ -92,18 +93,32 @@ TEST_F(Export, AnEmptyListEndsAtTheFirstStepWithAnEmptyJobTable) {
 
 TEST_F(Export, AnExistingFileAtTheJobTableNameStopsTheExportBeforeItStarts) {
   keytest::ListTable table(folder + "/LIST.DBF", ordertest::listColumns(), ordertest::listRows(3));
-  FakeService job;
-  StartJob(job, table.list, 15, 473);
-  ordertest::writeFile(job.GetJobRecord().DB_FNAME, "a file of the user's");
-  ExportProcess process(&owner, &table.list, &job);
-  driver.answerNextMessageBox([](const uitest::DialogInfo& box) {
-    EXPECT_EQ(box.text, "Can't create dbf for exporting records");
-    return IDOK;
-  });
-  EXPECT_FALSE(process.Run());
-  EXPECT_EQ(process.GetOutcome(), ExportProcess::Outcome::Failed);
-  EXPECT_EQ(ordertest::readFile(job.GetJobRecord().DB_FNAME), "a file of the user's");
-  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  for (bool link : {false, true}) {
+    SCOPED_TRACE(link ? "a link that leads nowhere" : "a file of the user's");
+    FakeService job;
+    StartJob(job, table.list, 15, link ? 474 : 473);
+    const std::string tablePath = job.GetJobRecord().DB_FNAME;
+    const std::string elsewhere = folder + "/elsewhere.dbf";
+    if (link)
+      ASSERT_EQ(symlink(elsewhere.c_str(), tablePath.c_str()), 0);
+    else
+      ordertest::writeFile(tablePath, "a file of the user's");
+    ExportProcess process(&owner, &table.list, &job);
+    driver.answerNextMessageBox([](const uitest::DialogInfo& box) {
+      EXPECT_EQ(box.text, "Can't create dbf for exporting records");
+      return IDOK;
+    });
+    EXPECT_FALSE(process.Run());
+    EXPECT_EQ(process.GetOutcome(), ExportProcess::Outcome::Failed);
+    if (link) {
+      char target[300] = {};
+      EXPECT_GT(readlink(tablePath.c_str(), target, sizeof target - 1), 0) << "the link stays";
+      EXPECT_FALSE(ordertest::exists(elsewhere)) << "nothing is written where it leads";
+    } else {
+      EXPECT_EQ(ordertest::readFile(tablePath), "a file of the user's");
+    }
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+  }
 }
 
 TEST_F(Export, UnreadableRecordsAreSkippedCountedAndReportedOnce) {

@@ -3,6 +3,9 @@
 // job files and no package, files beside it stay untouched, and an update archive made by
 // Info-ZIP is unpacked only where its items may go.
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -228,4 +231,92 @@ TEST_F(Packaging, TheWaitWindowNamesThePackageWhileItIsWritten) {
   EXPECT_TRUE(driver.renderToPng(dialog, std::string(getenv("TMPDIR")) + "/wait-zipping.png"));
   packager.CloseZipProgressWindow();
   EXPECT_FALSE(IsWindow(dialog));
+}
+
+// An update archive written elsewhere (Python's zipfile) with odd items: a name twice in two
+// cases, a folder item, an absolute path, a name too long for the folder, and an item larger
+// than the file-size limit lets be written (an item's name is told in MAX_PATH characters). The first of the twins is the update table, nothing
+// else is written, and every item left out is named however long the text grows.
+TEST_F(Packaging, AnOddArchiveFromElsewhereGivesItsFirstTableAndNamesAllItLeftOut) {
+  const std::string job = "0123456789";
+  const std::string archive = folder + "/UD" + job + ".QEV";
+  const std::string longName = "UD" + job + std::string(250, 'L') + ".TXT";
+  std::string script =
+      "import zipfile, sys\n"
+      "z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)\n"
+      "z.writestr('UD0123456789.DBF', 'first')\n"
+      "z.writestr('ud0123456789.dbf', 'second')\n"
+      "z.writestr('UD0123456789.DIR/', '')\n"
+      "z.writestr('/tmp/UD0123456789.ABS', 'absolute')\n"
+      "z.writestr(sys.argv[2], 'long')\n"
+      "z.writestr('UD0123456789.BIG', bytes(4 * 1024 * 1024))\n"
+      "z.close()\n";
+  ordertest::writeFile(folder + "/make.py", script);
+  std::string output;
+  ASSERT_EQ(ordertest::run("/usr/bin/python3 '" + folder + "/make.py' '" + archive + "' " + longName, &output), 0)
+      << output;
+  const std::string listing = [&] {
+    std::string names;
+    ordertest::run("ls -A '" + folder + "'", &names);
+    return names;
+  }();
+
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit limited = old;
+  limited.rlim_cur = 1 << 20;
+  setrlimit(RLIMIT_FSIZE, &limited);
+  JobPackager packager(&table->list, nullptr);
+  const bool unpacked = packager.UnzipUpdate(archive.c_str());
+  setrlimit(RLIMIT_FSIZE, &old);
+
+  EXPECT_FALSE(unpacked);
+  EXPECT_EQ(std::string(packager.GetErrorText()), archive + " holds items that were not unpacked: ud" + job +
+                                                      ".dbf UD" + job + ".DIR/ tmp/UD" + job + ".ABS " +
+                                                      longName.substr(0, MAX_PATH - 1) +
+                                                      " UD" + job + ".BIG");
+  EXPECT_EQ(std::string(packager.GetUpdateTablePath()), folder + "/UD" + job + ".DBF");
+  EXPECT_EQ(ordertest::readFile(folder + "/UD" + job + ".DBF"), "first");
+  std::string after;
+  ordertest::run("ls -A '" + folder + "'", &after);
+  const std::string table = "UD" + job + ".DBF\n";
+  ASSERT_NE(after.find(table), std::string::npos);
+  EXPECT_EQ(after.erase(after.find(table), table.size()), listing) << "nothing but the table is written, no temporary file stays";
+  EXPECT_FALSE(ordertest::exists("/tmp/UD" + job + ".ABS"));
+}
+
+// A packaging killed before its rename left its temporary file, holding the card: the next one
+// removes it. The package is the user's alone to read, and a link at its name, even one that
+// leads nowhere, stops the packaging with the link and both job files kept.
+TEST_F(Packaging, ALeftoverOfAKilledPackagingGoesAndThePackageIsTheUsersAlone) {
+  FakeService job;
+  ExportJob(job, 474);
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  waitpid(gone, nullptr, 0);
+  const std::string leftover = folder + "/VT00474.ZIP.tmp." + std::to_string(gone) + ".0";
+  ordertest::writeFile(leftover, std::string("enciphered ") + kCard);
+  ASSERT_EQ(symlink((folder + "/nowhere").c_str(), (folder + "/VT00474.ZIP").c_str()), 0);
+
+  JobPackager packager(&table->list, &job);
+  EXPECT_FALSE(packager.PackageJob());
+  EXPECT_EQ(std::string(packager.GetErrorText()), folder + "/VT00474.ZIP can't be created");
+  char target[300] = {};
+  EXPECT_GT(readlink((folder + "/VT00474.ZIP").c_str(), target, sizeof target - 1), 0) << "the link stays";
+  EXPECT_FALSE(ordertest::exists(folder + "/nowhere"));
+  EXPECT_TRUE(ordertest::exists(job.GetJobRecord().DB_FNAME));
+  EXPECT_TRUE(ordertest::exists(job.GetJobRecord().ORD_FNAME));
+  EXPECT_FALSE(ordertest::exists(leftover));
+  EXPECT_EQ(ordertest::temporaryFiles(folder), "");
+
+  ASSERT_EQ(unlink((folder + "/VT00474.ZIP").c_str()), 0);
+  ASSERT_TRUE(packager.PackageJob()) << packager.GetErrorText();
+  struct stat package = {};
+  ASSERT_EQ(stat((folder + "/VT00474.ZIP").c_str(), &package), 0);
+  EXPECT_EQ(package.st_mode & 0777, 0600u);
+  std::string output;
+  EXPECT_EQ(ordertest::run("/usr/bin/unzip -t -P " + Password(job) + " '" + folder + "/VT00474.ZIP'", &output), 0)
+      << output;
 }

@@ -1,5 +1,6 @@
 // The match-code builder: three stages of posted steps from the list to the sorted key file,
 // the key-file layouts, mail scores only for services that return one, and unreadable records.
+#include <dirent.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -213,6 +214,65 @@ TEST_F(KeyBuild, AProgressStepIsAHundredthOfTheRecords) {
   EXPECT_EQ(due[1], 11);
   EXPECT_EQ(due[2], 21);
   EXPECT_TRUE(IsProgressDue(77, 150 / 100));
+}
+
+}  // namespace
+
+namespace {
+
+// A second build on the same list starts while the first sorts (it takes the unsorted file's
+// name afresh), or the unsorted file is cut short under the first: the first still writes its
+// index from its own keys, or fails and leaves the index of an earlier run as it was.
+TEST_F(KeyBuild, ASecondBuildOnTheListOrACutUnsortedFileSpoilsNoIndex) {
+  std::vector<std::vector<std::string>> rows;
+  for (int r = 0; r < 100; ++r) rows.push_back({std::to_string(100 - r) + " Oak Rd", "02134", ""});
+  MakeList(rows);
+  for (bool secondBuild : {true, false}) {
+    SCOPED_TRACE(secondBuild ? "a second build starts" : "the unsorted file is cut short");
+    updatetest::writeFile(folder + "/LIST.s_k", "an index of an earlier run");
+    JobOf job(false);
+    MatchCodeBuilder first(nullptr, &list->list, &job);
+    ASSERT_TRUE(first.CreateProgressWindow());
+    ASSERT_TRUE(first.OpenKeyFile());
+    while (first.AddRecordKeys()) {
+    }
+    ASSERT_TRUE(first.BeginUnsorted());
+    while (first.SortKeys()) {
+    }
+    std::unique_ptr<MatchCodeBuilder> second;
+    if (secondBuild) {
+      second = std::make_unique<MatchCodeBuilder>(nullptr, &list->list, &job);
+      ASSERT_TRUE(second->CreateProgressWindow());
+      // Refused here, where the file is in use; elsewhere it gets a file of its own.
+      if (second->OpenKeyFile()) second->AddRecordKeys();
+    } else {
+      ASSERT_EQ(truncate((folder + "/LIST.u_k").c_str(), 0), 0);
+    }
+    bool written = first.BeginSorted();
+    while (written && first.WriteSortedKeys()) {
+    }
+    if (secondBuild) {
+      ASSERT_TRUE(written);
+      ASSERT_FALSE(first.HasFailed());
+      std::vector<SortedKeyEntry> entries = SortedEntries();
+      ASSERT_EQ(entries.size(), 100u);
+      std::vector<int64_t> indexes;
+      for (size_t i = 0; i < entries.size(); ++i) {
+        indexes.push_back(entries[i].RecordIndex());
+        if (i > 0) EXPECT_LE(memcmp(entries[i - 1].key, entries[i].key, sizeof entries[i].key), 0) << i;
+      }
+      std::sort(indexes.begin(), indexes.end());
+      for (int64_t i = 0; i < 100; ++i) ASSERT_EQ(indexes[size_t(i)], i) << "every record once";
+    } else {
+      EXPECT_TRUE(first.HasFailed());
+      EXPECT_EQ(readFile(folder + "/LIST.s_k"), "an index of an earlier run");
+    }
+    DIR* entries = opendir(folder.c_str());
+    ASSERT_NE(entries, nullptr);
+    while (dirent* entry = readdir(entries))
+      EXPECT_EQ(strstr(entry->d_name, ".s_k."), nullptr) << entry->d_name << ": no temporary sorted file stays";
+    closedir(entries);
+  }
 }
 
 }  // namespace

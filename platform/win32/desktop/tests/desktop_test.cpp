@@ -139,7 +139,9 @@ pid_t startXvfb(const char* screen = "1024x768x24") {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return 0;
   std::string fd = std::to_string(pipeFds[1]);
-  const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", nullptr};
+  // -noreset: a server that resets when its last client leaves (setxkbmap here) refuses the next
+  // connection for a moment and forgets the layout just set.
+  const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", screen, "-nolisten", "tcp", nullptr};
   pid_t server = fork();
   if (server == 0) {
     // The server ends with the test, even one that crashes.
