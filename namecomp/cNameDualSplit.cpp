@@ -16,11 +16,14 @@ std::string bare(std::string word) {
   return word;
 }
 
+bool holdsConjunction(const std::string& text) {
+  for (char c : text)
+    if (c == '&' || c == '+') return true;
+  return false;
+}
+
 // A blank on both sides of every '&' and '+', so that each stands as a word of its own.
 std::string spacedConjunctions(const std::string& text) {
-  bool joins = false;
-  for (char c : text) joins = joins || c == '&' || c == '+';
-  if (!joins) return text;
   std::string spaced;
   spaced.reserve(text.size() + 8);
   for (char c : text) {
@@ -102,7 +105,7 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   std::string buffer = fullName;
   cProcessor::Normalize(&buffer[0], kDualSeparators);
   buffer.resize(std::strlen(buffer.c_str()));
-  Words words = SplitWords(spacedConjunctions(buffer));
+  Words words = SplitWords(holdsConjunction(buffer) ? spacedConjunctions(buffer) : buffer);
 
   // Indicators that mean nothing for the split ("ET AL") are dropped.
   Words kept;
@@ -132,7 +135,8 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
     if (!replacement.empty()) {
       if (!replaced) words.assign(kept.begin(), kept.begin() + long(i));
       replaced = true;
-      for (const std::string& w : SplitWords(spacedConjunctions(replacement))) words.push_back(w);
+      for (const std::string& w : SplitWords(holdsConjunction(replacement) ? spacedConjunctions(replacement) : replacement))
+        words.push_back(w);
       i += size_t(length);
       continue;
     }

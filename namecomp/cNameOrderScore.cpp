@@ -307,10 +307,15 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
   for (char& c : plain)
     if (kOrderSeparators[static_cast<unsigned char>(c)]) c = ' ';
   size_t comma = plain.find(',');
-  std::string noCommas = plain;
-  for (char& c : noCommas)
-    if (c == ',') c = ' ';
-  Words words = SplitWords(noCommas);
+  Words words;
+  if (comma == std::string::npos) {
+    words = SplitWords(plain);
+  } else {
+    std::string noCommas = plain;
+    for (char& c : noCommas)
+      if (c == ',') c = ' ';
+    words = SplitWords(noCommas);
+  }
   size_t n = words.size();
   if (!n) return primaryMask;
 
@@ -420,7 +425,7 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
       i += size_t(prefixLength);
       continue;
     }
-    remaining.push_back(UpperText(m_pCharTables, withoutApostrophes(w)));
+    remaining.push_back(UpperText(m_pCharTables, w.find('\'') == std::string::npos ? w : withoutApostrophes(w)));
     ++i;
   }
   if (remaining.size() > 1) {
