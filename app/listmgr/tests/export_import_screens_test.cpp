@@ -46,6 +46,17 @@ class ExportScreens : public ExportImportWindowTest {
     ::SendMessageA(control(IDC_EXPORT_AVAILABLE), LB_SETCURSEL, 0, 0);
     driver.click(control(IDC_EXPORT_ADD_ALL));
   }
+  // An export of all fields to out (an older file there), started with Save without the
+  // driver's pump: the run's first steps wait in the queue for what the user does mid-run.
+  void startExportOver(const std::string& out) {
+    runCommand(ID_LIST_EXPORT);
+    chooseAllFields();
+    answerFileDialog(out, 1);
+    expectBox(std::string(out) + " already exists", "&Yes");
+    ::PostMessageA(screen()->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_EXPORT_SAVE, BN_CLICKED), LPARAM(control(IDC_EXPORT_SAVE)));
+    MSG message;
+    for (int i = 0; i < 3 && ::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE); ++i) ::DispatchMessageA(&message);
+  }
   std::vector<std::string> names(const std::string& csv) {
     ListTestFolder judge;
     std::vector<std::string> out;
@@ -124,14 +135,7 @@ TEST_F(ExportScreens, CancelWithYesLeavesTheOlderFileAndNoWithContinues) {
   std::string out = file("OLD.CSV");
   std::ofstream(out) << "older\r\n";
   for (const char* answer : {"&No", "&Yes"}) {
-    runCommand(ID_LIST_EXPORT);
-    chooseAllFields();
-    answerFileDialog(out, 1);
-    expectBox(std::string(out) + " already exists", "&Yes");
-    // Save without the driver's pump: the run's first steps wait in the queue.
-    ::PostMessageA(screen()->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_EXPORT_SAVE, BN_CLICKED), LPARAM(control(IDC_EXPORT_SAVE)));
-    MSG message;
-    for (int i = 0; i < 3 && ::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE); ++i) ::DispatchMessageA(&message);
+    startExportOver(out);
     ASSERT_NE(dynamic_cast<dBExportImportProc*>(screen()), nullptr);
     EXPECT_EQ(text(IDC_PROGRESS_LABEL), "Record number:");
     ASSERT_TRUE(driver.renderToPng(child()->m_hWnd, file("export-progress.png")));
@@ -152,6 +156,23 @@ TEST_F(ExportScreens, CancelWithYesLeavesTheOlderFileAndNoWithContinues) {
       EXPECT_EQ(ListTestFolder::read(out), "older\r\n") << "Yes keeps the older file as it was";
     }
   }
+}
+
+// Escape during the run asks the cancel question as the Cancel button does.
+TEST_F(ExportScreens, EscapeDuringTheRunAsksToCancel) {
+  openNumberedList(300);
+  std::string out = file("OLD.CSV");
+  std::ofstream(out) << "older\r\n";
+  startExportOver(out);
+  ASSERT_NE(dynamic_cast<dBExportImportProc*>(screen()), nullptr);
+  expectBox("Do you want to cancel\nthe record export process?", "&Yes");
+  // The key as it arrives mid-run, behind the run's waiting step.
+  win32::keyEvent(VK_ESCAPE, true);
+  win32::keyEvent(VK_ESCAPE, false);
+  driver.runUntilIdle();
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  EXPECT_NE(dynamic_cast<CKR8W32View*>(screen()), nullptr);
+  EXPECT_EQ(ListTestFolder::read(out), "older\r\n");
 }
 
 TEST_F(ExportScreens, OptionsComeBackAfterTheFilterDetourAndTheMenuStartsFresh) {
