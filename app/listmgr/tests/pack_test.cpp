@@ -221,6 +221,27 @@ TEST_F(PackTest, AFailureLeavesTheListAsItWasAndNoCopyBehind) {
   EXPECT_EQ(readTable(path), kAllRows);
 }
 
+TEST_F(PackTest, AReadOnlyListOrMemoFileIsRefusedAndStaysAsItWas) {
+  const std::string listBytes = ListTestFolder::read(path);
+  const std::string memoBytes = ListTestFolder::read(lists.file("CUST.DBT"));
+  for (const char* name : {"CUST.DBF", "CUST.DBT"}) {
+    SCOPED_TRACE(name);
+    const std::string file = lists.file(name);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    openPackScreen(path);
+    expectBox("The file " + file + " is read-only.\n\nThe list was not packed: it is as it was.", "&OK");
+    pack();
+    ::chmod(file.c_str(), 0644);
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    ASSERT_NE(mainScreen(), nullptr);
+    EXPECT_TRUE(list()->IsFileOpen());
+    EXPECT_EQ(list()->GetRecordCount(), 6);
+    EXPECT_EQ(ListTestFolder::read(path), listBytes);
+    EXPECT_EQ(ListTestFolder::read(lists.file("CUST.DBT")), memoBytes);
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
+  }
+}
+
 TEST_F(PackTest, NoChoiceIsRefusedAndCancelReturnsToTheList) {
   openPackScreen(path, false);
   EXPECT_FALSE(enabled(IDC_PACK_ADDRESS_ERRORS)) << "no \"ADDRESS ERROR\" field is mapped";
