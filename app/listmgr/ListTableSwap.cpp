@@ -86,6 +86,11 @@ std::string ListTableSwap::ExistingMemoOf(const std::string& tablePath) {
   return std::string();
 }
 
+bool ListTableSwap::IsNamedAsItsBackup(const std::string& listPath) {
+  return _stricmp(BackupPathOf(listPath).c_str(), listPath.c_str()) == 0 ||
+         _stricmp(MemoBackupPathOf(listPath).c_str(), listPath.c_str()) == 0;
+}
+
 std::string ListTableSwap::ReadOnlyFileOf(const std::string& listPath) {
   if (IsReadOnly(listPath)) return listPath;
   const std::string memo = ExistingMemoOf(listPath);

@@ -121,6 +121,10 @@ void dBMgrModifyList::Restructure() {
     return;
   }
   const std::string listPath = name;
+  if (ListTableSwap::IsNamedAsItsBackup(listPath)) {
+    ShowFailure("\"" + listPath + "\" has the name of its own backup; copy it under another name first");
+    return;
+  }
   const std::string readOnly = ListTableSwap::ReadOnlyFileOf(listPath);
   if (!readOnly.empty()) {
     ShowFailure("\"" + readOnly + "\" is read-only");

@@ -76,6 +76,8 @@ void dBMgrPackProgress::OnInitialUpdate() {
   const std::string readOnly = IsDatabaseList() ? std::string() : ListTableSwap::ReadOnlyFileOf(name ? name : "");
   if (IsDatabaseList()) {
     m_bRunning = 1;
+  } else if (m_pFiles->ListIsNamedAsBackup()) {
+    Fail(CString("The list ") + name + " has the name of its own backup: copy it under another name to pack it.");
   } else if (!readOnly.empty()) {
     Fail(CString("The file ") + readOnly.c_str() + " is read-only.");
   } else if (m_Target.OpenTarget(*m_pFile, m_pFiles->GetCopyPath().c_str())) {

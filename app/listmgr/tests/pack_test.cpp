@@ -242,6 +242,25 @@ TEST_F(PackTest, AReadOnlyListOrMemoFileIsRefusedAndStaysAsItWas) {
   }
 }
 
+TEST_F(PackTest, AListOpenedFromABackupIsRefusedAndKept) {
+  // The list's own name is the one its backup would take: the old backup's removal was the list's.
+  for (const char* name : {"OLD.BAK", "prev.tbk"}) {
+    SCOPED_TRACE(name);
+    const std::string listPath = lists.file(name);
+    makeList(listPath);
+    const std::string listBytes = ListTestFolder::read(listPath);
+    openPackScreen(listPath);
+    expectBox("The list " + listPath + " has the name of its own backup: copy it under another name to pack it.", "&OK");
+    pack();
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    ASSERT_NE(mainScreen(), nullptr);
+    EXPECT_TRUE(list()->IsFileOpen());
+    EXPECT_EQ(list()->GetRecordCount(), 6);
+    EXPECT_EQ(ListTestFolder::read(listPath), listBytes);
+    EXPECT_EQ(readTable(listPath), kAllRows);
+  }
+}
+
 TEST_F(PackTest, NoChoiceIsRefusedAndCancelReturnsToTheList) {
   openPackScreen(path, false);
   EXPECT_FALSE(enabled(IDC_PACK_ADDRESS_ERRORS)) << "no \"ADDRESS ERROR\" field is mapped";

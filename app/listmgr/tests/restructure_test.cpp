@@ -491,6 +491,26 @@ TEST_F(RestructureTest, AReadOnlyListOrMemoFileIsRefusedAndStaysAsItWas) {
   }
 }
 
+TEST_F(RestructureTest, AListOpenedFromABackupIsRefusedAndKept) {
+  // The list's own name is the one its backup would take: the old backup's removal was the list's.
+  for (const char* name : {"OLD.BAK", "prev.tbk"}) {
+    SCOPED_TRACE(name);
+    path = folder.file(name);
+    makeList(path);
+    const std::map<std::string, std::string> before = snapshot(folder);
+    open(path);
+    boxes.clear();
+    modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) {
+      deleteCityAndConfirm(d, dialog, [this] { expectBox(); });
+    });
+    EXPECT_EQ(reportOfBoxes(), "Warning| Make list changes permanent?\nModify List|The list could not be changed: \"" + path +
+                                   "\" has the name of its own backup; copy it under another name first. The list is as "
+                                   "it was.\nopen");
+    list->Close();
+    EXPECT_EQ(snapshot(folder), before);
+  }
+}
+
 TEST_F(RestructureTest, ALinkAtTheCopysMemoNameIsPassedBy) {
   // A link to nowhere under the name the copy's memo file would take: the copy takes another
   // name instead of writing its memo file where the link points.
