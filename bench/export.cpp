@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -44,14 +45,23 @@ using bench_list::kColumnCount;
 using bench_list::kColumns;
 constexpr int kRecordLength = 1 + 15 + 20 + 30 + 35 + 20 + 2 + 10 + 12 + 9 + 8;
 
-std::string Folder() {
-  static const std::string folder = [] {
+// The benchmark's own scratch folder, removed with everything in it when the program ends.
+struct ScratchFolder {
+  std::string path;
+  ScratchFolder() {
     const char* tmp = std::getenv("TMPDIR");
-    std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/bench_export-" + std::to_string(getpid());
+    path = std::string(tmp && *tmp ? tmp : "/tmp") + "/bench_export-" + std::to_string(getpid());
     mkdir(path.c_str(), 0700);
-    return path;
-  }();
-  return folder;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+const std::string& Folder() {
+  static const ScratchFolder folder;
+  return folder.path;
 }
 
 // The values of record r as the table stores them (padded to their widths).

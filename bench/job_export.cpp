@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -94,7 +95,10 @@ struct Workspace {
     }
     if (!table.Close()) std::abort();
   }
-  ~Workspace() { std::system(("rm -rf '" + folder + "'").c_str()); }
+  ~Workspace() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
 };
 
 const Workspace& TheWorkspace() {

@@ -160,7 +160,7 @@ bool IsGenericPrefix(const std::string& text) {
   if (text.size() < 2 || text.size() > 4) return false;
   static const char* const generic[] = {"MR", "MR.", "MS", "MS.", "MRS", "MRS.", "MISS"};
   for (const char* g : generic)
-    if (std::strlen(g) == text.size() && StrCompareNoCase(text.c_str(), g) == 0) return true;
+    if (SameNoCase(text, g)) return true;
   return false;
 }
 
@@ -168,18 +168,48 @@ bool IsGenericPrefix(const std::string& text) {
 
 namespace proclib {
 
-int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i) {
-  if (i >= words.size() || !table.MayBeginKey(words[i].c_str())) return 0;
+cWordSpans::cWordSpans(const char* text) {
+  for (const char* c = text; *c;) {
+    if (*c == ' ') {
+      ++c;
+      continue;
+    }
+    const char* end = c;
+    while (*end && *end != ' ') ++end;
+    if (m_count == kInlineWords) {
+      m_more.assign(m_inline, m_inline + kInlineWords);
+      m_spans = nullptr;
+    }
+    if (m_count >= kInlineWords) {
+      m_more.push_back(Span{c, size_t(end - c)});
+      m_spans = m_more.data();
+    } else {
+      m_inline[m_count] = Span{c, size_t(end - c)};
+    }
+    ++m_count;
+    c = end;
+  }
+}
+
+namespace {
+
+// PhraseAt over any list of words: word(n) gives word n's characters and length, findOne(n)
+// finds word n alone.
+template <typename WordOf, typename FindOne>
+int phraseAt(cNameLookup& table, size_t count, size_t i, WordOf word, FindOne findOne) {
+  if (i >= count) return 0;
+  std::pair<const char*, size_t> start = word(i);
+  if (!table.MayBeginKey(start.second ? start.first : "")) return 0;
   int longest = std::max(1, int(table.GetKeyWordMaximum()));
-  int k = std::min(longest, int(words.size() - i));
-  if (k > 1 && !table.MayStartPhrase(words[i])) k = 1;
-  if (k == 1) return table.Find(words[i].c_str()) ? 1 : 0;
+  int k = std::min(longest, int(count - i));
+  if (k > 1 && !table.MayStartPhrase(start.first, start.second)) k = 1;
+  if (k == 1) return findOne(i) ? 1 : 0;
   // The longest run first, then one word shorter at a time. A phrase longer than the key column
   // is never found, so only the runs that fit are built, on the stack when they are short.
   size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
   size_t fits = 0, length = 0;
   for (size_t n = 0; n < size_t(k); ++n) {
-    size_t next = length + (n ? 1 : 0) + words[i + n].size();
+    size_t next = length + (n ? 1 : 0) + word(i + n).second;
     if (next > width) break;
     length = next;
     ++fits;
@@ -190,15 +220,38 @@ int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i
   size_t used = 0;
   for (size_t n = 0; n < fits; ++n) {
     if (n) phrase[used++] = ' ';
-    std::memcpy(phrase + used, words[i + n].data(), words[i + n].size());
-    used += words[i + n].size();
+    std::pair<const char*, size_t> w = word(i + n);
+    std::memcpy(phrase + used, w.first, w.second);
+    used += w.second;
   }
   for (size_t n = fits; n >= 1; --n) {
     phrase[used] = '\0';
     if (table.Find(phrase)) return int(n);
-    if (n > 1) used -= words[i + n - 1].size() + 1;
+    if (n > 1) used -= word(i + n - 1).second + 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i) {
+  return phraseAt(
+      table, words.size(), i, [&](size_t n) { return std::make_pair(words[n].data(), words[n].size()); },
+      [&](size_t n) { return table.Find(words[n].c_str()); });
+}
+
+int PhraseAt(cNameLookup& table, const cWordSpans& words, size_t i) {
+  auto word = [&](size_t n) { return std::make_pair(words.Text(n), words.Length(n)); };
+  // A word longer than the key column is never found.
+  auto findOne = [&](size_t n) {
+    size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
+    if (words.Length(n) > width) return false;
+    cShortBuffer buffer(words.Length(n) + 1);
+    std::memcpy(buffer.data(), words.Text(n), words.Length(n));
+    buffer.data()[words.Length(n)] = '\0';
+    return table.Find(buffer.data());
+  };
+  return phraseAt(table, words.Count(), i, word, findOne);
 }
 
 }  // namespace proclib
@@ -218,29 +271,6 @@ bool ColumnReplaces(const cLookup& table, int n, const char* word, size_t length
 }
 
 }  // namespace
-
-bool AnyWordFound(cNameLookup& table, const std::string& text) {
-  size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
-  cShortBuffer buffer(width + 1);
-  char* word = buffer.data();
-  const char* data = text.c_str();
-  for (const char* c = data; *c;) {
-    if (*c == ' ') {
-      ++c;
-      continue;
-    }
-    const char* end = c;
-    while (*end && *end != ' ') ++end;
-    size_t length = size_t(end - c);
-    if (length <= width) {  // a longer word is never found
-      std::memcpy(word, c, length);
-      word[length] = '\0';
-      if (table.Find(word)) return true;
-    }
-    c = end;
-  }
-  return false;
-}
 
 void ReplaceWordsByColumn(char* text, size_t size, cNameLookup& table, int n) {
   // Most texts keep every word: find out on the text itself before taking it apart.

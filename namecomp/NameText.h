@@ -2,9 +2,11 @@
 // Latin-1 texts.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "StrFunctions.h"
 #include "cNameLookup.h"
 
 namespace proclib {
@@ -24,6 +26,21 @@ std::string JoinWords(const std::vector<std::string>& words, size_t from = 0, si
 std::string UpperText(const cCharTables* tables, const std::string& text);
 // Equal ignoring case, and upper-cased without periods.
 bool SameNoCase(const std::string& a, const std::string& b);
+// The same against a literal, which is not made a string first (the rules compare words with
+// literals many times a name).
+// Against a plain ASCII literal, ASCII folding is enough: no other character folds to an ASCII one.
+inline bool SameNoCase(const std::string& a, const char* b) {
+  size_t length = std::strlen(b);
+  if (length != a.size()) return false;
+  for (size_t i = 0; i < length; ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (y >= 0x80) return StrCompareNoCase(a.c_str(), b) == 0;
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+    if (x != y) return false;
+  }
+  return true;
+}
 std::string WithoutPeriods(const std::string& text);
 // Copies at most size - 1 bytes and a NUL.
 void CopyBounded(char* target, const char* source, size_t size);
@@ -37,11 +54,33 @@ bool IsGenericPrefix(const std::string& text);
 }  // namespace proclib
 
 namespace proclib {
+// The words of a text separated by blanks, as ranges of the text (which must outlive them): a
+// name's few words need no copies and no heap.
+class cWordSpans {
+ public:
+  explicit cWordSpans(const char* text);
+  cWordSpans(const cWordSpans&) = delete;
+  cWordSpans& operator=(const cWordSpans&) = delete;
+  size_t Count() const { return m_count; }
+  const char* Text(size_t n) const { return m_spans[n].text; }
+  size_t Length(size_t n) const { return m_spans[n].length; }
+
+ private:
+  struct Span {
+    const char* text;
+    size_t length;
+  };
+  enum { kInlineWords = 32 };
+  Span m_inline[kInlineWords];
+  std::vector<Span> m_more;  // only for a text of more words
+  Span* m_spans = m_inline;
+  size_t m_count = 0;
+};
+
 // The word count of the longest phrase of the table that starts at word i (0 when none); the
 // table's current row is that phrase's row.
 int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i);
-// Whether the table finds one of the text's words (words separated by blanks).
-bool AnyWordFound(cNameLookup& table, const std::string& text);
+int PhraseAt(cNameLookup& table, const cWordSpans& words, size_t i);
 // Each word of the text that the table finds becomes column n of its row, unless that column is
 // blank; the text is rebuilt with single blanks and kept within size bytes.
 void ReplaceWordsByColumn(char* text, size_t size, cNameLookup& table, int n);

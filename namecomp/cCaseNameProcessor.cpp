@@ -1,6 +1,7 @@
 // cCaseNameProcessor (see cCaseNameProcessor.h).
 #include "cCaseNameProcessor.h"
 
+#include <cstring>
 #include <string>
 
 #include "NameTables.h"
@@ -44,6 +45,14 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind) {
     case kLastPart: {
       MixedCase(text, 0);
       ReplaceWordsByColumn(text, kWorkSize, *m_lnPrefix, 2);
+      if (!std::strchr(text, ' ')) {
+        // One word (the usual last name): its row's cased form, when it has one, is the text.
+        if (*text && m_lastName->MayBeginKey(text) && m_lastName->Find(text)) {
+          std::string cased = ColumnOf(*m_lastName, 4);
+          if (!cased.empty()) CopyBounded(text, cased.c_str(), kWorkSize);
+        }
+        break;
+      }
       // The longest LastName phrases by their cased form; a row without one keeps the words.
       std::vector<std::string> words;
       {

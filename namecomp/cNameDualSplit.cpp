@@ -16,11 +16,14 @@ std::string bare(std::string word) {
   return word;
 }
 
+bool holdsConjunction(const std::string& text) {
+  for (char c : text)
+    if (c == '&' || c == '+') return true;
+  return false;
+}
+
 // A blank on both sides of every '&' and '+', so that each stands as a word of its own.
 std::string spacedConjunctions(const std::string& text) {
-  bool joins = false;
-  for (char c : text) joins = joins || c == '&' || c == '+';
-  if (!joins) return text;
   std::string spaced;
   spaced.reserve(text.size() + 8);
   for (char c : text) {
@@ -102,7 +105,7 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   std::string buffer = fullName;
   cProcessor::Normalize(&buffer[0], kDualSeparators);
   buffer.resize(std::strlen(buffer.c_str()));
-  Words words = SplitWords(spacedConjunctions(buffer));
+  Words words = SplitWords(holdsConjunction(buffer) ? spacedConjunctions(buffer) : buffer);
 
   // Indicators that mean nothing for the split ("ET AL") are dropped.
   Words kept;
@@ -123,19 +126,28 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
     m_bDualFlag = false;
     return false;  // no join, and no title that turns into one: one person
   }
-  words.clear();
-  bool indicator = false;
+  // Titles with a two-person form ("MR&MRS") are replaced by it; the words are rebuilt only from
+  // the first such title on.
+  bool replaced = false;
   for (size_t i = 0; i < kept.size();) {
     int length = PhraseAt(*m_prefix, kept, i);
     std::string replacement = length ? ColumnOf(*m_prefix, 3) : std::string();
     if (!replacement.empty()) {
-      for (const std::string& w : SplitWords(spacedConjunctions(replacement))) words.push_back(w);
+      if (!replaced) words.assign(kept.begin(), kept.begin() + long(i));
+      replaced = true;
+      for (const std::string& w : SplitWords(holdsConjunction(replacement) ? spacedConjunctions(replacement) : replacement))
+        words.push_back(w);
       i += size_t(length);
       continue;
     }
-    words.push_back(kept[i++]);
+    if (replaced) words.push_back(kept[i]);
+    ++i;
   }
-  for (size_t i = 0; i < words.size() && !indicator; ++i) indicator = PhraseAt(*m_dualIndicator, words, i) > 0;
+  if (!replaced) words.swap(kept);
+  // Words neither dropped nor replaced were all tried for an indicator above.
+  bool indicator = false;
+  if (replaced || dropped || joined)
+    for (size_t i = 0; i < words.size() && !indicator; ++i) indicator = PhraseAt(*m_dualIndicator, words, i) > 0;
   if (!indicator) {
     m_bDualFlag = false;
     return false;

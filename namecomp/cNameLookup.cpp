@@ -109,7 +109,7 @@ cNameLookup::cNameLookup(const cLookup& table, std::shared_ptr<const cKeyIndex> 
   m_key.assign(size_t(GetColumnWidth(1)) + cKeyIndex::kHashPadding, '\0');
 }
 
-bool cNameLookup::MayStartPhrase(const std::string& word) {
+bool cNameLookup::MayStartPhrase(const char* word, size_t length) {
   const unsigned char* upper = m_bFold ? builtInTables().m_upper : kIdentity;
   // Find translates the key through the key tables, then folds it. Where the translation
   // changes nothing and folding keeps a blank and makes no other character one, a phrase's key
@@ -121,7 +121,7 @@ bool cNameLookup::MayStartPhrase(const std::string& word) {
     m_pWordwiseTables = m_pKeyTables;
     m_bWordwiseKnown = true;
   }
-  return !m_bWordwise || m_index->StartsPhrase(word.data(), word.size(), upper);
+  return !m_bWordwise || m_index->StartsPhrase(word, length, upper);
 }
 
 void cNameLookup::BuildKeyMap() {

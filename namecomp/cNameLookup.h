@@ -67,7 +67,7 @@ class cNameLookup : public cLookup {
   }
   // False when no key of several words begins with the word, so that a phrase starting with
   // it is never found (true when the key tables keep that from being known).
-  bool MayStartPhrase(const std::string& word);
+  bool MayStartPhrase(const char* word, size_t length);
   // Makes a row found before the current row again, as Find would.
   void SelectRow(int row) { m_nCurrentRow = row; }
 

@@ -229,19 +229,28 @@ bool cNameProcessor::RunTest(int test, const Words& words, int mask, Scores* sco
 }
 
 void cNameProcessor::ApplyRuleTable(const Words& source, int mask, Scores* scores) {
-  Words words;
-  words.reserve(source.size());
-  for (size_t i = 0; i < source.size(); ++i) {
-    if (source.size() >= 3 && i + 1 < source.size() && IsLNPrefix(source[i])) {
-      words.push_back(source[i] + " " + source[i + 1]);
-      ++i;
-      continue;
+  // A surname particle joins the word after it (in names of three words or more); the words
+  // are copied only when one does.
+  Words joined;
+  bool joins = false;
+  for (size_t i = 0; source.size() >= 3 && i + 1 < source.size() && !joins; ++i) joins = IsLNPrefix(source[i]);
+  if (joins) {
+    joined.reserve(source.size());
+    for (size_t i = 0; i < source.size(); ++i) {
+      if (i + 1 < source.size() && IsLNPrefix(source[i])) {
+        joined.push_back(source[i] + " " + source[i + 1]);
+        ++i;
+        continue;
+      }
+      joined.push_back(source[i]);
     }
-    words.push_back(source[i]);
   }
+  const Words& words = joins ? joined : source;
   if (words.size() < 2) return;
   size_t m = words.size();
-  std::vector<int> value(m, 0);
+  int shortValues[16] = {};
+  std::vector<int> longValues(m > 16 ? m : 0, 0);
+  int* value = m > 16 ? longValues.data() : shortValues;
   int lowestFirst = -1, lowestLast = -1;
   long bestFirst = 0, bestLast = 0;
   for (size_t i = 0; i < m; ++i) {
@@ -260,9 +269,9 @@ void cNameProcessor::ApplyRuleTable(const Words& source, int mask, Scores* score
   if (lowestLast >= 0) value[size_t(lowestLast)] += 0x20;
   int middle = 0;
   for (size_t i = 1; i + 1 < m; ++i) middle = m > 3 ? (middle | value[i]) : middle + value[i];
-  m_bitmap[0] = uint8_t(value.front());
+  m_bitmap[0] = uint8_t(value[0]);
   m_bitmap[1] = uint8_t(middle);
-  m_bitmap[2] = uint8_t(value.back());
+  m_bitmap[2] = uint8_t(value[m - 1]);
 
   for (const Rule& rule : kRules) {
     bool fires = true;
@@ -298,10 +307,15 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
   for (char& c : plain)
     if (kOrderSeparators[static_cast<unsigned char>(c)]) c = ' ';
   size_t comma = plain.find(',');
-  std::string noCommas = plain;
-  for (char& c : noCommas)
-    if (c == ',') c = ' ';
-  Words words = SplitWords(noCommas);
+  Words words;
+  if (comma == std::string::npos) {
+    words = SplitWords(plain);
+  } else {
+    std::string noCommas = plain;
+    for (char& c : noCommas)
+      if (c == ',') c = ' ';
+    words = SplitWords(noCommas);
+  }
   size_t n = words.size();
   if (!n) return primaryMask;
 
@@ -411,7 +425,7 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
       i += size_t(prefixLength);
       continue;
     }
-    remaining.push_back(UpperText(m_pCharTables, withoutApostrophes(w)));
+    remaining.push_back(UpperText(m_pCharTables, w.find('\'') == std::string::npos ? w : withoutApostrophes(w)));
     ++i;
   }
   if (remaining.size() > 1) {

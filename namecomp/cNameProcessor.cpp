@@ -138,14 +138,20 @@ cNameLookup* cNameProcessor::TableOf(int bit) {
 }
 
 cNameProcessor::WordFacts& cNameProcessor::FactsOf(const std::string& w, int bit) {
+  // The rules ask of one word several times in a row: the word asked last is tried first.
+  auto same = [&](const WordFacts& known) {
+    return known.word.size() == w.size() && (w.empty() || known.word[0] == w[0]) && known.word == w;
+  };
   WordFacts* facts = nullptr;
-  for (WordFacts& known : m_facts)
-    if (known.word.size() == w.size() && (w.empty() || known.word[0] == w[0]) && known.word == w) {
-      facts = &known;
-      break;
-    }
+  if (m_nLastFacts < m_facts.size() && same(m_facts[m_nLastFacts])) {
+    facts = &m_facts[m_nLastFacts];
+  } else {
+    for (size_t i = 0; i < m_facts.size() && !facts; ++i)
+      if (same(m_facts[i])) facts = &m_facts[i], m_nLastFacts = i;
+  }
   if (!facts) {
     m_facts.push_back({w, 0, 0, {0, 0, 0, 0, 0, 0}, kRatioUnknown, 0.0});
+    m_nLastFacts = m_facts.size() - 1;
     facts = &m_facts.back();
   }
   if (!(facts->asked & bit)) {
@@ -255,11 +261,17 @@ int cNameProcessor::ParseName(const char* fullName) {
       if (!person[kSuffix].empty()) person[kSuffix] = "," + person[kSuffix];
 
   int result = two ? kTwoPersons : 0;
-  auto anyWordIn = [&](const std::string& part, cNameLookup& table) { return AnyWordFound(table, part); };
-  if (anyWordIn(m_parts[0][kFirstName], *m_firstName)) result |= kFirstNameHit;
-  if (anyWordIn(m_parts[0][kLastName], *m_lastName)) result |= kLastNameHit;
-  if (anyWordIn(m_parts[1][kFirstName], *m_firstName)) result |= kFirstName2Hit;
-  if (anyWordIn(m_parts[1][kLastName], *m_lastName)) result |= kLastName2Hit;
+  // Whether the table holds one of the part's words; the parse has asked of most of them already.
+  auto anyWordIn = [&](const std::string& part, int bit) {
+    cWordSpans words(part.c_str());
+    for (size_t i = 0; i < words.Count(); ++i)
+      if (InTable(std::string(words.Text(i), words.Length(i)), bit)) return true;
+    return false;
+  };
+  if (anyWordIn(m_parts[0][kFirstName], kInFirst)) result |= kFirstNameHit;
+  if (anyWordIn(m_parts[0][kLastName], kInLast)) result |= kLastNameHit;
+  if (anyWordIn(m_parts[1][kFirstName], kInFirst)) result |= kFirstName2Hit;
+  if (anyWordIn(m_parts[1][kLastName], kInLast)) result |= kLastName2Hit;
   return result;
 }
 

@@ -130,6 +130,7 @@ class cNameProcessor : public cProcessor {
   WordFacts& FactsOf(const std::string& w, int bit);
   cNameLookup* TableOf(int bit);
   std::vector<WordFacts> m_facts;
+  size_t m_nLastFacts = 0;  // the entry FactsOf answered last
 
   int m_nOptions;
   int m_nPrimaryMask;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "NameTables.h"
 #include "NameText.h"
@@ -36,12 +37,19 @@ void cSuspiciousProcessor::SetCharTables(cCharTables* tables) {
 }
 
 uint64_t cSuspiciousProcessor::CheckName(const char* fullName) {
-  std::string text(fullName);
-  for (char& c : text)
-    if (c == '.' || c == ',' || c == '/' || c == '\\' || c == '-') c = ' ';
+  // The words of the name with its periods, commas, slashes and hyphens as blanks, worked on in
+  // a copy on the stack (a name field holds at most 4095 characters).
+  size_t size = std::strlen(fullName) + 1;
+  char small[4096];
+  std::vector<char> large(size > sizeof small ? size : 0);
+  char* text = size > sizeof small ? large.data() : small;
+  for (size_t i = 0; i < size; ++i) {
+    char c = fullName[i];
+    text[i] = c == '.' || c == ',' || c == '/' || c == '\\' || c == '-' ? ' ' : c;
+  }
   uint32_t bits = 0;
-  std::vector<std::string> words = SplitWords(text);
-  for (size_t i = 0; i < words.size();) {
+  cWordSpans words(text);
+  for (size_t i = 0; i < words.Count();) {
     int length = PhraseAt(*m_suspect, words, i);
     if (!length) {
       ++i;

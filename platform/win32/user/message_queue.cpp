@@ -24,18 +24,58 @@ QueueRegistry& registry() {
   return *instance;
 }
 
+// The calling thread's queue for as long as the registry holds it, so that the thread reaches
+// its own queue without a look-up; null before it is made and after it went at the thread's exit.
+thread_local ThreadQueue* registeredQueue = nullptr;
+
 struct QueueOwner {
   std::shared_ptr<ThreadQueue> queue = std::make_shared<ThreadQueue>();
   QueueOwner() {
     queue->threadId = currentThreadId();
     std::lock_guard<std::mutex> lock(registry().mutex);
     registry().byThread[queue->threadId] = queue;
+    registeredQueue = queue.get();
   }
   ~QueueOwner() {
     std::lock_guard<std::mutex> lock(registry().mutex);
     registry().byThread.erase(queue->threadId);
+    registeredQueue = nullptr;
   }
 };
+
+// The queue that a message for the calling thread goes to; null once it has gone.
+ThreadQueue* ownQueue() {
+  currentQueue();
+  return registeredQueue;
+}
+
+// The queue that a message for a thread goes to: the caller's own at hand, another thread's
+// looked up and held in `held` while the message goes in.
+ThreadQueue* queueToPostTo(DWORD threadId, std::shared_ptr<ThreadQueue>& held) {
+  if (threadId == 0 || threadId == currentThreadId()) return ownQueue();
+  held = queueOfThread(threadId);
+  return held.get();
+}
+
+void wakeWaiter(ThreadQueue& q, int wakeFd) {
+  q.wake.notify_all();
+  if (wakeFd >= 0) {
+    uint64_t one = 1;
+    ssize_t written = write(wakeFd, &one, sizeof one);
+    (void)written;  // a full counter already wakes the thread
+  }
+}
+
+// Queues a posted message and wakes the queue's thread when it is another one.
+void postTo(ThreadQueue& q, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT cursor) {
+  int wakeFd;
+  {
+    std::lock_guard<std::mutex> lock(q.mutex);
+    q.posted.push_back(MSG{hwnd, message, wParam, lParam, tickCount(), cursor});
+    wakeFd = q.wakeFd;
+  }
+  if (q.threadId != currentThreadId()) wakeWaiter(q, wakeFd);
+}
 
 bool inRange(UINT message, UINT low, UINT high) {
   if (low == 0 && high == 0) return true;
@@ -90,30 +130,36 @@ void deliverIncoming(ThreadQueue& q) {
 // One retrieval attempt; false when nothing matches.
 bool takeMessage(ThreadQueue& q, MSG* msg, HWND filter, UINT low, UINT high, bool remove) {
   if (DisplayBackend* display = displayBackend()) display->dispatchPending();
-  deliverIncoming(q);
-  {
-    std::lock_guard<std::mutex> lock(q.mutex);
-    for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
-      if (!matchesWindow(filter, it->hwnd) || !inRange(it->message, low, high)) continue;
-      *msg = *it;
-      if (remove) q.posted.erase(it);
-      return true;
-    }
-    if (q.quitPosted && inRange(WM_QUIT, low, high)) {
-      *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(q.quitCode), 0, tickCount(), {}};
-      if (remove) q.quitPosted = false;
-      return true;
-    }
+  std::unique_lock<std::mutex> lock(q.mutex);
+  if (!q.incoming.empty()) {
+    lock.unlock();
+    deliverIncoming(q);
+    lock.lock();
   }
-  if (inRange(WM_PAINT, low, high)) {
+  for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
+    if (!matchesWindow(filter, it->hwnd) || !inRange(it->message, low, high)) continue;
+    *msg = *it;
+    if (remove && it == q.posted.begin()) q.posted.pop_front();
+    else if (remove) q.posted.erase(it);
+    return true;
+  }
+  if (q.quitPosted && inRange(WM_QUIT, low, high)) {
+    *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(q.quitCode), 0, tickCount(), {}};
+    if (remove) q.quitPosted = false;
+    return true;
+  }
+  // The walk for a window to paint sends messages (WM_NCPAINT), so it runs unlocked, and only
+  // when some window has paint work at all.
+  if (inRange(WM_PAINT, low, high) && paintFlagsSet().load() != 0) {
+    lock.unlock();
     HWND hwnd = findWindowToPaint();
     if (hwnd && matchesWindow(filter, hwnd)) {
       *msg = MSG{hwnd, WM_PAINT, 0, 0, tickCount(), {}};
       return true;
     }
+    lock.lock();
   }
-  if (inRange(WM_TIMER, low, high)) {
-    std::lock_guard<std::mutex> lock(q.mutex);
+  if (inRange(WM_TIMER, low, high) && !q.timers.empty()) {
     auto now = std::chrono::steady_clock::now();
     for (Timer& t : q.timers) {
       if (t.due > now || !matchesWindow(filter, t.hwnd)) continue;
@@ -178,17 +224,12 @@ std::shared_ptr<ThreadQueue> queueOfThread(DWORD threadId) {
 }
 
 void signalQueue(ThreadQueue& q) {
-  q.wake.notify_all();
   int fd;
   {
     std::lock_guard<std::mutex> lock(q.mutex);
     fd = q.wakeFd;
   }
-  if (fd >= 0) {
-    uint64_t one = 1;
-    ssize_t written = write(fd, &one, sizeof one);
-    (void)written;  // a full counter already wakes the thread
-  }
+  wakeWaiter(q, fd);
 }
 
 void wakeThread(DWORD threadId) {
@@ -254,33 +295,26 @@ BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     for (HWND top : topLevelWindows()) PostMessageA(top, message, wParam, lParam);
     return TRUE;
   }
-  std::shared_ptr<ThreadQueue> target;
-  if (!hwnd) {
-    target = queueOfThread(0);
-  } else {
+  DWORD owner = 0;
+  if (hwnd) {
     auto w = findWindow(hwnd);
     if (!w) return FALSE;
-    target = queueOfThread(w->threadId);
+    owner = w->threadId;
   }
+  std::shared_ptr<ThreadQueue> held;
+  ThreadQueue* target = queueToPostTo(owner, held);
   if (!target) return win32::fail(ERROR_INVALID_WINDOW_HANDLE);
   POINT cursor{};
   GetCursorPos(&cursor);
-  {
-    std::lock_guard<std::mutex> lock(target->mutex);
-    target->posted.push_back(MSG{hwnd, message, wParam, lParam, tickCount(), cursor});
-  }
-  if (target->threadId != currentThreadId()) signalQueue(*target);
+  postTo(*target, hwnd, message, wParam, lParam, cursor);
   return TRUE;
 }
 
 BOOL PostThreadMessageA(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto target = queueOfThread(threadId);
+  std::shared_ptr<ThreadQueue> held;
+  ThreadQueue* target = queueToPostTo(threadId, held);
   if (!target) return win32::fail(ERROR_INVALID_PARAMETER);
-  {
-    std::lock_guard<std::mutex> lock(target->mutex);
-    target->posted.push_back(MSG{nullptr, message, wParam, lParam, tickCount(), {}});
-  }
-  if (target->threadId != currentThreadId()) signalQueue(*target);
+  postTo(*target, nullptr, message, wParam, lParam, POINT{});
   return TRUE;
 }
 

@@ -92,7 +92,14 @@ void ensureSurface(Window& top) {
   top.surface = makeSurface(width, height);
 }
 
+std::atomic<long>& paintFlagsSet() {
+  static auto* count = new std::atomic<long>(0);  // windows may be destroyed during exit
+  return *count;
+}
+
 HWND findWindowToPaint() {
+  // Nothing is invalid and no frame waits anywhere: the walk would find nothing and send nothing.
+  if (paintFlagsSet().load() == 0) return nullptr;
   for (HWND top : topLevelWindows())
     if (HWND found = searchPaint(top)) return found;
   return nullptr;

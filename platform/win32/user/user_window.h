@@ -5,6 +5,7 @@
 // to it (sent messages are carried over to the owning thread) but do not touch its fields.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,31 @@ struct ControlState {
 
 struct DialogState;
 
+// The windows' flags of pending paint work that are set, all windows of all threads together:
+// while none is, no window has anything to paint and the queue need not walk the windows.
+std::atomic<long>& paintFlagsSet();
+
+// A flag of pending paint work (an invalid area, a frame to draw) that keeps paintFlagsSet()
+// up to date as it changes and as its window goes. It changes by exchange, so that another
+// thread invalidating the window while its owner paints it cannot miscount.
+class PaintFlag {
+ public:
+  PaintFlag() = default;
+  PaintFlag(const PaintFlag&) = delete;
+  PaintFlag& operator=(const PaintFlag&) = delete;
+  ~PaintFlag() {
+    if (set_.load()) paintFlagsSet().fetch_sub(1);
+  }
+  PaintFlag& operator=(bool set) {
+    if (set_.load() != set && set_.exchange(set) != set) paintFlagsSet().fetch_add(set ? 1 : -1);
+    return *this;
+  }
+  operator bool() const { return set_.load(); }
+
+ private:
+  std::atomic<bool> set_{false};
+};
+
 struct Window {
   HWND handle = nullptr;
   std::shared_ptr<WindowClass> windowClass;
@@ -63,10 +89,10 @@ struct Window {
   std::shared_ptr<DialogState> dialog;
 
   // Painting.
-  bool hasInvalid = false;
+  PaintFlag hasInvalid;
   RECT invalid{};  // client coordinates; the bounding box of what needs repainting
   bool eraseNeeded = false;
-  bool frameNeeded = false;
+  PaintFlag frameNeeded;
   bool redrawDisabled = false;  // WM_SETREDRAW FALSE
   std::shared_ptr<cairo_surface_t> surface;  // top-level windows: the window's picture
 
