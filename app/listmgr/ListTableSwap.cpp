@@ -4,8 +4,11 @@
 #include <cstring>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "UtilityObject.h"
 #include "windows.h"
+#include "winpath.h"
 
 namespace {
 
@@ -20,6 +23,19 @@ size_t ExtensionStart(const std::string& path) {
 std::string StemOf(const std::string& path) { return path.substr(0, ExtensionStart(path)); }
 
 bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// Anything under the name, a link to nowhere too: a table or memo file created through such a
+// link would be written where the link points.
+bool NameTaken(const std::string& path) {
+  struct stat info {};
+  const std::string host = win32::hostPath(path.c_str());
+  return !host.empty() && ::lstat(host.c_str(), &info) == 0;
+}
+
+bool IsReadOnly(const std::string& path) {
+  const DWORD attributes = ::GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
 
 std::string WithExtensionUpper(const std::string& path, const char* extension) {
   std::vector<char> buffer(path.size() + std::strlen(extension) + 1);
@@ -70,11 +86,23 @@ std::string ListTableSwap::ExistingMemoOf(const std::string& tablePath) {
   return std::string();
 }
 
+bool ListTableSwap::IsNamedAsItsBackup(const std::string& listPath) {
+  return _stricmp(BackupPathOf(listPath).c_str(), listPath.c_str()) == 0 ||
+         _stricmp(MemoBackupPathOf(listPath).c_str(), listPath.c_str()) == 0;
+}
+
+std::string ListTableSwap::ReadOnlyFileOf(const std::string& listPath) {
+  if (IsReadOnly(listPath)) return listPath;
+  const std::string memo = ExistingMemoOf(listPath);
+  return !memo.empty() && IsReadOnly(memo) ? memo : std::string();
+}
+
 bool ListTableSwap::ReserveCopyPath(const std::string& listPath, std::string& copyPath) {
   const std::string stem = StemOf(listPath);
   for (int n = 1; n < 1000; ++n) {
     std::string candidate = stem + "~" + std::to_string(n) + ".TMP";
-    if (Exists(candidate) || Exists(LibraryMemoName(candidate, false)) || Exists(LibraryMemoName(candidate, true)))
+    if (NameTaken(candidate) || NameTaken(LibraryMemoName(candidate, false)) ||
+        NameTaken(LibraryMemoName(candidate, true)))
       continue;
     HANDLE file = ::CreateFileA(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {

@@ -22,6 +22,12 @@ class ListTableSwap {
   static std::string MemoBackupPathOf(const std::string& listPath);
   // The memo file that lies beside a table (".DBT" or ".FPT", any case), empty when none.
   static std::string ExistingMemoOf(const std::string& tablePath);
+  // True when the list's own name is that of its backup or memo backup (a list opened from a
+  // backup): removing the old backup would remove the list.
+  static bool IsNamedAsItsBackup(const std::string& listPath);
+  // The list table or its memo file when either is read-only (a list the user keeps from
+  // changes is not replaced), empty otherwise.
+  static std::string ReadOnlyFileOf(const std::string& listPath);
   // Chooses a free name for the copy beside the list, for the table and either memo file, and
   // reserves it by creating the empty table file. False when none could be reserved.
   static bool ReserveCopyPath(const std::string& listPath, std::string& copyPath);

@@ -1,5 +1,6 @@
 #include "PackFiles.h"
 
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <vector>
@@ -53,6 +54,10 @@ std::string PackFiles::ExistingMemoOf(const std::string& tablePath) {
     if (fileExists(memo)) return win32::hostPath(memo.c_str());
   }
   return "";
+}
+
+bool PackFiles::ListIsNamedAsBackup() const {
+  return strcasecmp(m_strList.c_str(), m_strBackup.c_str()) == 0 || strcasecmp(m_strList.c_str(), m_strBackupMemo.c_str()) == 0;
 }
 
 void PackFiles::RemoveCopy() const {

@@ -21,6 +21,9 @@ class PackFiles {
   const std::string& GetBackupPath() const { return m_strBackup; }
   const std::string& GetBackupMemoPath() const { return m_strBackupMemo; }
 
+  // True when the list itself has the backup's or the memo backup's name (a list opened from a
+  // backup): Replace() would remove it as the old backup.
+  bool ListIsNamedAsBackup() const;
   // Removes the copy and its memo file, as far as they were made.
   void RemoveCopy() const;
   // False, with the reason in `error`, when the list could not be replaced; `restored` then

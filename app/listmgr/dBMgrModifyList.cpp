@@ -121,6 +121,15 @@ void dBMgrModifyList::Restructure() {
     return;
   }
   const std::string listPath = name;
+  if (ListTableSwap::IsNamedAsItsBackup(listPath)) {
+    ShowFailure("\"" + listPath + "\" has the name of its own backup; copy it under another name first");
+    return;
+  }
+  const std::string readOnly = ListTableSwap::ReadOnlyFileOf(listPath);
+  if (!readOnly.empty()) {
+    ShowFailure("\"" + readOnly + "\" is read-only");
+    return;
+  }
   std::string copyPath;
   if (!ListTableSwap::ReserveCopyPath(listPath, copyPath)) {
     ::MessageBoxA(m_hWnd, "File could not be created", "Error", MB_OK | MB_ICONSTOP);

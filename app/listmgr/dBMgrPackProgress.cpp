@@ -5,6 +5,7 @@
 #include "AbortMsgBox.h"
 #include "FileObject.h"
 #include "KR8W32Doc.h"
+#include "ListTableSwap.h"
 #include "MsgBoxObj.h"
 #include "PackFiles.h"
 #include "RecordFilter.h"
@@ -72,8 +73,13 @@ void dBMgrPackProgress::OnInitialUpdate() {
   m_Gauge.SetRange(1, m_nTotal, FALSE);
   const char* name = m_pFile->GetFileName();
   m_pFiles = std::make_unique<PackFiles>(name ? name : "");
+  const std::string readOnly = IsDatabaseList() ? std::string() : ListTableSwap::ReadOnlyFileOf(name ? name : "");
   if (IsDatabaseList()) {
     m_bRunning = 1;
+  } else if (m_pFiles->ListIsNamedAsBackup()) {
+    Fail(CString("The list ") + name + " has the name of its own backup: copy it under another name to pack it.");
+  } else if (!readOnly.empty()) {
+    Fail(CString("The file ") + readOnly.c_str() + " is read-only.");
   } else if (m_Target.OpenTarget(*m_pFile, m_pFiles->GetCopyPath().c_str())) {
     m_bTargetOpen = true;
     m_bRunning = 1;

@@ -221,6 +221,46 @@ TEST_F(PackTest, AFailureLeavesTheListAsItWasAndNoCopyBehind) {
   EXPECT_EQ(readTable(path), kAllRows);
 }
 
+TEST_F(PackTest, AReadOnlyListOrMemoFileIsRefusedAndStaysAsItWas) {
+  const std::string listBytes = ListTestFolder::read(path);
+  const std::string memoBytes = ListTestFolder::read(lists.file("CUST.DBT"));
+  for (const char* name : {"CUST.DBF", "CUST.DBT"}) {
+    SCOPED_TRACE(name);
+    const std::string file = lists.file(name);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    openPackScreen(path);
+    expectBox("The file " + file + " is read-only.\n\nThe list was not packed: it is as it was.", "&OK");
+    pack();
+    ::chmod(file.c_str(), 0644);
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    ASSERT_NE(mainScreen(), nullptr);
+    EXPECT_TRUE(list()->IsFileOpen());
+    EXPECT_EQ(list()->GetRecordCount(), 6);
+    EXPECT_EQ(ListTestFolder::read(path), listBytes);
+    EXPECT_EQ(ListTestFolder::read(lists.file("CUST.DBT")), memoBytes);
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(PackTest, AListOpenedFromABackupIsRefusedAndKept) {
+  // The list's own name is the one its backup would take: the old backup's removal was the list's.
+  for (const char* name : {"OLD.BAK", "prev.tbk"}) {
+    SCOPED_TRACE(name);
+    const std::string listPath = lists.file(name);
+    makeList(listPath);
+    const std::string listBytes = ListTestFolder::read(listPath);
+    openPackScreen(listPath);
+    expectBox("The list " + listPath + " has the name of its own backup: copy it under another name to pack it.", "&OK");
+    pack();
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    ASSERT_NE(mainScreen(), nullptr);
+    EXPECT_TRUE(list()->IsFileOpen());
+    EXPECT_EQ(list()->GetRecordCount(), 6);
+    EXPECT_EQ(ListTestFolder::read(listPath), listBytes);
+    EXPECT_EQ(readTable(listPath), kAllRows);
+  }
+}
+
 TEST_F(PackTest, NoChoiceIsRefusedAndCancelReturnsToTheList) {
   openPackScreen(path, false);
   EXPECT_FALSE(enabled(IDC_PACK_ADDRESS_ERRORS)) << "no \"ADDRESS ERROR\" field is mapped";

@@ -471,4 +471,63 @@ TEST_F(RestructureTest, FailuresLeaveTheListAsItWasOpenWithAMessage) {
   }
 }
 
+TEST_F(RestructureTest, AReadOnlyListOrMemoFileIsRefusedAndStaysAsItWas) {
+  const std::map<std::string, std::string> before = snapshot(folder);
+  for (const char* name : {"LIST.DBF", "LIST.DBT"}) {
+    SCOPED_TRACE(name);
+    const std::string file = folder.file(name);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    open(path);
+    boxes.clear();
+    modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) {
+      deleteCityAndConfirm(d, dialog, [this] { expectBox(); });
+    });
+    std::string report = reportOfBoxes();
+    list->Close();
+    ::chmod(file.c_str(), 0644);
+    EXPECT_EQ(report, "Warning| Make list changes permanent?\nModify List|The list could not be changed: \"" + file +
+                          "\" is read-only. The list is as it was.\nopen");
+    EXPECT_EQ(snapshot(folder), before);
+  }
+}
+
+TEST_F(RestructureTest, AListOpenedFromABackupIsRefusedAndKept) {
+  // The list's own name is the one its backup would take: the old backup's removal was the list's.
+  for (const char* name : {"OLD.BAK", "prev.tbk"}) {
+    SCOPED_TRACE(name);
+    path = folder.file(name);
+    makeList(path);
+    const std::map<std::string, std::string> before = snapshot(folder);
+    open(path);
+    boxes.clear();
+    modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) {
+      deleteCityAndConfirm(d, dialog, [this] { expectBox(); });
+    });
+    EXPECT_EQ(reportOfBoxes(), "Warning| Make list changes permanent?\nModify List|The list could not be changed: \"" + path +
+                                   "\" has the name of its own backup; copy it under another name first. The list is as "
+                                   "it was.\nopen");
+    list->Close();
+    EXPECT_EQ(snapshot(folder), before);
+  }
+}
+
+TEST_F(RestructureTest, ALinkAtTheCopysMemoNameIsPassedBy) {
+  // A link to nowhere under the name the copy's memo file would take: the copy takes another
+  // name instead of writing its memo file where the link points.
+  const std::string target = folder.file("elsewhere");
+  ASSERT_EQ(::symlink(target.c_str(), folder.file("LIST~1.DBT").c_str()), 0);
+  open(path);
+  modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) { deleteCityAndConfirm(d, dialog); });
+  ASSERT_TRUE(list->IsFileOpen());
+  list->Close();
+  EXPECT_NE(::access(target.c_str(), F_OK), 0) << "nothing was written through the link";
+  struct stat memo {};
+  ASSERT_EQ(::lstat(folder.file("LIST.DBT").c_str(), &memo), 0);
+  EXPECT_TRUE(S_ISREG(memo.st_mode)) << "the list's memo file is a file of its own";
+  EXPECT_EQ(judge(folder, path).kept.size() + judge(folder, path).deleted.size(), size_t(kRecords));
+  const std::map<std::string, std::string> after = snapshot(folder);
+  EXPECT_EQ(after.count("LIST~1.DBT"), 1u) << "the link is not ours to remove";
+  EXPECT_EQ(after.count("LIST~2.TMP") + after.count("LIST~2.DBT"), 0u) << "no copy left behind";
+}
+
 }  // namespace
