@@ -61,8 +61,8 @@ int16_t DelimetedObject::OpenRead(const char* path) {
     SetError(kOutOfMemory);
     return kOutOfMemory;
   }
-  // The first record is read again as the first record.
-  Seek(0, kFromStart);
+  // The first record is read again as the first record, without a byte order mark.
+  Seek(TextStart(first), kFromStart);
   SetEndOfFile(0);
   return 1;
 }

@@ -108,7 +108,7 @@ FieldDescriptor ExportImportRun::ExportDescriptor(const FieldDescriptor& field) 
   return out;
 }
 
-std::string ExportImportRun::TemporaryPathFor(const char* target) {
+std::string ExportImportRun::TemporaryPathFor(const char* target, int32_t attempt) {
   std::string path = target ? target : "";
   size_t slash = path.find_last_of("/\\");
   size_t dot = path.find_last_of('.');
@@ -116,7 +116,43 @@ std::string ExportImportRun::TemporaryPathFor(const char* target) {
   std::string stem = hasExtension ? path.substr(0, dot) : path;
   std::string extension = hasExtension ? path.substr(dot) : std::string();
   // A stem of its own, so that the output's memo file never lands on another file's.
-  return stem + "~" + std::to_string(::getpid()) + extension;
+  std::string number = std::to_string(::getpid());
+  if (attempt > 0) number += "-" + std::to_string(attempt);
+  return stem + "~" + number + extension;
+}
+
+namespace {
+
+// Creates the file only where nothing is, not even a link, so the output never writes through
+// a file or link that was there before.
+bool CreateNew(const std::string& path) {
+  HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  ::CloseHandle(file);
+  return true;
+}
+
+}  // namespace
+
+bool ExportImportRun::ClaimTemporary() {
+  // The output's name and its memo file's are both taken as new files: whatever a killed run
+  // or anyone else left at a name is kept, and the next name is tried.
+  for (int32_t attempt = 0; attempt < 100; ++attempt) {
+    std::string path = TemporaryPathFor(m_otherPath.c_str(), attempt);
+    if (!CreateNew(path)) {
+      if (::GetLastError() == ERROR_FILE_EXISTS) continue;
+      return false;
+    }
+    if (CreateNew(MemoPathOf(path))) {
+      m_temporaryPath = path;
+      m_bOutputMemo = true;
+      return true;
+    }
+    DWORD error = ::GetLastError();
+    ::DeleteFileA(path.c_str());
+    if (error != ERROR_FILE_EXISTS) return false;
+  }
+  return false;
 }
 
 bool ExportImportRun::RefusesTarget(const char* target) {
@@ -156,12 +192,19 @@ bool ExportImportRun::SetupSelectiveExport(FileObject& list, const ExportNthOpti
   m_nOutputSubtype = SubtypeOfFileType(m_options.fileType, m_options.path);
   if (m_nOutputSubtype == 0 || m_otherPath.empty()) return Fail(kCreateFailed);
   if (RefusesTarget(m_options.path)) return Fail(kTargetIsList);
-  m_temporaryPath = TemporaryPathFor(m_options.path);
+  if (!ClaimTemporary()) return Fail(kCreateFailed);
   auto output = std::make_unique<FileObject>();
   if (!output->Create(m_temporaryPath.c_str(), m_descriptors.data(), count, m_nOutputSubtype)) {
     output->Close();
     RemoveOutput();
     return Fail(kCreateFailed);
+  }
+  // Only a dBase output with a memo field writes a memo file; the claim on that name goes.
+  bool memoField = false;
+  for (int32_t i = 0; i < count; ++i) memoField = memoField || m_descriptors[size_t(i)].type == 'M';
+  if (m_nOutputSubtype != 1 || !memoField) {
+    ::DeleteFileA(MemoPathOf(m_temporaryPath).c_str());
+    m_bOutputMemo = false;
   }
   if (m_nOutputSubtype == kDelimitedSubtype) output->SetDelimiter(IsTabType(m_options.fileType, m_options.path) ? '\t' : ',');
   m_pOther = std::move(output);
@@ -444,12 +487,13 @@ bool ExportImportRun::CopyImportFields() {
 void ExportImportRun::RemoveOutput() {
   if (m_temporaryPath.empty()) return;
   ::DeleteFileA(m_temporaryPath.c_str());
-  ::DeleteFileA(MemoPathOf(m_temporaryPath).c_str());
+  if (m_bOutputMemo) ::DeleteFileA(MemoPathOf(m_temporaryPath).c_str());
+  m_temporaryPath.clear();
 }
 
 bool ExportImportRun::ReplaceTarget() {
   std::string memo = MemoPathOf(m_temporaryPath);
-  bool hasMemo = Exists(memo);
+  bool hasMemo = m_bOutputMemo && Exists(memo);
   if (!::MoveFileExA(m_temporaryPath.c_str(), m_otherPath.c_str(), MOVEFILE_REPLACE_EXISTING)) {
     RemoveOutput();
     return Fail(kExportWriteFailed);

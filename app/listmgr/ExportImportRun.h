@@ -77,8 +77,9 @@ class ExportImportRun {
   // The sort engine's command for a work folder; a folder that would read as further options
   // (one holding " -") is replaced by the temporary folder.
   static std::string SortCommand(const char* listPath);
-  // Where an export to target is written until it is complete.
-  static std::string TemporaryPathFor(const char* target);
+  // Where an export to target is written until it is complete; a further attempt gives a
+  // further name beside it.
+  static std::string TemporaryPathFor(const char* target, int32_t attempt = 0);
 
   Mode GetMode() const { return m_nMode; }
   bool IsExport() const { return m_nMode == kExportMode; }
@@ -113,6 +114,7 @@ class ExportImportRun {
   bool WriteValue(FileObject& file, int16_t index, const char* value);
   bool IsTableFile(FileObject& file);
   bool RefusesTarget(const char* target);
+  bool ClaimTemporary();
   void RemoveOutput();
   bool ReplaceTarget();
 
@@ -129,6 +131,7 @@ class ExportImportRun {
   uint16_t m_importMap[256];
   std::string m_otherPath;     // export: the chosen target; import: the import file
   std::string m_temporaryPath;  // export: where the output is written
+  bool m_bOutputMemo = false;   // export: a memo file beside the output is ours
   std::string m_listPath;
   ImportKind m_nImportKind = kNoImportKind;
   int32_t m_nOutputSubtype = 0;

@@ -16,7 +16,8 @@ int16_t FixedObject::OpenRead(const char* path) {
       SetError(kReadFailed);
       return 0;
     }
-    Seek(0, kFromStart);
+    // A byte order mark is no part of the first record's fields.
+    Seek(TextStart(first), kFromStart);
   }
   return 1;
 }

@@ -35,8 +35,12 @@ void PumpStepMessages(uint8_t& pumped) {
         ::PostQuitMessage(int(message.wParam));  // the program still ends
         break;
       }
-      ::TranslateMessage(&message);
-      ::DispatchMessageA(&message);
+      // As the program's own loop does, so the screen's keys (Escape, Alt+letter) work mid-run.
+      CWinApp* app = AfxGetApp();
+      if (!app || !app->PreTranslateMessage(&message)) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+      }
     }
     if (pumped) break;
   }

@@ -21,5 +21,6 @@ CView* ReturnToListOrFinish(CView* current, bool returnToFinish);
 
 // Lets waiting window messages through between two steps of a progress screen: after the
 // screen's activation one burst of up to 100 tries, later one try a step. pumped is the
-// screen's flag, cleared at its activation.
+// screen's flag, cleared at its activation. Messages go through the program's
+// PreTranslateMessage first, so the screen's keys work as they do between runs.
 void PumpStepMessages(uint8_t& pumped);

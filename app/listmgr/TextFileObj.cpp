@@ -86,6 +86,10 @@ bool TextFileObj::WriteLine(const char* text) {
   return true;
 }
 
+int64_t TextFileObj::TextStart(const std::string& firstLine) {
+  return firstLine.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+}
+
 bool TextFileObj::Seek(int64_t offset, int origin) {
   if (!m_pFile) return false;
   int64_t base = origin == kFromStart ? 0 : origin == kFromCurrent ? int64_t(m_reader.Position()) : SizeOf(*m_pFile);

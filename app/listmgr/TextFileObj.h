@@ -68,6 +68,9 @@ class TextFileObj {
 
   bool OpenFile(const char* path, const char* mode);
   bool CloseFile();
+  // Where the text of a file whose first line is firstLine starts: past the UTF-8 byte order
+  // mark that spreadsheet programs and editors write ahead of it, else at 0.
+  static int64_t TextStart(const std::string& firstLine);
   // The next line with its line end into line; false at the end (flag set) or on a failed
   // read (error -3).
   bool ReadLine(std::string& line);

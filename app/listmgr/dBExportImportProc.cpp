@@ -15,6 +15,7 @@ IMPLEMENT_DYNCREATE(dBExportImportProc, CKR8ItemView)
 
 BEGIN_MESSAGE_MAP(dBExportImportProc, CKR8ItemView)
   ON_BN_CLICKED(IDC_PROGRESS_CANCEL, OnCancelButton)
+  ON_COMMAND(IDCANCEL, OnCancelButton)
   ON_MESSAGE(dBExportImportProc::kStepMessage, OnStep)
   ON_MESSAGE(dBExportImportProc::kSortStepMessage, OnSortStep)
 END_MESSAGE_MAP()

@@ -19,6 +19,7 @@ IMPLEMENT_DYNCREATE(dBMgr_Import_Proc, CKR8ItemView)
 
 BEGIN_MESSAGE_MAP(dBMgr_Import_Proc, CKR8ItemView)
   ON_BN_CLICKED(IDC_TEXT_IMPORT_CANCEL, OnCancelButton)
+  ON_COMMAND(IDCANCEL, OnCancelButton)
   ON_MESSAGE(dBMgr_Import_Proc::kStepMessage, OnStep)
 END_MESSAGE_MAP()
 

@@ -46,6 +46,17 @@ class ExportScreens : public ExportImportWindowTest {
     ::SendMessageA(control(IDC_EXPORT_AVAILABLE), LB_SETCURSEL, 0, 0);
     driver.click(control(IDC_EXPORT_ADD_ALL));
   }
+  // An export of all fields to out (an older file there), started with Save without the
+  // driver's pump: the run's first steps wait in the queue for what the user does mid-run.
+  void startExportOver(const std::string& out) {
+    runCommand(ID_LIST_EXPORT);
+    chooseAllFields();
+    answerFileDialog(out, 1);
+    expectBox(std::string(out) + " already exists", "&Yes");
+    ::PostMessageA(screen()->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_EXPORT_SAVE, BN_CLICKED), LPARAM(control(IDC_EXPORT_SAVE)));
+    MSG message;
+    for (int i = 0; i < 3 && ::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE); ++i) ::DispatchMessageA(&message);
+  }
   std::vector<std::string> names(const std::string& csv) {
     ListTestFolder judge;
     std::vector<std::string> out;
@@ -124,14 +135,7 @@ TEST_F(ExportScreens, CancelWithYesLeavesTheOlderFileAndNoWithContinues) {
   std::string out = file("OLD.CSV");
   std::ofstream(out) << "older\r\n";
   for (const char* answer : {"&No", "&Yes"}) {
-    runCommand(ID_LIST_EXPORT);
-    chooseAllFields();
-    answerFileDialog(out, 1);
-    expectBox(std::string(out) + " already exists", "&Yes");
-    // Save without the driver's pump: the run's first steps wait in the queue.
-    ::PostMessageA(screen()->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_EXPORT_SAVE, BN_CLICKED), LPARAM(control(IDC_EXPORT_SAVE)));
-    MSG message;
-    for (int i = 0; i < 3 && ::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE); ++i) ::DispatchMessageA(&message);
+    startExportOver(out);
     ASSERT_NE(dynamic_cast<dBExportImportProc*>(screen()), nullptr);
     EXPECT_EQ(text(IDC_PROGRESS_LABEL), "Record number:");
     ASSERT_TRUE(driver.renderToPng(child()->m_hWnd, file("export-progress.png")));
@@ -152,6 +156,23 @@ TEST_F(ExportScreens, CancelWithYesLeavesTheOlderFileAndNoWithContinues) {
       EXPECT_EQ(ListTestFolder::read(out), "older\r\n") << "Yes keeps the older file as it was";
     }
   }
+}
+
+// Escape during the run asks the cancel question as the Cancel button does.
+TEST_F(ExportScreens, EscapeDuringTheRunAsksToCancel) {
+  openNumberedList(300);
+  std::string out = file("OLD.CSV");
+  std::ofstream(out) << "older\r\n";
+  startExportOver(out);
+  ASSERT_NE(dynamic_cast<dBExportImportProc*>(screen()), nullptr);
+  expectBox("Do you want to cancel\nthe record export process?", "&Yes");
+  // The key as it arrives mid-run, behind the run's waiting step.
+  win32::keyEvent(VK_ESCAPE, true);
+  win32::keyEvent(VK_ESCAPE, false);
+  driver.runUntilIdle();
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  EXPECT_NE(dynamic_cast<CKR8W32View*>(screen()), nullptr);
+  EXPECT_EQ(ListTestFolder::read(out), "older\r\n");
 }
 
 TEST_F(ExportScreens, OptionsComeBackAfterTheFilterDetourAndTheMenuStartsFresh) {
@@ -316,6 +337,42 @@ TEST_F(ImportScreens, CommaByPositionFixedByOffsetAndTheTextReader) {
   EXPECT_EQ(rows[8], (std::vector<std::string>{"T1", "U1", "5.00"}));
   EXPECT_EQ(rows[9], (std::vector<std::string>{"T2", "U2", ""}));
   EXPECT_TRUE(document()->GetFileObject()->IsFileOpen());
+}
+
+// Files as outside writers write them: Python's csv with quotes, a comma and a line break
+// inside values, LF or CR LF line ends, the byte order mark of a UTF-8 file; a fixed-length
+// file with that mark. The mark is no part of the first value.
+TEST_F(ImportScreens, TextFilesOfOutsideWritersKeepTheirValues) {
+  const char kWrite[] = R"(import csv, sys
+rows = [['Smith, J', 'Town'], ['O"Neil', 'two\nlines'], ['plain', 'last']]
+with open(sys.argv[1], 'w', newline='', encoding=sys.argv[2]) as f:
+    csv.writer(f, lineterminator=sys.argv[3].encode().decode('unicode_escape')).writerows(rows)
+)";
+  struct Case {
+    const char* encoding;
+    const char* lineEnd;
+  } cases[] = {{"utf-8-sig", "\\n"}, {"utf-8-sig", "\\r\\n"}, {"cp1252", "\\n"}};
+  openSmallList();
+  size_t count = 2;
+  for (const Case& c : cases) {
+    std::string path = file("IN.CSV");
+    runPython(lists, kWrite, "'" + path + "' " + c.encoding + " '" + c.lineEnd + "'");
+    importFile(path, 1);
+    auto rows = listRows();
+    ASSERT_EQ(rows.size(), count + 3) << c.encoding << " " << c.lineEnd;
+    EXPECT_EQ(rows[count], (std::vector<std::string>{"Smith, J", "Town", ""})) << c.encoding << " " << c.lineEnd;
+    EXPECT_EQ(rows[count + 1][0], "O\"Neil") << c.encoding << " " << c.lineEnd;
+    EXPECT_EQ(rows[count + 1][1].find("two"), 0u) << c.encoding << " " << c.lineEnd;
+    EXPECT_EQ(rows[count + 2], (std::vector<std::string>{"plain", "last", ""})) << c.encoding << " " << c.lineEnd;
+    count += 3;
+  }
+  std::ofstream(file("IN.TXT")) << "\xEF\xBB\xBF" "FIXED1      TOWN1            7\r\nFIXED2      TOWN2            8\r\nFIXED3      TOWN3            9\r\n";
+  importFile(file("IN.TXT"), 3);
+  auto rows = listRows();
+  ASSERT_EQ(rows.size(), count + 3);
+  EXPECT_EQ(rows[count], (std::vector<std::string>{"FIXED1", "TOWN1", "7.00"}));
+  EXPECT_EQ(rows[count + 1], (std::vector<std::string>{"FIXED2", "TOWN2", "8.00"}));
+  EXPECT_EQ(rows[count + 2], (std::vector<std::string>{"FIXED3", "TOWN3", "9.00"}));
 }
 
 TEST_F(ImportScreens, SlipsAndMissingFiles) {

@@ -265,6 +265,33 @@ TEST_F(ExportRun, ACancelOrAFailureLeavesTheOlderFileAndNoTemporary) {
   EXPECT_EQ(rowsFromHex(runPython(folder, kReadCsv, "'" + out + "' comma")).size(), 10u);
 }
 
+// Whatever is already at the temporary's names (a link to another file, a file a killed run
+// left) is neither written through, nor moved to the target, nor removed.
+TEST_F(ExportRun, FilesAndLinksAtTheTemporarysNamesAreKept) {
+  struct Case {
+    const char* target;
+    int16_t type;
+    const char* occupied;  // the name beside the temporary's first name that is taken
+  } cases[] = {{"OUT.CSV", kExportComma, ".CSV"}, {"OUT.CSV", kExportComma, ".DBT"}, {"OUT.DBF", kExportDbase, ".DBF"},
+               {"OUT.DBF", kExportDbase, ".DBT"}};
+  for (const Case& c : cases) {
+    std::string out = folder.file(c.target);
+    std::string first = ExportImportRun::TemporaryPathFor(out.c_str());
+    std::string occupied = first.substr(0, first.size() - 4) + c.occupied;
+    std::string victim = folder.write("VICTIM.TXT", "the user's own file\n");
+    ASSERT_EQ(0, ::symlink(victim.c_str(), occupied.c_str())) << occupied;
+    ASSERT_TRUE(runExport(list, optionsFor(out, c.type, kSelectEveryNth, 5), descriptorsOf(kColumns)))
+        << c.target << " " << c.occupied;
+    EXPECT_EQ(ListTestFolder::read(victim), "the user's own file\n") << c.target << " " << c.occupied;
+    struct stat link;
+    EXPECT_EQ(0, ::lstat(occupied.c_str(), &link)) << "the link stays: " << occupied;
+    EXPECT_FALSE(fileExists(folder.file("OUT.DBT"))) << c.target << " " << c.occupied;
+    auto rows = rowsFromHex(runPython(folder, c.type == kExportDbase ? kReadDbf : kReadCsv, "'" + out + "' comma"));
+    EXPECT_EQ(names(rows), (std::vector<std::string>{"NAME0005", "NAME0010"})) << c.target << " " << c.occupied;
+    ::unlink(occupied.c_str());
+  }
+}
+
 TEST_F(ExportRun, TheListItsSettingsAndItsMemoAreRefusedAsTargets) {
   folder.write("LIST.DBT", "memo");
   for (const char* name : {"LIST.DBF", "list.dbf", "LIST.DBT"}) {
