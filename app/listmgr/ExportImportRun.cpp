@@ -65,6 +65,30 @@ std::string MemoPathOf(const std::string& table) {
 
 std::string CutName(const char* name) { return std::string(name ? name : "").substr(0, 11); }
 
+constexpr size_t kTableNameLength = 10;  // what a dBase table's field name holds
+
+bool NameTaken(const std::vector<FieldDescriptor>& fields, size_t before, const std::string& name) {
+  for (size_t j = 0; j < before; ++j)
+    if (strcasecmp(fields[j].name, name.c_str()) == 0) return true;
+  return false;
+}
+
+// A dBase table holds names of at most 10 characters and no two alike (in any case), and
+// list fields equal in their first characters would give it two fields of one name, of which
+// readers find only the first. A repeated name keeps its start and ends in a number instead
+// ("CUSTOMER_N", "CUSTOMER_2").
+void MakeTableNamesUnique(std::vector<FieldDescriptor>& fields, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    std::string name = std::string(fields[i].name).substr(0, kTableNameLength);
+    for (int number = 2; NameTaken(fields, i, name); ++number) {
+      std::string digits = std::to_string(number);
+      name = std::string(fields[i].name).substr(0, kTableNameLength - digits.size()) + digits;
+    }
+    std::memset(fields[i].name, 0, sizeof fields[i].name);
+    std::memcpy(fields[i].name, name.data(), name.size());
+  }
+}
+
 // Through the layer's path rules, so a name that differs only in case finds the file.
 bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -169,7 +193,8 @@ bool ExportImportRun::RefusesTarget(const char* target) {
 }
 
 bool ExportImportRun::SetupSelectiveExport(FileObject& list, const ExportNthOptions& options,
-                                           const FieldDescriptor* descriptors, int32_t count) {
+                                           const FieldDescriptor* descriptors, int32_t count,
+                                           const int16_t* sourceFields) {
   m_nMode = kExportMode;
   m_pList = m_pSource = &list;
   m_nExported = m_nRandomTaken = 0;
@@ -181,6 +206,11 @@ bool ExportImportRun::SetupSelectiveExport(FileObject& list, const ExportNthOpti
   m_exportSource.assign(size_t(std::max(count, 0)), -1);
   for (int32_t i = 0; i < count; ++i) {
     m_descriptors[size_t(i)] = ExportDescriptor(descriptors[i]);
+    if (sourceFields) {
+      int16_t f = sourceFields[i];
+      if (f >= 0 && f < list.GetFieldCount()) m_exportSource[size_t(i)] = f;
+      continue;
+    }
     std::string name = CutName(descriptors[i].name);
     for (int16_t f = 0; f < list.GetFieldCount(); ++f) {
       if (CutName(list.GetFieldName(f)) == name) {
@@ -190,6 +220,7 @@ bool ExportImportRun::SetupSelectiveExport(FileObject& list, const ExportNthOpti
     }
   }
   m_nOutputSubtype = SubtypeOfFileType(m_options.fileType, m_options.path);
+  if (m_nOutputSubtype == 1) MakeTableNamesUnique(m_descriptors, size_t(std::max(count, 0)));
   if (m_nOutputSubtype == 0 || m_otherPath.empty()) return Fail(kCreateFailed);
   if (RefusesTarget(m_options.path)) return Fail(kTargetIsList);
   if (!ClaimTemporary()) return Fail(kCreateFailed);

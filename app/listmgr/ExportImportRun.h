@@ -43,9 +43,10 @@ class ExportImportRun {
   ExportImportRun& operator=(const ExportImportRun&) = delete;
 
   // Creates the export's (temporary) output with the descriptors, sized as an export writes
-  // them; false with the reason in GetFailure.
+  // them; false with the reason in GetFailure. sourceFields, when given, holds the list field
+  // of each descriptor; without it each descriptor takes the list field of its (cut) name.
   bool SetupSelectiveExport(FileObject& list, const ExportNthOptions& options, const FieldDescriptor* descriptors,
-                            int32_t count);
+                            int32_t count, const int16_t* sourceFields = nullptr);
   // Opens the import file and chooses how its fields reach the list's; false when it does not
   // open.
   bool SetupImport(FileObject& list, const char* path);
@@ -69,7 +70,8 @@ class ExportImportRun {
   bool Finish(bool stopped);
 
   // The standard form of a descriptor for the export's output: lengths within what the
-  // formats hold, N/F decimals at most length - 2, the name cut to 11 characters.
+  // formats hold, N/F decimals at most length - 2, the name cut to 11 characters (a dBase
+  // output's to 10, a repeated one ending in a number).
   static FieldDescriptor ExportDescriptor(const FieldDescriptor& field);
   // The walk-sequence key of one record: ZIP zero-filled to 5, carrier route and walk sequence
   // right-aligned in 4, the record index in 20 digits; blanks and punctuation removed first.

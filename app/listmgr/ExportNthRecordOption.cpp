@@ -295,8 +295,11 @@ bool ExportNthRecordOption::SelectFile() {
 void ExportNthRecordOption::BuildDescriptors() {
   int count = Selected().GetCount();
   m_descriptors.assign(size_t(count) + 1, FieldDescriptor{});
+  m_sourceFields.assign(size_t(count), -1);
   for (int i = 0; i < count; ++i) {
     auto field = int16_t(Selected().GetItemData(i));
+    // Cut names need not differ; the run copies each value from the field itself.
+    m_sourceFields[size_t(i)] = field;
     FieldDescriptor& d = m_descriptors[size_t(i)];
     std::strncpy(d.name, ScreenName(m_pFile->GetFieldName(field)).c_str(), sizeof d.name - 1);
     d.type = m_pFile->GetFieldType(field);
@@ -319,7 +322,8 @@ void ExportNthRecordOption::OnSave() {
   auto* progress = dynamic_cast<dBExportImportProc*>(CreateListScreen(this, RUNTIME_CLASS(dBExportImportProc)));
   if (!progress) return;
   uint8_t failed = 0;
-  progress->SetupSelectiveExport(m_options, m_descriptors.data(), int32_t(m_descriptors.size()) - 1, &failed);
+  progress->SetupSelectiveExport(m_options, m_descriptors.data(), int32_t(m_descriptors.size()) - 1, &failed,
+                                 m_sourceFields.data());
   progress->SetReturnToFinish(m_bReturnToFinish);
   if (failed) {
     DiscardListScreen(progress);

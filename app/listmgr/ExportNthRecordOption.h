@@ -78,6 +78,7 @@ class ExportNthRecordOption : public CKR8ItemView {
   int32_t m_nSelection = kSelectAll;
   ExportNthOptions m_options{};
   std::vector<FieldDescriptor> m_descriptors;
+  std::vector<int16_t> m_sourceFields;  // the list field of each descriptor
   uint8_t m_bFreshStart = 0;
   uint8_t m_bReturnToFinish = 0;
   CListBox m_available;

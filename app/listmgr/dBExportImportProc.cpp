@@ -36,10 +36,10 @@ dBExportImportProc::~dBExportImportProc() = default;
 CKR8W32Doc* dBExportImportProc::ListDocument() { return dynamic_cast<CKR8W32Doc*>(GetDocument()); }
 
 void dBExportImportProc::SetupSelectiveExport(const ExportNthOptions& options, const FieldDescriptor* descriptors,
-                                              int32_t count, uint8_t* failed) {
+                                              int32_t count, uint8_t* failed, const int16_t* sourceFields) {
   CKR8W32Doc* doc = ListDocument();
   FileObject* list = doc ? doc->GetFileObject() : nullptr;
-  if (list && m_run.SetupSelectiveExport(*list, options, descriptors, count)) return;
+  if (list && m_run.SetupSelectiveExport(*list, options, descriptors, count, sourceFields)) return;
   ::MessageBoxA(AfxGetMainWnd() ? AfxGetMainWnd()->m_hWnd : nullptr, m_run.GetFailure().c_str(), "Error",
                 MB_OK | MB_ICONSTOP);
   m_bStop = m_bFailed = 1;

@@ -22,10 +22,10 @@ class dBExportImportProc : public CKR8ItemView {
   dBExportImportProc();
   ~dBExportImportProc() override;
 
-  // Creates the export's output; on failure says so, sets *failed and the screen is not to be
-  // shown.
+  // Creates the export's output, each descriptor's values taken from the list field
+  // sourceFields names; on failure says so, sets *failed and the screen is not to be shown.
   void SetupSelectiveExport(const ExportNthOptions& options, const FieldDescriptor* descriptors, int32_t count,
-                            uint8_t* failed);
+                            uint8_t* failed, const int16_t* sourceFields = nullptr);
   // Opens the import file (the type the user chose is not needed: the file's own kind decides).
   void SetupImport(const char* path, int16_t fileType);
   void SetReturnToFinish(uint8_t flag) { m_bReturnToFinish = flag; }

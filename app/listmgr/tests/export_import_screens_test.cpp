@@ -222,6 +222,61 @@ TEST_F(ExportScreens, AllFilesWithoutAKnownExtensionAsksAgain) {
   EXPECT_EQ(fixed.substr(0, 36), "NAME1       CITY1         1.00    \r\n");
 }
 
+// Field names equal in their first 11 characters: each output column still holds its own
+// field's values, and a dBase output's names stay apart.
+TEST_F(ExportScreens, FieldsAlikeInTheirCutNamesKeepTheirOwnValues) {
+  ListTestFolder scripts;
+  const std::string book = file("BOOK.xlsx");
+  runPython(scripts,
+            "import sys, openpyxl\n"
+            "b = openpyxl.Workbook(); s = b.active; s.title = 'People'\n"
+            "for row in [('CUSTOMER_NAME_FIRST', 'CUSTOMER_NAME_LAST'), ('Ann', 'Lee'), ('Bob', 'Ray')]:\n"
+            "    s.append(row)\n"
+            "b.save(sys.argv[1])\n",
+            book);
+  openNumberedList(1);
+  ASSERT_TRUE(list()->Close());
+  ASSERT_TRUE(list()->Open(book.c_str()));
+  ASSERT_TRUE(list()->OpenTable("People$"));
+  const char judge[] = R"(import csv, sys
+if sys.argv[2] == 'dbf':
+    from dbfread import DBF
+    table = DBF(sys.argv[1], encoding='cp1252')
+    print(' '.join(table.field_names))
+    rows = [list(r.values()) for r in table]
+else:
+    with open(sys.argv[1], newline='', encoding='cp1252') as f:
+        rows = list(csv.reader(f))
+for row in rows:
+    print(' '.join(str(v).strip() for v in row))
+)";
+  struct Case {
+    const char* name;
+    int typeIndex;
+    const char* kind;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"NAMES.CSV", 1, "csv", "Ann Lee\nBob Ray\n"},
+      {"NAMES.DBF", 0, "dbf", "CUSTOMER_N CUSTOMER_2\nAnn Lee\nBob Ray\n"},
+  };
+  for (const Case& c : cases) {
+    // The window opened a dBase list and its sheet stands in for it: the list screen that a
+    // run comes back to keeps the export open, as it was for the list.
+    document()->EnableCommand(ID_LIST_EXPORT);
+    runCommand(ID_LIST_EXPORT);
+    ASSERT_NE(dynamic_cast<ExportNthRecordOption*>(screen()), nullptr) << c.name;
+    chooseAllFields();
+    std::string out = file(c.name);
+    answerFileDialog(out, c.typeIndex);
+    driver.click(control(IDC_EXPORT_SAVE));
+    driver.runUntilIdle();
+    ASSERT_NE(dynamic_cast<nthrecselresult*>(screen()), nullptr) << c.name;
+    EXPECT_EQ(runPython(scripts, judge, "'" + out + "' " + c.kind), c.expected) << c.name;
+    driver.click(control(IDC_RESULT_OK));
+  }
+}
+
 TEST_F(ExportScreens, WalkSequenceOrderAndAYesDuringTheSortKeepsTheOlderFile) {
   makeTable(file("WALK.DBF"), {{"NAME", 'C', 6, 0}, {"ZIP", 'C', 10, 0}, {"CRRT", 'C', 4, 0}, {"WALK", 'C', 4, 0}},
             {{"R0", "12345", "C002", "5"}, {"R1", "501", "C001", "9"}, {"R2", "12345", "C001", "3"}});
