@@ -20,6 +20,23 @@ const char* const kOrdinalEndings[] = {"ST", "ND", "RD", "TH"};
 
 bool isSeparator(char c) { return c == '\0' || std::strchr(cCaseCompanyProcessor::kCompanySeparators, c); }
 
+// Calls visit(start, word) for each word of the text between company separators, in order; the
+// word is a copy, so visit may rewrite the text's letters in place.
+template <class Visit>
+void forEachCompanyWord(char* text, Visit visit) {
+  size_t length = std::strlen(text);
+  for (size_t start = 0; start < length;) {
+    if (isSeparator(text[start])) {
+      ++start;
+      continue;
+    }
+    size_t end = start;
+    while (end < length && !isSeparator(text[end])) ++end;
+    visit(start, std::string(text + start, end - start));
+    start = end;
+  }
+}
+
 }  // namespace
 
 cCaseCompanyProcessor::cCaseCompanyProcessor(const char* dataPath) {
@@ -49,16 +66,8 @@ void cCaseCompanyProcessor::CaseLetters(char* text) const {
     return plain >= 'A' && plain <= 'Z';
   };
   auto lower = [&](char c) { return char(tables.m_lower[static_cast<unsigned char>(c)]); };
-  size_t length = std::strlen(text);
   bool firstWord = true;
-  for (size_t start = 0; start < length;) {
-    if (isSeparator(text[start])) {
-      ++start;
-      continue;
-    }
-    size_t end = start;
-    while (end < length && !isSeparator(text[end])) ++end;
-    std::string word(text + start, end - start);
+  forEachCompanyWord(text, [&](size_t start, const std::string& word) {
     bool small = false;
     if (!firstWord)
       for (const char* w : kSmallWords) small = small || word == w;
@@ -95,28 +104,18 @@ void cCaseCompanyProcessor::CaseLetters(char* text) const {
       out = lower(c);
     }
     firstWord = false;
-    start = end;
-  }
+  });
 }
 
 void cCaseCompanyProcessor::CapitaliseAcronyms(char* text) {
   const cCharTables& tables = *m_pCharTables;
-  size_t length = std::strlen(text);
-  for (size_t start = 0; start < length;) {
-    if (isSeparator(text[start])) {
-      ++start;
-      continue;
-    }
-    size_t end = start;
-    while (end < length && !isSeparator(text[end])) ++end;
-    std::string word(text + start, end - start);
+  forEachCompanyWord(text, [&](size_t start, const std::string& word) {
     size_t counted = word.size();
     if (counted > 2 && word[counted - 2] == '\'' && (word[counted - 1] == 's' || word[counted - 1] == 'S')) counted -= 2;
     std::string stem = word.substr(0, counted);
     if (counted && counted <= 4 && !StrHasDigit(stem.c_str()) && !m_acronym->Find(stem.c_str()))
       for (size_t i = 0; i < counted; ++i) text[start + i] = char(tables.m_upper[static_cast<unsigned char>(text[start + i])]);
-    start = end;
-  }
+  });
 }
 
 void cCaseCompanyProcessor::ReplaceCompanyPhrases(char* text) {

@@ -13,6 +13,13 @@ struct Parts {
   const char *prefix, *first, *middle, *last, *suffix;
 };
 
+// A name of two persons, the split code it is read with, and each person's parts.
+struct TwoPersons {
+  const char* full;
+  const char* split;
+  Parts first, second;
+};
+
 class NameParser : public ::testing::Test {
  protected:
   void start(NameDataFixture& data) {
@@ -37,6 +44,12 @@ class NameParser : public ::testing::Test {
     for (int i = 0; i < 5; ++i) EXPECT_STREQ(engine.GetField(fields[person][i]), want[i]) << "part " << i;
   }
   std::string debug(const char* key) { return engine.GetDebugInfo(key); }
+  void expectSplit(const TwoPersons& c) {
+    parse(c.full);
+    EXPECT_EQ(debug("QuillonSplitType"), c.split);
+    expectPerson(0, c.first);
+    expectPerson(1, c.second);
+  }
 
   std::string folder;
   vkNameEngine engine;
@@ -201,11 +214,7 @@ TEST_F(NameParser, TwoPersonsSplitByTheirPatternsCode) {
       {"?&F", "", "14", "15"},
   };
   start(data);
-  struct Case {
-    const char* full;
-    const char* split;
-    Parts first, second;
-  } cases[] = {
+  const TwoPersons cases[] = {
       {"JOHN SMITH & MARY JONES", "1", {"", "John", "", "Smith", ""}, {"", "Mary", "", "Jones", ""}},
       {"JOHN & MARY SMITH", "2", {"", "John", "", "Smith", ""}, {"", "Mary", "", "Smith", ""}},
       {"MR & MRS JOHN SMITH", "4", {"Mr.", "John", "", "Smith", ""}, {"Mrs.", "John", "", "Smith", ""}},
@@ -213,12 +222,9 @@ TEST_F(NameParser, TwoPersonsSplitByTheirPatternsCode) {
       {"SMITH, JOHN & MARY", "7", {"", "John", "", "Smith", ""}, {"", "Mary", "", "Smith", ""}},
       {"JOHN SMITH & MARY", "12", {"", "John", "", "Smith", ""}, {"", "Mary", "", "Smith", ""}},
   };
-  for (const Case& c : cases) {
+  for (const TwoPersons& c : cases) {
     SCOPED_TRACE(c.full);
-    parse(c.full);
-    EXPECT_EQ(debug("QuillonSplitType"), c.split);
-    expectPerson(0, c.first);
-    expectPerson(1, c.second);
+    expectSplit(c);
     EXPECT_STREQ(engine.GetStatusCode(), "V");
   }
   // Codes that name no split read the name as one person instead of emptying it.
@@ -237,11 +243,7 @@ TEST_F(NameParser, SplitCodesOfTwoJoinsAndOfFullOrder) {
       {"P&F?", "", "11", "1"},
   };
   start(data);
-  struct Case {
-    const char* full;
-    const char* split;
-    Parts first, second;
-  } cases[] = {
+  const TwoPersons cases[] = {
       // 3: a title after the first join is the second person's, the next word the first's; after the second
       // join the words are the second person's up to the shared surname.
       {"MR & MRS JOHN & MARY SMITH", "3", {"Mr.", "John", "", "Smith", ""}, {"Mrs.", "Mary", "", "Smith", ""}},
@@ -254,12 +256,9 @@ TEST_F(NameParser, SplitCodesOfTwoJoinsAndOfFullOrder) {
       // 11: as 4.
       {"MR & JOHN SMITH", "11", {"Mr.", "John", "", "Smith", ""}, {"", "John", "", "Smith", ""}},
   };
-  for (const Case& c : cases) {
+  for (const TwoPersons& c : cases) {
     SCOPED_TRACE(c.full);
-    parse(c.full);
-    EXPECT_EQ(debug("QuillonSplitType"), c.split);
-    expectPerson(0, c.first);
-    expectPerson(1, c.second);
+    expectSplit(c);
   }
 }
 
