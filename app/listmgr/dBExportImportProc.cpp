@@ -170,13 +170,8 @@ void dBExportImportProc::Finish() {
   bool stopped = m_bStop != 0;
   bool ended = setupFailed ? true : m_run.Finish(stopped);
   if (!ended || (!setupFailed && !m_run.GetFailure().empty())) ShowAbortMsg(m_run.GetFailure().c_str(), "Error");
-  if (!setupFailed && !stopped && m_run.GetMode() == ExportImportRun::kImportMode && m_run.GetRefusedValues() > 0) {
-    char text[160];
-    std::snprintf(text, sizeof text, "\n%ld values did not suit their list fields\nand were left blank.",
-                  long(m_run.GetRefusedValues()));
-    ShowAbortMsg(text, "Message");
-  }
   if (!setupFailed && !stopped && m_run.GetMode() == ExportImportRun::kImportMode) {
+    ShowRefusedValuesMessage(m_run.GetRefusedValues());
     CKR8W32Doc* doc = ListDocument();
     FileObject* list = doc ? doc->GetFileObject() : nullptr;
     if (list && list->GetRecordCount() != m_nListCountAtStart) doc->ResetListStatus();
