@@ -68,10 +68,9 @@ void dBExportImportProc::OnInitialUpdate() {
   CKR8ItemView::OnInitialUpdate();
   if (m_bFailed) m_bStop = 1;
   if (!m_bStop) m_run.Begin();
-  CKR8W32Doc* listDoc = ListDocument();
-  if (listDoc && listDoc->GetFileObject()) m_nListCountAtStart = listDoc->GetFileObject()->GetRecordCount();
-  InitGauge();
   CKR8W32Doc* doc = ListDocument();
+  if (doc && doc->GetFileObject()) m_nListCountAtStart = doc->GetFileObject()->GetRecordCount();
+  InitGauge();
   if (m_run.IsExport()) SetDlgItemText(IDC_PROGRESS_LABEL, "Record number:");
   if (doc) doc->SetListTitle(m_run.IsExport() ? "Exporting - " : "Importing - ", true);
   if (!m_bStop && m_run.IsWalkSequence()) {
