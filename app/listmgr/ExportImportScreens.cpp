@@ -1,7 +1,9 @@
 #include "ExportImportScreens.h"
 
+#include <cstdio>
 #include <mutex>
 
+#include "AbortMsgBox.h"
 #include "ExportNthRecordOption.h"
 #include "ListScreenFlow.h"
 #include "dBMgrImport.h"
@@ -10,6 +12,13 @@
 void EnsureExportImportResources() {
   static std::once_flag registered;
   std::call_once(registered, [] { register_listmgr_export_resources(); });
+}
+
+void ShowRefusedValuesMessage(int32_t refused) {
+  if (refused <= 0) return;
+  char text[160];
+  std::snprintf(text, sizeof text, "\n%ld values did not suit their list fields\nand were left blank.", long(refused));
+  ShowAbortMsg(text, "Message");
 }
 
 namespace {

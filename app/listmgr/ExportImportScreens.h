@@ -8,6 +8,9 @@
 
 // The screens' dialog templates, registered once a process.
 void EnsureExportImportResources();
+// After an import into a table list: how many values the list's fields refused and left blank.
+// Nothing is shown when there were none.
+void ShowRefusedValuesMessage(int32_t refused);
 // The export options screen in current's place: fresh (all records, no field chosen) when
 // opened from a menu or the finish screen; returnToFinish sends it back to the finish screen.
 CView* OpenExportScreen(CView* current, uint8_t returnToFinish);

@@ -68,10 +68,9 @@ void dBExportImportProc::OnInitialUpdate() {
   CKR8ItemView::OnInitialUpdate();
   if (m_bFailed) m_bStop = 1;
   if (!m_bStop) m_run.Begin();
-  CKR8W32Doc* listDoc = ListDocument();
-  if (listDoc && listDoc->GetFileObject()) m_nListCountAtStart = listDoc->GetFileObject()->GetRecordCount();
-  InitGauge();
   CKR8W32Doc* doc = ListDocument();
+  if (doc && doc->GetFileObject()) m_nListCountAtStart = doc->GetFileObject()->GetRecordCount();
+  InitGauge();
   if (m_run.IsExport()) SetDlgItemText(IDC_PROGRESS_LABEL, "Record number:");
   if (doc) doc->SetListTitle(m_run.IsExport() ? "Exporting - " : "Importing - ", true);
   if (!m_bStop && m_run.IsWalkSequence()) {
@@ -170,13 +169,8 @@ void dBExportImportProc::Finish() {
   bool stopped = m_bStop != 0;
   bool ended = setupFailed ? true : m_run.Finish(stopped);
   if (!ended || (!setupFailed && !m_run.GetFailure().empty())) ShowAbortMsg(m_run.GetFailure().c_str(), "Error");
-  if (!setupFailed && !stopped && m_run.GetMode() == ExportImportRun::kImportMode && m_run.GetRefusedValues() > 0) {
-    char text[160];
-    std::snprintf(text, sizeof text, "\n%ld values did not suit their list fields\nand were left blank.",
-                  long(m_run.GetRefusedValues()));
-    ShowAbortMsg(text, "Message");
-  }
   if (!setupFailed && !stopped && m_run.GetMode() == ExportImportRun::kImportMode) {
+    ShowRefusedValuesMessage(m_run.GetRefusedValues());
     CKR8W32Doc* doc = ListDocument();
     FileObject* list = doc ? doc->GetFileObject() : nullptr;
     if (list && list->GetRecordCount() != m_nListCountAtStart) doc->ResetListStatus();

@@ -132,12 +132,7 @@ void dBMgr_Import_Proc::Finish() {
   auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument());
   if (m_pFailure) ShowAbortMsg(m_pFailure, "Error");
   if (!m_bStop && m_pList) {
-    if (m_nRefused > 0) {
-      char text[160];
-      std::snprintf(text, sizeof text, "\n%ld values did not suit their list fields\nand were left blank.",
-                    long(m_nRefused));
-      ShowAbortMsg(text, "Message");
-    }
+    ShowRefusedValuesMessage(m_nRefused);
     m_pList->Close();
     if (m_pList->Open(m_szListPath)) {
       if (m_pFieldList) m_pList->SetFieldList(m_pFieldList);
