@@ -18,6 +18,17 @@ std::string numberText(double value) {
   return text;
 }
 
+bool dateOfParts(int year, int month, int day, int hour, int minute, int second, double& date) {
+  SYSTEMTIME time = {};
+  time.wYear = static_cast<WORD>(year);
+  time.wMonth = static_cast<WORD>(month);
+  time.wDay = static_cast<WORD>(day);
+  time.wHour = static_cast<WORD>(hour);
+  time.wMinute = static_cast<WORD>(minute);
+  time.wSecond = static_cast<WORD>(second);
+  return SystemTimeToVariantTime(&time, &date) != 0;
+}
+
 std::string dateText(double date) {
   SYSTEMTIME time = {};
   if (!VariantTimeToSystemTime(date, &time)) return numberText(date);

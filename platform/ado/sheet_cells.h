@@ -36,5 +36,8 @@ bool tableFromSheet(SheetCells&& sheet, TableData& table, std::string& error);
 // The texts a value takes in a text column.
 std::string numberText(double value);
 std::string dateText(double date);  // MM/DD/YYYY, with " hh:mm:ss" when the time is not midnight
+// The date value of a calendar date and time of day as a reader found them; false when the
+// date is not one.
+bool dateOfParts(int year, int month, int day, int hour, int minute, int second, double& date);
 
 }  // namespace ado

@@ -15,7 +15,6 @@ namespace {
 
 // "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS" or "HH:MM:SS" as an OLE DATE.
 bool parseLibraryDate(const char* text, int kind, double& date) {
-  SYSTEMTIME time = {};
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   if (kind == FREEXL_CELL_TIME) {
     if (std::sscanf(text, "%d:%d:%d", &hour, &minute, &second) != 3) return false;
@@ -24,13 +23,7 @@ bool parseLibraryDate(const char* text, int kind, double& date) {
   }
   int fields = std::sscanf(text, "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second);
   if (fields != 3 && fields != 6) return false;
-  time.wYear = static_cast<WORD>(year);
-  time.wMonth = static_cast<WORD>(month);
-  time.wDay = static_cast<WORD>(day);
-  time.wHour = static_cast<WORD>(hour);
-  time.wMinute = static_cast<WORD>(minute);
-  time.wSecond = static_cast<WORD>(second);
-  return SystemTimeToVariantTime(&time, &date) != 0;
+  return dateOfParts(year, month, day, hour, minute, second, date);
 }
 
 }  // namespace

@@ -305,14 +305,7 @@ bool parseIsoDate(const std::string& text, double& date) {
   double second = 0;
   int fields = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%lf", &year, &month, &day, &hour, &minute, &second);
   if (fields != 3 && fields < 5) return false;
-  SYSTEMTIME time = {};
-  time.wYear = static_cast<WORD>(year);
-  time.wMonth = static_cast<WORD>(month);
-  time.wDay = static_cast<WORD>(day);
-  time.wHour = static_cast<WORD>(hour);
-  time.wMinute = static_cast<WORD>(minute);
-  time.wSecond = static_cast<WORD>(second);
-  return SystemTimeToVariantTime(&time, &date) != 0;
+  return dateOfParts(year, month, day, hour, minute, static_cast<int>(second), date);
 }
 
 void finishCell(SheetReader* reader) {

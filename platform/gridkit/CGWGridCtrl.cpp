@@ -283,21 +283,23 @@ void CGWGridCtrl::PaintCells(CDC* cdc) {
   long firstSel = -1, lastSel = -1;
   GetSelectedRows(firstSel, lastSel);
 
-  std::vector<int> cols;
+  // The columns and rows in view with where each starts, measured once for the whole paint.
+  std::vector<std::pair<int, int>> cols;
+  int left = 0;
   for (int c = 0; c < m_nCols; ++c) {
     if (c >= m_nFixedCols && c < m_nLeftCol) continue;
-    int left = ColumnLeft(c);
     if (left >= client.right) break;
-    cols.push_back(c);
+    cols.emplace_back(c, left);
+    left += m_colWidths[c];
   }
   std::vector<long> rows;
   for (long r = 0; r < std::min<long>(m_nFixedRows, m_nRows); ++r) rows.push_back(r);
   for (long r = m_nTopRow; r < m_nRows && RowTop(r) < client.bottom; ++r) rows.push_back(r);
 
   for (long row : rows) {
-    for (int col : cols) {
-      RECT rect;
-      GetCellRect(row, col, rect);
+    LONG top = static_cast<LONG>(RowTop(row));
+    for (auto [col, colLeft] : cols) {
+      RECT rect{colLeft, top, colLeft + m_colWidths[col], top + static_cast<LONG>(m_nRowHeight)};
       CGWCell* cell = GetCellObject(row, col);
       if (cell == nullptr) continue;
       CGWStyle style = GetCellStyle(row, col);
