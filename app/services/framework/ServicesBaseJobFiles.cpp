@@ -9,6 +9,7 @@
 #include "FieldDescriptor.h"
 #include "FileObject.h"
 #include "ProgramFolder.h"
+#include "ServiceFieldIds.h"
 #include "ServiceNames.h"
 #include "ServicesBase.h"
 #include "ServicesStore.h"
@@ -20,9 +21,6 @@ namespace {
 const char kAssociationSection[] = "Associated Files Section";
 const char kAssociationFile[] = "PARCELON.INI";
 constexpr int kJobNumberAttempts = 1000;
-constexpr int32_t kSuiteId = 3;
-constexpr int32_t kZipId = 7;
-constexpr int32_t kSerialNumberId = 78;
 
 // The job number's text as the file names carry it.
 std::string JobText(double jobNumber, bool changeOfAddress, bool zeroPadded) {
@@ -124,9 +122,9 @@ bool ServicesBase::MakeJobFileNames() {
 int32_t ServicesBase::ColumnWidth(const JobFieldEntry& entry) const {
   int32_t id = int32_t(entry.serviceFieldId);
   int32_t width = 0;
-  if (id == kSerialNumberId)
+  if (id == servicefield::kSerialNumber)
     width = IsChangeOfAddressJob(m_nServiceId) ? 10 : 5;  // the job number's own width
-  else if (entry.inputFlag == 1 && id != kSuiteId && id != kZipId)
+  else if (entry.inputFlag == 1 && id != servicefield::kSuite && id != servicefield::kZip)
     width = m_pList ? m_pList->GetMappedFieldLength(id) : 0;
   else
     width = m_pList ? m_pList->GetListFieldMaxLength(id) : 0;

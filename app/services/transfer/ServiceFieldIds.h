@@ -1,5 +1,5 @@
-// The service field ids that the update road reads and writes by number (names in
-// ServiceFieldNames).
+// The service field ids that the update road and the job table read and write by number (names
+// in ServiceFieldNames).
 #pragma once
 
 #include <cstdint>
@@ -33,6 +33,7 @@ enum : int32_t {
   kSeasonal = 58,
   kMailScore = 62,
   kNameSuffix = 75,
+  kSerialNumber = 78,
 };
 
 }  // namespace servicefield

@@ -89,21 +89,7 @@ class JobTable : public storetest::StoreFolder {
   // dbfread's reading of a table: the column names and widths, then each record's values.
   static std::string ReadWithDbfread(const std::string& path) {
     if (access("/usr/bin/python3", X_OK) != 0) ADD_FAILURE() << "python3 is missing";
-    std::string script =
-        "import sys\n"
-        "try:\n"
-        "    from dbfread import DBF\n"
-        "except ImportError:\n"
-        "    sys.exit('dbfread is missing: install the Debian package python3-dbfread')\n"
-        "t = DBF(sys.argv[1], encoding='cp1252', char_decode_errors='strict')\n"
-        "print('|'.join('%s:%s%d' % (f.name, f.type, f.length) for f in t.fields))\n"
-        "for r in t:\n"
-        "    print('|'.join(r.values()))\n";
-    std::string scriptPath = path + ".py", outPath = path + ".out";
-    std::ofstream(scriptPath) << script;
-    std::string command = "/usr/bin/python3 '" + scriptPath + "' '" + path + "' > '" + outPath + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return storetest::readFile(outPath);
+    return keytest::readWithDbfread(path, "v", path + ".py", path + ".out");
   }
 
   static std::vector<std::string> Lines(const std::string& text) {

@@ -120,20 +120,8 @@ class AddFields : public updatetest::StoreFolder {
 
   // dbfread's reading: the fields, then each record's values (memos whole).
   std::string ReadWithDbfread(const std::string& path) {
-    std::string script =
-        "import sys\n"
-        "try:\n"
-        "    from dbfread import DBF\n"
-        "except ImportError:\n"
-        "    sys.exit('dbfread is missing: install the Debian package python3-dbfread')\n"
-        "t = DBF(sys.argv[1], encoding='cp1252', char_decode_errors='strict')\n"
-        "print('|'.join('%s:%s%d' % (f.name, f.type, f.length) for f in t.fields))\n"
-        "for r in t:\n"
-        "    print('|'.join('%s' % (v if len(str(v)) < 20 else '%s...%d' % (str(v)[:6], len(v))) for v in r.values()))\n";
-    updatetest::writeFile(folder + "/read.py", script);
-    std::string command = "/usr/bin/python3 '" + folder + "/read.py' '" + path + "' > '" + folder + "/read.out'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return readFile(folder + "/read.out");
+    return keytest::readWithDbfread(path, "'%s' % (v if len(str(v)) < 20 else '%s...%d' % (str(v)[:6], len(v)))",
+                                    folder + "/read.py", folder + "/read.out");
   }
 
   bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }

@@ -1,6 +1,6 @@
 // The key tests' fixtures: a dBase list built in a folder of the test's own with its columns
 // mapped to service fields by their column names, and the stand-in Parse component registered
-// (or not) in a registry of the test process's own.
+// (or not) in a registry of the test process's own; and dbfread's reading of a table.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +9,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -102,5 +104,29 @@ class ListTable {
   FieldList fieldList;
   FileObject list;
 };
+
+// dbfread's reading of the table at path: the column names, types and widths, then each
+// record's values joined by '|', each value v printed as the Python expression valueText. The
+// script is written to scriptPath and its printing to outPath, which is read back.
+inline std::string readWithDbfread(const std::string& path, const std::string& valueText,
+                                   const std::string& scriptPath, const std::string& outPath) {
+  std::string script =
+      "import sys\n"
+      "try:\n"
+      "    from dbfread import DBF\n"
+      "except ImportError:\n"
+      "    sys.exit('dbfread is missing: install the Debian package python3-dbfread')\n"
+      "t = DBF(sys.argv[1], encoding='cp1252', char_decode_errors='strict')\n"
+      "print('|'.join('%s:%s%d' % (f.name, f.type, f.length) for f in t.fields))\n"
+      "for r in t:\n"
+      "    print('|'.join(" + valueText + " for v in r.values()))\n";
+  std::ofstream(scriptPath, std::ios::binary) << script;
+  std::string command = "/usr/bin/python3 '" + scriptPath + "' '" + path + "' > '" + outPath + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  std::ifstream in(outPath, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
 
 }  // namespace keytest

@@ -139,20 +139,7 @@ class OrderRoad : public ::testing::Test {
   // dbfread's reading of a table: the column names and widths, then each record's values.
   static std::string ReadWithDbfread(const std::string& path) {
     if (!requireTool("/usr/bin/python3", "python3")) return "";
-    std::string script =
-        "import sys\n"
-        "try:\n"
-        "    from dbfread import DBF\n"
-        "except ImportError:\n"
-        "    sys.exit('dbfread is missing: install the Debian package python3-dbfread')\n"
-        "t = DBF(sys.argv[1], encoding='cp1252', char_decode_errors='strict')\n"
-        "print('|'.join('%s:%s%d' % (f.name, f.type, f.length) for f in t.fields))\n"
-        "for r in t:\n"
-        "    print('|'.join(r.values()))\n";
-    writeFile(path + ".py", script);
-    std::string output;
-    EXPECT_EQ(run("/usr/bin/python3 '" + path + ".py' '" + path + "'", &output), 0) << output;
-    return output;
+    return keytest::readWithDbfread(path, "v", path + ".py", path + ".out");
   }
 
   std::string folder;
