@@ -8,6 +8,7 @@
 #include "FileObject.h"
 #include "ParameterObject.h"
 #include "StorageException.h"
+#include "UtilityObject.h"
 #include "afxwin.h"
 
 namespace {
@@ -16,16 +17,10 @@ constexpr size_t kValueAreaSize = 257;
 constexpr int32_t kLongestFieldRead = 256;
 
 void TrimBothSides(char* text) {
-  size_t length = std::strlen(text);
-  while (length > 0 && ascii::isControlOrBlank(static_cast<unsigned char>(text[length - 1]))) --length;
-  text[length] = '\0';
+  size_t length = size_t(UtilityObject::TrimRight(text));
   size_t lead = 0;
   while (lead < length && ascii::isControlOrBlank(static_cast<unsigned char>(text[lead]))) ++lead;
   if (lead > 0) std::memmove(text, text + lead, length - lead + 1);
-}
-
-void LowerInPlace(char* text) {
-  for (; *text; ++text) *text = ascii::toLower(*text);
 }
 
 bool EqualsIgnoringCase(const char* text, const char* expected) {
@@ -241,7 +236,7 @@ bool RecordFilter::CompareText(const PreparedCondition& condition, const char* t
   const FilterConditionFields& fields = condition.fields;
   char lowered[kValueAreaSize];
   std::strcpy(lowered, text);
-  LowerInPlace(lowered);
+  UtilityObject::ToLower(lowered);
   const char* value = condition.loweredValue.c_str();
   switch (fields.op) {
     case kContains: return std::strstr(lowered, value) != nullptr;

@@ -7,6 +7,7 @@
 #include "FileObject.h"
 #include "KR8W32Doc.h"
 #include "KR8W32View.h"
+#include "ListScreenFlow.h"
 #include "MainFrm.h"
 #include "dBMgrPackProgress.h"
 #include "listmgr_pack.h"
@@ -115,10 +116,7 @@ void dBMgrPack::OnPack() {
   });
 }
 
-void dBMgrPack::ReturnTo(CView* current, uint8_t openedFromMenu) {
-  CRuntimeClass* finish = openedFromMenu ? nullptr : CRuntimeClass::FromName("VT_Finish_Screen");
-  CKR8W32View::SwapScreen(current, finish ? finish : RUNTIME_CLASS(CKR8W32View));
-}
+void dBMgrPack::ReturnTo(CView* current, uint8_t openedFromMenu) { ReturnToListOrFinish(current, !openedFromMenu); }
 
 void dBMgrPack::OnCancel() { ReturnTo(this, m_bOpenedFromMenu); }
 
