@@ -264,10 +264,8 @@ void CKR8W32Doc::CloseSettings(bool deleteFile) {
 }
 
 bool CKR8W32Doc::FindAssociatedList(const char* archivePath, std::string& listPath) {
-  // The program's whole path: a deep install folder would otherwise not be found at all.
-  char folder[4096] = {};
-  if (!UtilityObject::GetModuleFolder(folder, sizeof folder)) return false;
-  std::string profile = std::string(folder) + "PARCELON.INI";
+  std::string profile = ProgramProfilePath();
+  if (profile.empty()) return false;
   std::string base = baseNameOf(archivePath);
   auto lookUp = [&](const std::string& key) {
     char value[261] = {};

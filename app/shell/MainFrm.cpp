@@ -51,13 +51,14 @@ const WebPage kWebPages[] = {
     {ID_WEB_DMM, PageKind::Dmm, ""},
 };
 
-std::string profilePath() {
-  char folder[80] = {};
-  UtilityObject::GetModuleFolder(folder, sizeof folder);
+}  // namespace
+
+std::string ProgramProfilePath() {
+  // The whole path: a deep install folder would otherwise not be found at all.
+  char folder[4096] = {};
+  if (!UtilityObject::GetModuleFolder(folder, sizeof folder)) return "";
   return std::string(folder) + "PARCELON.INI";
 }
-
-}  // namespace
 
 std::string DeploymentText(UINT id) {
   char text[512] = {};
@@ -72,7 +73,8 @@ CMainFrame::CMainFrame() {
 }
 
 void CMainFrame::WriteSponsorKeys() {
-  std::string profile = profilePath();
+  std::string profile = ProgramProfilePath();
+  if (profile.empty()) return;
   for (const char* key : {"Source Name", "Source Id"}) {
     char value[256] = {};
     ::GetPrivateProfileStringA("Sponsor Section", key, "", value, sizeof value, profile.c_str());
