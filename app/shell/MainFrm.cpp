@@ -75,9 +75,13 @@ CMainFrame::CMainFrame() {
 void CMainFrame::WriteSponsorKeys() {
   std::string profile = ProgramProfilePath();
   if (profile.empty()) return;
+  const char kAbsent[] = "\x01";
   for (const char* key : {"Source Name", "Source Id"}) {
+    // A key already there with no text is left alone: the file is not written again at each start.
     char value[256] = {};
-    ::GetPrivateProfileStringA("Sponsor Section", key, "", value, sizeof value, profile.c_str());
+    ::GetPrivateProfileStringA("Sponsor Section", key, kAbsent, value, sizeof value, profile.c_str());
+    if (value[0] == 0) continue;
+    if (std::strcmp(value, kAbsent) == 0) value[0] = 0;
     UtilityObject::TrimRight(value);
     UtilityObject::TrimLeft(value);
     if (value[0] == 0) ::WritePrivateProfileStringA("Sponsor Section", key, "", profile.c_str());
