@@ -384,7 +384,8 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
   }
   std::string stored = m_pParameters->GetListInfo();
   std::string listInfo = folderOf(m_pParameters->GetPath()) + baseNameOf(m_pParameters->GetPath()) + extensionOf(stored);
-  m_pParameters->SetListInfo(listInfo.c_str());
+  // Written only when the list's place changed: the settings file is not rewritten at each open.
+  if (listInfo != stored) m_pParameters->SetListInfo(listInfo.c_str());
   // 7, 8.
   if (!fileExists(listInfo)) {
     report(listInfo + " does not exist\nPlease make sure the file has not been deleted");
