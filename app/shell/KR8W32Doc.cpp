@@ -264,10 +264,8 @@ void CKR8W32Doc::CloseSettings(bool deleteFile) {
 }
 
 bool CKR8W32Doc::FindAssociatedList(const char* archivePath, std::string& listPath) {
-  // The program's whole path: a deep install folder would otherwise not be found at all.
-  char folder[4096] = {};
-  if (!UtilityObject::GetModuleFolder(folder, sizeof folder)) return false;
-  std::string profile = std::string(folder) + "PARCELON.INI";
+  std::string profile = ProgramProfilePath();
+  if (profile.empty()) return false;
   std::string base = baseNameOf(archivePath);
   auto lookUp = [&](const std::string& key) {
     char value[261] = {};
@@ -386,7 +384,8 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
   }
   std::string stored = m_pParameters->GetListInfo();
   std::string listInfo = folderOf(m_pParameters->GetPath()) + baseNameOf(m_pParameters->GetPath()) + extensionOf(stored);
-  m_pParameters->SetListInfo(listInfo.c_str());
+  // Written only when the list's place changed: the settings file is not rewritten at each open.
+  if (listInfo != stored) m_pParameters->SetListInfo(listInfo.c_str());
   // 7, 8.
   if (!fileExists(listInfo)) {
     report(listInfo + " does not exist\nPlease make sure the file has not been deleted");

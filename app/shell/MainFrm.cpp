@@ -51,13 +51,14 @@ const WebPage kWebPages[] = {
     {ID_WEB_DMM, PageKind::Dmm, ""},
 };
 
-std::string profilePath() {
-  char folder[80] = {};
-  UtilityObject::GetModuleFolder(folder, sizeof folder);
+}  // namespace
+
+std::string ProgramProfilePath() {
+  // The whole path: a deep install folder would otherwise not be found at all.
+  char folder[4096] = {};
+  if (!UtilityObject::GetModuleFolder(folder, sizeof folder)) return "";
   return std::string(folder) + "PARCELON.INI";
 }
-
-}  // namespace
 
 std::string DeploymentText(UINT id) {
   char text[512] = {};
@@ -72,10 +73,15 @@ CMainFrame::CMainFrame() {
 }
 
 void CMainFrame::WriteSponsorKeys() {
-  std::string profile = profilePath();
+  std::string profile = ProgramProfilePath();
+  if (profile.empty()) return;
+  const char kAbsent[] = "\x01";
   for (const char* key : {"Source Name", "Source Id"}) {
+    // A key already there with no text is left alone: the file is not written again at each start.
     char value[256] = {};
-    ::GetPrivateProfileStringA("Sponsor Section", key, "", value, sizeof value, profile.c_str());
+    ::GetPrivateProfileStringA("Sponsor Section", key, kAbsent, value, sizeof value, profile.c_str());
+    if (value[0] == 0) continue;
+    if (std::strcmp(value, kAbsent) == 0) value[0] = 0;
     UtilityObject::TrimRight(value);
     UtilityObject::TrimLeft(value);
     if (value[0] == 0) ::WritePrivateProfileStringA("Sponsor Section", key, "", profile.c_str());

@@ -49,3 +49,7 @@ class CMainFrame : public CMDIFrameWnd {
 
 // A deployment text of the string table, "" when it is not set.
 std::string DeploymentText(UINT id);
+
+// The other product's file beside the program ("PARCELON.INI"), found by the program's whole
+// path; "" when the program's folder cannot be told.
+std::string ProgramProfilePath();

@@ -113,6 +113,19 @@ inline std::string runPython(const std::string& script, const std::string& argum
   return output;
 }
 
+// Closes a program a test started (its lists, then its main window), lets the windows go, and
+// gives the job store and the connection back to the test process.
+inline void closeProgram(std::unique_ptr<CKR8W32App>& app, uitest::Driver& driver) {
+  if (app->m_pMainWnd && app->m_pMainWnd->m_hWnd) {
+    app->CloseAllDocuments(TRUE);
+    app->m_pMainWnd->DestroyWindow();
+  }
+  driver.runUntilIdle();
+  app.reset();
+  JobStore::SetStoreFolder("");
+  wininet::setConnectedState(wininet::ConnectedState::Host);
+}
+
 class ListProgram : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -131,16 +144,7 @@ class ListProgram : public ::testing::Test {
     wininet::setConnectedState(wininet::ConnectedState::Online);
     app = std::make_unique<CKR8W32App>();
   }
-  void TearDown() override {
-    if (app->m_pMainWnd && app->m_pMainWnd->m_hWnd) {
-      app->CloseAllDocuments(TRUE);
-      app->m_pMainWnd->DestroyWindow();
-    }
-    driver.runUntilIdle();
-    app.reset();
-    JobStore::SetStoreFolder("");
-    wininet::setConnectedState(wininet::ConnectedState::Host);
-  }
+  void TearDown() override { closeProgram(app, driver); }
   bool start(const std::string& commandLine) {
     line = commandLine.c_str();
     app->m_lpCmdLine = line.GetBuffer(line.GetLength());
