@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ten_field_list.h"
 #include "xBaseObject.h"
 
 namespace {
@@ -24,17 +25,9 @@ namespace {
 constexpr int32_t kRecords = 1000000;
 constexpr size_t kPool = 997;  // prime, so the fields of a record vary independently
 
-struct Column {
-  const char* name;
-  char type;
-  int width;
-  int decimals;
-};
-const Column kColumns[] = {{"FIRST", 'C', 15, 0},   {"LAST", 'C', 20, 0},  {"COMPANY", 'C', 30, 0},
-                           {"ADDRESS", 'C', 35, 0}, {"CITY", 'C', 20, 0},  {"STATE", 'C', 2, 0},
-                           {"ZIP", 'C', 10, 0},     {"PHONE", 'C', 12, 0}, {"AMOUNT", 'N', 9, 2},
-                           {"JOINED", 'D', 8, 0}};
-constexpr size_t kColumnCount = sizeof kColumns / sizeof *kColumns;
+using bench_list::Column;
+using bench_list::kColumns;
+constexpr size_t kColumnCount = bench_list::kColumnCount;
 
 // One pool of values per column; the date column keeps both the interface's "MM/DD/YYYY"
 // and the stored YYYYMMDD, the amount column its value as a number too.

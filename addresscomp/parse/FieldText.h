@@ -30,3 +30,12 @@ void AppendField(char (&field)[N], const char* text) {
   memcpy(field + n, text, add);
   field[n + add] = '\0';
 }
+
+// The words of a text whose words stand one blank apart, as AppendField joins them.
+inline int WordCountOf(const char* text) {
+  if (!*text) return 0;
+  int count = 1;
+  for (const char* p = text; *p; ++p)
+    if (*p == ' ') ++count;
+  return count;
+}

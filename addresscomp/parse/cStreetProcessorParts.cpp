@@ -48,14 +48,6 @@ bool replacementFits(const cWordGroup& group, int n, int count, const char* text
   return words <= cWordGroup::kMaxWords && length <= size_t(cWordGroup::kOwnTextSize - 1);
 }
 
-int wordCountOf(const char* text) {
-  if (!*text) return 0;
-  int count = 1;
-  for (const char* p = text; *p; ++p)
-    if (*p == ' ') ++count;
-  return count;
-}
-
 // Appends word n of the source to the group, with its word type and number kind.
 void appendWordFrom(cWordGroup& target, const cWordGroup& source, int n) {
   std::string word = wordOf(source, n);
@@ -106,7 +98,7 @@ void cStreetProcessor::StandardizeGroup(cWordGroup& group, int form, int types, 
     m_pDictionary->GetColumn(form, value);
     char current[cWordGroup::kOwnTextSize];
     group.CopyWords(d, current, phraseWords);
-    int newWords = wordCountOf(value);
+    int newWords = WordCountOf(value);
     if (*value && std::strcmp(current, value) != 0 && replacementFits(group, d, phraseWords, value)) {
       group.ReplaceWords(d, value, phraseWords);
       // Go on right after the inserted words, so a word that moved up behind a shorter form is
@@ -264,13 +256,13 @@ void cStreetProcessor::StandardizeBoxWords(cWordGroup& boxWords) {
                                                  {"RR #", "RR"},   {"RTE #", "RTE"}, {"#", "BOX"}};
   for (const auto& replacement : kReplacements) {
     const char* find = replacement[0];
-    int findWords = wordCountOf(find);
+    int findWords = WordCountOf(find);
     for (int i = 1; i + findWords - 1 <= boxWords.GetWordCount();) {
       char current[cWordGroup::kOwnTextSize];
       boxWords.CopyWords(i, current, findWords);
       if (std::strcmp(current, find) == 0 && replacementFits(boxWords, i, findWords, replacement[1])) {
         boxWords.ReplaceWords(i, replacement[1], findWords);
-        i += wordCountOf(replacement[1]);
+        i += WordCountOf(replacement[1]);
       } else {
         ++i;
       }

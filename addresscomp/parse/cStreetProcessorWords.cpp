@@ -59,14 +59,6 @@ const PhraseRule kPhraseRules[] = {
 const char* const kCareOfStarts[] = {"ATTN", "ATTENTION", "CARE OF", "C/O", "C/0", "C-O", "C-0", "C\\O", "C\\0", "CO:"};
 const char* const kSplitPrefixes[] = {"APT", "LOT", "POBOX", "BOX", "RFD", "ROUTE", "RR", "RT", "RTE"};
 
-int wordCountOf(const char* text) {
-  if (!*text) return 0;
-  int count = 1;
-  for (const char* p = text; *p; ++p)
-    if (*p == ' ') ++count;
-  return count;
-}
-
 char classLetter(int type) {
   switch (type & 0x1FFF) {
     case 0x1: return 'X';
@@ -139,7 +131,7 @@ bool cStreetProcessor::PrepareWords(cWordList& words) {
       if (rule.key[0] && from[0] != rule.key[0]) continue;  // the first letters differ
       size_t keyLength = std::strlen(rule.key);
       if (std::strncmp(from, rule.key, keyLength) != 0 || (from[keyLength] != ' ' && from[keyLength] != '\0')) continue;
-      EditReplace(words, i, rule.replacement, wordCountOf(rule.key));
+      EditReplace(words, i, rule.replacement, WordCountOf(rule.key));
       w = wordAt(words, i);
       break;
     }
@@ -545,7 +537,7 @@ void cStreetProcessor::ClassifyWords(cWordList& words, char* classes, int* count
         char replacement[cDictionary::kEntrySize];
         m_pPreParse->GetColumn(2, replacement);
         if (EditReplace(words, a, replacement, phraseWords)) {
-          lastReplaced = a + wordCountOf(replacement) - 1;
+          lastReplaced = a + WordCountOf(replacement) - 1;
           continue;
         }
       }
@@ -586,8 +578,8 @@ void cStreetProcessor::ClassifyWords(cWordList& words, char* classes, int* count
       std::string phrase;
       for (int i = 0; i < phraseWords; ++i) phrase += (i ? " " : "") + wordAt(words, a + i);
       std::snprintf(written, sizeof written, "%s", phrase.c_str());
-      if (std::strcmp(standard, written) != 0 || wordCountOf(standard) != phraseWords) type |= 0x4000;
-      if (std::strcmp(shortForm, written) != 0 || wordCountOf(shortForm) != phraseWords) type |= 0x8000;
+      if (std::strcmp(standard, written) != 0 || WordCountOf(standard) != phraseWords) type |= 0x4000;
+      if (std::strcmp(shortForm, written) != 0 || WordCountOf(shortForm) != phraseWords) type |= 0x8000;
     } else if (a > lastSplit) {
       int leading = FindLeadingWordSplit(text, length);
       int trailing = FindTrailingWordSplit(text, length);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "CommandLines.h"
 #include "cDictionary.h"
 #include "cLookup.h"
 
@@ -29,20 +30,7 @@ bool hasRow(const char* const* rows, const char* row) {
   return false;
 }
 
-// Output lines of a command; the test fails when it cannot run.
-std::vector<std::string> commandLines(const std::string& command) {
-  std::vector<std::string> lines;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return lines;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe)) {
-    std::string line(buffer);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    lines.push_back(line);
-  }
-  EXPECT_EQ(pclose(pipe), 0) << command;
-  return lines;
-}
+using parse_test::commandLines;
 
 TEST(AddressTables, EveryStreetTypesSpellingIsAKeyWithItsStandardAbbreviation) {
   // node reads the package itself, independently of the generator.

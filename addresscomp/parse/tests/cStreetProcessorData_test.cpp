@@ -12,25 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "CommandLines.h"
 #include "StreetReadings.h"
 
-namespace {
-
-std::vector<std::string> commandLines(const std::string& command) {
-  std::vector<std::string> lines;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return lines;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe)) {
-    std::string line(buffer);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    lines.push_back(line);
-  }
-  EXPECT_EQ(pclose(pipe), 0) << command;
-  return lines;
-}
-
-}  // namespace
+using parse_test::commandLines;
 
 TEST(StreetProcessorData, EveryStreetTypesSpellingReadsAsItsStandardSuffix) {
   // Spellings that are also directional, unit or box words would read as those instead; none

@@ -65,6 +65,19 @@ inline void pointOdbcAtSandbox() {
   (void)done;
 }
 
+// A shell command's standard output and error together; its exit status in `status` when given
+// (-1 when it could not be started).
+inline std::string commandOutput(const std::string& command, int* status = nullptr) {
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  std::string output;
+  char piece[4096];
+  size_t got = 0;
+  while (pipe && (got = fread(piece, 1, sizeof piece, pipe)) > 0) output.append(piece, got);
+  int result = pipe ? pclose(pipe) : -1;
+  if (status) *status = result;
+  return output;
+}
+
 // Runs a Python program; its standard output, or a failure naming the package it needs.
 inline std::string runPython(const std::string& program) {
   if (access(kPython, X_OK) != 0) {
@@ -73,13 +86,8 @@ inline std::string runPython(const std::string& program) {
   }
   std::string script = sandbox() + "/check.py";
   writeFile(script, program);
-  std::string command = std::string(kPython) + " '" + script + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  char piece[4096];
-  size_t got = 0;
-  while (pipe && (got = fread(piece, 1, sizeof piece, pipe)) > 0) output.append(piece, got);
-  int status = pipe ? pclose(pipe) : -1;
+  int status = -1;
+  std::string output = commandOutput(std::string(kPython) + " '" + script + "'", &status);
   EXPECT_EQ(status, 0) << output;
   return output;
 }

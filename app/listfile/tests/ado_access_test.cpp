@@ -22,15 +22,7 @@
 
 namespace {
 
-std::string commandOutput(const std::string& command) {
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  std::string output;
-  char piece[4096];
-  size_t got = 0;
-  while (pipe && (got = fread(piece, 1, sizeof piece, pipe)) > 0) output.append(piece, got);
-  if (pipe) pclose(pipe);
-  return output;
-}
+using adotest::commandOutput;
 
 std::string dataSources() { return commandOutput("odbcinst -q -s"); }
 
