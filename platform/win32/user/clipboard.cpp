@@ -131,7 +131,7 @@ HANDLE SetClipboardData(UINT format, HANDLE data) {
       SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
       return nullptr;
     }
-    if (!data || GlobalSize(data) == 0 && format == CF_TEXT) {
+    if (!data || (GlobalSize(data) == 0 && format == CF_TEXT)) {
       SetLastError(ERROR_INVALID_PARAMETER);
       return nullptr;
     }

@@ -18,11 +18,6 @@ ModalIdleHandler& idleHandler() {
 
 thread_local int modalLoopDepth = 0;
 
-bool isShellFont(const std::string& face) {
-  return strcasecmp(face.c_str(), "MS Sans Serif") == 0 || strcasecmp(face.c_str(), "MS Shell Dlg") == 0 ||
-         strcasecmp(face.c_str(), "MS Shell Dlg 2") == 0;
-}
-
 // The base units of the template font as Windows measures them, from the face actually used:
 // the average width of the alphabet and the height of the font. Labels sized in dialog units
 // then grow and shrink with the text they hold.
