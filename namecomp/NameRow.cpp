@@ -28,6 +28,8 @@ TextRange ColumnRange(const cLookup& table, int n) {
 bool FindWord(cNameLookup& table, const char* word, size_t length) {
   // The table's own test of the first character settles most words of a small table.
   if (length > size_t(table.GetColumnWidth(1)) || (length && !table.MayBeginKey(word))) return false;
+  // A word that ends its text is asked as it stands.
+  if (!word[length]) return table.Find(word);
   char small[64];
   if (length < sizeof small) {
     for (size_t i = 0; i < length; ++i) small[i] = word[i];

@@ -26,8 +26,9 @@ struct TextRange {
 // The range lies in the table's rows, which never move.
 TextRange ColumnRange(const cLookup& table, int n);
 
-// table.Find of the word's characters; a word longer than the key column is never found and
-// leaves the current row alone, as Find does.
+// table.Find of the word's characters (a range of a NUL-terminated text, so that the character
+// after the word can be read); a word longer than the key column is never found and leaves the
+// current row alone, as Find does.
 bool FindWord(cNameLookup& table, const char* word, size_t length);
 
 // Whether the word is one letter, optionally followed by a period.

@@ -67,6 +67,7 @@ char cGenderProcessor::DecideWords(const cWordSpans& words) {
     if (length < sizeof folded) {
       for (size_t i = 0; i < length; ++i)
         folded[i] = m_pCharTables ? char(m_pCharTables->m_fold[static_cast<unsigned char>(word[i])]) : word[i];
+      folded[length] = '\0';
       found = FindWord(*m_firstName, folded, length);
     } else {
       std::string longWord(word, length);
@@ -115,12 +116,24 @@ char cGenderProcessor::SuffixTitle(char* suffix, char* prefix, bool rewrite) {
 }
 
 int cGenderProcessor::CorrectFirstName(const std::string& firstName) {
+  m_corrected = firstName;
   return CorrectWords(firstName.c_str(), firstName.size(), cWordSpans(firstName.c_str()));
 }
 
 int cGenderProcessor::CorrectWords(const char* firstName, size_t length, const cWordSpans& source) {
-  m_corrected.assign(firstName, length);
   if (!(m_nOptions & kSpellingCorrection)) return 0;
+  // The small fix table first: it refuses most words at once, and a name none of whose words
+  // it knows is only its words joined by single blanks.
+  bool anyFix = false;
+  for (size_t w = 0; w < source.Count() && !anyFix; ++w) anyFix = FindWord(*m_firstNameFix, source.Text(w), source.Length(w));
+  if (!anyFix) {
+    // Then the corrected text is the name itself unless its blanks are not single ones.
+    bool joined = source.Count() == 0 ? length == 0 : source.Text(0) == firstName;
+    for (size_t w = 1; w < source.Count() && joined; ++w) joined = source.Text(w) == source.Text(w - 1) + source.Length(w - 1) + 1;
+    size_t last = source.Count() - 1;
+    if (joined && source.Count() && source.Text(last) + source.Length(last) != firstName + length) joined = false;
+    if (joined) return 0;
+  }
   bool hasCapitals = false, hasSmall = false;
   if (m_pCharTables)
     for (size_t i = 0; i < length; ++i) {
@@ -135,7 +148,6 @@ int cGenderProcessor::CorrectWords(const char* firstName, size_t length, const c
     if (w) m_corrected += ' ';
     const char* word = source.Text(w);
     size_t wordLength = source.Length(w);
-    // The small fix table first: it refuses most words at once.
     TextRange fixed{"", 0};
     if (FindWord(*m_firstNameFix, word, wordLength) && FindWord(*m_firstName, word, wordLength) &&
         !ColumnRange(*m_firstName, 3).Empty())

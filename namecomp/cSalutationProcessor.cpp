@@ -85,17 +85,24 @@ bool cSalutationProcessor::Compose(const char* first, size_t firstLength, const 
   size_t parts = firstLength + (secondLength ? 1 + secondLength : 0);
   size_t length = (m_prefix.empty() ? 0 : m_prefix.size() + 1) + parts + m_suffix.size();
   if (length + 1 > size_t(kMaxSalutation)) return false;  // does not fit: the next kind
-  m_output.clear();
+  // Put together on the stack and kept in one assignment.
+  char text[kMaxSalutation];
+  size_t used = 0;
+  auto add = [&](const char* part, size_t partLength) {
+    std::memcpy(text + used, part, partLength);
+    used += partLength;
+  };
   if (!m_prefix.empty()) {
-    m_output += m_prefix;
-    m_output += ' ';
+    add(m_prefix.data(), m_prefix.size());
+    text[used++] = ' ';
   }
-  m_output.append(first, firstLength);
+  add(first, firstLength);
   if (secondLength) {
-    m_output += ' ';
-    m_output.append(second, secondLength);
+    text[used++] = ' ';
+    add(second, secondLength);
   }
-  m_output += m_suffix;
+  add(m_suffix.data(), m_suffix.size());
+  m_output.assign(text, used);
   return true;
 }
 

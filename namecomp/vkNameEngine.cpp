@@ -313,7 +313,8 @@ int vkNameEngine::Parse() {
                                 cCaseNameProcessor::kMiddlePart, cCaseNameProcessor::kLastPart,
                                 cCaseNameProcessor::kSuffixPart};
   for (int person = 0; person < 2; ++person)
-    for (int part = 0; part < 5; ++part) m_caseName->CaseNamePart(m_fields[kParts[person][part]], kKinds[part]);
+    for (int part = 0; part < 5; ++part)
+      if (m_fields[kParts[person][part]][0]) m_caseName->CaseNamePart(m_fields[kParts[person][part]], kKinds[part]);
 
   char prefix[kFieldSize];
   if (m_fields[kPrefix][0])
@@ -323,9 +324,10 @@ int vkNameEngine::Parse() {
   m_nResult |= widened(m_salutation->Salutate(prefix, m_fields[kFirstName], m_fields[kLastName], m_fields[kSuffix]));
   copyToField(m_fields[kSalutation], m_salutation->GetSalutation());
 
-  for (Field field : {kPrefix, kFirstName, kMiddleName, kLastName, kSuffix, kGender, kPrefix2, kFirstName2,
-                      kMiddleName2, kLastName2, kSuffix2, kGender2, kSalutation})
-    FieldFromLatin1(field);
+  if (m_bEncodingSet)
+    for (Field field : {kPrefix, kFirstName, kMiddleName, kLastName, kSuffix, kGender, kPrefix2, kFirstName2,
+                        kMiddleName2, kLastName2, kSuffix2, kGender2, kSalutation})
+      FieldFromLatin1(field);
   return m_nResult != 0;
 }
 
