@@ -163,6 +163,18 @@ size_t CapitalsMixedCaseName(const cCharTables& tables, char* text, int mode) {
 }
 
 bool ReplaceNameWords(char* text, size_t size, cNameLookup& table, int n) {
+  // Most name parts are one word: it is replaced in place.
+  size_t wordLength = 0;
+  while (text[wordLength] && text[wordLength] != ' ') ++wordLength;
+  if (!text[wordLength] && wordLength) {
+    if (!FindWord(table, text, wordLength)) return false;
+    TextRange value = ColumnRange(table, n);
+    if (value.Empty() || value.Equals(text, wordLength) || !size) return false;
+    size_t kept = value.length < size - 1 ? value.length : size - 1;
+    std::memcpy(text, value.text, kept);
+    text[kept] = '\0';
+    return true;
+  }
   // What each word becomes, as a range of the text or of the table's rows.
   enum { kInlineWords = 16 };
   TextRange inlinePieces[kInlineWords];

@@ -1,6 +1,7 @@
 // Table reads without copies (see NameRow.h).
 #include "NameRow.h"
 
+#include <cstdint>
 #include <string>
 
 namespace proclib {
@@ -14,6 +15,10 @@ TextRange ColumnRange(const cLookup& table, int n) {
   const char* start = reinterpret_cast<const char*>(table.GetRow(row)) + offset;
   // The padding first, from the end; then the value up to a NUL in it, if any.
   const char* end = start + table.GetColumnWidth(n);
+  // Eight blanks of padding at a time, then one.
+  static const uint64_t kBlanks = 0x2020202020202020ull;
+  uint64_t chunk;
+  while (end - start >= 8 && (std::memcpy(&chunk, end - 8, 8), chunk == kBlanks)) end -= 8;
   while (end > start && end[-1] == ' ') --end;
   for (const char* c = start; c < end; ++c)
     if (!*c) {
