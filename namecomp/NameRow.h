@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "NameText.h"
 #include "cNameLookup.h"
 
 namespace proclib {
@@ -30,6 +31,13 @@ TextRange ColumnRange(const cLookup& table, int n);
 // after the word can be read); a word longer than the key column is never found and leaves the
 // current row alone, as Find does.
 bool FindWord(cNameLookup& table, const char* word, size_t length);
+
+// PhraseAt over word ranges, with its first test (whether any key begins as the word does)
+// made here, inline: most words of a name fail it.
+inline int PhraseAtWord(cNameLookup& table, const cWordSpans& words, size_t i) {
+  if (i < words.Count() && words.Length(i) && !table.MayBeginKey(words.Text(i))) return 0;
+  return PhraseAt(table, words, i);
+}
 
 // Whether the word is one letter, optionally followed by a period.
 inline bool IsInitialWord(const char* word, size_t length) {

@@ -88,6 +88,8 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind) {
       break;
     }
     default:
+      // Another kind is only put in capitals.
+      for (unsigned char* c = reinterpret_cast<unsigned char*>(text); *c; ++c) *c = m_pCharTables->m_upper[*c];
       break;
   }
   // A word "a" alone becomes "A" (the text is rebuilt only then).

@@ -197,7 +197,7 @@ int cGenderProcessor::Genderize(char* prefix, const char* firstName, char* suffi
   }
   if (!firstLength || initialsOnly) return kNoUsableFirstName;
   for (size_t i = 0; i < firstWords.Count(); ++i)
-    if (PhraseAt(*m_dualIndicator, firstWords, i)) return kDualIndicator;
+    if (PhraseAtWord(*m_dualIndicator, firstWords, i)) return kDualIndicator;
   switch (decided) {
     case 'F': m_letterText = m_female; return CorrectWords(firstName, firstLength, firstWords);
     case 'M': m_letterText = m_male; return CorrectWords(firstName, firstLength, firstWords);

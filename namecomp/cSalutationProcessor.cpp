@@ -122,7 +122,7 @@ int cSalutationProcessor::Salutate(char* prefix, char* firstName, char* lastName
     cWordSpans words(suffix);
     TextRange title{"", 0};
     for (size_t i = 0; i < words.Count();) {
-      int length = PhraseAt(*m_suffixTable, words, i);
+      int length = PhraseAtWord(*m_suffixTable, words, i);
       if (!length) {
         ++i;
         continue;

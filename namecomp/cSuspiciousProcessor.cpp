@@ -65,7 +65,7 @@ uint64_t cSuspiciousProcessor::CheckName(const char* fullName) {
   if (outside) bits |= kOutsideAlphabet;
   cWordSpans words(text);
   for (size_t i = 0; i < words.Count();) {
-    int length = PhraseAt(*m_suspect, words, i);
+    int length = PhraseAtWord(*m_suspect, words, i);
     if (!length) {
       ++i;
       continue;

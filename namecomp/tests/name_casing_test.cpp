@@ -9,6 +9,7 @@
 #include "NameDataFixture.h"
 #include "NameTables.h"
 #include "NameText.h"
+#include "cCaseNameProcessor.h"
 #include "cCharTables.h"
 #include "cGenderProcessor.h"
 #include "cProcessor.h"
@@ -74,6 +75,19 @@ TEST_F(NameCasing, ReplaceNameWordsGivesReplaceWordsByColumn) {
       EXPECT_STREQ(actual, expected);
       EXPECT_EQ(replaced, text != actual);
     }
+}
+
+TEST_F(NameCasing, APartOfAnotherKindIsOnlyPutInCapitals) {
+  NameDataFixture data;
+  std::string folder = data.write();
+  cCaseNameProcessor casing(folder.c_str());
+  casing.SetCharTables(&tables);
+  char text[cProcessor::kWorkSize] = "john a smith";
+  casing.CaseNamePart(text, 9);
+  EXPECT_STREQ(text, "JOHN A SMITH");
+  std::strcpy(text, "john a smith");
+  casing.CaseNamePart(text, cCaseNameProcessor::kMiddlePart);
+  EXPECT_STREQ(text, "John A Smith");
 }
 
 TEST_F(NameCasing, SpellingCorrectionKeepsEveryWordOfALongGivenName) {
