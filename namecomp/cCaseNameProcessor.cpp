@@ -93,8 +93,8 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind) {
       break;
   }
   // A word "a" alone becomes "A" (the text is rebuilt only then).
-  bool lonelyA = false;
   if (oneWord) return;
+  bool lonelyA = false;
   for (const char* c = text; *c && !lonelyA; ++c)
     lonelyA = *c == 'a' && (c == text || c[-1] == ' ') && (c[1] == ' ' || !c[1]);
   if (!lonelyA) return;
