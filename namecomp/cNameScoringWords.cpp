@@ -38,8 +38,8 @@ void rowColumn(const cLookup& table, int32_t row, int n, const char** text, size
   size_t offset = 0;
   for (int k = 1; k < n; ++k) offset += size_t(table.GetColumnWidth(k));
   const char* start = reinterpret_cast<const char*>(table.GetRow(row)) + offset;
-  const char* nul = width ? static_cast<const char*>(std::memchr(start, '\0', width)) : nullptr;
-  const char* end = nul ? nul : start + width;
+  const char* end = start;
+  while (end < start + width && *end) ++end;
   while (start < end && *start == ' ') ++start;
   while (end > start && end[-1] == ' ') --end;
   *text = start;
@@ -60,10 +60,40 @@ long readInteger(const char* text, size_t length) {
   return std::atol(copy.data());
 }
 
+// ReadDecimal of a column's text, read in place: plain digits with one period at most are
+// divided by their power of ten (both exact, so the quotient is rounded once, as the C library
+// rounds the decimal); anything else goes to std::atof.
+double readDecimal(const char* text, size_t length) {
+  static const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  int64_t digits = 0;
+  int count = 0, decimals = 0;
+  bool period = false, plain = length > 0;
+  for (size_t i = 0; i < length && plain; ++i) {
+    char c = text[i];
+    if (c == '.' && !period) {
+      period = true;
+      continue;
+    }
+    plain = c >= '0' && c <= '9' && count < 15;
+    digits = digits * 10 + (c - '0');
+    ++count;
+    decimals += period;
+  }
+  if (plain && count) return double(digits) / kPowers[decimals];
+  cScoringBuffer copy(length + 1);
+  std::memcpy(copy.data(), text, length);
+  copy.data()[length] = '\0';
+  return std::atof(copy.data());
+}
+
 }  // namespace
 
-cNameProcessor::ScoringWords::Word::Word(const char* characters, size_t length)
-    : text(characters, length), initial(proclib::IsInitial(text)) {}
+cNameProcessor::ScoringWords::Word::Word(const char* characters, size_t length) : text(characters, length) {
+  // One letter, alone or with a period (IsInitial).
+  unsigned char first = length ? static_cast<unsigned char>(characters[0]) : 0;
+  bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
+  initial = letter && (length == 1 || (length == 2 && characters[1] == '.'));
+}
 
 cNameProcessor::ScoringWords::~ScoringWords() {
   Word* inlineWords = reinterpret_cast<Word*>(m_inline);
@@ -103,7 +133,8 @@ void cNameProcessor::ScoringWords::Ask(Word& word, int bit) {
   // The word's row in the two big tables is kept for the frequency and the ratio columns.
   if (bit == kInFirst || bit == kInLast) {
     if (!m_processor.Select(word.text, bit)) return;
-    word.rows[bit == kInFirst ? 0 : 1] = m_processor.TableOf(bit)->GetCurrentRow();
+    bool first = bit == kInFirst;
+    word.rows[first ? 0 : 1] = (first ? m_processor.m_firstName : m_processor.m_lastName)->GetCurrentRow();
   } else if (!m_processor.InTable(word.text, bit)) {
     return;
   }
@@ -114,7 +145,7 @@ int cNameProcessor::ScoringWords::PhraseAt(int bit, size_t i) {
   if (i >= m_count) return 0;
   int32_t& known = m_items[i]->phrase[bit == kInSuffix ? 1 : 0];
   if (known >= 0) return known;
-  cNameLookup& table = *m_processor.TableOf(bit);
+  cNameLookup& table = bit == kInSuffix ? *m_processor.m_suffix : *m_processor.m_prefix;
   // As PhraseAt over a list of words, with the one-word phrase asked through In (which finds
   // nothing either where no key begins as the word does): the longest run that fits the key
   // column first, then one word shorter at a time.
@@ -168,7 +199,7 @@ bool cNameProcessor::ScoringWords::Ratio(size_t i, double* ratio) {
       else if (last && !first) text = "9999.99", length = 7;
     }
     word.ratioKnown = length ? kRatioRead : kRatioMissing;
-    if (length) word.ratio = ReadDecimal(std::string(text, length));
+    if (length) word.ratio = readDecimal(text, length);
   }
   if (word.ratioKnown == kRatioMissing) return false;
   *ratio = word.ratio;
@@ -180,7 +211,8 @@ bool cNameProcessor::ScoringWords::Frequency(size_t i, int bit, long* frequency)
   const char* text;
   size_t length;
   bool first = bit == kInFirst;
-  rowColumn(*m_processor.TableOf(bit), m_items[i]->rows[first ? 0 : 1], first ? 4 : 2, &text, &length);
+  const cLookup& table = first ? *m_processor.m_firstName : *m_processor.m_lastName;
+  rowColumn(table, m_items[i]->rows[first ? 0 : 1], first ? 4 : 2, &text, &length);
   *frequency = readInteger(text, length);
   return true;
 }
