@@ -354,14 +354,6 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
   forEachWord(begin, end, kWordBreaks, [&](const char* word, size_t length) { words.Add(word, length); });
   size_t n = words.Count();
   if (!n) return primaryMask;
-  // The rules below ask every table of nearly every word of a name of two words or more: an
-  // initial only the small tables, the last word not the surname particles.
-  if (n > 1)
-    for (size_t i = 0; i < n; ++i) {
-      int bits = kInPrefix | kInSuffix | (i + 1 < n ? kInLNPrefix : 0);
-      words.AskAll(i, words.IsInitial(i) ? bits : bits | kInFirst | kInLast);
-    }
-
   if (words.In(0, kInPrefix)) fire('A', kFull, 60);
   if (n > 1 && words.IsInitial(0) && !words.IsInitial(1)) {
     bool letter = SameNoCase(words.Text(0), "O") || SameNoCase(words.Text(0), "Y");
@@ -517,8 +509,6 @@ int cNameProcessor::ScoreDualOrder(const Words& source) {
     bool bare = words.Text(i).size() == source[i].size();
     indicators[i] = bare ? words.In(i, kInDual) : IsDualIndicator(source[i]);
     if (indicators[i] && firstIndicator == n) firstIndicator = i;
-    // The first person's words are asked of every table below.
-    if (firstIndicator == n) words.AskAll(i, kInPrefix | kInFirst | kInLast | kInSuffix | kInLNPrefix);
   }
 
   if (words.In(0, kInPrefix) && !words.In(0, kInSuffix)) scores.value[kFull] += 15;

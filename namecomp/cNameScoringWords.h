@@ -40,12 +40,6 @@ class cNameProcessor::ScoringWords {
     if (!(word.asked & bit)) Ask(word, bit);
     return (word.found & bit) != 0;
   }
-  // Asks every table of the bits in turn, while the processor's cache has the word at hand.
-  void AskAll(size_t i, int bits) {
-    Word& word = *m_items[i];
-    for (int bit = 1; bit <= kInDual; bit <<= 1)
-      if ((bits & bit) && !(word.asked & bit)) Ask(word, bit);
-  }
   // PhraseAt over these words, for the prefix or the suffix table.
   int PhraseAt(int bit, size_t i);
   // The word's LNFNRatio, read as the processor's Ratio reads it; false when it has none.
