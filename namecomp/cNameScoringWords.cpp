@@ -135,7 +135,8 @@ void cNameProcessor::ScoringWords::Ask(Word& word, int bit) {
     if (!m_processor.Select(word.text, bit)) return;
     bool first = bit == kInFirst;
     word.rows[first ? 0 : 1] = (first ? m_processor.m_firstName : m_processor.m_lastName)->GetCurrentRow();
-  } else if (!m_processor.InTable(word.text, bit)) {
+  } else if (!m_processor.TableOf(bit)->MayBeginKey(word.text.c_str()) || !m_processor.InTable(word.text, bit)) {
+    // A word no key of a small table begins as is settled without the processor's cache.
     return;
   }
   word.found = uint8_t(word.found | bit);
