@@ -368,10 +368,16 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
     forEachWord(begin, comma, kBlankBreaks, [&](const char*, size_t) { ++before; });
     bool plainOneWord = before == 1 && !words.IsInitial(0) && !words.In(0, kInSuffix) && !words.In(0, kInPrefix);
     bool any = false, fullOrder = true;
+    size_t next = before;  // the word of the name an after word most likely is
     forEachWord(comma + 1, end, kBlankBreaks, [&](const char* word, size_t length) {
       any = true;
       while (length && word[length - 1] == ',') --length;
       if (!fullOrder) return;
+      if (next < n && words.Text(next).size() == length && std::memcmp(words.Text(next).data(), word, length) == 0) {
+        fullOrder = words.In(next, kInSuffix) || (words.IsInitial(next) && !plainOneWord);
+        ++next;
+        return;
+      }
       std::string after(word, length);
       fullOrder = IsSuffix(after) || (IsInitial(after) && !plainOneWord);
     });
