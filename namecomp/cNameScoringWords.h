@@ -4,9 +4,11 @@
 // The rules ask the same few questions of the same few words dozens of times a name; here a
 // question costs a bit test after its first asking. The answers come through the processor's own
 // table tests (InTable, Select), so its word cache learns them too and the later steps of the
-// parse find them there. A list can hold another list's word itself (AddKnown): what either
-// learns of it, both know. Up to kInlineWords words live in the object; only a name of more
-// words puts them on the heap.
+// parse find them there; only a word that no key of a small table begins as is settled here
+// alone (the table's Find turns it away at once for them too). The frequency and ratio columns
+// are read from the word's rows in place. A list can hold another list's word itself
+// (AddKnown): what either learns of it, both know. Up to kInlineWords words live in the object;
+// only a name of more words puts them on the heap.
 #pragma once
 
 #include <cstddef>
