@@ -60,11 +60,12 @@ long readInteger(const char* text, size_t length) {
   return std::atol(copy.data());
 }
 
+const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // ReadDecimal of a column's text, read in place: plain digits with one period at most are
 // divided by their power of ten (both exact, so the quotient is rounded once, as the C library
 // rounds the decimal); anything else goes to std::atof.
 double readDecimal(const char* text, size_t length) {
-  static const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   int64_t digits = 0;
   int count = 0, decimals = 0;
   bool period = false, plain = length > 0;
@@ -84,6 +85,37 @@ double readDecimal(const char* text, size_t length) {
   std::memcpy(copy.data(), text, length);
   copy.data()[length] = '\0';
   return std::atof(copy.data());
+}
+
+// Column n of a row read as a number in place: plain digits with one period at most between
+// blanks, the common form of the frequency and ratio columns. False (and nothing read) for any
+// other text, which then goes through rowColumn. *empty tells a column of blanks alone.
+bool plainColumnNumber(const cLookup& table, int32_t row, int n, int64_t* digits, int* decimals, bool* empty) {
+  size_t width = size_t(std::max(0, table.GetColumnWidth(n)));
+  size_t offset = 0;
+  for (int k = 1; k < n; ++k) offset += size_t(table.GetColumnWidth(k));
+  const char* c = reinterpret_cast<const char*>(table.GetRow(row)) + offset;
+  const char* const end = c + width;
+  while (c < end && *c == ' ') ++c;
+  int64_t value = 0;
+  int count = 0, after = -1;
+  for (; c < end && *c && *c != ' '; ++c) {
+    if (*c == '.' && after < 0) {
+      after = 0;
+      continue;
+    }
+    if (*c < '0' || *c > '9' || count == 15) return false;
+    value = value * 10 + (*c - '0');
+    ++count;
+    if (after >= 0) ++after;
+  }
+  while (c < end && *c == ' ') ++c;
+  if (c < end && *c) return false;  // more text after a blank
+  *empty = count == 0 && after < 0;
+  if (!count && !*empty) return false;  // a lone period
+  *digits = value;
+  *decimals = after < 0 ? 0 : after;
+  return true;
 }
 
 }  // namespace
@@ -130,16 +162,15 @@ void cNameProcessor::ScoringWords::AddKnown(const ScoringWords& other, size_t i)
 
 void cNameProcessor::ScoringWords::Ask(Word& word, int bit) {
   word.asked = uint8_t(word.asked | bit);
-  // The word's row in the two big tables is kept for the frequency and the ratio columns.
-  if (bit == kInFirst || bit == kInLast) {
-    if (!m_processor.Select(word.text, bit)) return;
-    bool first = bit == kInFirst;
-    word.rows[first ? 0 : 1] = (first ? m_processor.m_firstName : m_processor.m_lastName)->GetCurrentRow();
-  } else if (!m_processor.TableOf(bit)->MayBeginKey(word.text.c_str()) || !m_processor.InTable(word.text, bit)) {
-    // A word no key of a small table begins as is settled without the processor's cache.
-    return;
-  }
-  word.found = uint8_t(word.found | bit);
+  // A word no key of a small table begins as is settled without the processor's cache.
+  if (bit != kInFirst && bit != kInLast && !m_processor.TableOf(bit)->MayBeginKey(word.text.c_str())) return;
+  // What the processor's cache knows of the word comes along: the other tables it was asked of
+  // already, and the word's rows in the two big tables for the frequency and ratio columns.
+  const WordFacts& facts = m_processor.FactsOf(word.text, bit);
+  word.asked = uint8_t(word.asked | facts.asked);
+  word.found = uint8_t(word.found | facts.found);
+  if (facts.found & kInFirst) word.rows[0] = facts.rows[__builtin_ctz(unsigned(kInFirst))];
+  if (facts.found & kInLast) word.rows[1] = facts.rows[__builtin_ctz(unsigned(kInLast))];
 }
 
 int cNameProcessor::ScoringWords::PhraseAt(int bit, size_t i) {
@@ -191,16 +222,28 @@ bool cNameProcessor::ScoringWords::Ratio(size_t i, double* ratio) {
     // The given-name table's ratio column, else the surname table's; a word in one table only
     // and without a ratio there is all given name or all surname.
     bool first = In(i, kInFirst), last = In(i, kInLast);
-    const char* text = nullptr;
-    size_t length = 0;
-    if (first) rowColumn(*m_processor.m_firstName, word.rows[0], 6, &text, &length);
-    if (!length && last) rowColumn(*m_processor.m_lastName, word.rows[1], 5, &text, &length);
-    if (!length) {
-      if (first && !last) text = "0.00", length = 4;
-      else if (last && !first) text = "9999.99", length = 7;
+    // Most columns hold plain digits and are read where they stand.
+    auto column = [](const cLookup& table, int32_t row, int n, double* value) {
+      int64_t digits;
+      int decimals;
+      bool empty;
+      if (plainColumnNumber(table, row, n, &digits, &decimals, &empty)) {
+        if (!empty) *value = double(digits) / kPowers[decimals];
+        return !empty;
+      }
+      const char* text;
+      size_t length;
+      rowColumn(table, row, n, &text, &length);
+      if (length) *value = readDecimal(text, length);
+      return length != 0;
+    };
+    bool read = (first && column(*m_processor.m_firstName, word.rows[0], 6, &word.ratio)) ||
+                (last && column(*m_processor.m_lastName, word.rows[1], 5, &word.ratio));
+    if (!read && first != last) {
+      word.ratio = first ? 0.0 : 9999.99;
+      read = true;
     }
-    word.ratioKnown = length ? kRatioRead : kRatioMissing;
-    if (length) word.ratio = readDecimal(text, length);
+    word.ratioKnown = read ? kRatioRead : kRatioMissing;
   }
   if (word.ratioKnown == kRatioMissing) return false;
   *ratio = word.ratio;
@@ -209,11 +252,20 @@ bool cNameProcessor::ScoringWords::Ratio(size_t i, double* ratio) {
 
 bool cNameProcessor::ScoringWords::Frequency(size_t i, int bit, long* frequency) {
   if (!In(i, bit)) return false;
-  const char* text;
-  size_t length;
   bool first = bit == kInFirst;
   const cLookup& table = first ? *m_processor.m_firstName : *m_processor.m_lastName;
-  rowColumn(table, m_items[i]->rows[first ? 0 : 1], first ? 4 : 2, &text, &length);
+  int32_t row = m_items[i]->rows[first ? 0 : 1];
+  int n = first ? 4 : 2;
+  int64_t digits;
+  int decimals;
+  bool empty;
+  if (plainColumnNumber(table, row, n, &digits, &decimals, &empty) && !decimals) {
+    *frequency = long(digits);  // an empty column reads as 0 too
+    return true;
+  }
+  const char* text;
+  size_t length;
+  rowColumn(table, row, n, &text, &length);
   *frequency = readInteger(text, length);
   return true;
 }
