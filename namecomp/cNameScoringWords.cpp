@@ -160,10 +160,19 @@ void cNameProcessor::ScoringWords::Add(const char* text, size_t length) {
 
 void cNameProcessor::ScoringWords::AddKnown(const ScoringWords& other, size_t i) { Push(other.m_items[i]); }
 
+cNameLookup& cNameProcessor::ScoringWords::SmallTable(int bit) const {
+  switch (bit) {
+    case kInPrefix: return *m_processor.m_prefix;
+    case kInSuffix: return *m_processor.m_suffix;
+    case kInLNPrefix: return *m_processor.m_lnPrefix;
+    default: return *m_processor.m_dualIndicator;
+  }
+}
+
 void cNameProcessor::ScoringWords::Ask(Word& word, int bit) {
   word.asked = uint8_t(word.asked | bit);
   // A word no key of a small table begins as is settled without the processor's cache.
-  if (bit != kInFirst && bit != kInLast && !m_processor.TableOf(bit)->MayBeginKey(word.text.c_str())) return;
+  if (bit != kInFirst && bit != kInLast && !SmallTable(bit).MayBeginKey(word.text.c_str())) return;
   // What the processor's cache knows of the word comes along: the other tables it was asked of
   // already, and the word's rows in the two big tables for the frequency and ratio columns.
   const WordFacts& facts = m_processor.FactsOf(word.text, bit);
@@ -173,10 +182,8 @@ void cNameProcessor::ScoringWords::Ask(Word& word, int bit) {
   if (facts.found & kInLast) word.rows[1] = facts.rows[__builtin_ctz(unsigned(kInLast))];
 }
 
-int cNameProcessor::ScoringWords::PhraseAt(int bit, size_t i) {
-  if (i >= m_count) return 0;
+int cNameProcessor::ScoringWords::LongestPhrase(int bit, size_t i) {
   int32_t& known = m_items[i]->phrase[bit == kInSuffix ? 1 : 0];
-  if (known >= 0) return known;
   cNameLookup& table = bit == kInSuffix ? *m_processor.m_suffix : *m_processor.m_prefix;
   // As PhraseAt over a list of words, with the one-word phrase asked through In (which finds
   // nothing either where no key begins as the word does): the longest run that fits the key
@@ -216,9 +223,9 @@ int cNameProcessor::ScoringWords::PhraseAt(int bit, size_t i) {
   return known;
 }
 
-bool cNameProcessor::ScoringWords::Ratio(size_t i, double* ratio) {
+void cNameProcessor::ScoringWords::ReadRatio(size_t i) {
   Word& word = *m_items[i];
-  if (word.ratioKnown == kRatioNotRead) {
+  {
     // The given-name table's ratio column, else the surname table's; a word in one table only
     // and without a ratio there is all given name or all surname.
     bool first = In(i, kInFirst), last = In(i, kInLast);
@@ -245,9 +252,6 @@ bool cNameProcessor::ScoringWords::Ratio(size_t i, double* ratio) {
     }
     word.ratioKnown = read ? kRatioRead : kRatioMissing;
   }
-  if (word.ratioKnown == kRatioMissing) return false;
-  *ratio = word.ratio;
-  return true;
 }
 
 bool cNameProcessor::ScoringWords::Frequency(size_t i, int bit, long* frequency) {

@@ -43,9 +43,19 @@ class cNameProcessor::ScoringWords {
     return (word.found & bit) != 0;
   }
   // PhraseAt over these words, for the prefix or the suffix table.
-  int PhraseAt(int bit, size_t i);
+  int PhraseAt(int bit, size_t i) {
+    if (i >= m_count) return 0;
+    int32_t known = m_items[i]->phrase[bit == kInSuffix ? 1 : 0];
+    return known >= 0 ? known : LongestPhrase(bit, i);
+  }
   // The word's LNFNRatio, read as the processor's Ratio reads it; false when it has none.
-  bool Ratio(size_t i, double* ratio);
+  bool Ratio(size_t i, double* ratio) {
+    Word& word = *m_items[i];
+    if (word.ratioKnown == kRatioNotRead) ReadRatio(i);
+    if (word.ratioKnown == kRatioMissing) return false;
+    *ratio = word.ratio;
+    return true;
+  }
   // The frequency column of the word's row in the given-name or surname table (kInFirst,
   // kInLast), when the table holds the word.
   bool Frequency(size_t i, int bit, long* frequency);
@@ -63,6 +73,10 @@ class cNameProcessor::ScoringWords {
     double ratio = 0;
   };
   void Ask(Word& word, int bit);
+  // The table of a bit other than kInFirst and kInLast.
+  cNameLookup& SmallTable(int bit) const;
+  int LongestPhrase(int bit, size_t i);
+  void ReadRatio(size_t i);
   void Push(Word* word);
 
   enum { kInlineWords = 16 };
