@@ -152,11 +152,14 @@ void cNameProcessor::AddRuleWord(ScoringWords* to, ScoringWords& from, size_t i)
   // The rule table compares capitals without apostrophes; most words are that already, and
   // then the word itself goes along with what is known of it.
   const unsigned char* upper = m_pCharTables ? m_pCharTables->m_upper : kAsciiUpper.data();
+  if (!m_bRuleFormKnown || m_pRuleFormTables != m_pCharTables) {
+    for (int c = 0; c < 256; ++c) m_ruleFormKeeps[c] = c != '\'' && upper[c] == c;
+    m_pRuleFormTables = m_pCharTables;
+    m_bRuleFormKnown = true;
+  }
   const std::string& word = from.Text(i);
   size_t same = 0;
-  while (same < word.size() && word[same] != '\'' &&
-         upper[static_cast<unsigned char>(word[same])] == static_cast<unsigned char>(word[same]))
-    ++same;
+  while (same < word.size() && m_ruleFormKeeps[static_cast<unsigned char>(word[same])]) ++same;
   if (same == word.size()) {
     to->AddKnown(from, i);
     return;

@@ -87,30 +87,26 @@ double readDecimal(const char* text, size_t length) {
   return std::atof(copy.data());
 }
 
-// Column n of a row read as a number in place: plain digits with one period at most between
+// A column's text read as a number in place: plain digits with one period at most between
 // blanks, the common form of the frequency and ratio columns. False (and nothing read) for any
 // other text, which then goes through rowColumn. *empty tells a column of blanks alone.
-bool plainColumnNumber(const cLookup& table, int32_t row, int n, int64_t* digits, int* decimals, bool* empty) {
-  size_t width = size_t(std::max(0, table.GetColumnWidth(n)));
-  size_t offset = 0;
-  for (int k = 1; k < n; ++k) offset += size_t(table.GetColumnWidth(k));
-  const char* c = reinterpret_cast<const char*>(table.GetRow(row)) + offset;
+inline __attribute__((always_inline)) bool plainColumnNumber(const char* c, size_t width, int64_t* digits,
+                                                             int* decimals, bool* empty) {
   const char* const end = c + width;
   while (c < end && *c == ' ') ++c;
   int64_t value = 0;
-  int count = 0, after = -1;
-  for (; c < end && *c && *c != ' '; ++c) {
-    if (*c == '.' && after < 0) {
-      after = 0;
-      continue;
-    }
-    if (*c < '0' || *c > '9' || count == 15) return false;
-    value = value * 10 + (*c - '0');
-    ++count;
-    if (after >= 0) ++after;
+  const char* start = c;
+  while (c < end && unsigned(*c - '0') < 10) value = value * 10 + (*c++ - '0');
+  int count = int(c - start), after = -1;
+  if (c < end && *c == '.') {
+    const char* fraction = ++c;
+    while (c < end && unsigned(*c - '0') < 10) value = value * 10 + (*c++ - '0');
+    after = int(c - fraction);
+    count += after;
   }
+  if (count > 15) return false;
   while (c < end && *c == ' ') ++c;
-  if (c < end && *c) return false;  // more text after a blank
+  if (c < end && *c) return false;  // more text after a blank, or not a number
   *empty = count == 0 && after < 0;
   if (!count && !*empty) return false;  // a lone period
   *digits = value;
@@ -159,6 +155,17 @@ void cNameProcessor::ScoringWords::Add(const char* text, size_t length) {
 }
 
 void cNameProcessor::ScoringWords::AddKnown(const ScoringWords& other, size_t i) { Push(other.m_items[i]); }
+
+void cNameProcessor::ScoringWords::FindColumns() {
+  static const int kColumns[4] = {4, 6, 2, 5};
+  for (int k = 0; k < 4; ++k) {
+    const cLookup& table = k < 2 ? *m_processor.m_firstName : *m_processor.m_lastName;
+    uint32_t offset = 0;
+    for (int c = 1; c < kColumns[k]; ++c) offset += uint32_t(table.GetColumnWidth(c));
+    m_processor.m_scoringColumns[k] = {offset, uint32_t(std::max(0, table.GetColumnWidth(kColumns[k])))};
+  }
+  m_processor.m_bScoringColumnsKnown = true;
+}
 
 cNameLookup& cNameProcessor::ScoringWords::SmallTable(int bit) const {
   switch (bit) {
@@ -230,11 +237,13 @@ void cNameProcessor::ScoringWords::ReadRatio(size_t i) {
     // and without a ratio there is all given name or all surname.
     bool first = In(i, kInFirst), last = In(i, kInLast);
     // Most columns hold plain digits and are read where they stand.
-    auto column = [](const cLookup& table, int32_t row, int n, double* value) {
+    auto column = [&](const cLookup& table, int32_t row, int n, double* value) {
       int64_t digits;
       int decimals;
       bool empty;
-      if (plainColumnNumber(table, row, n, &digits, &decimals, &empty)) {
+      size_t width;
+      const char* start = ColumnStart(table, n == 6 ? kFirstRatio : kLastRatio, row, &width);
+      if (plainColumnNumber(start, width, &digits, &decimals, &empty)) {
         if (!empty) *value = double(digits) / kPowers[decimals];
         return !empty;
       }
@@ -263,7 +272,9 @@ bool cNameProcessor::ScoringWords::Frequency(size_t i, int bit, long* frequency)
   int64_t digits;
   int decimals;
   bool empty;
-  if (plainColumnNumber(table, row, n, &digits, &decimals, &empty) && !decimals) {
+  size_t width;
+  const char* start = ColumnStart(table, first ? kFirstFrequency : kLastFrequency, row, &width);
+  if (plainColumnNumber(start, width, &digits, &decimals, &empty) && !decimals) {
     *frequency = long(digits);  // an empty column reads as 0 too
     return true;
   }

@@ -73,6 +73,15 @@ class cNameProcessor::ScoringWords {
     double ratio = 0;
   };
   void Ask(Word& word, int bit);
+  // Where a frequency or ratio column of the table's row begins, and its width.
+  enum { kFirstFrequency, kFirstRatio, kLastFrequency, kLastRatio };
+  const char* ColumnStart(const cLookup& table, int which, int32_t row, size_t* width) {
+    if (!m_processor.m_bScoringColumnsKnown) FindColumns();
+    const ScoringColumn& column = m_processor.m_scoringColumns[which];
+    *width = column.width;
+    return reinterpret_cast<const char*>(table.GetRow(row)) + column.offset;
+  }
+  void FindColumns();
   // The table of a bit other than kInFirst and kInLast.
   cNameLookup& SmallTable(int bit) const;
   int LongestPhrase(int bit, size_t i);
