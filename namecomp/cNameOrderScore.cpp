@@ -479,7 +479,7 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
       continue;
     }
     int prefixLength = words.PhraseAt(kInPrefix, i);
-    if (prefixLength && !(words.In(i, kInFirst) && n < 3)) {
+    if (prefixLength && !(n < 3 && words.In(i, kInFirst))) {
       i += size_t(prefixLength);
       continue;
     }
