@@ -1,5 +1,6 @@
 // cNameProcessor: finding two persons in one full name and splitting their words.
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "NameText.h"
@@ -100,8 +101,39 @@ void cNameProcessor::Classify(const Words& words, int mode, std::string* classes
   }
 }
 
+bool cNameProcessor::SurelyOnePerson(const std::string& fullName) {
+  // The words as the split below takes them apart (separators made blanks); a '&' stands as a
+  // word of its own there, which this shortcut leaves to the full split.
+  static const auto separator = [] {
+    std::array<bool, 256> table{};
+    for (const char* c = kDualSeparators; *c; ++c) table[static_cast<unsigned char>(*c)] = true;
+    return table;
+  }();
+  char text[kTextSize];
+  size_t length = std::min(fullName.size(), size_t(kTextSize - 1));
+  for (size_t i = 0; i < length; ++i) {
+    unsigned char c = static_cast<unsigned char>(fullName[i]);
+    if (c == '&') return false;
+    text[i] = separator[c] ? ' ' : char(c);
+  }
+  text[length] = '\0';
+  cWordSpans words(text);
+  // The same tables asked in the same order as the split: no indicator at all, and, when a
+  // title can turn into one, no such title.
+  for (size_t i = 0; i < words.Count(); ++i)
+    if (PhraseAt(*m_dualIndicator, words, i)) return false;
+  if (!m_bPrefixesJoin) return true;
+  for (size_t i = 0; i < words.Count(); ++i)
+    if (PhraseAt(*m_prefix, words, i) && m_prefixReplaced[size_t(m_prefix->GetCurrentRow())]) return false;
+  return true;
+}
+
 bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* first, std::string* second, int* mask1,
                                    int* mask2) {
+  if (fullName.size() < size_t(kTextSize) && SurelyOnePerson(fullName)) {
+    m_bDualFlag = false;
+    return false;
+  }
   std::string buffer = fullName;
   cProcessor::Normalize(&buffer[0], kDualSeparators);
   buffer.resize(std::strlen(buffer.c_str()));

@@ -1,6 +1,7 @@
 // cNameProcessor: construction, the parse of one full name and the four word orders.
 #include "cNameProcessor.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -95,6 +96,14 @@ cNameProcessor::cNameProcessor(const char* dataPath, int options, int primaryHin
     };
     m_bPrefixesJoin = joins(form) && !joins(key);
   }
+  // Read as the split reads a found title's row.
+  int current = m_prefix->GetCurrentRow();
+  m_prefixReplaced.assign(size_t(std::max(0, m_prefix->GetRowCount())), false);
+  for (int row = 0; row < m_prefix->GetRowCount(); ++row) {
+    m_prefix->SelectRow(row);
+    m_prefixReplaced[size_t(row)] = !ColumnOf(*m_prefix, 3).empty();
+  }
+  m_prefix->SelectRow(current);
 }
 
 void cNameProcessor::SetCharTables(cCharTables* tables) {
@@ -137,27 +146,73 @@ cNameLookup* cNameProcessor::TableOf(int bit) {
   }
 }
 
-cNameProcessor::WordFacts& cNameProcessor::FactsOf(const std::string& w, int bit) {
-  // The rules ask of one word several times in a row: the word asked last is tried first.
+namespace {
+
+// A name's few words differ mostly in length and in their first and last characters.
+inline uint32_t wordHash(const char* w, size_t length) {
+  if (!length) return 0;
+  return uint32_t(length) * 31u + static_cast<unsigned char>(w[0]) * 7u + static_cast<unsigned char>(w[length - 1]);
+}
+
+inline bool sameBytes(const char* a, const char* b, size_t length) {
+  for (size_t i = 0; i < length; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+void cNameProcessor::ForgetFacts() {
+  m_nFacts = 0;
+  m_nLastFacts = 0;
+  if (m_factSlots.empty()) m_factSlots.resize(64);
+  std::fill(m_factSlots.begin(), m_factSlots.end(), 0u);
+}
+
+cNameProcessor::WordFacts& cNameProcessor::FactsOf(const char* w, size_t length, int bit) {
   auto same = [&](const WordFacts& known) {
-    return known.word.size() == w.size() && (w.empty() || known.word[0] == w[0]) && known.word == w;
+    return known.word.size() == length && sameBytes(known.word.data(), w, length);
   };
+  // The rules ask of one word several times in a row: the word asked last is tried first.
   WordFacts* facts = nullptr;
-  if (m_nLastFacts < m_facts.size() && same(m_facts[m_nLastFacts])) {
+  if (m_nLastFacts < m_nFacts && same(m_facts[m_nLastFacts])) {
     facts = &m_facts[m_nLastFacts];
   } else {
-    for (size_t i = 0; i < m_facts.size() && !facts; ++i)
-      if (same(m_facts[i])) facts = &m_facts[i], m_nLastFacts = i;
-  }
-  if (!facts) {
-    m_facts.push_back({w, 0, 0, {0, 0, 0, 0, 0, 0}, kRatioUnknown, 0.0});
-    m_nLastFacts = m_facts.size() - 1;
-    facts = &m_facts.back();
+    if (m_factSlots.empty()) ForgetFacts();
+    uint32_t mask = uint32_t(m_factSlots.size() - 1);
+    uint32_t slot = wordHash(w, length) & mask;
+    for (; m_factSlots[slot]; slot = (slot + 1) & mask)
+      if (same(m_facts[m_factSlots[slot] - 1])) {
+        m_nLastFacts = m_factSlots[slot] - 1;
+        facts = &m_facts[m_nLastFacts];
+        break;
+      }
+    if (!facts) {
+      if (m_nFacts == m_facts.size()) m_facts.emplace_back();
+      facts = &m_facts[m_nFacts];
+      facts->word.assign(w, length);
+      facts->asked = facts->found = 0;
+      std::fill(std::begin(facts->rows), std::end(facts->rows), 0);
+      facts->ratioState = kRatioUnknown;
+      facts->ratio = 0.0;
+      m_nLastFacts = m_nFacts++;
+      m_factSlots[slot] = uint32_t(m_nFacts);
+      // At most half the slots in use: grow and place every entry again.
+      if (m_nFacts * 2 > m_factSlots.size()) {
+        m_factSlots.assign(m_factSlots.size() * 2, 0u);
+        mask = uint32_t(m_factSlots.size() - 1);
+        for (size_t e = 0; e < m_nFacts; ++e) {
+          uint32_t s = wordHash(m_facts[e].word.data(), m_facts[e].word.size()) & mask;
+          while (m_factSlots[s]) s = (s + 1) & mask;
+          m_factSlots[s] = uint32_t(e + 1);
+        }
+      }
+    }
   }
   if (!(facts->asked & bit)) {
     cNameLookup* table = TableOf(bit);
     facts->asked |= uint8_t(bit);
-    if (table->Find(w.c_str())) {
+    if (table->Find(facts->word.c_str())) {
       facts->found |= uint8_t(bit);
       facts->rows[__builtin_ctz(unsigned(bit))] = table->GetCurrentRow();
     }
@@ -218,8 +273,8 @@ bool cNameProcessor::IsExcludedSuffix(const std::string& w) {
 }
 
 int cNameProcessor::ParseName(const char* fullName) {
-  for (auto& person : m_parts)
-    for (std::string& part : person) part.clear();
+  for (Person& person : m_parts)
+    for (std::string& part : person.parts) part.clear();
   m_nSplitCode = 0;
   m_nPatternIndex = 0;
   m_nameType[0] = m_nameType[1] = 0;
@@ -230,7 +285,7 @@ int cNameProcessor::ParseName(const char* fullName) {
   std::memset(m_bitmap, 0, sizeof m_bitmap);
   m_bScoringDone = false;
   m_bDualFlag = false;
-  m_facts.clear();
+  ForgetFacts();
 
   std::string name(fullName, strnlen(fullName, kTextSize - 1));
   std::string firstText = name, secondText;
@@ -247,31 +302,27 @@ int cNameProcessor::ParseName(const char* fullName) {
       m_nameType[0] = MaskToType(mask);
   }
 
-  Person people[2];
-  ParseByType(m_nameType[0], firstText, &people[0]);
-  if (two) ParseByType(m_nameType[1], secondText, &people[1]);
-  for (int p = 0; p < 2; ++p)
-    for (int i = 0; i < kPartCount; ++i) {
-      std::string& part = people[p].parts[i];
+  ParseByType(m_nameType[0], firstText, &m_parts[0]);
+  if (two) ParseByType(m_nameType[1], secondText, &m_parts[1]);
+  for (Person& person : m_parts)
+    for (std::string& part : person.parts)
       if (part.size() > size_t(kTextSize - 1)) part.resize(kTextSize - 1);
-      m_parts[p][i] = part;
-    }
   if (m_nOptions & kCommaBeforeSuffix)
-    for (auto& person : m_parts)
-      if (!person[kSuffix].empty()) person[kSuffix] = "," + person[kSuffix];
+    for (Person& person : m_parts)
+      if (!person.parts[kSuffix].empty()) person.parts[kSuffix].insert(0, 1, ',');
 
   int result = two ? kTwoPersons : 0;
   // Whether the table holds one of the part's words; the parse has asked of most of them already.
   auto anyWordIn = [&](const std::string& part, int bit) {
     cWordSpans words(part.c_str());
     for (size_t i = 0; i < words.Count(); ++i)
-      if (InTable(std::string(words.Text(i), words.Length(i)), bit)) return true;
+      if (InTable(words.Text(i), words.Length(i), bit)) return true;
     return false;
   };
-  if (anyWordIn(m_parts[0][kFirstName], kInFirst)) result |= kFirstNameHit;
-  if (anyWordIn(m_parts[0][kLastName], kInLast)) result |= kLastNameHit;
-  if (anyWordIn(m_parts[1][kFirstName], kInFirst)) result |= kFirstName2Hit;
-  if (anyWordIn(m_parts[1][kLastName], kInLast)) result |= kLastName2Hit;
+  if (anyWordIn(m_parts[0].parts[kFirstName], kInFirst)) result |= kFirstNameHit;
+  if (anyWordIn(m_parts[0].parts[kLastName], kInLast)) result |= kLastNameHit;
+  if (anyWordIn(m_parts[1].parts[kFirstName], kInFirst)) result |= kFirstName2Hit;
+  if (anyWordIn(m_parts[1].parts[kLastName], kInLast)) result |= kLastName2Hit;
   return result;
 }
 

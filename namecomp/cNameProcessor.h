@@ -51,7 +51,7 @@ class cNameProcessor : public cProcessor {
   int ParseName(const char* fullName);
 
   // person 0 or 1
-  const char* GetPart(int person, int part) const { return m_parts[person][part].c_str(); }
+  const char* GetPart(int person, int part) const { return m_parts[person].parts[part].c_str(); }
   int GetSplitCode() const { return m_nSplitCode; }
   bool GetDualFlag() const { return m_bDualFlag; }
   int GetPatternIndex() const { return m_nPatternIndex; }
@@ -116,6 +116,10 @@ class cNameProcessor : public cProcessor {
 
   // two persons
   bool SplitDualName(const std::string& fullName, std::string* first, std::string* second, int* mask1, int* mask2);
+  // Whether SplitDualName would surely find one person and change nothing but the tables'
+  // current rows (which it leaves as the split would).
+  bool SurelyOnePerson(const std::string& fullName);
+  std::vector<bool> m_prefixReplaced;  // by prefix row: the title has a two-person form
   void Classify(const Words& words, int mode, std::string* classes, std::vector<int>* counts);
   bool SplitByCode(const Words& words, int code, std::string* first, std::string* second, int* mask1, int* mask2);
 
@@ -127,10 +131,17 @@ class cNameProcessor : public cProcessor {
     RatioState ratioState;
     double ratio;  // LNFNRatio, once read
   };
-  WordFacts& FactsOf(const std::string& w, int bit);
+  WordFacts& FactsOf(const std::string& w, int bit) { return FactsOf(w.data(), w.size(), bit); }
+  WordFacts& FactsOf(const char* w, size_t length, int bit);
+  bool InTable(const char* w, size_t length, int bit) { return (FactsOf(w, length, bit).found & bit) != 0; }
   cNameLookup* TableOf(int bit);
+  // The words asked of this name: the first m_nFacts entries (the others keep their strings'
+  // room for the next name), found through m_factSlots by a hash of the word.
   std::vector<WordFacts> m_facts;
+  size_t m_nFacts = 0;
   size_t m_nLastFacts = 0;  // the entry FactsOf answered last
+  std::vector<uint32_t> m_factSlots;  // entry + 1; 0 is empty
+  void ForgetFacts();
 
   int m_nOptions;
   int m_nPrimaryMask;
@@ -139,7 +150,7 @@ class cNameProcessor : public cProcessor {
   bool m_bOIsLNPrefix, m_bYIsLNPrefix;
   bool m_bPrefixesJoin;  // some title's two-person form holds a join its own words lack
 
-  std::string m_parts[2][kPartCount];
+  Person m_parts[2];  // parsed in place: the strings keep their room from name to name
   uint8_t m_bitmap[3];
   std::string m_pattern, m_profile;
   // The scoring message of the last parse, kept as its words until GetMessage writes it.
