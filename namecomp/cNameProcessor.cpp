@@ -35,6 +35,98 @@ void prependWord(std::string& text, const std::string& word) {
   text = text.empty() ? word : word + " " + text;
 }
 
+void appendWord(std::string& text, const char* word, size_t length) {
+  if (!length) return;
+  if (!text.empty()) text += ' ';
+  text.append(word, length);
+}
+
+void prependWord(std::string& text, const char* word, size_t length) {
+  if (!length) return;
+  if (text.empty()) {
+    text.assign(word, length);
+    return;
+  }
+  text.insert(0, 1, ' ');
+  text.insert(0, word, length);
+}
+
+// IsInitial and SameNoCase against an ASCII literal, on a range of a text.
+bool isInitial(const char* word, size_t length) {
+  unsigned char first = length ? static_cast<unsigned char>(word[0]) : 0;
+  bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
+  return letter && (length == 1 || (length == 2 && word[1] == '.'));
+}
+
+bool sameNoCase(const char* a, size_t length, const char* b) {
+  if (std::strlen(b) != length) return false;
+  for (size_t i = 0; i < length; ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+bool isConjunction(const char* w, size_t length) {
+  return (length == 1 && (w[0] == '&' || w[0] == '+')) || sameNoCase(w, length, "OR") || sameNoCase(w, length, "AND");
+}
+
+bool isExcludedSuffix(const char* w, size_t length) {
+  return sameNoCase(w, length, "MS") || sameNoCase(w, length, "MS.") || sameNoCase(w, length, "ED") ||
+         sameNoCase(w, length, "MA");
+}
+
+size_t wordCount(const std::string& text) {
+  size_t count = 0;
+  for (size_t i = 0; i < text.size(); ++i) count += text[i] != ' ' && (i == 0 || text[i - 1] == ' ');
+  return count;
+}
+
+// A work text of the given size, on the stack when a name's usual length.
+class cWorkText {
+ public:
+  explicit cWorkText(size_t size) : m_data(m_small) {
+    if (size > sizeof m_small) {
+      m_large.resize(size);
+      m_data = m_large.data();
+    }
+  }
+  cWorkText(const cWorkText&) = delete;
+  cWorkText& operator=(const cWorkText&) = delete;
+  char* data() { return m_data; }
+
+ private:
+  char m_small[256];
+  std::vector<char> m_large;
+  char* m_data;
+};
+
+const char* textOf(const std::vector<std::string>& words, size_t i) { return words[i].data(); }
+size_t lengthOf(const std::vector<std::string>& words, size_t i) { return words[i].size(); }
+const char* textOf(const cWordSpans& words, size_t i) { return words.Text(i); }
+size_t lengthOf(const cWordSpans& words, size_t i) { return words.Length(i); }
+
+// The given name from word i on; returns the index after it.
+template <typename WordList>
+size_t takeFirstName(const WordList& words, size_t count, size_t i, std::string* first) {
+  if (i >= count) return i;
+  first->assign(textOf(words, i), lengthOf(words, i));
+  ++i;
+  // "J EDGAR": an initial takes the given name after it; "JOHN AND MARY": a conjunction joins.
+  if (isInitial(first->data(), first->size()) && i < count && !isInitial(textOf(words, i), lengthOf(words, i))) {
+    appendWord(*first, textOf(words, i), lengthOf(words, i));
+    ++i;
+  }
+  while (i + 1 < count && isConjunction(textOf(words, i), lengthOf(words, i))) {
+    appendWord(*first, textOf(words, i), lengthOf(words, i));
+    appendWord(*first, textOf(words, i + 1), lengthOf(words, i + 1));
+    i += 2;
+  }
+  return i;
+}
+
 std::string firstWordOf(const std::string& text) { return text.substr(0, text.find(' ')); }
 
 std::string restAfterFirstWord(const std::string& text) {
@@ -113,16 +205,32 @@ void cNameProcessor::SetCharTables(cCharTables* tables) {
     table->SetKeyTables(tables);
 }
 
+const bool* cNameProcessor::SeparatorTable(const char* separators) {
+  SeparatorSet& set = m_separatorSet;
+  if (set.source != separators || set.text != separators) {
+    set.source = separators;
+    set.text = separators;
+    std::fill(std::begin(set.member), std::end(set.member), false);
+    for (const char* c = separators; *c; ++c) set.member[static_cast<unsigned char>(*c)] = true;
+  }
+  return set.member;
+}
+
 void cNameProcessor::Normalize(char* text, const char* separators) {
-  StrReplaceChars(text, separators ? separators : m_pszSeparators, ' ');
-  StrTrimRight(text);
-  StrTrimLeft(text);
+  const bool* separator = SeparatorTable(separators ? separators : m_pszSeparators);
+  size_t end = 0;
+  for (; text[end]; ++end)
+    if (separator[static_cast<unsigned char>(text[end])]) text[end] = ' ';
+  while (end > 0 && text[end - 1] == ' ') --end;
+  size_t start = 0;
+  while (start < end && text[start] == ' ') ++start;
   // Blanks never double, and a hyphen binds the words on both sides of it.
   char* out = text;
-  for (const char* in = text; *in; ++in) {
-    if (*in == ' ' && (in[1] == ' ' || in[1] == '-')) continue;
-    if (*in == ' ' && out > text && out[-1] == '-') continue;
-    *out++ = *in;
+  for (size_t in = start; in < end; ++in) {
+    char c = text[in];
+    if (c == ' ' && in + 1 < end && (text[in + 1] == ' ' || text[in + 1] == '-')) continue;
+    if (c == ' ' && out > text && out[-1] == '-') continue;
+    *out++ = c;
   }
   *out = '\0';
 }
@@ -264,13 +372,9 @@ bool cNameProcessor::PassesFirstNameRatio(const std::string& w) {
   return Ratio(w, &ratio) && ratio <= 0.667;
 }
 
-bool cNameProcessor::IsConjunction(const std::string& w) {
-  return w == "&" || w == "+" || SameNoCase(w, "OR") || SameNoCase(w, "AND");
-}
+bool cNameProcessor::IsConjunction(const std::string& w) { return isConjunction(w.data(), w.size()); }
 
-bool cNameProcessor::IsExcludedSuffix(const std::string& w) {
-  return SameNoCase(w, "MS") || SameNoCase(w, "MS.") || SameNoCase(w, "ED") || SameNoCase(w, "MA");
-}
+bool cNameProcessor::IsExcludedSuffix(const std::string& w) { return isExcludedSuffix(w.data(), w.size()); }
 
 int cNameProcessor::ParseName(const char* fullName) {
   for (Person& person : m_parts)
@@ -336,15 +440,7 @@ void cNameProcessor::ParseByType(int type, const std::string& text, Person* pers
 }
 
 size_t cNameProcessor::TakeFirstName(const Words& words, size_t i, std::string* first) {
-  if (i >= words.size()) return i;
-  *first = words[i++];
-  // "J EDGAR": an initial takes the given name after it; "JOHN AND MARY": a conjunction joins.
-  if (IsInitial(*first) && i < words.size() && !IsInitial(words[i])) appendWord(*first, words[i++]);
-  while (i + 1 < words.size() && IsConjunction(words[i])) {
-    appendWord(*first, words[i++]);
-    appendWord(*first, words[i++]);
-  }
-  return i;
+  return takeFirstName(words, words.size(), i, first);
 }
 
 void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
@@ -353,12 +449,21 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
   std::string& middle = person->parts[kMiddleName];
   std::string& last = person->parts[kLastName];
   std::string& suffix = person->parts[kSuffix];
-  Words words = SplitWords(normalized(*this, text, nullptr));
+  // The words as ranges of the normalized text, which stays on the stack for a usual name.
+  cWorkText normalizedText(text.size() + 1);
+  std::memcpy(normalizedText.data(), text.c_str(), text.size() + 1);
+  Normalize(normalizedText.data(), nullptr);
+  cWordSpans words(normalizedText.data());
+  const size_t n = words.Count();
+  auto in = [&](const cWordSpans& list, size_t k, int bit) { return InTable(list.Text(k), list.Length(k), bit); };
 
   // Suffix phrases anywhere, except the words that only look like one.
-  std::vector<bool> isSuffixWord(words.size(), false);
-  for (size_t i = 0; i < words.size();) {
-    int length = IsExcludedSuffix(words[i]) ? 0 : PhraseAt(*m_suffix, words, i);
+  enum { kInlineWords = 32 };
+  bool suffixInline[kInlineWords] = {};
+  std::vector<bool> suffixMore(n > kInlineWords ? n : 0, false);
+  auto isSuffixWord = [&](size_t k) { return n > kInlineWords ? bool(suffixMore[k]) : suffixInline[k]; };
+  for (size_t i = 0; i < n;) {
+    int length = isExcludedSuffix(words.Text(i), words.Length(i)) ? 0 : PhraseAt(*m_suffix, words, i);
     if (!length) {
       ++i;
       continue;
@@ -366,80 +471,113 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
     size_t end = i + size_t(length);
     bool initials = true, nameKeys = true;
     for (size_t k = i; k < end; ++k) {
-      initials = initials && IsInitial(words[k]);
-      nameKeys = nameKeys && (IsFirst(words[k]) || IsLast(words[k]));
+      initials = initials && isInitial(words.Text(k), words.Length(k));
+      nameKeys = nameKeys && (in(words, k, kInFirst) || in(words, k, kInLast));
     }
     bool nameFollows = false;
-    for (size_t k = end; k < words.size() && !nameFollows; ++k) nameFollows = PhraseAt(*m_suffix, words, k) == 0;
+    for (size_t k = end; k < n && !nameFollows; ++k) nameFollows = PhraseAt(*m_suffix, words, k) == 0;
     bool givenBack = nameFollows && (initials || nameKeys);
     if (!givenBack)
-      for (size_t k = i; k < end; ++k) isSuffixWord[k] = true;
+      for (size_t k = i; k < end; ++k) {
+        if (n > kInlineWords) suffixMore[k] = true;
+        else suffixInline[k] = true;
+      }
     i = end;
   }
-  Words rest;
-  rest.reserve(words.size());
-  for (size_t i = 0; i < words.size(); ++i) {
-    if (isSuffixWord[i])
-      appendWord(suffix, words[i]);
+  // The other words, by index.
+  size_t restInline[kInlineWords];
+  std::vector<size_t> restMore(n > kInlineWords ? n : 0);
+  size_t* rest = n > kInlineWords ? restMore.data() : restInline;
+  size_t restCount = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (isSuffixWord(i))
+      appendWord(suffix, words.Text(i), words.Length(i));
     else
-      rest.push_back(words[i]);
+      rest[restCount++] = i;
   }
-  if (rest.empty()) return;
+  if (!restCount) return;
 
   // Last name, with the particles before it.
-  last = rest.back();
-  rest.pop_back();
-  while (!rest.empty()) {
-    const std::string& w = rest.back();
-    bool particle = IsLNPrefix(w);
-    bool letter = (SameNoCase(w, "O") && !m_bOIsLNPrefix) || (SameNoCase(w, "Y") && !m_bYIsLNPrefix);
-    if (letter && rest.size() > 1 && IsApostropheName(UpperText(m_pCharTables, w), UpperText(m_pCharTables, firstWordOf(last))))
+  --restCount;
+  last.assign(words.Text(rest[restCount]), words.Length(rest[restCount]));
+  while (restCount) {
+    const char* w = words.Text(rest[restCount - 1]);
+    size_t length = words.Length(rest[restCount - 1]);
+    bool particle = InTable(w, length, kInLNPrefix);
+    bool letter = (sameNoCase(w, length, "O") && !m_bOIsLNPrefix) || (sameNoCase(w, length, "Y") && !m_bYIsLNPrefix);
+    if (letter && restCount > 1 &&
+        IsApostropheName(UpperText(m_pCharTables, std::string(w, length)), UpperText(m_pCharTables, firstWordOf(last))))
       particle = true;
     else if (letter)
       particle = false;
     if (!particle) break;
-    prependWord(last, w);
-    rest.pop_back();
+    prependWord(last, w, length);
+    --restCount;
   }
 
+  // The words before the last name as a text of their own, so that no phrase runs into it.
+  cWorkText restText(text.size() + 1);
+  char* out = restText.data();
+  for (size_t k = 0; k < restCount; ++k) {
+    if (k) *out++ = ' ';
+    std::memcpy(out, words.Text(rest[k]), words.Length(rest[k]));
+    out += words.Length(rest[k]);
+  }
+  *out = '\0';
+  cWordSpans before(restText.data());
+  const size_t count = before.Count();
+  auto word = [&](size_t k) { return std::make_pair(before.Text(k), before.Length(k)); };
+
   size_t i = 0;
-  while (i < rest.size()) {
-    if (IsConjunction(rest[i]) || SameNoCase(rest[i], "SR") || SameNoCase(rest[i], "SR.")) break;
-    int length = PhraseAt(*m_prefix, rest, i);
+  while (i < count) {
+    if (isConjunction(word(i).first, word(i).second) || sameNoCase(word(i).first, word(i).second, "SR") ||
+        sameNoCase(word(i).first, word(i).second, "SR."))
+      break;
+    int length = PhraseAt(*m_prefix, before, i);
     if (!length) break;
-    for (int k = 0; k < length; ++k) appendWord(prefix, rest[i + size_t(k)]);
+    for (int k = 0; k < length; ++k) appendWord(prefix, word(i + size_t(k)).first, word(i + size_t(k)).second);
     i += size_t(length);
   }
 
-  i = TakeFirstName(rest, i, &first);
+  i = takeFirstName(before, count, i, &first);
 
   switch (m_nMiddleNameLogic) {
     case 2:  // every word up to the last name
-      for (; i < rest.size(); ++i) {
-        if (IsSuffix(rest[i]) && !IsFirst(rest[i]))
-          appendWord(suffix, rest[i]);
+      for (; i < count; ++i) {
+        if (in(before, i, kInSuffix) && !in(before, i, kInFirst))
+          appendWord(suffix, word(i).first, word(i).second);
         else
-          appendWord(middle, rest[i]);
+          appendWord(middle, word(i).first, word(i).second);
       }
       break;
     case 1: {  // hyphenated last names: two words for the last name first
-      size_t end = rest.size();
-      while (end > i && SplitWords(last).size() < 2) prependWord(last, rest[--end]);
-      for (size_t k = i; k < end; ++k) appendWord(middle, rest[k]);
+      size_t end = count;
+      while (end > i && wordCount(last) < 2) {
+        --end;
+        prependWord(last, word(end).first, word(end).second);
+      }
+      for (size_t k = i; k < end; ++k) appendWord(middle, word(k).first, word(k).second);
       break;
     }
     default: {
       // Given names and initials are middle names; the words left join the last name.
-      while (i < rest.size() && (IsFirst(rest[i]) || IsInitial(rest[i])) && !(IsSuffix(rest[i]) && !IsFirst(rest[i])))
-        appendWord(middle, rest[i++]);
-      std::string joined;
-      for (; i < rest.size(); ++i) {
-        if (IsSuffix(rest[i]) && !IsFirst(rest[i]) && !IsLast(rest[i]))
-          appendWord(suffix, rest[i]);
-        else
-          appendWord(joined, rest[i]);
+      while (i < count && (in(before, i, kInFirst) || isInitial(word(i).first, word(i).second)) &&
+             !(in(before, i, kInSuffix) && !in(before, i, kInFirst))) {
+        appendWord(middle, word(i).first, word(i).second);
+        ++i;
       }
-      if (!joined.empty()) last = joined + " " + last;
+      std::string joined;
+      for (; i < count; ++i) {
+        if (in(before, i, kInSuffix) && !in(before, i, kInFirst) && !in(before, i, kInLast))
+          appendWord(suffix, word(i).first, word(i).second);
+        else
+          appendWord(joined, word(i).first, word(i).second);
+      }
+      if (!joined.empty()) {
+        joined += ' ';
+        joined += last;
+        last.swap(joined);
+      }
       break;
     }
   }

@@ -99,6 +99,15 @@ class cNameProcessor : public cProcessor {
   static bool IsConjunction(const std::string& w);
   static bool IsExcludedSuffix(const std::string& w);
 
+  // The separators Normalize was last given, as a table of the characters it makes blanks.
+  struct SeparatorSet {
+    const char* source = nullptr;
+    std::string text;
+    bool member[256] = {};
+  };
+  SeparatorSet m_separatorSet;
+  const bool* SeparatorTable(const char* separators);
+
   // orders
   void ParseFullOrder(const std::string& text, Person* person);
   void ParseInverseOrder(const std::string& text, Person* person);
