@@ -218,18 +218,18 @@ const bool* cNameProcessor::SeparatorTable(const char* separators) {
 
 void cNameProcessor::Normalize(char* text, const char* separators) {
   const bool* separator = SeparatorTable(separators ? separators : m_pszSeparators);
-  size_t end = 0;
-  for (; text[end]; ++end)
-    if (separator[static_cast<unsigned char>(text[end])]) text[end] = ' ';
-  while (end > 0 && text[end - 1] == ' ') --end;
-  size_t start = 0;
-  while (start < end && text[start] == ' ') ++start;
-  // Blanks never double, and a hyphen binds the words on both sides of it.
+  // Separators become blanks, and blanks are trimmed on both sides; of a run of blanks one is
+  // kept, and none where a hyphen is on either side of the run: it binds the words around it.
   char* out = text;
-  for (size_t in = start; in < end; ++in) {
-    char c = text[in];
-    if (c == ' ' && in + 1 < end && (text[in + 1] == ' ' || text[in + 1] == '-')) continue;
-    if (c == ' ' && out > text && out[-1] == '-') continue;
+  bool blank = false;
+  for (const char* in = text; *in; ++in) {
+    char c = separator[static_cast<unsigned char>(*in)] ? ' ' : *in;
+    if (c == ' ') {
+      blank = true;
+      continue;
+    }
+    if (blank && out > text && c != '-' && out[-1] != '-') *out++ = ' ';
+    blank = false;
     *out++ = c;
   }
   *out = '\0';
@@ -418,9 +418,17 @@ int cNameProcessor::ParseName(const char* fullName) {
   int result = two ? kTwoPersons : 0;
   // Whether the table holds one of the part's words; the parse has asked of most of them already.
   auto anyWordIn = [&](const std::string& part, int bit) {
-    cWordSpans words(part.c_str());
-    for (size_t i = 0; i < words.Count(); ++i)
-      if (InTable(words.Text(i), words.Length(i), bit)) return true;
+    const char* c = part.c_str();
+    while (*c) {
+      if (*c == ' ') {
+        ++c;
+        continue;
+      }
+      const char* end = c;
+      while (*end && *end != ' ') ++end;
+      if (InTable(c, size_t(end - c), bit)) return true;
+      c = end;
+    }
     return false;
   };
   if (anyWordIn(m_parts[0].parts[kFirstName], kInFirst)) result |= kFirstNameHit;
