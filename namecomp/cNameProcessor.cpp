@@ -218,18 +218,18 @@ const bool* cNameProcessor::SeparatorTable(const char* separators) {
 
 void cNameProcessor::Normalize(char* text, const char* separators) {
   const bool* separator = SeparatorTable(separators ? separators : m_pszSeparators);
-  // Separators become blanks, and blanks are trimmed on both sides; of a run of blanks one is
-  // kept, and none where a hyphen is on either side of the run: it binds the words around it.
+  size_t end = 0;
+  for (; text[end]; ++end)
+    if (separator[static_cast<unsigned char>(text[end])]) text[end] = ' ';
+  while (end > 0 && text[end - 1] == ' ') --end;
+  size_t start = 0;
+  while (start < end && text[start] == ' ') ++start;
+  // Blanks never double, and a hyphen binds the words on both sides of it.
   char* out = text;
-  bool blank = false;
-  for (const char* in = text; *in; ++in) {
-    char c = separator[static_cast<unsigned char>(*in)] ? ' ' : *in;
-    if (c == ' ') {
-      blank = true;
-      continue;
-    }
-    if (blank && out > text && c != '-' && out[-1] != '-') *out++ = ' ';
-    blank = false;
+  for (size_t in = start; in < end; ++in) {
+    char c = text[in];
+    if (c == ' ' && in + 1 < end && (text[in + 1] == ' ' || text[in + 1] == '-')) continue;
+    if (c == ' ' && out > text && out[-1] == '-') continue;
     *out++ = c;
   }
   *out = '\0';
@@ -391,10 +391,9 @@ int cNameProcessor::ParseName(const char* fullName) {
   m_bDualFlag = false;
   ForgetFacts();
 
-  std::string name(fullName, strnlen(fullName, kTextSize - 1));
-  std::string firstText = name, secondText;
+  std::string firstText(fullName, strnlen(fullName, kTextSize - 1)), secondText;
   int mask1 = 0, mask2 = 0;
-  bool two = (m_nOptions & kDualDetection) && SplitDualName(name, &firstText, &secondText, &mask1, &mask2);
+  bool two = (m_nOptions & kDualDetection) && SplitDualName(firstText, &firstText, &secondText, &mask1, &mask2);
   if (two) {
     m_nameType[0] = MaskToType(mask1);
     m_nameType[1] = MaskToType(mask2);

@@ -124,6 +124,8 @@ class cNameProcessor : public cProcessor {
   int ScoreDualOrder(const Words& words);
 
   // two persons
+  // *first holds the full name on entry and may be fullName itself: the name is copied before
+  // *first is written.
   bool SplitDualName(const std::string& fullName, std::string* first, std::string* second, int* mask1, int* mask2);
   // Whether SplitDualName would surely find one person and change nothing but the tables'
   // current rows (which it leaves as the split would).
