@@ -47,6 +47,18 @@ void append(std::string& text, const std::string& word) {
 
 }  // namespace
 
+int cNameProcessor::KnownPhraseAt(cNameLookup& table, std::vector<KnownPhrase>& known, const Words& words, size_t i) {
+  if (&words != m_pPhraseWords || i >= known.size()) return PhraseAt(table, words, i);
+  KnownPhrase& phrase = known[i];
+  if (phrase.length < 0) {
+    phrase.length = PhraseAt(table, words, i);
+    if (phrase.length) phrase.row = table.GetCurrentRow();
+  } else if (phrase.length) {
+    table.SelectRow(phrase.row);  // as the search would leave it; a miss leaves the row alone
+  }
+  return phrase.length;
+}
+
 void cNameProcessor::Classify(const Words& words, int mode, std::string* classes, std::vector<int>* counts) {
   classes->clear();
   counts->clear();
@@ -61,7 +73,7 @@ void cNameProcessor::Classify(const Words& words, int mode, std::string* classes
     counts->push_back(wordCount);
   };
   for (size_t i = 0; i < words.size();) {
-    int length = PhraseAt(*m_dualIndicator, words, i);
+    int length = DualAt(words, i);
     if (length) {
       add('&', length);
       i += size_t(length);
@@ -70,7 +82,7 @@ void cNameProcessor::Classify(const Words& words, int mode, std::string* classes
     std::string w = bare(words[i]);
     char last = classes->empty() ? '\0' : classes->back();
     bool prefix = IsPrefix(w), first = IsFirst(w), lastName = IsLast(w);
-    int suffixLength = (!prefix && !first && !lastName && !IsInitial(w)) ? PhraseAt(*m_suffix, words, i) : 0;
+    int suffixLength = (!prefix && !first && !lastName && !IsInitial(w)) ? SuffixAt(words, i) : 0;
     if (suffixLength) {
       add('?', suffixLength);
       i += size_t(suffixLength);
@@ -176,10 +188,20 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
     ++i;
   }
   if (!replaced) words.swap(kept);
+  // From here on the words stay as they are.
+  struct KnownPhrasesOf {
+    cNameProcessor& processor;
+    KnownPhrasesOf(cNameProcessor& p, const Words& words) : processor(p) {
+      processor.m_pPhraseWords = &words;
+      processor.m_dualPhrases.assign(words.size(), KnownPhrase{-1, 0});
+      processor.m_suffixPhrases.assign(words.size(), KnownPhrase{-1, 0});
+    }
+    ~KnownPhrasesOf() { processor.m_pPhraseWords = nullptr; }
+  } knownPhrases(*this, words);
   // Words neither dropped nor replaced were all tried for an indicator above.
   bool indicator = false;
   if (replaced || dropped || joined)
-    for (size_t i = 0; i < words.size() && !indicator; ++i) indicator = PhraseAt(*m_dualIndicator, words, i) > 0;
+    for (size_t i = 0; i < words.size() && !indicator; ++i) indicator = DualAt(words, i) > 0;
   if (!indicator) {
     m_bDualFlag = false;
     return false;
@@ -233,7 +255,7 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
   std::vector<int> indicatorLength(n, 0);
   size_t firstIndicator = n, lastIndicator = n, secondIndicator = n;
   for (size_t i = 0; i < n;) {
-    int length = PhraseAt(*m_dualIndicator, words, i);
+    int length = DualAt(words, i);
     if (!length) {
       ++i;
       continue;
@@ -261,7 +283,7 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
   }
   auto isClosing = [&](size_t i) { return i >= boundary && !IsInitial(bare(words[i])) && !IsLNPrefix(bare(words[i])); };
   auto sharedSuffix = [&](size_t i, int* length) {
-    *length = PhraseAt(*m_suffix, words, i);
+    *length = SuffixAt(words, i);
     return *length && ColumnOf(*m_suffix, 4).empty();
   };
 
@@ -293,7 +315,7 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
       while (e < firstIndicator && IsLNPrefix(bare(words[e]))) ++e;
       if (e < firstIndicator) ++e;
       while (e < firstIndicator) {
-        int length = PhraseAt(*m_suffix, words, e);
+        int length = SuffixAt(words, e);
         if (length) {
           e += size_t(length);
           continue;
@@ -305,7 +327,7 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
       std::string shared;
       for (size_t i = 0; i < e && i < n; ++i) {
         int length = 0;
-        if (PhraseAt(*m_suffix, words, i) && !sharedSuffix(i, &length)) continue;
+        if (SuffixAt(words, i) && !sharedSuffix(i, &length)) continue;
         append(shared, words[i]);
       }
       *first = shared;
@@ -344,7 +366,7 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
     case 12: {
       size_t b = firstIndicator;
       int length = 0;
-      if (b > 1 && PhraseAt(*m_suffix, words, b - 1)) --b;
+      if (b > 1 && SuffixAt(words, b - 1)) --b;
       while (b > 1 && PassesLastNameRatio(bare(words[b - 1]))) --b;
       while (b > 1 && IsLNPrefix(bare(words[b - 1]))) --b;
       std::string shared;
@@ -353,7 +375,7 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
           i += size_t(indicatorLength[i]) - 1;
           continue;
         }
-        if (i < firstIndicator && PhraseAt(*m_suffix, words, i) && i >= b) {
+        if (i < firstIndicator && SuffixAt(words, i) && i >= b) {
           append(*first, words[i]);
           if (sharedSuffix(i, &length)) append(shared, words[i]);
           continue;

@@ -133,6 +133,17 @@ class cNameProcessor : public cProcessor {
   std::vector<bool> m_prefixReplaced;  // by prefix row: the title has a two-person form
   void Classify(const Words& words, int mode, std::string* classes, std::vector<int>* counts);
   bool SplitByCode(const Words& words, int code, std::string* first, std::string* second, int* mask1, int* mask2);
+  // The split asks each word of its final words of the same tables again and again: their
+  // PhraseAt answers (length and row) are kept while m_pPhraseWords is that word list.
+  struct KnownPhrase {
+    int32_t length;  // -1 until asked
+    int32_t row;
+  };
+  const Words* m_pPhraseWords = nullptr;
+  std::vector<KnownPhrase> m_dualPhrases, m_suffixPhrases;
+  int KnownPhraseAt(cNameLookup& table, std::vector<KnownPhrase>& known, const Words& words, size_t i);
+  int DualAt(const Words& words, size_t i) { return KnownPhraseAt(*m_dualIndicator, m_dualPhrases, words, i); }
+  int SuffixAt(const Words& words, size_t i) { return KnownPhraseAt(*m_suffix, m_suffixPhrases, words, i); }
 
   enum RatioState : uint8_t { kRatioUnknown, kNoRatio, kHasRatio };
   struct WordFacts {
