@@ -113,14 +113,45 @@ void cNameProcessor::Classify(const Words& words, int mode, std::string* classes
   }
 }
 
-bool cNameProcessor::SurelyOnePerson(const std::string& fullName) {
-  // The words as the split below takes them apart (separators made blanks); a '&' stands as a
-  // word of its own there, which this shortcut leaves to the full split.
+namespace {
+
+const std::array<bool, 256>& dualSeparatorTable() {
   static const auto separator = [] {
     std::array<bool, 256> table{};
     for (const char* c = kDualSeparators; *c; ++c) table[static_cast<unsigned char>(*c)] = true;
     return table;
   }();
+  return separator;
+}
+
+// The words of a full name for the split: the separators part them, and every '&' stands as a
+// word of its own.
+std::vector<std::string> DualWordsOf(const std::string& fullName) {
+  const std::array<bool, 256>& separator = dualSeparatorTable();
+  std::vector<std::string> words;
+  const char* text = fullName.c_str();
+  size_t size = strnlen(text, fullName.size());
+  for (size_t i = 0; i < size;) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (separator[c]) {
+      ++i;
+      continue;
+    }
+    size_t end = i + 1;
+    if (c != '&')
+      while (end < size && !separator[static_cast<unsigned char>(text[end])] && text[end] != '&') ++end;
+    words.emplace_back(text + i, end - i);
+    i = end;
+  }
+  return words;
+}
+
+}  // namespace
+
+bool cNameProcessor::SurelyOnePerson(const std::string& fullName) {
+  // The words as the split below takes them apart (separators made blanks); a '&' stands as a
+  // word of its own there, which this shortcut leaves to the full split.
+  const std::array<bool, 256>& separator = dualSeparatorTable();
   char text[kTextSize];
   size_t length = std::min(fullName.size(), size_t(kTextSize - 1));
   for (size_t i = 0; i < length; ++i) {
@@ -146,10 +177,7 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
     m_bDualFlag = false;
     return false;
   }
-  std::string buffer = fullName;
-  cProcessor::Normalize(&buffer[0], kDualSeparators);
-  buffer.resize(std::strlen(buffer.c_str()));
-  Words words = SplitWords(holdsConjunction(buffer) ? spacedConjunctions(buffer) : buffer);
+  Words words = DualWordsOf(fullName);
 
   // Indicators that mean nothing for the split ("ET AL") are dropped.
   Words kept;
