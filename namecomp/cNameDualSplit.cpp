@@ -17,6 +17,15 @@ std::string bare(std::string word) {
   return word;
 }
 
+// IsInitial of the word without its trailing commas.
+bool bareInitial(const std::string& word) {
+  size_t length = word.size();
+  while (length && word[length - 1] == ',') --length;
+  unsigned char first = length ? static_cast<unsigned char>(word[0]) : 0;
+  bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
+  return letter && (length == 1 || (length == 2 && word[1] == '.'));
+}
+
 bool holdsConjunction(const std::string& text) {
   for (char c : text)
     if (c == '&' || c == '+') return true;
@@ -59,6 +68,19 @@ int cNameProcessor::KnownPhraseAt(cNameLookup& table, std::vector<KnownPhrase>& 
   return phrase.length;
 }
 
+bool cNameProcessor::BareIn(const Words& words, size_t i, int bit) {
+  const std::string& word = words[i];
+  size_t length = word.size();
+  while (length && word[length - 1] == ',') --length;
+  if (&words != m_pPhraseWords || i >= m_bareWords.size()) return InTable(word.data(), length, bit);
+  KnownWord& known = m_bareWords[i];
+  if (!(known.asked & bit)) {
+    known.asked |= uint8_t(bit);
+    if (InTable(word.data(), length, bit)) known.found |= uint8_t(bit);
+  }
+  return (known.found & bit) != 0;
+}
+
 void cNameProcessor::Classify(const Words& words, int mode, std::string* classes, std::vector<int>* counts) {
   classes->clear();
   counts->clear();
@@ -79,16 +101,16 @@ void cNameProcessor::Classify(const Words& words, int mode, std::string* classes
       i += size_t(length);
       continue;
     }
-    std::string w = bare(words[i]);
     char last = classes->empty() ? '\0' : classes->back();
-    bool prefix = IsPrefix(w), first = IsFirst(w), lastName = IsLast(w);
-    int suffixLength = (!prefix && !first && !lastName && !IsInitial(w)) ? SuffixAt(words, i) : 0;
+    bool prefix = BareIn(words, i, kInPrefix), first = BareIn(words, i, kInFirst), lastName = BareIn(words, i, kInLast);
+    bool initial = bareInitial(words[i]);
+    int suffixLength = (!prefix && !first && !lastName && !initial) ? SuffixAt(words, i) : 0;
     if (suffixLength) {
       add('?', suffixLength);
       i += size_t(suffixLength);
       continue;
     }
-    if (IsInitial(w)) {
+    if (initial) {
       if (last != '?') add(last == 'F' || last == '\0' ? 'F' : '?', 1);
       ++i;
       continue;
@@ -223,6 +245,7 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
       processor.m_pPhraseWords = &words;
       processor.m_dualPhrases.assign(words.size(), KnownPhrase{-1, 0});
       processor.m_suffixPhrases.assign(words.size(), KnownPhrase{-1, 0});
+      processor.m_bareWords.assign(words.size(), KnownWord{0, 0});
     }
     ~KnownPhrasesOf() { processor.m_pPhraseWords = nullptr; }
   } knownPhrases(*this, words);
@@ -304,12 +327,14 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
   if (n > 0) {
     size_t b = n - 1;
     while (b > lastIndicatorEnd + 1 &&
-           (IsSuffix(bare(words[b])) || (IsInitial(bare(words[b])) && !IsLast(bare(words[b])))))
+           (BareIn(words, b, kInSuffix) || (bareInitial(words[b]) && !BareIn(words, b, kInLast))))
       --b;
-    while (b > lastIndicatorEnd + 1 && IsLNPrefix(bare(words[b - 1]))) --b;
+    while (b > lastIndicatorEnd + 1 && BareIn(words, b - 1, kInLNPrefix)) --b;
     boundary = b;
   }
-  auto isClosing = [&](size_t i) { return i >= boundary && !IsInitial(bare(words[i])) && !IsLNPrefix(bare(words[i])); };
+  auto isClosing = [&](size_t i) {
+    return i >= boundary && !bareInitial(words[i]) && !BareIn(words, i, kInLNPrefix);
+  };
   auto sharedSuffix = [&](size_t i, int* length) {
     *length = SuffixAt(words, i);
     return *length && ColumnOf(*m_suffix, 4).empty();
@@ -340,7 +365,7 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
     case 8: {
       // The shared surname leads: its particles, the surname, then suffixes and further surnames.
       size_t e = 0;
-      while (e < firstIndicator && IsLNPrefix(bare(words[e]))) ++e;
+      while (e < firstIndicator && BareIn(words, e, kInLNPrefix)) ++e;
       if (e < firstIndicator) ++e;
       while (e < firstIndicator) {
         int length = SuffixAt(words, e);
@@ -381,7 +406,7 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
           append(*first, words[i]);
         } else if (i > secondIndicator && secondIndicator < n) {
           append(*second, words[i]);
-        } else if (!afterName && IsPrefix(bare(words[i]))) {
+        } else if (!afterName && BareIn(words, i, kInPrefix)) {
           append(*second, words[i]);
         } else {
           afterName = true;
@@ -396,7 +421,7 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
       int length = 0;
       if (b > 1 && SuffixAt(words, b - 1)) --b;
       while (b > 1 && PassesLastNameRatio(bare(words[b - 1]))) --b;
-      while (b > 1 && IsLNPrefix(bare(words[b - 1]))) --b;
+      while (b > 1 && BareIn(words, b - 1, kInLNPrefix)) --b;
       std::string shared;
       for (size_t i = 0; i < n; ++i) {
         if (indicatorLength[i]) {
@@ -435,7 +460,6 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
       continue;
     }
     const std::string& word = words[i];
-    std::string w = bare(word);
     int suffixLength = 0;
     bool suffixShared = sharedSuffix(i, &suffixLength);
     auto toBoth = [&]() {
@@ -447,8 +471,8 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
       continue;
     }
     if (closed) {
-      if ((suffixLength && suffixShared) || (code != 3 && code != 13 && IsInitial(w)) ||
-          ((code == 3 || code == 13) && !IsInitial(w)))
+      if ((suffixLength && suffixShared) || (code != 3 && code != 13 && bareInitial(word)) ||
+          ((code == 3 || code == 13) && !bareInitial(word)))
         toBoth();
       continue;
     }
@@ -459,7 +483,7 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
         break;
       case 4:
       case 11:
-        if (!advanced && IsPrefix(w)) {
+        if (!advanced && BareIn(words, i, kInPrefix)) {
           append(*second, word);
         } else {
           advanced = true;
@@ -467,25 +491,26 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
         }
         break;
       case 5:
-        if (i < boundary && (IsPrefix(w) || IsInitial(w) || PassesFirstNameRatio(w))) {
+        if (i < boundary && (BareIn(words, i, kInPrefix) || bareInitial(word) || PassesFirstNameRatio(bare(word)))) {
           append(*second, word);
         } else if (i < boundary) {
-          if (!IsInitial(w) && (!suffixLength || suffixShared)) toBoth();
+          if (!bareInitial(word) && (!suffixLength || suffixShared)) toBoth();
         } else {
           append(*second, word);
           bool held = false;
+          std::string w = bare(word);
           for (const std::string& have : SplitWords(*first)) held = held || SameNoCase(bare(have), w);
           if (!held) append(*first, word);
         }
         break;
       default:  // 3 and 13: two indicators
         if (state == 1) {
-          if (IsPrefix(w)) append(*second, word);
+          if (BareIn(words, i, kInPrefix)) append(*second, word);
           else if (!firstOtherTaken) append(*first, word), firstOtherTaken = true;
         } else if (i < boundary) {
           if (code == 13 ? !suffixLength : true) {
             append(*second, word);
-            if (i > 0 && IsLNPrefix(bare(words[i - 1]))) append(*first, word);
+            if (i > 0 && BareIn(words, i - 1, kInLNPrefix)) append(*first, word);
           }
         } else {
           toBoth();

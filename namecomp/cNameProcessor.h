@@ -141,6 +141,12 @@ class cNameProcessor : public cProcessor {
   };
   const Words* m_pPhraseWords = nullptr;
   std::vector<KnownPhrase> m_dualPhrases, m_suffixPhrases;
+  // And the table answers of each of those words without its trailing commas.
+  struct KnownWord {
+    uint8_t asked, found;
+  };
+  std::vector<KnownWord> m_bareWords;
+  bool BareIn(const Words& words, size_t i, int bit);
   int KnownPhraseAt(cNameLookup& table, std::vector<KnownPhrase>& known, const Words& words, size_t i);
   int DualAt(const Words& words, size_t i) { return KnownPhraseAt(*m_dualIndicator, m_dualPhrases, words, i); }
   int SuffixAt(const Words& words, size_t i) { return KnownPhraseAt(*m_suffix, m_suffixPhrases, words, i); }
