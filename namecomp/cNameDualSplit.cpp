@@ -176,17 +176,23 @@ bool cNameProcessor::SurelyOnePerson(const std::string& fullName) {
   const std::array<bool, 256>& separator = dualSeparatorTable();
   char text[kTextSize];
   size_t length = std::min(fullName.size(), size_t(kTextSize - 1));
+  // Most names hold no word that begins as some indicator does: PhraseAt finds nothing there.
+  bool mayIndicate = false;
   for (size_t i = 0; i < length; ++i) {
     unsigned char c = static_cast<unsigned char>(fullName[i]);
     if (c == '&') return false;
     text[i] = separator[c] ? ' ' : char(c);
+    if (!mayIndicate && text[i] != ' ' && (i == 0 || text[i - 1] == ' '))
+      mayIndicate = m_dualIndicator->MayBeginKey(text + i);
   }
   text[length] = '\0';
+  if (!mayIndicate && !m_bPrefixesJoin) return true;
   cWordSpans words(text);
   // The same tables asked in the same order as the split: no indicator at all, and, when a
   // title can turn into one, no such title.
-  for (size_t i = 0; i < words.Count(); ++i)
-    if (PhraseAt(*m_dualIndicator, words, i)) return false;
+  if (mayIndicate)
+    for (size_t i = 0; i < words.Count(); ++i)
+      if (PhraseAt(*m_dualIndicator, words, i)) return false;
   if (!m_bPrefixesJoin) return true;
   for (size_t i = 0; i < words.Count(); ++i)
     if (PhraseAt(*m_prefix, words, i) && m_prefixReplaced[size_t(m_prefix->GetCurrentRow())]) return false;
