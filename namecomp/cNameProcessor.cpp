@@ -328,7 +328,6 @@ cNameProcessor::WordFacts& cNameProcessor::FactsOf(const char* w, size_t length,
   return *facts;
 }
 
-bool cNameProcessor::InTable(const std::string& w, int bit) { return (FactsOf(w, bit).found & bit) != 0; }
 
 bool cNameProcessor::Select(const std::string& w, int bit) {
   WordFacts& facts = FactsOf(w, bit);

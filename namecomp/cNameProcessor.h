@@ -82,7 +82,7 @@ class cNameProcessor : public cProcessor {
   // Table tests. The rules ask the same few words again and again, so each answer is kept for
   // the rest of the name; they leave no current row behind (read columns through Find).
   enum TableBit { kInPrefix = 1, kInFirst = 2, kInLast = 4, kInSuffix = 8, kInLNPrefix = 16, kInDual = 32 };
-  bool InTable(const std::string& w, int bit);
+  bool InTable(const std::string& w, int bit) { return InTable(w.data(), w.size(), bit); }
   // InTable, and the word's row made the table's current row when it is there.
   bool Select(const std::string& w, int bit);
   bool IsPrefix(const std::string& w) { return InTable(w, kInPrefix); }
@@ -161,7 +161,18 @@ class cNameProcessor : public cProcessor {
   };
   WordFacts& FactsOf(const std::string& w, int bit) { return FactsOf(w.data(), w.size(), bit); }
   WordFacts& FactsOf(const char* w, size_t length, int bit);
-  bool InTable(const char* w, size_t length, int bit) { return (FactsOf(w, length, bit).found & bit) != 0; }
+  bool InTable(const char* w, size_t length, int bit) {
+    // The word asked last, of a table asked before, is answered here.
+    if (m_nLastFacts < m_nFacts) {
+      const WordFacts& last = m_facts[m_nLastFacts];
+      if ((last.asked & bit) && last.word.size() == length) {
+        size_t i = 0;
+        while (i < length && last.word[i] == w[i]) ++i;
+        if (i == length) return (last.found & bit) != 0;
+      }
+    }
+    return (FactsOf(w, length, bit).found & bit) != 0;
+  }
   cNameLookup* TableOf(int bit);
   // The words asked of this name: the first m_nFacts entries (the others keep their strings'
   // room for the next name), found through m_factSlots by a hash of the word.
