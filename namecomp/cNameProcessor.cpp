@@ -256,12 +256,6 @@ cNameLookup* cNameProcessor::TableOf(int bit) {
 
 namespace {
 
-// A name's few words differ mostly in length and in their first and last characters.
-inline uint32_t wordHash(const char* w, size_t length) {
-  if (!length) return 0;
-  return uint32_t(length) * 31u + static_cast<unsigned char>(w[0]) * 7u + static_cast<unsigned char>(w[length - 1]);
-}
-
 inline bool sameBytes(const char* a, const char* b, size_t length) {
   for (size_t i = 0; i < length; ++i)
     if (a[i] != b[i]) return false;
@@ -273,26 +267,22 @@ inline bool sameBytes(const char* a, const char* b, size_t length) {
 void cNameProcessor::ForgetFacts() {
   m_nFacts = 0;
   m_nLastFacts = 0;
-  if (m_factSlots.empty()) m_factSlots.resize(64);
-  std::fill(m_factSlots.begin(), m_factSlots.end(), 0u);
 }
 
 cNameProcessor::WordFacts& cNameProcessor::FactsOf(const char* w, size_t length, int bit) {
   auto same = [&](const WordFacts& known) {
-    return known.word.size() == length && sameBytes(known.word.data(), w, length);
+    return known.word.size() == length && (!length || known.word[0] == w[0]) && sameBytes(known.word.data(), w, length);
   };
-  // The rules ask of one word several times in a row: the word asked last is tried first.
+  // The rules ask of one word several times in a row: the word asked last is tried first. A name
+  // has few words, so the others are searched in order.
   WordFacts* facts = nullptr;
   if (m_nLastFacts < m_nFacts && same(m_facts[m_nLastFacts])) {
     facts = &m_facts[m_nLastFacts];
   } else {
-    if (m_factSlots.empty()) ForgetFacts();
-    uint32_t mask = uint32_t(m_factSlots.size() - 1);
-    uint32_t slot = wordHash(w, length) & mask;
-    for (; m_factSlots[slot]; slot = (slot + 1) & mask)
-      if (same(m_facts[m_factSlots[slot] - 1])) {
-        m_nLastFacts = m_factSlots[slot] - 1;
-        facts = &m_facts[m_nLastFacts];
+    for (size_t e = 0; e < m_nFacts; ++e)
+      if (same(m_facts[e])) {
+        m_nLastFacts = e;
+        facts = &m_facts[e];
         break;
       }
     if (!facts) {
@@ -304,17 +294,6 @@ cNameProcessor::WordFacts& cNameProcessor::FactsOf(const char* w, size_t length,
       facts->ratioState = kRatioUnknown;
       facts->ratio = 0.0;
       m_nLastFacts = m_nFacts++;
-      m_factSlots[slot] = uint32_t(m_nFacts);
-      // At most half the slots in use: grow and place every entry again.
-      if (m_nFacts * 2 > m_factSlots.size()) {
-        m_factSlots.assign(m_factSlots.size() * 2, 0u);
-        mask = uint32_t(m_factSlots.size() - 1);
-        for (size_t e = 0; e < m_nFacts; ++e) {
-          uint32_t s = wordHash(m_facts[e].word.data(), m_facts[e].word.size()) & mask;
-          while (m_factSlots[s]) s = (s + 1) & mask;
-          m_factSlots[s] = uint32_t(e + 1);
-        }
-      }
     }
   }
   if (!(facts->asked & bit)) {

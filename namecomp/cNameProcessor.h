@@ -175,11 +175,10 @@ class cNameProcessor : public cProcessor {
   }
   cNameLookup* TableOf(int bit);
   // The words asked of this name: the first m_nFacts entries (the others keep their strings'
-  // room for the next name), found through m_factSlots by a hash of the word.
+  // room for the next name).
   std::vector<WordFacts> m_facts;
   size_t m_nFacts = 0;
   size_t m_nLastFacts = 0;  // the entry FactsOf answered last
-  std::vector<uint32_t> m_factSlots;  // entry + 1; 0 is empty
   void ForgetFacts();
 
   int m_nOptions;
