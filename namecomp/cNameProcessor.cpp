@@ -296,15 +296,17 @@ cNameProcessor::WordFacts& cNameProcessor::FactsOf(const char* w, size_t length,
       m_nLastFacts = m_nFacts++;
     }
   }
-  if (!(facts->asked & bit)) {
-    cNameLookup* table = TableOf(bit);
-    facts->asked |= uint8_t(bit);
-    if (table->Find(facts->word.c_str())) {
-      facts->found |= uint8_t(bit);
-      facts->rows[__builtin_ctz(unsigned(bit))] = table->GetCurrentRow();
-    }
-  }
+  if (!(facts->asked & bit)) Ask(*facts, bit);
   return *facts;
+}
+
+void cNameProcessor::Ask(WordFacts& facts, int bit) {
+  cNameLookup* table = TableOf(bit);
+  facts.asked |= uint8_t(bit);
+  if (table->Find(facts.word.c_str())) {
+    facts.found |= uint8_t(bit);
+    facts.rows[__builtin_ctz(unsigned(bit))] = table->GetCurrentRow();
+  }
 }
 
 
@@ -320,10 +322,13 @@ bool cNameProcessor::IsApostropheName(const std::string& letter, const std::stri
 }
 
 bool cNameProcessor::Ratio(const std::string& w, double* ratio) {
-  bool first = Select(w, kInFirst);
-  bool last = Select(w, kInLast);
-  // The word's rows are the tables' current rows now, as they would be after reading them.
-  WordFacts& facts = FactsOf(w, kInLast);
+  // Both tables asked, the given names' first; the word's rows made their current rows, as they
+  // would be after reading them.
+  WordFacts& facts = FactsOf(w, kInFirst);
+  if (!(facts.asked & kInLast)) Ask(facts, kInLast);
+  bool first = (facts.found & kInFirst) != 0, last = (facts.found & kInLast) != 0;
+  if (first) m_firstName->SelectRow(facts.rows[__builtin_ctz(unsigned(kInFirst))]);
+  if (last) m_lastName->SelectRow(facts.rows[__builtin_ctz(unsigned(kInLast))]);
   if (facts.ratioState == kRatioUnknown) {
     std::string text;
     if (first) text = ColumnOf(*m_firstName, 6);

@@ -161,6 +161,7 @@ class cNameProcessor : public cProcessor {
   };
   WordFacts& FactsOf(const std::string& w, int bit) { return FactsOf(w.data(), w.size(), bit); }
   WordFacts& FactsOf(const char* w, size_t length, int bit);
+  void Ask(WordFacts& facts, int bit);  // the table of the bit, of the word
   bool InTable(const char* w, size_t length, int bit) {
     // The word asked last, of a table asked before, is answered here.
     if (m_nLastFacts < m_nFacts) {
