@@ -102,7 +102,14 @@ void cNameProcessor::Classify(const Words& words, int mode, std::string* classes
       continue;
     }
     char last = classes->empty() ? '\0' : classes->back();
-    bool prefix = BareIn(words, i, kInPrefix), first = BareIn(words, i, kInFirst), lastName = BareIn(words, i, kInLast);
+    // The three tables asked in this order, of the word without its trailing commas.
+    size_t bareLength = words[i].size();
+    while (bareLength && words[i][bareLength - 1] == ',') --bareLength;
+    WordFacts& facts = FactsOf(words[i].data(), bareLength, kInPrefix);
+    if (!(facts.asked & kInFirst)) Ask(facts, kInFirst);
+    if (!(facts.asked & kInLast)) Ask(facts, kInLast);
+    bool prefix = (facts.found & kInPrefix) != 0, first = (facts.found & kInFirst) != 0,
+         lastName = (facts.found & kInLast) != 0;
     bool initial = bareInitial(words[i]);
     int suffixLength = (!prefix && !first && !lastName && !initial) ? SuffixAt(words, i) : 0;
     if (suffixLength) {
