@@ -118,10 +118,14 @@ class cNameProcessor : public cProcessor {
   void ParseByType(int type, const std::string& text, Person* person);
 
   // scoring
+  // A name's words with each table's answer kept by word index (cNameScoringWords.h).
+  class ScoringWords;
   int Decide(const Scores& scores, int primaryMask) const;
-  void ApplyRuleTable(const Words& words, int mask, Scores* scores);
-  bool RunTest(int test, const Words& words, int mask, Scores* scores, bool* keepGoing);
+  void ApplyRuleTable(ScoringWords& words, int mask, Scores* scores);
+  bool RunTest(int test, ScoringWords& words, int mask, Scores* scores, bool* keepGoing);
   int ScoreDualOrder(const Words& words);
+  // Word i of from, in capitals and without apostrophes, as the rule table reads it.
+  void AddRuleWord(ScoringWords* to, ScoringWords& from, size_t i);
 
   // two persons
   // *first holds the full name on entry and may be fullName itself: the name is copied before
