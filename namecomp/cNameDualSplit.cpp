@@ -188,19 +188,20 @@ bool cNameProcessor::SurelyOnePerson(const std::string& fullName) {
   // The words as the split below takes them apart (separators made blanks); a '&' stands as a
   // word of its own there, which this shortcut leaves to the full split.
   const std::array<bool, 256>& separator = dualSeparatorTable();
-  char text[kTextSize];
+  const char* name = fullName.data();
   size_t length = std::min(fullName.size(), size_t(kTextSize - 1));
+  if (std::memchr(name, '&', length)) return false;
   // Most names hold no word that begins as some indicator does: PhraseAt finds nothing there.
-  bool mayIndicate = false;
-  for (size_t i = 0; i < length; ++i) {
-    unsigned char c = static_cast<unsigned char>(fullName[i]);
-    if (c == '&') return false;
-    text[i] = separator[c] ? ' ' : char(c);
-    if (!mayIndicate && text[i] != ' ' && (i == 0 || text[i - 1] == ' '))
-      mayIndicate = m_dualIndicator->MayBeginKey(text + i);
+  bool mayIndicate = false, afterSeparator = true;
+  for (size_t i = 0; i < length && !mayIndicate; ++i) {
+    bool isSeparator = separator[static_cast<unsigned char>(name[i])];
+    if (!isSeparator && afterSeparator) mayIndicate = m_dualIndicator->MayBeginKey(name + i);
+    afterSeparator = isSeparator;
   }
-  text[length] = '\0';
   if (!mayIndicate && !m_bPrefixesJoin) return true;
+  char text[kTextSize];
+  for (size_t i = 0; i < length; ++i) text[i] = separator[static_cast<unsigned char>(name[i])] ? ' ' : name[i];
+  text[length] = '\0';
   cWordSpans words(text);
   // The same tables asked in the same order as the split: no indicator at all, and, when a
   // title can turn into one, no such title.
