@@ -207,7 +207,7 @@ void cNameProcessor::SetCharTables(cCharTables* tables) {
 
 const bool* cNameProcessor::SeparatorTable(const char* separators) {
   SeparatorSet& set = m_separatorSet;
-  if (set.source != separators || set.text != separators) {
+  if (set.source != separators || std::strcmp(set.text.c_str(), separators) != 0) {
     set.source = separators;
     set.text = separators;
     std::fill(std::begin(set.member), std::end(set.member), false);
