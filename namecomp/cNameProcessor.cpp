@@ -235,6 +235,16 @@ void cNameProcessor::Normalize(char* text, const char* separators) {
   *out = '\0';
 }
 
+const std::string& cNameProcessor::UpperInto(const std::string& text, std::string* upper) const {
+  // As UpperText, into a string that keeps its room.
+  upper->assign(text);
+  for (char& c : *upper) {
+    unsigned char u = static_cast<unsigned char>(c);
+    c = m_pCharTables ? char(m_pCharTables->m_upper[u]) : (u >= 'a' && u <= 'z' ? char(u - 32) : c);
+  }
+  return *upper;
+}
+
 int cNameProcessor::MaskToType(int mask) {
   if (mask & 0xF) return kFullOrder;
   if (mask & 0x70) return kInverseOrder;
@@ -374,7 +384,11 @@ int cNameProcessor::ParseName(const char* fullName) {
   m_bDualFlag = false;
   ForgetFacts();
 
-  std::string firstText(fullName, strnlen(fullName, kTextSize - 1)), secondText;
+  // The texts keep their room from name to name.
+  std::string& firstText = m_personText[0];
+  std::string& secondText = m_personText[1];
+  firstText.assign(fullName, strnlen(fullName, kTextSize - 1));
+  secondText.clear();
   int mask1 = 0, mask2 = 0;
   bool two = (m_nOptions & kDualDetection) && SplitDualName(firstText, &firstText, &secondText, &mask1, &mask2);
   if (two) {
@@ -383,7 +397,7 @@ int cNameProcessor::ParseName(const char* fullName) {
   } else {
     int mask = m_nPrimaryMask;
     if (mask & 0x3E)
-      m_nameType[0] = MaskToType(ScoreNameOrder(UpperText(m_pCharTables, firstText), mask));
+      m_nameType[0] = MaskToType(ScoreNameOrder(UpperInto(firstText, &m_upperText), mask));
     else
       m_nameType[0] = MaskToType(mask);
   }

@@ -194,6 +194,8 @@ class cNameProcessor : public cProcessor {
   bool m_bPrefixesJoin;  // some title's two-person form holds a join its own words lack
 
   Person m_parts[2];  // parsed in place: the strings keep their room from name to name
+  std::string m_personText[2], m_upperText;  // the texts of the persons, and the first in capitals
+  const std::string& UpperInto(const std::string& text, std::string* upper) const;
   uint8_t m_bitmap[3];
   std::string m_pattern, m_profile;
   // The scoring message of the last parse, kept as its words until GetMessage writes it.
