@@ -155,9 +155,9 @@ const std::array<bool, 256>& dualSeparatorTable() {
 
 // The words of a full name for the split: the separators part them, and every '&' stands as a
 // word of its own.
-std::vector<std::string> DualWordsOf(const std::string& fullName) {
+void DualWordsOf(const std::string& fullName, std::vector<std::string>& words) {
   const std::array<bool, 256>& separator = dualSeparatorTable();
-  std::vector<std::string> words;
+  words.clear();
   const char* text = fullName.c_str();
   size_t size = strnlen(text, fullName.size());
   // Room for every word at once: a word starts where a separator or a '&' ends one.
@@ -179,7 +179,6 @@ std::vector<std::string> DualWordsOf(const std::string& fullName) {
     words.emplace_back(text + i, end - i);
     i = end;
   }
-  return words;
 }
 
 }  // namespace
@@ -220,10 +219,13 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
     m_bDualFlag = false;
     return false;
   }
-  Words words = DualWordsOf(fullName);
+  // The word lists keep their room from name to name.
+  Words& words = m_splitWords;
+  DualWordsOf(fullName, words);
 
   // Indicators that mean nothing for the split ("ET AL") are dropped.
-  Words kept;
+  Words& kept = m_keptWords;
+  kept.clear();
   kept.reserve(words.size());
   bool dropped = false, joined = false;
   for (size_t i = 0; i < words.size();) {
@@ -288,8 +290,8 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   } attempts[] = {{b, b}, {d, d}, {kFullOrder, 15}};
   for (const Attempt& attempt : attempts) {
     if (!attempt.mask) continue;
-    std::string classes;
-    std::vector<int> counts;
+    std::string& classes = m_classes;
+    std::vector<int>& counts = m_groupCounts;
     Classify(words, attempt.mode, &classes, &counts);
     int code = 0, matched = 0;
     if (!m_patterns->Find(classes.c_str(), counts.data(), attempt.mask, &code, &matched)) continue;
@@ -308,8 +310,8 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   }
   if (!b) return false;
   m_bDualFlag = true;
-  std::string classes;
-  std::vector<int> counts;
+  std::string& classes = m_classes;
+  std::vector<int>& counts = m_groupCounts;
   Classify(words, b, &classes, &counts);
   m_pattern = classes.substr(0, cDualPatternTable::kPatternWidth);
   int indicators = 0;
@@ -324,7 +326,8 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
                                  int* mask2) {
   if (code <= 0 || code >= 14) return false;
   size_t n = words.size();
-  std::vector<int> indicatorLength(n, 0);
+  std::vector<int>& indicatorLength = m_indicatorLengths;
+  indicatorLength.assign(n, 0);
   size_t firstIndicator = n, lastIndicator = n, secondIndicator = n;
   for (size_t i = 0; i < n;) {
     int length = DualAt(words, i);

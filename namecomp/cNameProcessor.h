@@ -150,6 +150,10 @@ class cNameProcessor : public cProcessor {
     uint8_t asked, found;
   };
   std::vector<KnownWord> m_bareWords;
+  // The split's work lists, which keep their room from name to name.
+  Words m_splitWords, m_keptWords;
+  std::string m_classes;
+  std::vector<int> m_groupCounts, m_indicatorLengths;
   bool BareIn(const Words& words, size_t i, int bit);
   int KnownPhraseAt(cNameLookup& table, std::vector<KnownPhrase>& known, const Words& words, size_t i);
   int DualAt(const Words& words, size_t i) { return KnownPhraseAt(*m_dualIndicator, m_dualPhrases, words, i); }
