@@ -116,7 +116,17 @@ inline __attribute__((always_inline)) bool plainColumnNumber(const char* c, size
 
 }  // namespace
 
-cNameProcessor::ScoringWords::Word::Word(const char* characters, size_t length) : text(characters, length) {
+cNameProcessor::ScoringWords::Word::Word(const char* characters, size_t length, bool copy)
+    : data(characters), size(length) {
+  if (copy) {
+    char* to = own;
+    if (length > sizeof own) {
+      spill.reset(new char[length]);
+      to = spill.get();
+    }
+    if (length) std::memcpy(to, characters, length);
+    data = to;
+  }
   // One letter, alone or with a period (IsInitial).
   unsigned char first = length ? static_cast<unsigned char>(characters[0]) : 0;
   bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
@@ -142,13 +152,13 @@ void cNameProcessor::ScoringWords::Push(Word* word) {
   ++m_count;
 }
 
-void cNameProcessor::ScoringWords::Add(const char* text, size_t length) {
+void cNameProcessor::ScoringWords::Make(const char* text, size_t length, bool copy) {
   Word* word;
   if (m_inlineUsed < kInlineWords) {
-    word = new (reinterpret_cast<Word*>(m_inline) + m_inlineUsed) Word(text, length);
+    word = new (reinterpret_cast<Word*>(m_inline) + m_inlineUsed) Word(text, length, copy);
     ++m_inlineUsed;
   } else {
-    m_more.push_back(std::make_unique<Word>(text, length));
+    m_more.push_back(std::make_unique<Word>(text, length, copy));
     word = m_more.back().get();
   }
   Push(word);
@@ -179,10 +189,10 @@ cNameLookup& cNameProcessor::ScoringWords::SmallTable(int bit) const {
 void cNameProcessor::ScoringWords::Ask(Word& word, int bit) {
   word.asked = uint8_t(word.asked | bit);
   // A word no key of a small table begins as is settled without the processor's cache.
-  if (bit != kInFirst && bit != kInLast && !SmallTable(bit).MayBeginKey(word.text.c_str())) return;
+  if (bit != kInFirst && bit != kInLast && !SmallTable(bit).MayBeginKey(word.Start())) return;
   // What the processor's cache knows of the word comes along: the other tables it was asked of
   // already, and the word's rows in the two big tables for the frequency and ratio columns.
-  const WordFacts& facts = m_processor.FactsOf(word.text, bit);
+  const WordFacts& facts = m_processor.FactsOf(word.data, word.size, bit);
   word.asked = uint8_t(word.asked | facts.asked);
   word.found = uint8_t(word.found | facts.found);
   if (facts.found & kInFirst) word.rows[0] = facts.rows[__builtin_ctz(unsigned(kInFirst))];
@@ -199,8 +209,8 @@ int cNameProcessor::ScoringWords::LongestPhrase(int bit, size_t i) {
     int longest = std::max(1, int(table.GetKeyWordMaximum()));
     int k = std::min(longest, int(m_count - i));
     if (k == 1) return In(i, bit) ? 1 : 0;
-    const std::string& start = Text(i);
-    if (!table.MayBeginKey(start.c_str())) return 0;
+    std::string_view start = Text(i);
+    if (!table.MayBeginKey(m_items[i]->Start())) return 0;
     if (!table.MayStartPhrase(start.data(), start.size())) return In(i, bit) ? 1 : 0;
     size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
     size_t fits = 0, length = 0;

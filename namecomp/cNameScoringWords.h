@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cNameProcessor.h"
@@ -28,13 +29,16 @@ class cNameProcessor::ScoringWords {
   ScoringWords& operator=(const ScoringWords&) = delete;
   ~ScoringWords();
 
-  void Add(const char* text, size_t length);
-  void Add(const std::string& text) { Add(text.data(), text.size()); }
+  // A word made here (copied into the list).
+  void Add(const char* text, size_t length) { Make(text, length, true); }
+  void Add(std::string_view text) { Make(text.data(), text.size(), true); }
+  // A word of a text that outlives the list, kept where it stands.
+  void AddInPlace(const char* text, size_t length) { Make(text, length, false); }
   // Word i of the other list, which must outlive this one.
   void AddKnown(const ScoringWords& other, size_t i);
 
   size_t Count() const { return m_count; }
-  const std::string& Text(size_t i) const { return m_items[i]->text; }
+  std::string_view Text(size_t i) const { return {m_items[i]->data, m_items[i]->size}; }
   bool IsInitial(size_t i) const { return m_items[i]->initial; }
   // Whether the table of the bit (TableBit) holds the word.
   bool In(size_t i, int bit) {
@@ -63,15 +67,22 @@ class cNameProcessor::ScoringWords {
  private:
   enum RatioKnown : uint8_t { kRatioNotRead, kRatioMissing, kRatioRead };
   struct Word {
-    Word(const char* characters, size_t length);
-    std::string text;
+    Word(const char* characters, size_t length, bool copy);
+    // The word's text: where it stands in the caller's text, or in own (spill when longer).
+    const char* data;
+    size_t size;
     uint8_t asked = 0, found = 0;  // table bits
     bool initial;
     RatioKnown ratioKnown = kRatioNotRead;
     int32_t phrase[2] = {-1, -1};  // PhraseAt of the prefix and suffix tables, -1 until asked
     int32_t rows[2] = {-1, -1};    // the word's rows in the given-name and surname tables
     double ratio = 0;
+    char own[24];
+    std::unique_ptr<char[]> spill;
+    // For the tables' first-character tests, which read a NUL-ended text: its first character.
+    const char* Start() const { return size ? data : ""; }
   };
+  void Make(const char* text, size_t length, bool copy);
   void Ask(Word& word, int bit);
   // Where a frequency or ratio column of the table's row begins, and its width.
   enum { kFirstFrequency, kFirstRatio, kLastFrequency, kLastRatio };
