@@ -177,19 +177,8 @@ void cNameProcessor::ScoringWords::FindColumns() {
   m_processor.m_bScoringColumnsKnown = true;
 }
 
-cNameLookup& cNameProcessor::ScoringWords::SmallTable(int bit) const {
-  switch (bit) {
-    case kInPrefix: return *m_processor.m_prefix;
-    case kInSuffix: return *m_processor.m_suffix;
-    case kInLNPrefix: return *m_processor.m_lnPrefix;
-    default: return *m_processor.m_dualIndicator;
-  }
-}
-
 void cNameProcessor::ScoringWords::Ask(Word& word, int bit) {
   word.asked = uint8_t(word.asked | bit);
-  // A word no key of a small table begins as is settled without the processor's cache.
-  if (bit != kInFirst && bit != kInLast && !SmallTable(bit).MayBeginKey(word.Start())) return;
   // What the processor's cache knows of the word comes along: the other tables it was asked of
   // already, and the word's rows in the two big tables for the frequency and ratio columns.
   const WordFacts& facts = m_processor.FactsOf(word.data, word.size, bit);

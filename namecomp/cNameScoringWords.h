@@ -43,7 +43,13 @@ class cNameProcessor::ScoringWords {
   // Whether the table of the bit (TableBit) holds the word.
   bool In(size_t i, int bit) {
     Word& word = *m_items[i];
-    if (!(word.asked & bit)) Ask(word, bit);
+    if (!(word.asked & bit)) {
+      // A word no key of a small table begins as is settled without the processor's cache.
+      if (bit != kInFirst && bit != kInLast && !SmallTable(bit).MayBeginKey(word.Start()))
+        word.asked = uint8_t(word.asked | bit);
+      else
+        Ask(word, bit);
+    }
     return (word.found & bit) != 0;
   }
   // PhraseAt over these words, for the prefix or the suffix table.
@@ -83,6 +89,7 @@ class cNameProcessor::ScoringWords {
     const char* Start() const { return size ? data : ""; }
   };
   void Make(const char* text, size_t length, bool copy);
+  // Asks the processor's cache (the word's first character may begin a key of the table).
   void Ask(Word& word, int bit);
   // Where a frequency or ratio column of the table's row begins, and its width.
   enum { kFirstFrequency, kFirstRatio, kLastFrequency, kLastRatio };
@@ -94,7 +101,14 @@ class cNameProcessor::ScoringWords {
   }
   void FindColumns();
   // The table of a bit other than kInFirst and kInLast.
-  cNameLookup& SmallTable(int bit) const;
+  cNameLookup& SmallTable(int bit) const {
+    switch (bit) {
+      case kInPrefix: return *m_processor.m_prefix;
+      case kInSuffix: return *m_processor.m_suffix;
+      case kInLNPrefix: return *m_processor.m_lnPrefix;
+      default: return *m_processor.m_dualIndicator;
+    }
+  }
   int LongestPhrase(int bit, size_t i);
   void ReadRatio(size_t i);
   void Push(Word* word);
