@@ -116,28 +116,6 @@ inline __attribute__((always_inline)) bool plainColumnNumber(const char* c, size
 
 }  // namespace
 
-cNameProcessor::ScoringWords::Word::Word(const char* characters, size_t length, bool copy)
-    : data(characters), size(length) {
-  if (copy) {
-    char* to = own;
-    if (length > sizeof own) {
-      spill.reset(new char[length]);
-      to = spill.get();
-    }
-    if (length) std::memcpy(to, characters, length);
-    data = to;
-  }
-  // One letter, alone or with a period (IsInitial).
-  unsigned char first = length ? static_cast<unsigned char>(characters[0]) : 0;
-  bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
-  initial = letter && (length == 1 || (length == 2 && characters[1] == '.'));
-}
-
-cNameProcessor::ScoringWords::~ScoringWords() {
-  Word* inlineWords = reinterpret_cast<Word*>(m_inline);
-  for (size_t i = 0; i < m_inlineUsed; ++i) inlineWords[i].~Word();
-}
-
 void cNameProcessor::ScoringWords::Push(Word* word) {
   if (m_count == kInlineWords) {
     m_longItems.assign(m_shortItems, m_shortItems + kInlineWords);
@@ -152,14 +130,24 @@ void cNameProcessor::ScoringWords::Push(Word* word) {
   ++m_count;
 }
 
-void cNameProcessor::ScoringWords::Make(const char* text, size_t length, bool copy) {
+void cNameProcessor::ScoringWords::MakeElsewhere(const char* text, size_t length, bool copy) {
+  if (copy && length > sizeof(Word::own)) {
+    m_spills.emplace_back(new char[length]);
+    std::memcpy(m_spills.back().get(), text, length);
+    text = m_spills.back().get();
+    copy = false;
+  }
   Word* word;
   if (m_inlineUsed < kInlineWords) {
-    word = new (reinterpret_cast<Word*>(m_inline) + m_inlineUsed) Word(text, length, copy);
+    word = new (reinterpret_cast<Word*>(m_inline) + m_inlineUsed) Word(text, length);
     ++m_inlineUsed;
   } else {
-    m_more.push_back(std::make_unique<Word>(text, length, copy));
+    m_more.push_back(std::make_unique<Word>(text, length));
     word = m_more.back().get();
+  }
+  if (copy && length) {
+    std::memcpy(word->own, text, length);
+    word->data = word->own;
   }
   Push(word);
 }

@@ -13,9 +13,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <new>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "cNameProcessor.h"
@@ -27,7 +30,6 @@ class cNameProcessor::ScoringWords {
   explicit ScoringWords(cNameProcessor& processor) : m_processor(processor) {}
   ScoringWords(const ScoringWords&) = delete;
   ScoringWords& operator=(const ScoringWords&) = delete;
-  ~ScoringWords();
 
   // A word made here (copied into the list).
   void Add(const char* text, size_t length) { Make(text, length, true); }
@@ -73,8 +75,13 @@ class cNameProcessor::ScoringWords {
  private:
   enum RatioKnown : uint8_t { kRatioNotRead, kRatioMissing, kRatioRead };
   struct Word {
-    Word(const char* characters, size_t length, bool copy);
-    // The word's text: where it stands in the caller's text, or in own (spill when longer).
+    Word(const char* characters, size_t length) : data(characters), size(length) {
+      // One letter, alone or with a period (IsInitial).
+      unsigned char first = length ? static_cast<unsigned char>(characters[0]) : 0;
+      bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
+      initial = letter && (length == 1 || (length == 2 && characters[1] == '.'));
+    }
+    // The word's text: where it stands in the caller's text, in own, or in the list's spills.
     const char* data;
     size_t size;
     uint8_t asked = 0, found = 0;  // table bits
@@ -84,11 +91,25 @@ class cNameProcessor::ScoringWords {
     int32_t rows[2] = {-1, -1};    // the word's rows in the given-name and surname tables
     double ratio = 0;
     char own[24];
-    std::unique_ptr<char[]> spill;
     // For the tables' first-character tests, which read a NUL-ended text: its first character.
     const char* Start() const { return size ? data : ""; }
   };
-  void Make(const char* text, size_t length, bool copy);
+  // Words are left where they are when the list ends: they own nothing.
+  static_assert(std::is_trivially_destructible<Word>::value, "a scoring word owns nothing");
+  void Make(const char* text, size_t length, bool copy) {
+    if (m_inlineUsed < kInlineWords && m_count < kInlineWords && (!copy || length <= sizeof(Word::own))) {
+      Word* word = new (reinterpret_cast<Word*>(m_inline) + m_inlineUsed++) Word(text, length);
+      if (copy && length) {
+        std::memcpy(word->own, text, length);
+        word->data = word->own;
+      }
+      m_shortItems[m_count++] = word;
+      return;
+    }
+    MakeElsewhere(text, length, copy);
+  }
+  // Make for a word past the inline room or too long for its own characters.
+  void MakeElsewhere(const char* text, size_t length, bool copy);
   // Asks the processor's cache (the word's first character may begin a key of the table).
   void Ask(Word& word, int bit);
   // Where a frequency or ratio column of the table's row begins, and its width.
@@ -119,6 +140,7 @@ class cNameProcessor::ScoringWords {
   alignas(Word) unsigned char m_inline[kInlineWords * sizeof(Word)];
   size_t m_inlineUsed = 0;
   std::vector<std::unique_ptr<Word>> m_more;
+  std::vector<std::unique_ptr<char[]>> m_spills;  // the copied texts too long for a word's own
   // The list's words in order, its own and the ones it shares.
   Word* m_shortItems[kInlineWords];
   std::vector<Word*> m_longItems;
