@@ -420,3 +420,29 @@ TEST_F(NameParser, FrequencyAndRatioColumnsReadAsNumbersWhateverTheirText) {
 }
 
 }  // namespace
+
+namespace {
+
+// Words the scoring copies (without their apostrophes, or joined to a particle) score alike
+// whether they are short or longer than a word keeps in place.
+TEST_F(NameParser, CopiedScoringWordsOfAnyLengthScoreAlike) {
+  start();
+  struct Case {
+    const char* full;
+    const char* bitmap;
+    const char* type;
+  } cases[] = {
+      {"JOHN O'SMITH", "[3f,00,00]", "1"},
+      {"JOHN O'SMITHERSONWORTHINGTONSHIREHAMPTON", "[3f,00,00]", "1"},
+      {"MARY JOHN VAN SMITH", "[03,3f,00]", "1"},
+      {"MARY JOHN VAN SMITHERSONWORTHINGTONSHIREHAMPTON", "[03,3f,00]", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    parse(c.full);
+    EXPECT_EQ(debug("QuillonBitmap"), c.bitmap);
+    EXPECT_EQ(debug("QuillonNameType1"), c.type);
+  }
+}
+
+}  // namespace
