@@ -116,17 +116,13 @@ inline __attribute__((always_inline)) bool plainColumnNumber(const char* c, size
 
 }  // namespace
 
-void cNameProcessor::ScoringWords::Push(Word* word) {
+void cNameProcessor::ScoringWords::PushElsewhere(Word* word) {
   if (m_count == kInlineWords) {
     m_longItems.assign(m_shortItems, m_shortItems + kInlineWords);
     m_items = nullptr;
   }
-  if (m_count >= kInlineWords) {
-    m_longItems.push_back(word);
-    m_items = m_longItems.data();
-  } else {
-    m_shortItems[m_count] = word;
-  }
+  m_longItems.push_back(word);
+  m_items = m_longItems.data();
   ++m_count;
 }
 
@@ -152,7 +148,6 @@ void cNameProcessor::ScoringWords::MakeElsewhere(const char* text, size_t length
   Push(word);
 }
 
-void cNameProcessor::ScoringWords::AddKnown(const ScoringWords& other, size_t i) { Push(other.m_items[i]); }
 
 void cNameProcessor::ScoringWords::FindColumns() {
   static const int kColumns[4] = {4, 6, 2, 5};
@@ -250,8 +245,7 @@ void cNameProcessor::ScoringWords::ReadRatio(size_t i) {
   }
 }
 
-bool cNameProcessor::ScoringWords::Frequency(size_t i, int bit, long* frequency) {
-  if (!In(i, bit)) return false;
+long cNameProcessor::ScoringWords::ReadFrequency(size_t i, int bit) {
   bool first = bit == kInFirst;
   const cLookup& table = first ? *m_processor.m_firstName : *m_processor.m_lastName;
   int32_t row = m_items[i]->rows[first ? 0 : 1];
@@ -261,15 +255,12 @@ bool cNameProcessor::ScoringWords::Frequency(size_t i, int bit, long* frequency)
   bool empty;
   size_t width;
   const char* start = ColumnStart(table, first ? kFirstFrequency : kLastFrequency, row, &width);
-  if (plainColumnNumber(start, width, &digits, &decimals, &empty) && !decimals) {
-    *frequency = long(digits);  // an empty column reads as 0 too
-    return true;
-  }
+  // An empty column reads as 0 too.
+  if (plainColumnNumber(start, width, &digits, &decimals, &empty) && !decimals) return long(digits);
   const char* text;
   size_t length;
   rowColumn(table, row, n, &text, &length);
-  *frequency = readInteger(text, length);
-  return true;
+  return readInteger(text, length);
 }
 
 }  // namespace proclib

@@ -37,7 +37,7 @@ class cNameProcessor::ScoringWords {
   // A word of a text that outlives the list, kept where it stands.
   void AddInPlace(const char* text, size_t length) { Make(text, length, false); }
   // Word i of the other list, which must outlive this one.
-  void AddKnown(const ScoringWords& other, size_t i);
+  void AddKnown(const ScoringWords& other, size_t i) { Push(other.m_items[i]); }
 
   size_t Count() const { return m_count; }
   std::string_view Text(size_t i) const { return {m_items[i]->data, m_items[i]->size}; }
@@ -70,7 +70,11 @@ class cNameProcessor::ScoringWords {
   }
   // The frequency column of the word's row in the given-name or surname table (kInFirst,
   // kInLast), when the table holds the word.
-  bool Frequency(size_t i, int bit, long* frequency);
+  bool Frequency(size_t i, int bit, long* frequency) {
+    if (!In(i, bit)) return false;
+    *frequency = ReadFrequency(i, bit);
+    return true;
+  }
 
  private:
   enum RatioKnown : uint8_t { kRatioNotRead, kRatioMissing, kRatioRead };
@@ -132,7 +136,14 @@ class cNameProcessor::ScoringWords {
   }
   int LongestPhrase(int bit, size_t i);
   void ReadRatio(size_t i);
-  void Push(Word* word);
+  void Push(Word* word) {
+    if (m_count < kInlineWords)
+      m_shortItems[m_count++] = word;
+    else
+      PushElsewhere(word);
+  }
+  void PushElsewhere(Word* word);
+  long ReadFrequency(size_t i, int bit);
 
   enum { kInlineWords = 16 };
   cNameProcessor& m_processor;
