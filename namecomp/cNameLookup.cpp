@@ -25,6 +25,10 @@ constexpr std::array<unsigned char, 256> identityTable() {
 constexpr std::array<unsigned char, 256> kIdentityTable = identityTable();
 const unsigned char* const kIdentity = kIdentityTable.data();
 
+// The key tables of a key map not built yet: no table's key tables are here.
+const char kUnbuiltKeyMapMark = 0;
+const cCharTables* const kUnbuiltKeyMap = reinterpret_cast<const cCharTables*>(&kUnbuiltKeyMapMark);
+
 }  // namespace
 
 size_t cKeyIndex::TrimmedLength(const char* key, size_t width) {
@@ -54,7 +58,7 @@ cKeyIndex::cKeyIndex(const cLookup& table) : m_mask(0) {
       duplicate = std::memcmp(table.GetRow(m_slots[slot].row - 1), key, size_t(width)) == 0;
       if (!duplicate) slot = (slot + 1) & m_mask;
     }
-    if (!duplicate) m_slots[slot] = Slot{row + 1, hash, uint32_t(length)};  // the first of equal keys answers
+    if (!duplicate) m_slots[slot] = Slot{Head(padded.data()), row + 1, uint32_t(length)};  // the first of equal keys answers
     const char* blank = static_cast<const char*>(std::memchr(key, ' ', length));
     if (blank) {
       std::string start(key, size_t(blank - key));
@@ -74,39 +78,12 @@ bool cKeyIndex::StartsPhrase(const char* word, size_t length, const unsigned cha
   return false;
 }
 
-uint32_t cKeyIndex::Hash(const char* key, size_t length) {
-  // Eight characters at a time (the zeros after the key complete the last eight): the keys are
-  // short and asked for dozens of times a name.
-  uint64_t hash = 0x9E3779B97F4A7C15ull ^ length;
-  for (size_t i = 0; i < length; i += 8) {
-    uint64_t chunk;
-    std::memcpy(&chunk, key + i, 8);
-    hash = (hash ^ chunk) * 0xFF51AFD7ED558CCDull;
-    hash ^= hash >> 32;
-  }
-  return uint32_t(hash ^ (hash >> 17));
-}
-
-int32_t cKeyIndex::Find(const cLookup& table, char* key, size_t length) const {
-  if (m_slots.empty()) return -1;
-  length = TrimmedLength(key, length);
-  // A row whose trimmed key is the key begins with the same character and has its length.
-  if (length && !(m_lengths[static_cast<unsigned char>(key[0])] & LengthBit(length))) return -1;
-  std::memset(key + length, 0, kHashPadding);
-  uint32_t hash = Hash(key, length);
-  // A row whose key without its trailing blanks is the key, byte for byte.
-  for (uint32_t slot = hash & m_mask; m_slots[slot].row; slot = (slot + 1) & m_mask) {
-    const Slot& candidate = m_slots[slot];
-    if (candidate.hash != hash || candidate.length != length) continue;
-    if (std::memcmp(table.GetRow(candidate.row - 1), key, length) == 0) return candidate.row - 1;
-  }
-  return -1;
-}
-
 cNameLookup::cNameLookup(const cLookup& table, std::shared_ptr<const cKeyIndex> index, std::unique_ptr<cLookup> owned)
     : cLookup(table), m_owned(std::move(owned)), m_index(std::move(index)) {
   if (!m_index) m_index = std::make_shared<cKeyIndex>(table);
-  m_key.assign(size_t(GetColumnWidth(1)) + cKeyIndex::kHashPadding, '\0');
+  if (m_nRowCount > 0 && GetColumnWidth(1) > 0) m_nKeyWidth = size_t(GetColumnWidth(1));
+  m_key.assign(m_nKeyWidth + cKeyIndex::kHashPadding, '\0');
+  m_pKeyMapTables = kUnbuiltKeyMap;
 }
 
 bool cNameLookup::MayStartPhrase(const char* word, size_t length) {
@@ -135,38 +112,58 @@ void cNameLookup::BuildKeyMap() {
     m_keyMap[c] = uint16_t(kept ? 0x100 | upper[translated] : 0);
   }
   m_pKeyMapTables = m_pKeyTables;
-  m_bKeyMapKnown = true;
 }
 
 bool cNameLookup::Find(const char* key) {
-  int width = GetColumnWidth(1);
-  if (!key || m_nRowCount <= 0 || width <= 0) return false;
-  // The key through the key map; a key longer than the key column is never there.
-  char* work = m_key.data();
-  if (!m_bKeyMapKnown || m_pKeyMapTables != m_pKeyTables) BuildKeyMap();
-  const uint16_t* map = m_keyMap;
+  if (!key || !m_nKeyWidth) return false;
+  if (m_pKeyMapTables != m_pKeyTables) BuildKeyMap();
+  const unsigned char* c = reinterpret_cast<const unsigned char*>(key);
   // The folded key begins with the first character that is kept: no key begins with it, no key
   // is found.
-  uint16_t first = map[static_cast<unsigned char>(key[0])];
-  if (key[0] && (first >> 8) && !m_index->AnyKeyStartsWith(static_cast<unsigned char>(first))) return false;
-  const size_t limit = size_t(width);
-  size_t used = 0, length = 0;
-  for (; key[length]; ++length) {
-    if (length == limit) return false;
-    uint16_t mapped = map[static_cast<unsigned char>(key[length])];
+  if (FirstRulesOut(c[0])) return false;
+  // The key through the key map; a key longer than the key column is never there.
+  const uint16_t* map = m_keyMap;
+  const unsigned char* stop = c + m_nKeyWidth;
+  char* work = m_key.data();
+  size_t used = 0;
+  for (; *c; ++c) {
+    if (c == stop) return false;
+    uint16_t mapped = map[*c];
     work[used] = char(mapped);
     used += mapped >> 8;
   }
-  work[used] = '\0';
-  bool endsInPeriod = used > 1 && work[used - 1] == '.';
+  return FindMapped(used);
+}
+
+bool cNameLookup::Find(const char* key, size_t length) {
+  if (!key || !m_nKeyWidth || length > m_nKeyWidth) return false;
+  if (m_pKeyMapTables != m_pKeyTables) BuildKeyMap();
+  const unsigned char* c = reinterpret_cast<const unsigned char*>(key);
+  if (length && FirstRulesOut(c[0])) return false;
+  const uint16_t* map = m_keyMap;
+  char* work = m_key.data();
+  size_t used = 0;
+  for (size_t i = 0; i < length; ++i) {
+    uint16_t mapped = map[c[i]];
+    work[used] = char(mapped);
+    used += mapped >> 8;
+  }
+  return FindMapped(used);
+}
+
+bool cNameLookup::FindMapped(size_t used) {
+  char* work = m_key.data();
   auto search = [&](size_t keyLength) {
-    int32_t row = m_index->Find(*this, work, keyLength);
+    while (keyLength > 0 && work[keyLength - 1] == ' ') --keyLength;
+    std::memset(work + keyLength, 0, cKeyIndex::kHashPadding);
+    int32_t row = m_index->FindTrimmed(*this, work, keyLength);
     if (row < 0) return false;
     m_nCurrentRow = row;
     return true;
   };
   // As cLookup::Find: a key ending in a period is tried with it when the table has such keys,
   // then without it.
+  bool endsInPeriod = used > 1 && work[used - 1] == '.';
   if (m_bKeyPeriod && endsInPeriod && search(used)) return true;
   if (endsInPeriod) --used;
   return search(used);

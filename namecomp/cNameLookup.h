@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +26,27 @@ class cKeyIndex {
   // The first row whose key column equals the key of length characters padded with blanks, or
   // -1; length is at most the key column's width and kHashPadding bytes after the key's text
   // are the index's to write.
-  int32_t Find(const cLookup& table, char* key, size_t length) const;
+  int32_t Find(const cLookup& table, char* key, size_t length) const {
+    while (length > 0 && key[length - 1] == ' ') --length;
+    std::memset(key + length, 0, kHashPadding);
+    return FindTrimmed(table, key, length);
+  }
+  // The same for a key without trailing blanks whose kHashPadding bytes after its text are
+  // zeros.
+  int32_t FindTrimmed(const cLookup& table, const char* key, size_t length) const {
+    // A row whose trimmed key is the key begins with the same character and has its length.
+    if (m_slots.empty() || (length && !(m_lengths[static_cast<unsigned char>(key[0])] & LengthBit(length)))) return -1;
+    uint64_t head = Head(key);
+    for (uint32_t slot = Hash(key, length) & m_mask;; slot = (slot + 1) & m_mask) {
+      const Slot& candidate = m_slots[slot];
+      if (!candidate.row) return -1;
+      // The first eight characters (zeros after a shorter key) settle most keys without
+      // reading the row.
+      if (candidate.head == head && candidate.length == length &&
+          (length <= 8 || std::memcmp(table.GetRow(candidate.row - 1) + 8, key + 8, length - 8) == 0))
+        return candidate.row - 1;
+    }
+  }
   // Whether some key holds more than one word and its first word is the folded word (the
   // word's characters mapped through upper).
   bool StartsPhrase(const char* word, size_t length, const unsigned char* upper) const;
@@ -33,13 +54,28 @@ class cKeyIndex {
   bool AnyKeyStartsWith(unsigned char c) const { return m_lengths[c] != 0; }
 
  private:
+  static uint64_t Head(const char* key) {
+    uint64_t head;
+    std::memcpy(&head, key, 8);
+    return head;
+  }
   // Over the key without its trailing blanks, so that a padded key and its unpadded text agree;
-  // the kHashPadding bytes after them are zeros.
-  static uint32_t Hash(const char* key, size_t length);
+  // the kHashPadding bytes after them are zeros. Eight characters at a time (the zeros complete
+  // the last eight): the keys are short and asked for dozens of times a name.
+  static uint32_t Hash(const char* key, size_t length) {
+    uint64_t hash = 0x9E3779B97F4A7C15ull ^ length;
+    for (size_t i = 0; i < length; i += 8) {
+      uint64_t chunk;
+      std::memcpy(&chunk, key + i, 8);
+      hash = (hash ^ chunk) * 0xFF51AFD7ED558CCDull;
+      hash ^= hash >> 32;
+    }
+    return uint32_t(hash ^ (hash >> 17));
+  }
   static size_t TrimmedLength(const char* key, size_t width);
   struct Slot {
-    int32_t row;  // row + 1; 0 is empty
-    uint32_t hash;
+    uint64_t head;  // the key's first eight characters, zeros after a shorter key
+    int32_t row;    // row + 1; 0 is empty
     uint32_t length;  // of the row's key without its trailing blanks
   };
   std::vector<Slot> m_slots;
@@ -58,10 +94,12 @@ class cNameLookup : public cLookup {
   cNameLookup(const cLookup& table, std::shared_ptr<const cKeyIndex> index, std::unique_ptr<cLookup> owned = nullptr);
 
   bool Find(const char* key);
+  // Find of the key's length characters (none of them NUL), which need not end in a NUL.
+  bool Find(const char* key, size_t length);
   // False when no key begins as the text does (no key begins with its first kept character),
   // so that neither the text nor a phrase starting with it is found.
   bool MayBeginKey(const char* text) {
-    if (!m_bKeyMapKnown || m_pKeyMapTables != m_pKeyTables) BuildKeyMap();
+    if (m_pKeyMapTables != m_pKeyTables) BuildKeyMap();
     uint16_t first = m_keyMap[static_cast<unsigned char>(text[0])];
     return !text[0] || !(first >> 8) || m_index->AnyKeyStartsWith(static_cast<unsigned char>(first));
   }
@@ -74,17 +112,25 @@ class cNameLookup : public cLookup {
  private:
   std::unique_ptr<cLookup> m_owned;
   std::shared_ptr<const cKeyIndex> m_index;
+  // The key column's width; 0 when the table has no rows or no key column (nothing is found).
+  size_t m_nKeyWidth = 0;
   std::vector<char> m_key;  // key width + kHashPadding
   // Whether the key tables (m_pWordwiseTables when known) fold a phrase as its words one by
   // one, blanks kept.
   const cCharTables* m_pWordwiseTables = nullptr;
   bool m_bWordwiseKnown = false, m_bWordwise = false;
   // What Find makes of each key character: bit 8 set when kept, the low byte its folded form;
-  // built for the key tables m_pKeyMapTables.
+  // built for the key tables m_pKeyMapTables (a tables pointer no table has until built).
   void BuildKeyMap();
   uint16_t m_keyMap[256];
-  const cCharTables* m_pKeyMapTables = nullptr;
-  bool m_bKeyMapKnown = false;
+  const cCharTables* m_pKeyMapTables;
+  // Find once the key is mapped into m_key: used characters, the period rule.
+  bool FindMapped(size_t used);
+  // Whether the key's first character rules out every key (MayBeginKey's test).
+  bool FirstRulesOut(unsigned char c) const {
+    uint16_t first = m_keyMap[c];
+    return c && (first >> 8) && !m_index->AnyKeyStartsWith(static_cast<unsigned char>(first));
+  }
 };
 
 }  // namespace proclib
