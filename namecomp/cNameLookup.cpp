@@ -29,6 +29,35 @@ const unsigned char* const kIdentity = kIdentityTable.data();
 const char kUnbuiltKeyMapMark = 0;
 const cCharTables* const kUnbuiltKeyMap = reinterpret_cast<const cCharTables*>(&kUnbuiltKeyMapMark);
 
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+// The count (1 to 8) characters at text as the low bytes of a word, zeros above, reading no
+// character past them.
+inline uint64_t LoadUpTo8(const unsigned char* text, size_t count) {
+  uint64_t word = 0;
+  if (count == 8) {
+    std::memcpy(&word, text, 8);
+  } else if (count >= 4) {
+    // Two overlapping four-character reads; the overlap holds the same characters.
+    uint32_t low, high;
+    std::memcpy(&low, text, 4);
+    std::memcpy(&high, text + count - 4, 4);
+    word = uint64_t(low) | (uint64_t(high) << (8 * (count - 4)));
+  } else if (count) {
+    word = uint64_t(text[0]) | (uint64_t(text[count / 2]) << (8 * (count / 2))) | (uint64_t(text[count - 1]) << (8 * (count - 1)));
+  }
+  return word;
+}
+
+inline void StoreEight(char* target, uint64_t word) { std::memcpy(target, &word, 8); }
+
+// a-z made capitals in eight characters below 128 (the sums carry into no neighbour).
+inline uint64_t AsciiCapitals(uint64_t word) {
+  uint64_t fromA = word + 0x1F1F1F1F1F1F1F1Full;  // high bit: at least 'a'
+  uint64_t pastZ = word + 0x0505050505050505ull;  // high bit: past 'z'
+  return word ^ (((fromA & ~pastZ) & kHighBits) >> 2);
+}
+
 }  // namespace
 
 size_t cKeyIndex::TrimmedLength(const char* key, size_t width) {
@@ -39,6 +68,8 @@ size_t cKeyIndex::TrimmedLength(const char* key, size_t width) {
 cKeyIndex::cKeyIndex(const cLookup& table) : m_mask(0) {
   int rows = table.GetRowCount();
   int width = table.GetColumnWidth(1);
+  // One empty slot for a table without rows: every probe ends there.
+  m_slots.assign(1, Slot{0, 0, 0});
   if (rows <= 0 || width <= 0) return;
   uint32_t size = 16;
   while (size < uint32_t(rows) * 2) size *= 2;
@@ -66,6 +97,17 @@ cKeyIndex::cKeyIndex(const cLookup& table) : m_mask(0) {
         m_phraseStarts.push_back(start);
     }
   }
+}
+
+int32_t cKeyIndex::FindLong(const cLookup& table, const char* key, size_t length) const {
+  uint64_t head = Head(key);
+  for (uint32_t slot = Hash(key, length) & m_mask; m_slots[slot].row; slot = (slot + 1) & m_mask) {
+    const Slot& candidate = m_slots[slot];
+    if (candidate.head == head && candidate.length == length &&
+        std::memcmp(table.GetRow(candidate.row - 1) + 8, key + 8, length - 8) == 0)
+      return candidate.row - 1;
+  }
+  return -1;
 }
 
 bool cKeyIndex::StartsPhrase(const char* word, size_t length, const unsigned char* upper) const {
@@ -111,62 +153,80 @@ void cNameLookup::BuildKeyMap() {
     bool kept = translated || !m_pKeyTables;
     m_keyMap[c] = uint16_t(kept ? 0x100 | upper[translated] : 0);
   }
+  bool same = true, capitals = true;
+  for (int c = 1; c < 128; ++c) {
+    int capital = c >= 'a' && c <= 'z' ? c - 32 : c;
+    same = same && m_keyMap[c] == (0x100 | c);
+    capitals = capitals && m_keyMap[c] == (0x100 | capital);
+  }
+  m_asciiMap = same ? kAsciiSame : (capitals ? kAsciiCapitals : kAsciiOneByOne);
   m_pKeyMapTables = m_pKeyTables;
 }
 
-bool cNameLookup::Find(const char* key) {
-  if (!key || !m_nKeyWidth) return false;
-  if (m_pKeyMapTables != m_pKeyTables) BuildKeyMap();
-  const unsigned char* c = reinterpret_cast<const unsigned char*>(key);
-  // The folded key begins with the first character that is kept: no key begins with it, no key
-  // is found.
-  if (FirstRulesOut(c[0])) return false;
-  // The key through the key map; a key longer than the key column is never there.
-  const uint16_t* map = m_keyMap;
-  const unsigned char* stop = c + m_nKeyWidth;
+size_t cNameLookup::MapKey(const unsigned char* key, size_t length) {
+  // Eight plain ASCII characters at a time where the map allows, the rest one by one.
   char* work = m_key.data();
-  size_t used = 0;
-  for (; *c; ++c) {
-    if (c == stop) return false;
-    uint16_t mapped = map[*c];
+  size_t used = 0, done = 0;
+  if (m_asciiMap != kAsciiOneByOne) {
+    bool capitals = m_asciiMap == kAsciiCapitals;
+    while (done < length) {
+      size_t count = std::min<size_t>(8, length - done);
+      uint64_t chunk = LoadUpTo8(key + done, count);
+      if (chunk & kHighBits) break;
+      StoreEight(work + used, capitals ? AsciiCapitals(chunk) : chunk);
+      used += count;
+      done += count;
+    }
+  }
+  const uint16_t* map = m_keyMap;
+  for (; done < length; ++done) {
+    uint16_t mapped = map[key[done]];
     work[used] = char(mapped);
     used += mapped >> 8;
   }
-  return FindMapped(used);
+  return used;
 }
 
-bool cNameLookup::Find(const char* key, size_t length) {
-  if (!key || !m_nKeyWidth || length > m_nKeyWidth) return false;
-  if (m_pKeyMapTables != m_pKeyTables) BuildKeyMap();
-  const unsigned char* c = reinterpret_cast<const unsigned char*>(key);
-  if (length && FirstRulesOut(c[0])) return false;
-  const uint16_t* map = m_keyMap;
+bool cNameLookup::SearchWork(size_t length) { return SearchWorkInline(length); }
+
+inline bool cNameLookup::SearchWorkInline(size_t length) {
   char* work = m_key.data();
-  size_t used = 0;
-  for (size_t i = 0; i < length; ++i) {
-    uint16_t mapped = map[c[i]];
-    work[used] = char(mapped);
-    used += mapped >> 8;
-  }
-  return FindMapped(used);
+  while (length > 0 && work[length - 1] == ' ') --length;
+  StoreEight(work + length, 0);
+  int32_t row = m_index->FindTrimmed(*this, work, length);
+  if (row < 0) return false;
+  m_nCurrentRow = row;
+  return true;
 }
 
-bool cNameLookup::FindMapped(size_t used) {
-  char* work = m_key.data();
-  auto search = [&](size_t keyLength) {
-    while (keyLength > 0 && work[keyLength - 1] == ' ') --keyLength;
-    std::memset(work + keyLength, 0, cKeyIndex::kHashPadding);
-    int32_t row = m_index->FindTrimmed(*this, work, keyLength);
-    if (row < 0) return false;
-    m_nCurrentRow = row;
-    return true;
-  };
+inline bool cNameLookup::FindWorkInline(size_t used) {
   // As cLookup::Find: a key ending in a period is tried with it when the table has such keys,
   // then without it.
-  bool endsInPeriod = used > 1 && work[used - 1] == '.';
-  if (m_bKeyPeriod && endsInPeriod && search(used)) return true;
-  if (endsInPeriod) --used;
-  return search(used);
+  if (used > 1 && m_key[used - 1] == '.') {
+    if (m_bKeyPeriod && SearchWork(used)) return true;
+    --used;
+  }
+  return SearchWorkInline(used);
+}
+
+bool cNameLookup::FindWork(size_t used) { return FindWorkInline(used); }
+
+bool cNameLookup::Find(const char* key, size_t length) {
+  // A key longer than the key column is never there; the empty key is the rare case.
+  if (length - 1 >= m_nKeyWidth) return length == 0 && key && m_nKeyWidth && FindWork(0);
+  if (m_pKeyMapTables != m_pKeyTables) BuildKeyMap();
+  const unsigned char* c = reinterpret_cast<const unsigned char*>(key);
+  // A word of up to eight plain ASCII characters, most keys asked, is mapped at once.
+  uint64_t chunk = length <= 8 && m_asciiMap != kAsciiOneByOne ? LoadUpTo8(c, length) : kHighBits;
+  if (chunk & kHighBits) {
+    // The folded key begins with the first character that is kept: no key begins with it, no
+    // key is found (the index tells as much of a key mapped at once).
+    if (FirstRulesOut(c[0])) return false;
+    return FindWork(MapKey(c, length));
+  }
+  if (m_asciiMap == kAsciiCapitals) chunk = AsciiCapitals(chunk);
+  StoreEight(m_key.data(), chunk);
+  return FindWorkInline(length);
 }
 
 }  // namespace proclib

@@ -35,16 +35,15 @@ class cKeyIndex {
   // zeros.
   int32_t FindTrimmed(const cLookup& table, const char* key, size_t length) const {
     // A row whose trimmed key is the key begins with the same character and has its length.
-    if (m_slots.empty() || (length && !(m_lengths[static_cast<unsigned char>(key[0])] & LengthBit(length)))) return -1;
+    if ((length && !(m_lengths[static_cast<unsigned char>(key[0])] & LengthBit(length)))) return -1;
+    if (length > 8) return FindLong(table, key, length);
+    // A key of up to eight characters is its first eight characters (zeros after it) and its
+    // length: the row itself is not read.
     uint64_t head = Head(key);
     for (uint32_t slot = Hash(key, length) & m_mask;; slot = (slot + 1) & m_mask) {
       const Slot& candidate = m_slots[slot];
       if (!candidate.row) return -1;
-      // The first eight characters (zeros after a shorter key) settle most keys without
-      // reading the row.
-      if (candidate.head == head && candidate.length == length &&
-          (length <= 8 || std::memcmp(table.GetRow(candidate.row - 1) + 8, key + 8, length - 8) == 0))
-        return candidate.row - 1;
+      if (candidate.head == head && candidate.length == length) return candidate.row - 1;
     }
   }
   // Whether some key holds more than one word and its first word is the folded word (the
@@ -73,6 +72,8 @@ class cKeyIndex {
     return uint32_t(hash ^ (hash >> 17));
   }
   static size_t TrimmedLength(const char* key, size_t width);
+  // FindTrimmed of a key of more than eight characters.
+  int32_t FindLong(const cLookup& table, const char* key, size_t length) const;
   struct Slot {
     uint64_t head;  // the key's first eight characters, zeros after a shorter key
     int32_t row;    // row + 1; 0 is empty
@@ -93,8 +94,10 @@ class cNameLookup : public cLookup {
   // view. A null index is built here.
   cNameLookup(const cLookup& table, std::shared_ptr<const cKeyIndex> index, std::unique_ptr<cLookup> owned = nullptr);
 
-  bool Find(const char* key);
-  // Find of the key's length characters (none of them NUL), which need not end in a NUL.
+  // The key's row as cLookup::Find finds it (same key folding, same period rule).
+  bool Find(const char* key) { return key && Find(key, std::strlen(key)); }
+  // Find of the key's length characters (none of them NUL), which need not end in a NUL: a
+  // word of a longer text is asked without being copied.
   bool Find(const char* key, size_t length);
   // False when no key begins as the text does (no key begins with its first kept character),
   // so that neither the text nor a phrase starting with it is found.
@@ -124,8 +127,20 @@ class cNameLookup : public cLookup {
   void BuildKeyMap();
   uint16_t m_keyMap[256];
   const cCharTables* m_pKeyMapTables;
-  // Find once the key is mapped into m_key: used characters, the period rule.
-  bool FindMapped(size_t used);
+  // What the key map does to the characters 1 to 127, so that eight of them are mapped at once:
+  // keeps each as it is, keeps each with a-z made capitals, or neither (one by one).
+  enum AsciiMap : uint8_t { kAsciiOneByOne, kAsciiSame, kAsciiCapitals };
+  AsciiMap m_asciiMap = kAsciiOneByOne;
+  // The key's characters through the key map into m_key; the count kept.
+  size_t MapKey(const unsigned char* key, size_t length);
+  // Whether the key of used characters in m_key (with kHashPadding bytes free after it) is
+  // there, by the period rule, its row then the current row.
+  bool FindWork(size_t used);
+  bool FindWorkInline(size_t used);  // the same, in the common path of Find
+  // The key of length characters in m_key, its trailing blanks left out, is there: its row is
+  // then the current row.
+  bool SearchWork(size_t length);
+  bool SearchWorkInline(size_t length);
   // Whether the key's first character rules out every key (MayBeginKey's test).
   bool FirstRulesOut(unsigned char c) const {
     uint16_t first = m_keyMap[c];
