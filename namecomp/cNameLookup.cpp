@@ -95,6 +95,7 @@ cKeyIndex::cKeyIndex(const cLookup& table) : m_mask(0) {
       std::string start(key, size_t(blank - key));
       if (std::find(m_phraseStarts.begin(), m_phraseStarts.end(), start) == m_phraseStarts.end())
         m_phraseStarts.push_back(start);
+      m_phraseStartLengths[static_cast<unsigned char>(key[0])] |= LengthBit(start.size());
     }
   }
 }
@@ -111,6 +112,8 @@ int32_t cKeyIndex::FindLong(const cLookup& table, const char* key, size_t length
 }
 
 bool cKeyIndex::StartsPhrase(const char* word, size_t length, const unsigned char* upper) const {
+  // Most words begin no phrase: their first character and length tell.
+  if (length && !(m_phraseStartLengths[upper[static_cast<unsigned char>(word[0])]] & LengthBit(length))) return false;
   for (const std::string& start : m_phraseStarts) {
     if (start.size() != length) continue;
     size_t i = 0;

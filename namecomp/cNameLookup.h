@@ -82,6 +82,7 @@ class cKeyIndex {
   std::vector<Slot> m_slots;
   uint32_t m_mask;
   std::vector<std::string> m_phraseStarts;  // first words of the keys of several words
+  uint64_t m_phraseStartLengths[256] = {};  // their lengths by their first character, as m_lengths
   // By a key's first character, the lengths of the keys without their trailing blanks (bit n
   // for length n, bit 63 for 63 and more): most words asked of a small table are settled here.
   uint64_t m_lengths[256] = {};
