@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "NameCasing.h"
+#include "NameRow.h"
 #include "NameTables.h"
 #include "NameText.h"
 #include "cCharTables.h"
@@ -27,29 +29,35 @@ void cCaseNameProcessor::SetCharTables(cCharTables* tables) {
 
 void cCaseNameProcessor::CaseNamePart(char* text, int kind) {
   if (!*text || !m_pCharTables) return;
-  for (unsigned char* c = reinterpret_cast<unsigned char*>(text); *c; ++c) *c = m_pCharTables->m_upper[*c];
+  // Whether the text is still the one plain word it was, so that it holds no lone "a".
+  bool oneWord = false;
   switch (kind) {
     case kPrefixPart:
-      MixedCase(text, 0);
-      ReplaceWordsByColumn(text, kWorkSize, *m_prefix, 4);
+      oneWord = CapitalsMixedCaseName(*m_pCharTables, text, 0);
+      if (ReplaceNameWords(text, kWorkSize, *m_prefix, 4)) oneWord = false;
       break;
     case kFirstPart:
     case kMiddlePart:
-      MixedCase(text, 0);
-      ReplaceWordsByColumn(text, kWorkSize, *m_firstName, 5);
+      oneWord = CapitalsMixedCaseName(*m_pCharTables, text, 0);
+      if (ReplaceNameWords(text, kWorkSize, *m_firstName, 5)) oneWord = false;
       break;
     case kSuffixPart:
-      MixedCase(text, 1);
-      ReplaceWordsByColumn(text, kWorkSize, *m_suffix, 5);
+      oneWord = CapitalsMixedCaseName(*m_pCharTables, text, 1);
+      if (ReplaceNameWords(text, kWorkSize, *m_suffix, 5)) oneWord = false;
       break;
     case kLastPart: {
-      MixedCase(text, 0);
-      ReplaceWordsByColumn(text, kWorkSize, *m_lnPrefix, 2);
-      if (!std::strchr(text, ' ')) {
+      oneWord = CapitalsMixedCaseName(*m_pCharTables, text, 0);
+      if (ReplaceNameWords(text, kWorkSize, *m_lnPrefix, 2)) oneWord = false;
+      if (oneWord || !std::strchr(text, ' ')) {
         // One word (the usual last name): its row's cased form, when it has one, is the text.
         if (*text && m_lastName->MayBeginKey(text) && m_lastName->Find(text)) {
-          std::string cased = ColumnOf(*m_lastName, 4);
-          if (!cased.empty()) CopyBounded(text, cased.c_str(), kWorkSize);
+          TextRange cased = ColumnRange(*m_lastName, 4);
+          if (!cased.Empty()) {
+            size_t length = cased.length < size_t(kWorkSize) - 1 ? cased.length : size_t(kWorkSize) - 1;
+            std::memcpy(text, cased.text, length);
+            text[length] = '\0';
+            oneWord = false;
+          }
         }
         break;
       }
@@ -80,9 +88,12 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind) {
       break;
     }
     default:
+      // Another kind is only put in capitals.
+      for (unsigned char* c = reinterpret_cast<unsigned char*>(text); *c; ++c) *c = m_pCharTables->m_upper[*c];
       break;
   }
   // A word "a" alone becomes "A" (the text is rebuilt only then).
+  if (oneWord) return;
   bool lonelyA = false;
   for (const char* c = text; *c && !lonelyA; ++c)
     lonelyA = *c == 'a' && (c == text || c[-1] == ' ') && (c[1] == ' ' || !c[1]);

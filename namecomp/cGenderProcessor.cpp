@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "NameRow.h"
 #include "NameTables.h"
 #include "NameText.h"
 #include "cCharTables.h"
@@ -55,15 +56,28 @@ char cGenderProcessor::DecideCode(char code) const {
   return ' ';
 }
 
-char cGenderProcessor::Decide(const std::string& firstName) { return DecideWords(SplitWords(firstName)); }
+char cGenderProcessor::Decide(const std::string& firstName) { return DecideWords(cWordSpans(firstName.c_str())); }
 
-char cGenderProcessor::DecideWords(const std::vector<std::string>& words) {
-  for (std::string word : words) {
-    if (m_pCharTables)
-      for (char& c : word) c = char(m_pCharTables->m_fold[static_cast<unsigned char>(c)]);
-    if (!m_firstName->Find(word.c_str())) continue;
-    std::string code = ColumnOf(*m_firstName, 2);
-    char letter = DecideCode(code.empty() ? ' ' : code[0]);
+char cGenderProcessor::DecideWords(const cWordSpans& words) {
+  char folded[64];
+  for (size_t w = 0; w < words.Count(); ++w) {
+    const char* word = words.Text(w);
+    size_t length = words.Length(w);
+    bool found;
+    if (length < sizeof folded) {
+      for (size_t i = 0; i < length; ++i)
+        folded[i] = m_pCharTables ? char(m_pCharTables->m_fold[static_cast<unsigned char>(word[i])]) : word[i];
+      folded[length] = '\0';
+      found = FindWord(*m_firstName, folded, length);
+    } else {
+      std::string longWord(word, length);
+      if (m_pCharTables)
+        for (char& c : longWord) c = char(m_pCharTables->m_fold[static_cast<unsigned char>(c)]);
+      found = m_firstName->Find(longWord.c_str());
+    }
+    if (!found) continue;
+    TextRange code = ColumnRange(*m_firstName, 2);
+    char letter = DecideCode(code.Empty() ? ' ' : code.text[0]);
     if (letter != ' ') return letter;
   }
   return ' ';
@@ -102,56 +116,75 @@ char cGenderProcessor::SuffixTitle(char* suffix, char* prefix, bool rewrite) {
 }
 
 int cGenderProcessor::CorrectFirstName(const std::string& firstName) {
-  return CorrectWords(firstName, SplitWords(firstName));
+  m_corrected = firstName;
+  return CorrectWords(firstName.c_str(), firstName.size(), cWordSpans(firstName.c_str()));
 }
 
-int cGenderProcessor::CorrectWords(const std::string& firstName, const std::vector<std::string>& source) {
-  m_corrected = firstName;
+int cGenderProcessor::CorrectWords(const char* firstName, size_t length, const cWordSpans& source) {
   if (!(m_nOptions & kSpellingCorrection)) return 0;
-  bool hasCapitals = false, hasSmall = false;
-  for (char c : firstName) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (m_pCharTables && m_pCharTables->m_upper[u] != u) hasSmall = true;
-    if (m_pCharTables && m_pCharTables->m_lower[u] != u) hasCapitals = true;
+  // The small fix table first: it refuses most words at once, and a name none of whose words
+  // it knows is only its words joined by single blanks.
+  bool anyFix = false;
+  for (size_t w = 0; w < source.Count() && !anyFix; ++w) anyFix = FindWord(*m_firstNameFix, source.Text(w), source.Length(w));
+  if (!anyFix) {
+    // Then the corrected text is the name itself unless its blanks are not single ones.
+    bool joined = source.Count() == 0 ? length == 0 : source.Text(0) == firstName;
+    for (size_t w = 1; w < source.Count() && joined; ++w) joined = source.Text(w) == source.Text(w - 1) + source.Length(w - 1) + 1;
+    size_t last = source.Count() - 1;
+    if (joined && source.Count() && source.Text(last) + source.Length(last) != firstName + length) joined = false;
+    if (joined) return 0;
   }
-  std::vector<std::string> words;  // the words with their fixes, once one is fixed
-  int result = 0;
-  for (size_t w = 0; w < source.size(); ++w) {
-    // The small fix table first: it refuses most words at once.
-    if (!m_firstNameFix->Find(source[w].c_str()) || !HasColumn(*m_firstName, source[w], 3)) continue;
-    std::string fixed = ColumnOf(*m_firstNameFix, 2);
-    if (fixed.empty()) continue;
-    for (size_t i = 0; i < fixed.size(); ++i) {
-      unsigned char u = static_cast<unsigned char>(fixed[i]);
-      bool capital = hasCapitals && !hasSmall ? true : (!hasCapitals && hasSmall ? false : i == 0);
-      if (m_pCharTables) fixed[i] = char(capital ? m_pCharTables->m_upper[u] : m_pCharTables->m_lower[u]);
+  bool hasCapitals = false, hasSmall = false;
+  if (m_pCharTables)
+    for (size_t i = 0; i < length; ++i) {
+      unsigned char u = static_cast<unsigned char>(firstName[i]);
+      if (m_pCharTables->m_upper[u] != u) hasSmall = true;
+      if (m_pCharTables->m_lower[u] != u) hasCapitals = true;
     }
-    if (words.empty()) words = source;
-    words[w] = fixed;
+  // The corrected text is the words joined by single blanks, each by its fix when it has one.
+  m_corrected.clear();
+  int result = 0;
+  for (size_t w = 0; w < source.Count(); ++w) {
+    if (w) m_corrected += ' ';
+    const char* word = source.Text(w);
+    size_t wordLength = source.Length(w);
+    TextRange fixed{"", 0};
+    if (FindWord(*m_firstNameFix, word, wordLength) && FindWord(*m_firstName, word, wordLength) &&
+        !ColumnRange(*m_firstName, 3).Empty())
+      fixed = ColumnRange(*m_firstNameFix, 2);
+    if (fixed.Empty()) {
+      m_corrected.append(word, wordLength);
+      continue;
+    }
+    for (size_t i = 0; i < fixed.length; ++i) {
+      unsigned char u = static_cast<unsigned char>(fixed.text[i]);
+      bool capital = hasCapitals && !hasSmall ? true : (!hasCapitals && hasSmall ? false : i == 0);
+      m_corrected += m_pCharTables ? char(capital ? m_pCharTables->m_upper[u] : m_pCharTables->m_lower[u]) : char(u);
+    }
     result = kCorrectedSpelling;
   }
-  m_corrected = JoinWords(words.empty() ? source : words);
   return result;
 }
 
 int cGenderProcessor::Genderize(char* prefix, const char* firstName, char* suffix) {
-  std::string first(firstName);
+  size_t firstLength = std::strlen(firstName);
   m_cGender = ' ';
   m_letterText.clear();
-  m_corrected = first;
-  std::vector<std::string> firstWords = SplitWords(first);
+  m_corrected.assign(firstName, firstLength);
+  cWordSpans firstWords(firstName);
   bool initialsOnly = true;
-  for (const std::string& word : firstWords) initialsOnly = initialsOnly && IsInitial(word);
+  for (size_t w = 0; w < firstWords.Count() && initialsOnly; ++w)
+    initialsOnly = IsInitialWord(firstWords.Text(w), firstWords.Length(w));
 
   if (*prefix && m_prefix->Find(prefix)) {
-    std::string letter = ColumnOf(*m_prefix, 2);
-    if (!letter.empty()) m_cGender = letter[0];
+    TextRange letter = ColumnRange(*m_prefix, 2);
+    if (!letter.Empty()) m_cGender = letter.text[0];
   }
-  char decided = first.empty() ? ' ' : DecideWords(firstWords);
+  char decided = !firstLength ? ' ' : DecideWords(firstWords);
   if (m_cGender == ' ') m_cGender = decided;
   if (m_cGender == ' ' && *suffix) SuffixTitle(suffix, nullptr, false);
 
-  if (*prefix && !(m_nOptions & kDecideWithPrefix)) return CorrectWords(first, firstWords);
+  if (*prefix && !(m_nOptions & kDecideWithPrefix)) return CorrectWords(firstName, firstLength, firstWords);
   if (!*prefix && (m_nOptions & kTitleFromSuffix) && *suffix) {
     char before = m_cGender;
     m_cGender = ' ';
@@ -160,15 +193,15 @@ int cGenderProcessor::Genderize(char* prefix, const char* firstName, char* suffi
     if (before != ' ') m_cGender = before;
     // A suffix that was nothing but the title it gave is not kept beside it.
     if (m_rewrittenSuffix.empty() && *prefix && WithoutPeriods(suffix) == WithoutPeriods(prefix)) *suffix = '\0';
-    if (letter != ' ' && *prefix && prefix[0] != ' ') return CorrectWords(first, firstWords);
+    if (letter != ' ' && *prefix && prefix[0] != ' ') return CorrectWords(firstName, firstLength, firstWords);
   }
-  if (first.empty() || initialsOnly) return kNoUsableFirstName;
-  for (size_t i = 0; i < firstWords.size(); ++i)
-    if (PhraseAt(*m_dualIndicator, firstWords, i)) return kDualIndicator;
+  if (!firstLength || initialsOnly) return kNoUsableFirstName;
+  for (size_t i = 0; i < firstWords.Count(); ++i)
+    if (PhraseAtWord(*m_dualIndicator, firstWords, i)) return kDualIndicator;
   switch (decided) {
-    case 'F': m_letterText = m_female; return CorrectWords(first, firstWords);
-    case 'M': m_letterText = m_male; return CorrectWords(first, firstWords);
-    case 'N': m_letterText = m_neutral; return CorrectWords(first, firstWords) | kNeutralFirstName;
+    case 'F': m_letterText = m_female; return CorrectWords(firstName, firstLength, firstWords);
+    case 'M': m_letterText = m_male; return CorrectWords(firstName, firstLength, firstWords);
+    case 'N': m_letterText = m_neutral; return CorrectWords(firstName, firstLength, firstWords) | kNeutralFirstName;
     default: m_letterText = m_neutral; return kUnknownFirstName;
   }
 }

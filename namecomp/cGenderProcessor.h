@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "NameText.h"
 #include "cNameLookup.h"
 #include "cProcessor.h"
 
@@ -46,9 +47,10 @@ class cGenderProcessor : public cProcessor {
 
  private:
   char DecideCode(char code) const;
-  // Decide and CorrectFirstName on the given name's words, split once for both.
-  char DecideWords(const std::vector<std::string>& words);
-  int CorrectWords(const std::string& firstName, const std::vector<std::string>& words);
+  // Decide and CorrectFirstName on the given name's words (ranges of firstName), split once
+  // for both.
+  char DecideWords(const cWordSpans& words);
+  int CorrectWords(const char* firstName, size_t length, const cWordSpans& words);
 
   int m_nOptions;
   int m_nAggression;

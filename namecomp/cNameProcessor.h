@@ -109,10 +109,14 @@ class cNameProcessor : public cProcessor {
   void ParseByType(int type, const std::string& text, Person* person);
 
   // scoring
+  // A name's words with each table's answer kept by word index (cNameScoringWords.h).
+  class ScoringWords;
   int Decide(const Scores& scores, int primaryMask) const;
-  void ApplyRuleTable(const Words& words, int mask, Scores* scores);
-  bool RunTest(int test, const Words& words, int mask, Scores* scores, bool* keepGoing);
+  void ApplyRuleTable(ScoringWords& words, int mask, Scores* scores);
+  bool RunTest(int test, ScoringWords& words, int mask, Scores* scores, bool* keepGoing);
   int ScoreDualOrder(const Words& words);
+  // Word i of from, in capitals and without apostrophes, as the rule table reads it.
+  void AddRuleWord(ScoringWords* to, ScoringWords& from, size_t i);
 
   // two persons
   bool SplitDualName(const std::string& fullName, std::string* first, std::string* second, int* mask1, int* mask2);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "NameRow.h"
 #include "NameTables.h"
 #include "NameText.h"
 #include "StrFunctions.h"
@@ -61,54 +62,107 @@ void cSalutationProcessor::ComposeSlug() {
     m_composedSlug = g + s;
 }
 
-bool cSalutationProcessor::InformalName(const std::string& firstName, std::string* name) {
-  std::vector<std::string> words = SplitWords(firstName), kept;
-  for (const std::string& word : words) {
-    if (IsInitial(word)) continue;
-    if (HasColumn(*m_firstName, word, 3)) return false;  // a variant spelling, not for a greeting
-    kept.push_back(word);
+bool cSalutationProcessor::AppendInformalName(const char* firstName) {
+  cWordSpans words(firstName);
+  size_t start = m_output.size();
+  for (size_t w = 0; w < words.Count(); ++w) {
+    const char* word = words.Text(w);
+    size_t length = words.Length(w);
+    if (IsInitialWord(word, length)) continue;
+    // A variant spelling, not for a greeting.
+    if (FindWord(*m_firstName, word, length) && !ColumnRange(*m_firstName, 3).Empty()) {
+      m_output.resize(start);
+      return false;
+    }
+    if (m_output.size() > start) m_output += ' ';
+    m_output.append(word, length);
   }
-  *name = JoinWords(kept);
-  return !name->empty();
+  return m_output.size() > start;
+}
+
+bool cSalutationProcessor::Compose(const char* first, size_t firstLength, const char* second, size_t secondLength) {
+  // The parts are joined by a blank when there are two.
+  size_t parts = firstLength + (secondLength ? 1 + secondLength : 0);
+  size_t length = (m_prefix.empty() ? 0 : m_prefix.size() + 1) + parts + m_suffix.size();
+  if (length + 1 > size_t(kMaxSalutation)) return false;  // does not fit: the next kind
+  // Put together on the stack and kept in one assignment.
+  char text[kMaxSalutation];
+  size_t used = 0;
+  auto add = [&](const char* part, size_t partLength) {
+    std::memcpy(text + used, part, partLength);
+    used += partLength;
+  };
+  if (!m_prefix.empty()) {
+    add(m_prefix.data(), m_prefix.size());
+    text[used++] = ' ';
+  }
+  add(first, firstLength);
+  if (secondLength) {
+    text[used++] = ' ';
+    add(second, secondLength);
+  }
+  add(m_suffix.data(), m_suffix.size());
+  m_output.assign(text, used);
+  return true;
 }
 
 int cSalutationProcessor::Salutate(char* prefix, char* firstName, char* lastName, char* suffix) {
-  for (char* text : {prefix, firstName, lastName, suffix}) StrTrimRight(text);
+  size_t lengths[4];
+  char* texts[4] = {prefix, firstName, lastName, suffix};
+  for (int i = 0; i < 4; ++i) {
+    size_t length = std::strlen(texts[i]);
+    while (length && texts[i][length - 1] == ' ') --length;
+    texts[i][length] = '\0';
+    lengths[i] = length;
+  }
+  size_t &prefixLength = lengths[0], &firstLength = lengths[1], &lastLength = lengths[2];
   m_output.clear();
 
-  if (!*prefix || IsGenericPrefix(prefix)) {
-    std::vector<std::string> words = SplitWords(suffix);
-    std::string title;
-    for (size_t i = 0; i < words.size();) {
-      int length = PhraseAt(*m_suffixTable, words, i);
+  if ((!prefixLength || IsGenericPrefixText(prefix, prefixLength)) && *suffix) {
+    cWordSpans words(suffix);
+    TextRange title{"", 0};
+    for (size_t i = 0; i < words.Count();) {
+      int length = PhraseAtWord(*m_suffixTable, words, i);
       if (!length) {
         ++i;
         continue;
       }
-      std::string found = ColumnOf(*m_suffixTable, 2);
-      if (!found.empty() && (title.empty() || IsGenericPrefix(title))) title = found;
+      TextRange found = ColumnRange(*m_suffixTable, 2);
+      if (!found.Empty() && (title.Empty() || IsGenericPrefixText(title.text, title.length))) title = found;
       i += size_t(length);
     }
-    if (!title.empty()) CopyBounded(prefix, title.c_str(), kTextSize);
+    if (!title.Empty()) {
+      prefixLength = title.length < size_t(kTextSize) - 1 ? title.length : size_t(kTextSize) - 1;
+      std::memcpy(prefix, title.text, prefixLength);
+      prefix[prefixLength] = '\0';
+    }
   }
 
   for (int kind : m_order) {
-    std::string text;
     switch (kind) {
       case kFormal:
-        if (!*prefix || !*lastName) continue;
-        text = joined(m_prefix, std::string(prefix) + " " + lastName) + m_suffix;
-        break;
+        // The prefix and the last name joined by a blank.
+        if (!prefixLength || !lastLength) continue;
+        if (Compose(prefix, prefixLength, lastName, lastLength)) return 0;
+        continue;
       case kInformal: {
-        std::string name;
-        if (!*firstName || !InformalName(firstName, &name)) continue;
-        text = joined(m_prefix, name) + m_suffix;
-        break;
+        if (!firstLength) continue;
+        m_output.clear();
+        if (!m_prefix.empty()) {
+          m_output += m_prefix;
+          m_output += ' ';
+        }
+        if (!AppendInformalName(firstName) || m_output.size() + m_suffix.size() + 1 > size_t(kMaxSalutation)) {
+          m_output.clear();
+          continue;
+        }
+        m_output += m_suffix;
+        return 0;
       }
       case kFirstLast:
-        if (!*firstName || !*lastName) continue;
-        text = joined(m_prefix, std::string(firstName) + " " + lastName) + m_suffix;
-        break;
+        if (!firstLength || !lastLength) continue;
+        if (Compose(firstName, firstLength, lastName, lastLength)) return 0;
+        continue;
       case kSlug:
         m_output = m_composedSlug;
         return kNoSalutation;
@@ -117,9 +171,6 @@ int cSalutationProcessor::Salutate(char* prefix, char* firstName, char* lastName
       default:
         continue;
     }
-    if (text.size() + 1 > size_t(kMaxSalutation)) continue;  // does not fit: the next kind
-    m_output = text;
-    return 0;
   }
   return kNoSalutation;
 }

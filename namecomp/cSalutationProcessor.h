@@ -31,7 +31,12 @@ class cSalutationProcessor : public cProcessor {
 
  private:
   void ComposeSlug();
-  bool InformalName(const std::string& firstName, std::string* name);
+  // Whether the first name has a word for an informal greeting (its words but initials, none
+  // a variant spelling); appends those words, joined by blanks, to the output when so.
+  bool AppendInformalName(const char* firstName);
+  // m_output = the caller's prefix text, a blank when it has one, the parts, the caller's suffix
+  // text, unless that is too long for a salutation.
+  bool Compose(const char* first, size_t firstLength, const char* second, size_t secondLength);
 
   int m_nOptions;
   int m_order[4];

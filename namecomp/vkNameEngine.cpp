@@ -39,6 +39,14 @@ const uint64_t kConversionFailed = 0x40ULL << 32;
 
 uint64_t widened(int bits) { return uint64_t(int64_t(int32_t(bits))); }
 
+// CopyBounded into a field for the short texts of a parse, copied as they are read rather
+// than measured first.
+void copyToField(char* field, const char* text) {
+  size_t i = 0;
+  for (; i < size_t(vkNameEngine::kFieldSize) - 1 && text[i]; ++i) field[i] = text[i];
+  field[i] = '\0';
+}
+
 // The database date as YYYY-MM-DD from the forms a date column may hold.
 bool readDate(const char* text, char* out, size_t size) {
   int year = 0, month = 0, day = 0;
@@ -291,7 +299,7 @@ int vkNameEngine::Parse() {
   static const Field kParts[2][5] = {{kPrefix, kFirstName, kMiddleName, kLastName, kSuffix},
                                      {kPrefix2, kFirstName2, kMiddleName2, kLastName2, kSuffix2}};
   for (int person = 0; person < 2; ++person)
-    for (int part = 0; part < 5; ++part) SetField(kParts[person][part], m_parser->GetPart(person, part));
+    for (int part = 0; part < 5; ++part) copyToField(m_fields[kParts[person][part]], m_parser->GetPart(person, part));
   int splitType = m_parser->GetSplitCode();
   bool two = (m_nResult & kTwoPersons) != 0;
   bool sharedSuffix = !two || splitType == 1 || splitType == 6;
@@ -305,19 +313,21 @@ int vkNameEngine::Parse() {
                                 cCaseNameProcessor::kMiddlePart, cCaseNameProcessor::kLastPart,
                                 cCaseNameProcessor::kSuffixPart};
   for (int person = 0; person < 2; ++person)
-    for (int part = 0; part < 5; ++part) m_caseName->CaseNamePart(m_fields[kParts[person][part]], kKinds[part]);
+    for (int part = 0; part < 5; ++part)
+      if (m_fields[kParts[person][part]][0]) m_caseName->CaseNamePart(m_fields[kParts[person][part]], kKinds[part]);
 
   char prefix[kFieldSize];
   if (m_fields[kPrefix][0])
-    CopyBounded(prefix, m_fields[kPrefix], sizeof prefix);
+    copyToField(prefix, m_fields[kPrefix]);
   else
-    CopyBounded(prefix, m_fields[kGender][0] == 'M' ? "Mr." : (m_fields[kGender][0] == 'F' ? "Ms." : ""), sizeof prefix);
+    copyToField(prefix, m_fields[kGender][0] == 'M' ? "Mr." : (m_fields[kGender][0] == 'F' ? "Ms." : ""));
   m_nResult |= widened(m_salutation->Salutate(prefix, m_fields[kFirstName], m_fields[kLastName], m_fields[kSuffix]));
-  SetField(kSalutation, m_salutation->GetSalutation());
+  copyToField(m_fields[kSalutation], m_salutation->GetSalutation());
 
-  for (Field field : {kPrefix, kFirstName, kMiddleName, kLastName, kSuffix, kGender, kPrefix2, kFirstName2,
-                      kMiddleName2, kLastName2, kSuffix2, kGender2, kSalutation})
-    FieldFromLatin1(field);
+  if (m_bEncodingSet)
+    for (Field field : {kPrefix, kFirstName, kMiddleName, kLastName, kSuffix, kGender, kPrefix2, kFirstName2,
+                        kMiddleName2, kLastName2, kSuffix2, kGender2, kSalutation})
+      FieldFromLatin1(field);
   return m_nResult != 0;
 }
 

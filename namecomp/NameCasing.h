@@ -1,0 +1,26 @@
+// The mixed case of a name part, word by word, in place: the rules of cProcessor::MixedCase
+// (the same result for every text shorter than its work size) without its copies of the text
+// and of every word.
+#pragma once
+
+#include <cstddef>
+
+namespace proclib {
+
+class cCharTables;
+class cNameLookup;
+
+// Mode 0 writes the small joining words (AND, OF, THE...) after the first word in lower case.
+// The text is shorter than cProcessor::kWorkSize.
+void MixedCaseName(const cCharTables& tables, char* text, int mode);
+// The text in capitals through the tables, then MixedCaseName; returns 1 when the text was
+// one word of plain letters, else 0.
+size_t CapitalsMixedCaseName(const cCharTables& tables, char* text, int mode);
+
+// ReplaceWordsByColumn of NameText.h with one lookup a word: each word the table finds becomes
+// column n of its row unless that column is blank or the word itself; when a word was
+// replaced, the text is rebuilt with single blanks and kept within size bytes (and true is
+// returned).
+bool ReplaceNameWords(char* text, size_t size, cNameLookup& table, int n);
+
+}  // namespace proclib

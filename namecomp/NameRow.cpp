@@ -1,0 +1,60 @@
+// Table reads without copies (see NameRow.h).
+#include "NameRow.h"
+
+#include <cstdint>
+#include <string>
+
+namespace proclib {
+
+TextRange ColumnRange(const cLookup& table, int n) {
+  int row = table.GetCurrentRow();
+  if (n < 1 || n > table.GetColumnCount() || row < 0 || row >= table.GetRowCount()) return TextRange{"", 0};
+  // The columns lie side by side in the row, in order (the loaders place them so).
+  size_t offset = 0;
+  for (int k = 1; k < n; ++k) offset += size_t(table.GetColumnWidth(k));
+  const char* start = reinterpret_cast<const char*>(table.GetRow(row)) + offset;
+  // The padding first, from the end; then the value up to a NUL in it, if any.
+  const char* end = start + table.GetColumnWidth(n);
+  // Eight blanks of padding at a time, then one.
+  static const uint64_t kBlanks = 0x2020202020202020ull;
+  uint64_t chunk;
+  while (end - start >= 8 && (std::memcpy(&chunk, end - 8, 8), chunk == kBlanks)) end -= 8;
+  while (end > start && end[-1] == ' ') --end;
+  for (const char* c = start; c < end; ++c)
+    if (!*c) {
+      end = c;
+      while (end > start && end[-1] == ' ') --end;
+      break;
+    }
+  while (start < end && *start == ' ') ++start;
+  return TextRange{start, size_t(end - start)};
+}
+
+bool FindWord(cNameLookup& table, const char* word, size_t length) {
+  // The table's own test of the first character settles most words of a small table.
+  if (length > size_t(table.GetColumnWidth(1)) || (length && !table.MayBeginKey(word))) return false;
+  // A word that ends its text is asked as it stands.
+  if (!word[length]) return table.Find(word);
+  char small[64];
+  if (length < sizeof small) {
+    for (size_t i = 0; i < length; ++i) small[i] = word[i];
+    small[length] = '\0';
+    return table.Find(small);
+  }
+  return table.Find(std::string(word, length).c_str());
+}
+
+bool IsGenericPrefixText(const char* text, size_t length) {
+  if (length < 2 || length > 4) return false;
+  char upper[4];
+  for (size_t i = 0; i < length; ++i) {
+    char c = text[i];
+    upper[i] = c >= 'a' && c <= 'z' ? char(c - 32) : c;
+  }
+  static const char* const kGeneric[] = {"MR", "MR.", "MS", "MS.", "MRS", "MRS.", "MISS"};
+  for (const char* generic : kGeneric)
+    if (std::strlen(generic) == length && std::memcmp(generic, upper, length) == 0) return true;
+  return false;
+}
+
+}  // namespace proclib

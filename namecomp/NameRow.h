@@ -1,0 +1,53 @@
+// Reading the name tables without copies: a word given as a range of a text is looked up from a
+// stack copy, and a column of the found row is read as a range of the row itself.
+//
+// The processors ask the tables about a few short words per name; copying each word into a
+// std::string and each column into another one cost more than the lookups themselves.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+
+#include "NameText.h"
+#include "cNameLookup.h"
+
+namespace proclib {
+
+struct TextRange {
+  const char* text;
+  size_t length;
+  bool Empty() const { return length == 0; }
+  bool Equals(const char* other, size_t otherLength) const {
+    return length == otherLength && std::memcmp(text, other, length) == 0;
+  }
+};
+
+// Column n of the table's current row without its blank padding on either side, as GetColumn
+// and a trim would give it (ending at a NUL inside the column, empty without a current row).
+// The range lies in the table's rows, which never move.
+TextRange ColumnRange(const cLookup& table, int n);
+
+// table.Find of the word's characters (a range of a NUL-terminated text, so that the character
+// after the word can be read); a word longer than the key column is never found and leaves the
+// current row alone, as Find does.
+bool FindWord(cNameLookup& table, const char* word, size_t length);
+
+// PhraseAt over word ranges, with its first test (whether any key begins as the word does)
+// made here, inline: most words of a name fail it.
+inline int PhraseAtWord(cNameLookup& table, const cWordSpans& words, size_t i) {
+  if (i < words.Count() && words.Length(i) && !table.MayBeginKey(words.Text(i))) return 0;
+  return PhraseAt(table, words, i);
+}
+
+// Whether the word is one letter, optionally followed by a period.
+inline bool IsInitialWord(const char* word, size_t length) {
+  unsigned char first = length ? static_cast<unsigned char>(word[0]) : 0;
+  bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
+  return letter && (length == 1 || (length == 2 && word[1] == '.'));
+}
+
+// Whether the text (of the length) is one of the generic salutation prefixes a title may
+// replace (MR, MS, MRS with or without a period, MISS; ASCII case ignored).
+bool IsGenericPrefixText(const char* text, size_t length);
+
+}  // namespace proclib
