@@ -228,8 +228,16 @@ bool cNameLookup::Find(const char* key, size_t length) {
     return FindWork(MapKey(c, length));
   }
   if (m_asciiMap == kAsciiCapitals) chunk = AsciiCapitals(chunk);
+  // Without a trailing blank or period to take off, the key is asked as it is, from here.
+  unsigned last = unsigned(chunk >> (8 * (length - 1))) & 0xFF;
+  if (last != ' ' && (last != '.' || length == 1)) {
+    int32_t row = m_index->FindHead(chunk, length);
+    if (row < 0) return false;
+    m_nCurrentRow = row;
+    return true;
+  }
   StoreEight(m_key.data(), chunk);
-  return FindWorkInline(length);
+  return FindWork(length);
 }
 
 }  // namespace proclib

@@ -37,14 +37,13 @@ class cKeyIndex {
     // A row whose trimmed key is the key begins with the same character and has its length.
     if ((length && !(m_lengths[static_cast<unsigned char>(key[0])] & LengthBit(length)))) return -1;
     if (length > 8) return FindLong(table, key, length);
-    // A key of up to eight characters is its first eight characters (zeros after it) and its
-    // length: the row itself is not read.
-    uint64_t head = Head(key);
-    for (uint32_t slot = Hash(key, length) & m_mask;; slot = (slot + 1) & m_mask) {
-      const Slot& candidate = m_slots[slot];
-      if (!candidate.row) return -1;
-      if (candidate.head == head && candidate.length == length) return candidate.row - 1;
-    }
+    return FindShort(Head(key), length);
+  }
+  // FindTrimmed of a key of 1 to 8 characters given as the low bytes of head (zeros above): a
+  // key that short is its characters and its length, and the row itself is not read.
+  int32_t FindHead(uint64_t head, size_t length) const {
+    if (!(m_lengths[head & 0xFF] & LengthBit(length))) return -1;
+    return FindShort(head, length);
   }
   // Whether some key holds more than one word and its first word is the folded word (the
   // word's characters mapped through upper).
@@ -53,6 +52,16 @@ class cKeyIndex {
   bool AnyKeyStartsWith(unsigned char c) const { return m_lengths[c] != 0; }
 
  private:
+  int32_t FindShort(uint64_t head, size_t length) const {
+    // The hash of the key's one group of eight characters, as Hash makes it.
+    uint64_t hash = ((0x9E3779B97F4A7C15ull ^ length) ^ head) * 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 32;
+    for (uint32_t slot = uint32_t(hash ^ (hash >> 17)) & m_mask;; slot = (slot + 1) & m_mask) {
+      const Slot& candidate = m_slots[slot];
+      if (!candidate.row) return -1;
+      if (candidate.head == head && candidate.length == length) return candidate.row - 1;
+    }
+  }
   static uint64_t Head(const char* key) {
     uint64_t head;
     std::memcpy(&head, key, 8);
@@ -137,7 +146,7 @@ class cNameLookup : public cLookup {
   // Whether the key of used characters in m_key (with kHashPadding bytes free after it) is
   // there, by the period rule, its row then the current row.
   bool FindWork(size_t used);
-  bool FindWorkInline(size_t used);  // the same, in the common path of Find
+  bool FindWorkInline(size_t used);  // the same, inline in FindWork
   // The key of length characters in m_key, its trailing blanks left out, is there: its row is
   // then the current row.
   bool SearchWork(size_t length);

@@ -145,7 +145,7 @@ TEST(NameTables, TheKeyIndexFindsWhatBisectionFinds) {
     cDatabaseLookup table = load(folder, name);
     cLookup bisection(table);
     cNameLookup indexed(table, nullptr);
-    std::vector<std::string> keys = {"", "ZZZ", "JR.", "jr", "PH.D.", "PH.D", "Jo Ann", "JO ANN.", "AND", "&"};
+    std::vector<std::string> keys = {"", ".", "J.", "J .", "ZZZ", "JR.", "jr", "PH.D.", "PH.D", "Jo Ann", "JO ANN.", "AND", "&"};
     for (int row = 0; row < table.GetRowCount(); ++row) {
       std::string key(reinterpret_cast<const char*>(table.GetRow(row)), size_t(table.GetColumnWidth(1)));
       key.erase(key.find_last_not_of(' ') + 1);
