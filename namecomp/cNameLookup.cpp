@@ -111,9 +111,7 @@ int32_t cKeyIndex::FindLong(const cLookup& table, const char* key, size_t length
   return -1;
 }
 
-bool cKeyIndex::StartsPhrase(const char* word, size_t length, const unsigned char* upper) const {
-  // Most words begin no phrase: their first character and length tell.
-  if (length && !(m_phraseStartLengths[upper[static_cast<unsigned char>(word[0])]] & LengthBit(length))) return false;
+bool cKeyIndex::StartsPhraseAmong(const char* word, size_t length, const unsigned char* upper) const {
   for (const std::string& start : m_phraseStarts) {
     if (start.size() != length) continue;
     size_t i = 0;
@@ -131,19 +129,17 @@ cNameLookup::cNameLookup(const cLookup& table, std::shared_ptr<const cKeyIndex> 
   m_pKeyMapTables = kUnbuiltKeyMap;
 }
 
-bool cNameLookup::MayStartPhrase(const char* word, size_t length) {
+void cNameLookup::DecideWordwise() {
   const unsigned char* upper = m_bFold ? builtInTables().m_upper : kIdentity;
   // Find translates the key through the key tables, then folds it. Where the translation
   // changes nothing and folding keeps a blank and makes no other character one, a phrase's key
   // is its words' keys joined by blanks.
-  if (!m_bWordwiseKnown || m_pWordwiseTables != m_pKeyTables) {
-    m_bWordwise = upper[' '] == ' ';
-    for (int c = 1; c < 256 && m_bWordwise; ++c)
-      m_bWordwise = (!m_pKeyTables || m_pKeyTables->m_translate[c] == c) && (c == ' ' || upper[c] != ' ');
-    m_pWordwiseTables = m_pKeyTables;
-    m_bWordwiseKnown = true;
-  }
-  return !m_bWordwise || m_index->StartsPhrase(word, length, upper);
+  m_bWordwise = upper[' '] == ' ';
+  for (int c = 1; c < 256 && m_bWordwise; ++c)
+    m_bWordwise = (!m_pKeyTables || m_pKeyTables->m_translate[c] == c) && (c == ' ' || upper[c] != ' ');
+  m_pWordwiseUpper = upper;
+  m_pWordwiseTables = m_pKeyTables;
+  m_bWordwiseKnown = true;
 }
 
 void cNameLookup::BuildKeyMap() {

@@ -47,7 +47,11 @@ class cKeyIndex {
   }
   // Whether some key holds more than one word and its first word is the folded word (the
   // word's characters mapped through upper).
-  bool StartsPhrase(const char* word, size_t length, const unsigned char* upper) const;
+  bool StartsPhrase(const char* word, size_t length, const unsigned char* upper) const {
+    // Most words begin no phrase: their first character and length tell.
+    if (length && !(m_phraseStartLengths[upper[static_cast<unsigned char>(word[0])]] & LengthBit(length))) return false;
+    return StartsPhraseAmong(word, length, upper);
+  }
   // Whether some key begins with the character (a blank key begins with a blank).
   bool AnyKeyStartsWith(unsigned char c) const { return m_lengths[c] != 0; }
 
@@ -81,6 +85,8 @@ class cKeyIndex {
     return uint32_t(hash ^ (hash >> 17));
   }
   static size_t TrimmedLength(const char* key, size_t width);
+  // StartsPhrase by comparing the word with each first word.
+  bool StartsPhraseAmong(const char* word, size_t length, const unsigned char* upper) const;
   // FindTrimmed of a key of more than eight characters.
   int32_t FindLong(const cLookup& table, const char* key, size_t length) const;
   struct Slot {
@@ -118,7 +124,10 @@ class cNameLookup : public cLookup {
   }
   // False when no key of several words begins with the word, so that a phrase starting with
   // it is never found (true when the key tables keep that from being known).
-  bool MayStartPhrase(const char* word, size_t length);
+  bool MayStartPhrase(const char* word, size_t length) {
+    if (!m_bWordwiseKnown || m_pWordwiseTables != m_pKeyTables) DecideWordwise();
+    return !m_bWordwise || m_index->StartsPhrase(word, length, m_pWordwiseUpper);
+  }
   // Makes a row found before the current row again, as Find would.
   void SelectRow(int row) { m_nCurrentRow = row; }
 
@@ -132,6 +141,8 @@ class cNameLookup : public cLookup {
   // one, blanks kept.
   const cCharTables* m_pWordwiseTables = nullptr;
   bool m_bWordwiseKnown = false, m_bWordwise = false;
+  const unsigned char* m_pWordwiseUpper = nullptr;  // the capitals Find folds with
+  void DecideWordwise();
   // What Find makes of each key character: bit 8 set when kept, the low byte its folded form;
   // built for the key tables m_pKeyMapTables (a tables pointer no table has until built).
   void BuildKeyMap();
