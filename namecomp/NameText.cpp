@@ -175,23 +175,27 @@ bool IsGenericPrefix(const std::string& text) {
 
 namespace proclib {
 
+namespace {
+
+// A blank or the NUL that ends the text: the one test that both need is c | 0x20 == 0x20.
+inline bool EndsWord(char c) { return (static_cast<unsigned char>(c) | 0x20) == 0x20; }
+
+}  // namespace
+
 cWordSpans::cWordSpans(const char* text) {
-  for (const char* c = text; *c;) {
-    if (*c == ' ') {
-      ++c;
-      continue;
-    }
-    const char* end = c;
-    while (*end && *end != ' ') ++end;
-    if (m_count == kInlineWords) {
-      m_more.assign(m_inline, m_inline + kInlineWords);
-      m_spans = nullptr;
-    }
-    if (m_count >= kInlineWords) {
+  const char* c = text;
+  for (;;) {
+    while (*c == ' ') ++c;
+    if (!*c) break;
+    const char* end = c + 1;
+    while (!EndsWord(*end)) ++end;
+    if (m_count < kInlineWords) {
+      m_inline[m_count] = Span{c, size_t(end - c)};
+    } else {
+      // A text of more words than the inline room: all of them move to m_more.
+      if (m_count == kInlineWords) m_more.assign(m_inline, m_inline + kInlineWords);
       m_more.push_back(Span{c, size_t(end - c)});
       m_spans = m_more.data();
-    } else {
-      m_inline[m_count] = Span{c, size_t(end - c)};
     }
     ++m_count;
     c = end;
