@@ -52,15 +52,24 @@ class cKeyIndex {
     if (length && !(m_phraseStartLengths[upper[static_cast<unsigned char>(word[0])]] & LengthBit(length))) return false;
     return StartsPhraseAmong(word, length, upper);
   }
+  // The copy of the rows of the table of count rows of width bytes that views of it read, or
+  // null (the table's own rows are read).
+  const unsigned char* Rows(int32_t count, int32_t width) const {
+    return count == m_nRowCount && width == m_nRowWidth ? m_rows.get() : nullptr;
+  }
   // Whether some key begins with the character (a blank key begins with a blank).
   bool AnyKeyStartsWith(unsigned char c) const { return m_lengths[c] != 0; }
 
  private:
-  int32_t FindShort(uint64_t head, size_t length) const {
+  // Where a key of 1 to 8 characters given as head is looked for first.
+  uint32_t FirstSlot(uint64_t head, size_t length) const {
     // The hash of the key's one group of eight characters, as Hash makes it.
     uint64_t hash = ((0x9E3779B97F4A7C15ull ^ length) ^ head) * 0xFF51AFD7ED558CCDull;
     hash ^= hash >> 32;
-    for (uint32_t slot = uint32_t(hash ^ (hash >> 17)) & m_mask;; slot = (slot + 1) & m_mask) {
+    return uint32_t(hash ^ (hash >> 17)) & m_mask;
+  }
+  int32_t FindShort(uint64_t head, size_t length) const {
+    for (uint32_t slot = FirstSlot(head, length);; slot = (slot + 1) & m_mask) {
       const Slot& candidate = m_slots[slot];
       if (!candidate.row) return -1;
       if (candidate.head == head && candidate.length == length) return candidate.row - 1;
@@ -94,8 +103,18 @@ class cKeyIndex {
     int32_t row;    // row + 1; 0 is empty
     uint32_t length;  // of the row's key without its trailing blanks
   };
-  std::vector<Slot> m_slots;
+  // The big tables' slots and rows are read at random, a cache miss and, in small pages, a
+  // page-table miss nearly every time: they are kept in memory of their own, asked for in huge
+  // pages.
+  struct FreeMemory {
+    void operator()(void* memory) const;
+  };
+  std::unique_ptr<Slot[], FreeMemory> m_slots;
   uint32_t m_mask;
+  void AllocateSlots(uint32_t count);
+  // A copy of a big table's rows (null for a small table), which its views read in its place.
+  std::unique_ptr<unsigned char[], FreeMemory> m_rows;
+  int32_t m_nRowCount = 0, m_nRowWidth = 0;
   std::vector<std::string> m_phraseStarts;  // first words of the keys of several words
   uint64_t m_phraseStartLengths[256] = {};  // their lengths by their first character, as m_lengths
   // By a key's first character, the lengths of the keys without their trailing blanks (bit n
@@ -152,6 +171,9 @@ class cNameLookup : public cLookup {
   // keeps each as it is, keeps each with a-z made capitals, or neither (one by one).
   enum AsciiMap : uint8_t { kAsciiOneByOne, kAsciiSame, kAsciiCapitals };
   AsciiMap m_asciiMap = kAsciiOneByOne;
+  // The folded form of a key of up to eight plain ASCII characters as the low bytes of head,
+  // when the key map folds them at once (false otherwise, or for a longer key).
+  bool FoldHead(const unsigned char* key, size_t length, uint64_t* head) const;
   // The key's characters through the key map into m_key; the count kept.
   size_t MapKey(const unsigned char* key, size_t length);
   // Whether the key of used characters in m_key (with kHashPadding bytes free after it) is
