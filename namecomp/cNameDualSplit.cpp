@@ -227,9 +227,13 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   Words& kept = m_keptWords;
   kept.clear();
   kept.reserve(words.size());
+  // Each word's indicator answer, kept for the split below when the words stay as they are.
+  std::vector<KnownPhrase>& indicatorAt = m_dualPhrases;
+  indicatorAt.assign(words.size(), KnownPhrase{-1, 0});
   bool dropped = false, joined = false;
   for (size_t i = 0; i < words.size();) {
     int length = PhraseAt(*m_dualIndicator, words, i);
+    indicatorAt[i] = KnownPhrase{length, length ? m_dualIndicator->GetCurrentRow() : 0};
     if (length && !ColumnOf(*m_dualIndicator, 2).empty()) {
       i += size_t(length);
       dropped = true;
@@ -248,7 +252,8 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   bool replaced = false;
   for (size_t i = 0; i < kept.size();) {
     int length = PhraseAt(*m_prefix, kept, i);
-    std::string replacement = length ? ColumnOf(*m_prefix, 3) : std::string();
+    std::string replacement =
+        length && m_prefixReplaced[size_t(m_prefix->GetCurrentRow())] ? ColumnOf(*m_prefix, 3) : std::string();
     if (!replacement.empty()) {
       if (!replaced) words.assign(kept.begin(), kept.begin() + long(i));
       replaced = true;
@@ -264,14 +269,14 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   // From here on the words stay as they are.
   struct KnownPhrasesOf {
     cNameProcessor& processor;
-    KnownPhrasesOf(cNameProcessor& p, const Words& words) : processor(p) {
+    KnownPhrasesOf(cNameProcessor& p, const Words& words, bool indicatorsKnown) : processor(p) {
       processor.m_pPhraseWords = &words;
-      processor.m_dualPhrases.assign(words.size(), KnownPhrase{-1, 0});
+      if (!indicatorsKnown) processor.m_dualPhrases.assign(words.size(), KnownPhrase{-1, 0});
       processor.m_suffixPhrases.assign(words.size(), KnownPhrase{-1, 0});
       processor.m_bareWords.assign(words.size(), KnownWord{0, 0});
     }
     ~KnownPhrasesOf() { processor.m_pPhraseWords = nullptr; }
-  } knownPhrases(*this, words);
+  } knownPhrases(*this, words, !replaced && !dropped);
   // Words neither dropped nor replaced were all tried for an indicator above.
   bool indicator = false;
   if (replaced || dropped || joined)
