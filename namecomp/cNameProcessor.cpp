@@ -103,10 +103,83 @@ class cWorkText {
   char* m_data;
 };
 
+// Words as ranges of texts that outlive them, on the stack for a name's usual count; unlike
+// cWordSpans a list of ranges, so that some words of a text can make a list of their own. The
+// character after each range must be readable (phraseAt looks for a NUL there).
+class cWordRanges {
+ public:
+  cWordRanges() = default;
+  cWordRanges(const cWordRanges&) = delete;
+  cWordRanges& operator=(const cWordRanges&) = delete;
+  void Add(const char* text, size_t length) {
+    if (m_count < kInlineWords) {
+      m_inline[m_count++] = Range{text, length};
+      return;
+    }
+    if (m_count == kInlineWords) m_more.assign(m_inline, m_inline + kInlineWords);
+    m_more.push_back(Range{text, length});
+    ++m_count;
+  }
+  size_t Count() const { return m_count; }
+  const char* Text(size_t n) const { return ranges()[n].text; }
+  size_t Length(size_t n) const { return ranges()[n].length; }
+
+ private:
+  struct Range {
+    const char* text;
+    size_t length;
+  };
+  enum { kInlineWords = 32 };
+  const Range* ranges() const { return m_count > kInlineWords ? m_more.data() : m_inline; }
+  Range m_inline[kInlineWords];
+  std::vector<Range> m_more;  // only for a text of more words
+  size_t m_count = 0;
+};
+
+// PhraseAt over word ranges: the longest phrase of the table that starts at word i, in the same
+// steps and with the same current row left behind.
+int phraseAt(cNameLookup& table, const cWordRanges& words, size_t i) {
+  size_t count = words.Count();
+  if (i >= count) return 0;
+  const char* start = words.Text(i);
+  size_t startLength = words.Length(i);
+  if (!table.MayBeginKey(startLength ? start : "")) return 0;
+  int longest = std::max(1, int(table.GetKeyWordMaximum()));
+  int k = std::min(longest, int(count - i));
+  if (k > 1 && !table.MayStartPhrase(start, startLength)) k = 1;
+  // A run longer than the key column is never found, so only the runs that fit are built.
+  size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
+  size_t fits = 0, length = 0;
+  for (size_t n = 0; n < size_t(k); ++n) {
+    size_t next = length + (n ? 1 : 0) + words.Length(i + n);
+    if (next > width) break;
+    length = next;
+    ++fits;
+  }
+  if (!fits) return 0;
+  // A word that ends in a NUL is its own key.
+  if (fits == 1 && start[startLength] == '\0') return table.Find(start) ? 1 : 0;
+  cWorkText buffer(length + 1);
+  char* phrase = buffer.data();
+  size_t used = 0;
+  for (size_t n = 0; n < fits; ++n) {
+    if (n) phrase[used++] = ' ';
+    std::memcpy(phrase + used, words.Text(i + n), words.Length(i + n));
+    used += words.Length(i + n);
+  }
+  // The longest run first, then one word shorter at a time.
+  for (size_t n = fits; n >= 1; --n) {
+    phrase[used] = '\0';
+    if (table.Find(phrase)) return int(n);
+    if (n > 1) used -= words.Length(i + n - 1) + 1;
+  }
+  return 0;
+}
+
 const char* textOf(const std::vector<std::string>& words, size_t i) { return words[i].data(); }
 size_t lengthOf(const std::vector<std::string>& words, size_t i) { return words[i].size(); }
-const char* textOf(const cWordSpans& words, size_t i) { return words.Text(i); }
-size_t lengthOf(const cWordSpans& words, size_t i) { return words.Length(i); }
+const char* textOf(const cWordRanges& words, size_t i) { return words.Text(i); }
+size_t lengthOf(const cWordRanges& words, size_t i) { return words.Length(i); }
 
 // The given name from word i on; returns the index after it.
 template <typename WordList>
@@ -216,8 +289,11 @@ const bool* cNameProcessor::SeparatorTable(const char* separators) {
   return set.member;
 }
 
-void cNameProcessor::Normalize(char* text, const char* separators) {
-  const bool* separator = SeparatorTable(separators ? separators : m_pszSeparators);
+namespace {
+
+// Normalize on the table of separators. When words is given, it receives the words of the
+// result, and the blanks between them become NULs: each word then ends as a key Find takes.
+void normalizeText(char* text, const bool* separator, cWordRanges* words) {
   size_t end = 0;
   for (; text[end]; ++end)
     if (separator[static_cast<unsigned char>(text[end])]) text[end] = ' ';
@@ -226,13 +302,29 @@ void cNameProcessor::Normalize(char* text, const char* separators) {
   while (start < end && text[start] == ' ') ++start;
   // Blanks never double, and a hyphen binds the words on both sides of it.
   char* out = text;
+  const char* word = nullptr;  // where the word being written starts
   for (size_t in = start; in < end; ++in) {
     char c = text[in];
     if (c == ' ' && in + 1 < end && (text[in + 1] == ' ' || text[in + 1] == '-')) continue;
     if (c == ' ' && out > text && out[-1] == '-') continue;
+    if (words) {
+      if (c != ' ' && !word) word = out;
+      if (c == ' ' && word) {
+        words->Add(word, size_t(out - word));
+        word = nullptr;
+        c = '\0';  // read already, like every character before it
+      }
+    }
     *out++ = c;
   }
+  if (words && word) words->Add(word, size_t(out - word));
   *out = '\0';
+}
+
+}  // namespace
+
+void cNameProcessor::Normalize(char* text, const char* separators) {
+  normalizeText(text, SeparatorTable(separators ? separators : m_pszSeparators), nullptr);
 }
 
 const std::string& cNameProcessor::UpperInto(const std::string& text, std::string* upper) const {
@@ -456,10 +548,10 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
   // The words as ranges of the normalized text, which stays on the stack for a usual name.
   cWorkText normalizedText(text.size() + 1);
   std::memcpy(normalizedText.data(), text.c_str(), text.size() + 1);
-  Normalize(normalizedText.data(), nullptr);
-  cWordSpans words(normalizedText.data());
+  cWordRanges words;
+  normalizeText(normalizedText.data(), SeparatorTable(m_pszSeparators), &words);
   const size_t n = words.Count();
-  auto in = [&](const cWordSpans& list, size_t k, int bit) { return InTable(list.Text(k), list.Length(k), bit); };
+  auto in = [&](const cWordRanges& list, size_t k, int bit) { return InTable(list.Text(k), list.Length(k), bit); };
 
   // Suffix phrases anywhere, except the words that only look like one.
   enum { kInlineWords = 32 };
@@ -467,7 +559,7 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
   std::vector<bool> suffixMore(n > kInlineWords ? n : 0, false);
   auto isSuffixWord = [&](size_t k) { return n > kInlineWords ? bool(suffixMore[k]) : suffixInline[k]; };
   for (size_t i = 0; i < n;) {
-    int length = isExcludedSuffix(words.Text(i), words.Length(i)) ? 0 : PhraseAt(*m_suffix, words, i);
+    int length = isExcludedSuffix(words.Text(i), words.Length(i)) ? 0 : phraseAt(*m_suffix, words, i);
     if (!length) {
       ++i;
       continue;
@@ -479,7 +571,7 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
       nameKeys = nameKeys && (in(words, k, kInFirst) || in(words, k, kInLast));
     }
     bool nameFollows = false;
-    for (size_t k = end; k < n && !nameFollows; ++k) nameFollows = PhraseAt(*m_suffix, words, k) == 0;
+    for (size_t k = end; k < n && !nameFollows; ++k) nameFollows = phraseAt(*m_suffix, words, k) == 0;
     bool givenBack = nameFollows && (initials || nameKeys);
     if (!givenBack)
       for (size_t k = i; k < end; ++k) {
@@ -519,16 +611,9 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
     --restCount;
   }
 
-  // The words before the last name as a text of their own, so that no phrase runs into it.
-  cWorkText restText(text.size() + 1);
-  char* out = restText.data();
-  for (size_t k = 0; k < restCount; ++k) {
-    if (k) *out++ = ' ';
-    std::memcpy(out, words.Text(rest[k]), words.Length(rest[k]));
-    out += words.Length(rest[k]);
-  }
-  *out = '\0';
-  cWordSpans before(restText.data());
+  // The words before the last name as a list of their own, so that no phrase runs into it.
+  cWordRanges before;
+  for (size_t k = 0; k < restCount; ++k) before.Add(words.Text(rest[k]), words.Length(rest[k]));
   const size_t count = before.Count();
   auto word = [&](size_t k) { return std::make_pair(before.Text(k), before.Length(k)); };
 
@@ -537,7 +622,7 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
     if (isConjunction(word(i).first, word(i).second) || sameNoCase(word(i).first, word(i).second, "SR") ||
         sameNoCase(word(i).first, word(i).second, "SR."))
       break;
-    int length = PhraseAt(*m_prefix, before, i);
+    int length = phraseAt(*m_prefix, before, i);
     if (!length) break;
     for (int k = 0; k < length; ++k) appendWord(prefix, word(i + size_t(k)).first, word(i + size_t(k)).second);
     i += size_t(length);
