@@ -279,13 +279,19 @@ void cNameProcessor::SetCharTables(cCharTables* tables) {
 }
 
 const bool* cNameProcessor::SeparatorTable(const char* separators) {
-  SeparatorSet& set = m_separatorSet;
-  if (set.source != separators || std::strcmp(set.text.c_str(), separators) != 0) {
-    set.source = separators;
-    set.text = separators;
-    std::fill(std::begin(set.member), std::end(set.member), false);
-    for (const char* c = separators; *c; ++c) set.member[static_cast<unsigned char>(*c)] = true;
+  for (size_t k = 0; k < 2; ++k) {
+    SeparatorSet& set = m_separatorSets[k];
+    if (set.source == separators && std::strcmp(set.text.c_str(), separators) == 0) {
+      m_nOlderSeparatorSet = 1 - k;
+      return set.member;
+    }
   }
+  SeparatorSet& set = m_separatorSets[m_nOlderSeparatorSet];
+  m_nOlderSeparatorSet = 1 - m_nOlderSeparatorSet;
+  set.source = separators;
+  set.text = separators;
+  std::fill(std::begin(set.member), std::end(set.member), false);
+  for (const char* c = separators; *c; ++c) set.member[static_cast<unsigned char>(*c)] = true;
   return set.member;
 }
 

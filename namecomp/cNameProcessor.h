@@ -99,13 +99,15 @@ class cNameProcessor : public cProcessor {
   static bool IsConjunction(const std::string& w);
   static bool IsExcludedSuffix(const std::string& w);
 
-  // The separators Normalize was last given, as a table of the characters it makes blanks.
+  // The separators Normalize was last given, as tables of the characters it makes blanks: the
+  // parse alternates between two sets.
   struct SeparatorSet {
     const char* source = nullptr;
     std::string text;
     bool member[256] = {};
   };
-  SeparatorSet m_separatorSet;
+  SeparatorSet m_separatorSets[2];
+  size_t m_nOlderSeparatorSet = 0;  // the one a new set replaces
   const bool* SeparatorTable(const char* separators);
 
   // orders
