@@ -721,41 +721,50 @@ void cNameProcessor::ParseInverseOrder(const std::string& text, Person* person) 
   std::string& middle = person->parts[kMiddleName];
   std::string& last = person->parts[kLastName];
   std::string& suffix = person->parts[kSuffix];
-  Words words = SplitWords(normalized(*this, text, kInverseSeparators));
-  if (words.empty()) return;
-  size_t n = words.size(), i = 0;
+  // The words as ranges of the normalized text, which stays on the stack for a usual name.
+  cWorkText normalizedText(text.size() + 1);
+  std::memcpy(normalizedText.data(), text.c_str(), text.size() + 1);
+  cWordRanges words;
+  normalizeText(normalizedText.data(), SeparatorTable(kInverseSeparators), &words);
+  const size_t n = words.Count();
+  if (!n) return;
+  size_t i = 0;
+  auto in = [&](size_t k, int bit) { return InTable(words.Text(k), words.Length(k), bit); };
+  auto take = [&](std::string& part) {
+    appendWord(part, words.Text(i), words.Length(i));
+    ++i;
+  };
 
-  last = words[i++];
-  if ((SameNoCase(last, "O") || SameNoCase(last, "Y")) && i < n) appendWord(last, words[i++]);
-  while (i < n && n >= 3 && IsLNPrefix(lastWordOf(last)) && !PassesLastNameRatio(lastWordOf(last)))
-    appendWord(last, words[i++]);
+  take(last);
+  if ((sameNoCase(last.data(), last.size(), "O") || sameNoCase(last.data(), last.size(), "Y")) && i < n) take(last);
+  while (i < n && n >= 3 && IsLNPrefix(lastWordOf(last)) && !PassesLastNameRatio(lastWordOf(last))) take(last);
 
   for (;;) {
-    int length = i < n && !IsExcludedSuffix(words[i]) ? PhraseAt(*m_suffix, words, i) : 0;
+    int length = i < n && !isExcludedSuffix(words.Text(i), words.Length(i)) ? phraseAt(*m_suffix, words, i) : 0;
     if (length) {
       bool firstNames = false;
-      for (int k = 0; k < length; ++k) firstNames = firstNames || IsFirst(words[i + size_t(k)]);
+      for (int k = 0; k < length; ++k) firstNames = firstNames || in(i + size_t(k), kInFirst);
       if (firstNames) length = 0;
     }
-    if (!length && i < n && IsConjunction(words[i]) && !IsFirst(words[i])) length = 1;
+    if (!length && i < n && isConjunction(words.Text(i), words.Length(i)) && !in(i, kInFirst)) length = 1;
     if (!length) break;
-    for (int k = 0; k < length; ++k) appendWord(suffix, words[i++]);
+    for (int k = 0; k < length; ++k) take(suffix);
   }
   for (;;) {
-    int length = i < n ? PhraseAt(*m_prefix, words, i) : 0;
-    if (!length && i < n && IsConjunction(words[i])) length = 1;
+    int length = i < n ? phraseAt(*m_prefix, words, i) : 0;
+    if (!length && i < n && isConjunction(words.Text(i), words.Length(i))) length = 1;
     if (!length) break;
-    for (int k = 0; k < length; ++k) appendWord(prefix, words[i++]);
+    for (int k = 0; k < length; ++k) take(prefix);
   }
-  i = TakeFirstName(words, i, &first);
+  i = takeFirstName(words, n, i, &first);
   for (; i < n;) {
-    int length = PhraseAt(*m_suffix, words, i);
-    bool nameWord = IsFirst(words[i]) || IsLast(words[i]);
-    if (length && !nameWord && !IsExcludedSuffix(words[i])) {
-      for (int k = 0; k < length; ++k) appendWord(suffix, words[i++]);
+    int length = phraseAt(*m_suffix, words, i);
+    bool nameWord = in(i, kInFirst) || in(i, kInLast);
+    if (length && !nameWord && !isExcludedSuffix(words.Text(i), words.Length(i))) {
+      for (int k = 0; k < length; ++k) take(suffix);
       continue;
     }
-    appendWord(middle, words[i++]);
+    take(middle);
   }
 
   if (first.empty() && middle.empty() && SplitWords(suffix).size() >= 2) {
