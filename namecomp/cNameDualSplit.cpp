@@ -4,9 +4,13 @@
 #include <cstring>
 
 #include "NameText.h"
+#include "NameWordRanges.h"
 #include "cNameProcessor.h"
 
 namespace proclib {
+
+using wordranges::cWordRanges;
+using wordranges::phraseAt;
 
 namespace {
 
@@ -198,18 +202,29 @@ bool cNameProcessor::SurelyOnePerson(const std::string& fullName) {
     afterSeparator = isSeparator;
   }
   if (!mayIndicate && !m_bPrefixesJoin) return true;
+  // Each word ends in a NUL, so that phraseAt finds a word alone without copying it.
   char text[kTextSize];
-  for (size_t i = 0; i < length; ++i) text[i] = separator[static_cast<unsigned char>(name[i])] ? ' ' : name[i];
+  cWordRanges words;
+  size_t start = length;  // of the word being read; length when between words
+  for (size_t i = 0; i < length; ++i) {
+    bool isSeparator = separator[static_cast<unsigned char>(name[i])];
+    text[i] = isSeparator ? '\0' : name[i];
+    if (!isSeparator && start == length) start = i;
+    if (isSeparator && start != length) {
+      words.Add(text + start, i - start);
+      start = length;
+    }
+  }
   text[length] = '\0';
-  cWordSpans words(text);
+  if (start != length) words.Add(text + start, length - start);
   // The same tables asked in the same order as the split: no indicator at all, and, when a
   // title can turn into one, no such title.
   if (mayIndicate)
     for (size_t i = 0; i < words.Count(); ++i)
-      if (PhraseAt(*m_dualIndicator, words, i)) return false;
+      if (phraseAt(*m_dualIndicator, words, i)) return false;
   if (!m_bPrefixesJoin) return true;
   for (size_t i = 0; i < words.Count(); ++i)
-    if (PhraseAt(*m_prefix, words, i) && m_prefixReplaced[size_t(m_prefix->GetCurrentRow())]) return false;
+    if (phraseAt(*m_prefix, words, i) && m_prefixReplaced[size_t(m_prefix->GetCurrentRow())]) return false;
   return true;
 }
 
