@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "cNameLookup.h"
@@ -63,13 +64,43 @@ class cWordRanges {
   size_t m_count = 0;
 };
 
-// PhraseAt over word ranges: the longest phrase of the table that starts at word i, in the same
+// The word lists phraseAt takes: ranges, and strings (each ends in a NUL).
+inline size_t wordCount(const cWordRanges& words) { return words.Count(); }
+inline const char* wordText(const cWordRanges& words, size_t n) { return words.Text(n); }
+inline size_t wordLength(const cWordRanges& words, size_t n) { return words.Length(n); }
+inline size_t wordCount(const std::vector<std::string>& words) { return words.size(); }
+inline const char* wordText(const std::vector<std::string>& words, size_t n) { return words[n].c_str(); }
+inline size_t wordLength(const std::vector<std::string>& words, size_t n) { return words[n].size(); }
+
+// The phrases of the fits words from word i on (of length characters with their blanks), the
+// longest first, then one word shorter at a time.
+template <typename WordList>
+__attribute__((noinline)) int longestPhraseAt(cNameLookup& table, const WordList& words, size_t i, size_t fits,
+                                              size_t length) {
+  cWorkText buffer(length + 1);
+  char* phrase = buffer.data();
+  size_t used = 0;
+  for (size_t n = 0; n < fits; ++n) {
+    if (n) phrase[used++] = ' ';
+    std::memcpy(phrase + used, wordText(words, i + n), wordLength(words, i + n));
+    used += wordLength(words, i + n);
+  }
+  for (size_t n = fits; n >= 1; --n) {
+    phrase[used] = '\0';
+    if (table.Find(phrase)) return int(n);
+    if (n > 1) used -= wordLength(words, i + n - 1) + 1;
+  }
+  return 0;
+}
+
+// PhraseAt over a word list: the longest phrase of the table that starts at word i, in the same
 // steps and with the same current row left behind.
-inline int phraseAt(cNameLookup& table, const cWordRanges& words, size_t i) {
-  size_t count = words.Count();
+template <typename WordList>
+inline __attribute__((always_inline)) int phraseAt(cNameLookup& table, const WordList& words, size_t i) {
+  size_t count = wordCount(words);
   if (i >= count) return 0;
-  const char* start = words.Text(i);
-  size_t startLength = words.Length(i);
+  const char* start = wordText(words, i);
+  size_t startLength = wordLength(words, i);
   if (!table.MayBeginKey(startLength ? start : "")) return 0;
   int longest = std::max(1, int(table.GetKeyWordMaximum()));
   int k = std::min(longest, int(count - i));
@@ -78,7 +109,7 @@ inline int phraseAt(cNameLookup& table, const cWordRanges& words, size_t i) {
   size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
   size_t fits = 0, length = 0;
   for (size_t n = 0; n < size_t(k); ++n) {
-    size_t next = length + (n ? 1 : 0) + words.Length(i + n);
+    size_t next = length + (n ? 1 : 0) + wordLength(words, i + n);
     if (next > width) break;
     length = next;
     ++fits;
@@ -86,21 +117,7 @@ inline int phraseAt(cNameLookup& table, const cWordRanges& words, size_t i) {
   if (!fits) return 0;
   // A word that ends in a NUL is its own key.
   if (fits == 1 && start[startLength] == '\0') return table.Find(start) ? 1 : 0;
-  cWorkText buffer(length + 1);
-  char* phrase = buffer.data();
-  size_t used = 0;
-  for (size_t n = 0; n < fits; ++n) {
-    if (n) phrase[used++] = ' ';
-    std::memcpy(phrase + used, words.Text(i + n), words.Length(i + n));
-    used += words.Length(i + n);
-  }
-  // The longest run first, then one word shorter at a time.
-  for (size_t n = fits; n >= 1; --n) {
-    phrase[used] = '\0';
-    if (table.Find(phrase)) return int(n);
-    if (n > 1) used -= words.Length(i + n - 1) + 1;
-  }
-  return 0;
+  return longestPhraseAt(table, words, i, fits, length);
 }
 
 }  // namespace wordranges

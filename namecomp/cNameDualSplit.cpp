@@ -61,10 +61,10 @@ void append(std::string& text, const std::string& word) {
 }  // namespace
 
 int cNameProcessor::KnownPhraseAt(cNameLookup& table, std::vector<KnownPhrase>& known, const Words& words, size_t i) {
-  if (&words != m_pPhraseWords || i >= known.size()) return PhraseAt(table, words, i);
+  if (&words != m_pPhraseWords || i >= known.size()) return phraseAt(table, words, i);
   KnownPhrase& phrase = known[i];
   if (phrase.length < 0) {
-    phrase.length = PhraseAt(table, words, i);
+    phrase.length = phraseAt(table, words, i);
     if (phrase.length) phrase.row = table.GetCurrentRow();
   } else if (phrase.length) {
     table.SelectRow(phrase.row);  // as the search would leave it; a miss leaves the row alone
@@ -247,7 +247,7 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   indicatorAt.assign(words.size(), KnownPhrase{-1, 0});
   bool dropped = false, joined = false;
   for (size_t i = 0; i < words.size();) {
-    int length = PhraseAt(*m_dualIndicator, words, i);
+    int length = phraseAt(*m_dualIndicator, words, i);
     indicatorAt[i] = KnownPhrase{length, length ? m_dualIndicator->GetCurrentRow() : 0};
     if (length && !ColumnOf(*m_dualIndicator, 2).empty()) {
       i += size_t(length);
@@ -266,7 +266,7 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   // the first such title on.
   bool replaced = false;
   for (size_t i = 0; i < kept.size();) {
-    int length = PhraseAt(*m_prefix, kept, i);
+    int length = phraseAt(*m_prefix, kept, i);
     std::string replacement =
         length && m_prefixReplaced[size_t(m_prefix->GetCurrentRow())] ? ColumnOf(*m_prefix, 3) : std::string();
     if (!replacement.empty()) {
