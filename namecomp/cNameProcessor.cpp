@@ -205,36 +205,39 @@ const bool* cNameProcessor::SeparatorTable(const char* separators) {
   set.text = separators;
   std::fill(std::begin(set.member), std::end(set.member), false);
   for (const char* c = separators; *c; ++c) set.member[static_cast<unsigned char>(*c)] = true;
+  set.member[static_cast<unsigned char>(' ')] = true;  // a blank parts words whatever the separators
   return set.member;
 }
 
 namespace {
 
-// Normalize on the table of separators. When words is given, it receives the words of the
-// result, and the blanks between them become NULs: each word then ends as a key Find takes.
-void normalizeText(char* text, const bool* separator, cWordRanges* words) {
-  size_t end = 0;
-  for (; text[end]; ++end)
-    if (separator[static_cast<unsigned char>(text[end])]) text[end] = ' ';
-  while (end > 0 && text[end - 1] == ' ') --end;
-  size_t start = 0;
-  while (start < end && text[start] == ' ') ++start;
-  // Blanks never double, and a hyphen binds the words on both sides of it.
+// Normalize on the table of the characters that part words (the separators and the blank).
+// When words is given, it receives the words of the result, and the blanks between them become
+// NULs: each word then ends as a key Find takes.
+void normalizeText(char* text, const bool* blank, cWordRanges* words) {
+  // Read ahead of where the result is written, which never passes it.
+  const unsigned char* in = reinterpret_cast<const unsigned char*>(text);
   char* out = text;
   const char* word = nullptr;  // where the word being written starts
-  for (size_t in = start; in < end; ++in) {
-    char c = text[in];
-    if (c == ' ' && in + 1 < end && (text[in + 1] == ' ' || text[in + 1] == '-')) continue;
-    if (c == ' ' && out > text && out[-1] == '-') continue;
-    if (words) {
-      if (c != ' ' && !word) word = out;
-      if (c == ' ' && word) {
+  while (*in && blank[*in]) ++in;
+  while (*in) {
+    if (!word) word = out;
+    do *out++ = char(*in++);
+    while (*in && !blank[*in]);
+    const unsigned char* next = in;
+    while (*next && blank[*next]) ++next;
+    if (!*next) break;  // no blank at the end
+    // One blank between two runs, unless a hyphen binds them.
+    if (out[-1] != '-' && *next != '-') {
+      if (words) {
         words->Add(word, size_t(out - word));
-        word = nullptr;
-        c = '\0';  // read already, like every character before it
+        *out++ = '\0';
+      } else {
+        *out++ = ' ';
       }
+      word = nullptr;
     }
-    *out++ = c;
+    in = next;
   }
   if (words && word) words->Add(word, size_t(out - word));
   *out = '\0';

@@ -99,8 +99,8 @@ class cNameProcessor : public cProcessor {
   static bool IsConjunction(const std::string& w);
   static bool IsExcludedSuffix(const std::string& w);
 
-  // The separators Normalize was last given, as tables of the characters it makes blanks: the
-  // parse alternates between two sets.
+  // The separators Normalize was last given, as tables of the characters that part words (they
+  // and the blank): the parse alternates between two sets.
   struct SeparatorSet {
     const char* source = nullptr;
     std::string text;

@@ -405,3 +405,30 @@ TEST_F(NameParser, LongInverseNamesKeepEveryWordInItsPart) {
 }
 
 }  // namespace
+
+namespace {
+
+// Separators part words as blanks do, a run of them counts once, and a hyphen binds the words on
+// both sides of it whatever stands between.
+TEST_F(NameParser, SeparatorsAndHyphensPartAndBindWords) {
+  start();
+  engine.SetPrimaryNameHint(1);
+  struct Case {
+    const char* full;
+    Parts expected;
+  } cases[] = {
+      {"  MARY - ANN  SMITH  ", {"", "Mary-Ann", "", "Smith", ""}},
+      {"(MARY)-;ANN SMITH", {"", "Mary-Ann", "", "Smith", ""}},
+      {"MARY -- ANN;;SMITH,,", {"", "Mary--Ann", "", "Smith", ""}},
+      {"MARY-  -ANN   SMITH-", {"", "Mary--Ann", "", "Smith-", ""}},
+      {"::MARY ANN - - SMITH::", {"", "Mary", "", "Ann--Smith", ""}},
+      {"- MARY ANN SMITH -", {"", "-Mary", "Ann", "Smith-", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    parse(c.full);
+    expectPerson(0, c.expected);
+  }
+}
+
+}  // namespace
