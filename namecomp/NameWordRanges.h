@@ -46,11 +46,12 @@ class cWordRanges {
     }
     if (m_count == kInlineWords) m_more.assign(m_inline, m_inline + kInlineWords);
     m_more.push_back(Range{text, length});
+    m_ranges = m_more.data();
     ++m_count;
   }
   size_t Count() const { return m_count; }
-  const char* Text(size_t n) const { return ranges()[n].text; }
-  size_t Length(size_t n) const { return ranges()[n].length; }
+  const char* Text(size_t n) const { return m_ranges[n].text; }
+  size_t Length(size_t n) const { return m_ranges[n].length; }
 
  private:
   struct Range {
@@ -58,9 +59,9 @@ class cWordRanges {
     size_t length;
   };
   enum { kInlineWords = 32 };
-  const Range* ranges() const { return m_count > kInlineWords ? m_more.data() : m_inline; }
   Range m_inline[kInlineWords];
   std::vector<Range> m_more;  // only for a text of more words
+  const Range* m_ranges = m_inline;
   size_t m_count = 0;
 };
 
