@@ -211,6 +211,23 @@ const bool* cNameProcessor::SeparatorTable(const char* separators) {
 
 namespace {
 
+// The characters that part words, for separators that never change: the parse's own.
+struct cBlankTable {
+  bool member[256] = {};
+  explicit cBlankTable(const char* separators) {
+    for (const char* c = separators; *c; ++c) member[static_cast<unsigned char>(*c)] = true;
+    member[static_cast<unsigned char>(' ')] = true;
+  }
+};
+const bool* nameBlanks() {
+  static const cBlankTable table(kNameSeparators);
+  return table.member;
+}
+const bool* inverseBlanks() {
+  static const cBlankTable table(kInverseSeparators);
+  return table.member;
+}
+
 // Normalize on the table of the characters that part words (the separators and the blank).
 // When words is given, it receives the words of the result, and the blanks between them become
 // NULs: each word then ends as a key Find takes.
@@ -471,7 +488,8 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
   cWorkText normalizedText(text.size() + 1);
   std::memcpy(normalizedText.data(), text.c_str(), text.size() + 1);
   cWordRanges words;
-  normalizeText(normalizedText.data(), SeparatorTable(m_pszSeparators), &words);
+  normalizeText(normalizedText.data(), m_pszSeparators == kNameSeparators ? nameBlanks() : SeparatorTable(m_pszSeparators),
+                &words);
   const size_t n = words.Count();
   auto in = [&](const cWordRanges& list, size_t k, int bit) { return InTable(list.Text(k), list.Length(k), bit); };
 
@@ -641,7 +659,7 @@ void cNameProcessor::ParseInverseOrder(const std::string& text, Person* person) 
   cWorkText normalizedText(text.size() + 1);
   std::memcpy(normalizedText.data(), text.c_str(), text.size() + 1);
   cWordRanges words;
-  normalizeText(normalizedText.data(), SeparatorTable(kInverseSeparators), &words);
+  normalizeText(normalizedText.data(), inverseBlanks(), &words);
   const size_t n = words.Count();
   if (!n) return;
   size_t i = 0;
