@@ -268,10 +268,14 @@ void cNameProcessor::Normalize(char* text, const char* separators) {
 
 const std::string& cNameProcessor::UpperInto(const std::string& text, std::string* upper) const {
   // As UpperText, into a string that keeps its room.
-  upper->assign(text);
-  for (char& c : *upper) {
-    unsigned char u = static_cast<unsigned char>(c);
-    c = m_pCharTables ? char(m_pCharTables->m_upper[u]) : (u >= 'a' && u <= 'z' ? char(u - 32) : c);
+  upper->resize(text.size());
+  const unsigned char* from = reinterpret_cast<const unsigned char*>(text.data());
+  char* to = &(*upper)[0];
+  if (m_pCharTables) {
+    const unsigned char* table = m_pCharTables->m_upper;
+    for (size_t i = 0; i < text.size(); ++i) to[i] = char(table[from[i]]);
+  } else {
+    for (size_t i = 0; i < text.size(); ++i) to[i] = char(from[i] >= 'a' && from[i] <= 'z' ? from[i] - 32 : from[i]);
   }
   return *upper;
 }
