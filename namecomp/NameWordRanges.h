@@ -32,8 +32,7 @@ class cWorkText {
 };
 
 // Words as ranges of texts that outlive them, on the stack for a name's usual count; unlike
-// cWordSpans a list of ranges, so that some words of a text can make a list of their own. The
-// character after each range must be readable (phraseAt looks for a NUL there).
+// cWordSpans a list of ranges, so that some words of a text can make a list of their own.
 class cWordRanges {
  public:
   cWordRanges() = default;
@@ -65,12 +64,12 @@ class cWordRanges {
   size_t m_count = 0;
 };
 
-// The word lists phraseAt takes: ranges, and strings (each ends in a NUL).
+// The word lists phraseAt takes: ranges, and strings.
 inline size_t wordCount(const cWordRanges& words) { return words.Count(); }
 inline const char* wordText(const cWordRanges& words, size_t n) { return words.Text(n); }
 inline size_t wordLength(const cWordRanges& words, size_t n) { return words.Length(n); }
 inline size_t wordCount(const std::vector<std::string>& words) { return words.size(); }
-inline const char* wordText(const std::vector<std::string>& words, size_t n) { return words[n].c_str(); }
+inline const char* wordText(const std::vector<std::string>& words, size_t n) { return words[n].data(); }
 inline size_t wordLength(const std::vector<std::string>& words, size_t n) { return words[n].size(); }
 
 // The phrases of the fits words from word i on (of length characters with their blanks), the
@@ -116,8 +115,7 @@ inline __attribute__((always_inline)) int phraseAt(cNameLookup& table, const Wor
     ++fits;
   }
   if (!fits) return 0;
-  // A word that ends in a NUL is its own key.
-  if (fits == 1 && start[startLength] == '\0') return table.Find(start) ? 1 : 0;
+  if (fits == 1) return table.Find(start, startLength) ? 1 : 0;
   return longestPhraseAt(table, words, i, fits, length);
 }
 

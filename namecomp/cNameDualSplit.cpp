@@ -202,13 +202,12 @@ bool cNameProcessor::SurelyOnePerson(const std::string& fullName) {
     afterSeparator = isSeparator;
   }
   if (!mayIndicate && !m_bPrefixesJoin) return true;
-  // Each word ends in a NUL, so that phraseAt finds a word alone without copying it.
   char text[kTextSize];
   cWordRanges words;
   size_t start = length;  // of the word being read; length when between words
   for (size_t i = 0; i < length; ++i) {
     bool isSeparator = separator[static_cast<unsigned char>(name[i])];
-    text[i] = isSeparator ? '\0' : name[i];
+    text[i] = isSeparator ? ' ' : name[i];
     if (!isSeparator && start == length) start = i;
     if (isSeparator && start != length) {
       words.Add(text + start, i - start);

@@ -229,8 +229,7 @@ const bool* inverseBlanks() {
 }
 
 // Normalize on the table of the characters that part words (the separators and the blank).
-// When words is given, it receives the words of the result, and the blanks between them become
-// NULs: each word then ends as a key Find takes.
+// When words is given, it receives the words of the result.
 void normalizeText(char* text, const bool* blank, cWordRanges* words) {
   // Read ahead of where the result is written, which never passes it.
   const unsigned char* in = reinterpret_cast<const unsigned char*>(text);
@@ -246,12 +245,8 @@ void normalizeText(char* text, const bool* blank, cWordRanges* words) {
     if (!*next) break;  // no blank at the end
     // One blank between two runs, unless a hyphen binds them.
     if (out[-1] != '-' && *next != '-') {
-      if (words) {
-        words->Add(word, size_t(out - word));
-        *out++ = '\0';
-      } else {
-        *out++ = ' ';
-      }
+      if (words) words->Add(word, size_t(out - word));
+      *out++ = ' ';
       word = nullptr;
     }
     in = next;
@@ -348,7 +343,7 @@ cNameProcessor::WordFacts& cNameProcessor::FactsOf(const char* w, size_t length,
 void cNameProcessor::Ask(WordFacts& facts, int bit) {
   cNameLookup* table = TableOf(bit);
   facts.asked |= uint8_t(bit);
-  if (table->Find(facts.word.c_str())) {
+  if (table->Find(facts.word.data(), facts.word.size())) {
     facts.found |= uint8_t(bit);
     facts.rows[__builtin_ctz(unsigned(bit))] = table->GetCurrentRow();
   }
