@@ -60,15 +60,11 @@ void append(std::string& text, const std::string& word) {
 
 }  // namespace
 
-int cNameProcessor::KnownPhraseAt(cNameLookup& table, std::vector<KnownPhrase>& known, const Words& words, size_t i) {
+int cNameProcessor::AskPhraseAt(cNameLookup& table, std::vector<KnownPhrase>& known, const Words& words, size_t i) {
   if (&words != m_pPhraseWords || i >= known.size()) return phraseAt(table, words, i);
   KnownPhrase& phrase = known[i];
-  if (phrase.length < 0) {
-    phrase.length = phraseAt(table, words, i);
-    if (phrase.length) phrase.row = table.GetCurrentRow();
-  } else if (phrase.length) {
-    table.SelectRow(phrase.row);  // as the search would leave it; a miss leaves the row alone
-  }
+  phrase.length = phraseAt(table, words, i);
+  if (phrase.length) phrase.row = table.GetCurrentRow();
   return phrase.length;
 }
 
