@@ -162,12 +162,12 @@ size_t CapitalsMixedCaseName(const cCharTables& tables, char* text, int mode) {
   return 1;
 }
 
-bool ReplaceNameWords(char* text, size_t size, cNameLookup& table, int n) {
+bool ReplaceNameWords(char* text, size_t size, cNameLookup& table, int n, const cKeyFilter* filter) {
   // Most name parts are one word: it is replaced in place.
   size_t wordLength = 0;
   while (text[wordLength] && text[wordLength] != ' ') ++wordLength;
   if (!text[wordLength] && wordLength) {
-    if (!FindWord(table, text, wordLength)) return false;
+    if ((filter && !filter->MayFindWord(text, wordLength)) || !FindWord(table, text, wordLength)) return false;
     TextRange value = ColumnRange(table, n);
     if (value.Empty() || value.Equals(text, wordLength) || !size) return false;
     size_t kept = value.length < size - 1 ? value.length : size - 1;
@@ -189,7 +189,7 @@ bool ReplaceNameWords(char* text, size_t size, cNameLookup& table, int n) {
     TextRange piece{c, 0};
     while (c[piece.length] && c[piece.length] != ' ') ++piece.length;
     c += piece.length;
-    if (FindWord(table, piece.text, piece.length)) {
+    if ((!filter || filter->MayFindWord(piece.text, piece.length)) && FindWord(table, piece.text, piece.length)) {
       TextRange value = ColumnRange(table, n);
       if (!value.Empty() && !value.Equals(piece.text, piece.length)) {
         piece = value;

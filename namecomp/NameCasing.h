@@ -8,6 +8,7 @@
 namespace proclib {
 
 class cCharTables;
+class cKeyFilter;
 class cNameLookup;
 
 // Mode 0 writes the small joining words (AND, OF, THE...) after the first word in lower case.
@@ -21,6 +22,7 @@ size_t CapitalsMixedCaseName(const cCharTables& tables, char* text, int mode);
 // column n of its row unless that column is blank or the word itself; when a word was
 // replaced, the text is rebuilt with single blanks and kept within size bytes (and true is
 // returned).
-bool ReplaceNameWords(char* text, size_t size, cNameLookup& table, int n);
+// A filter, when given, is the table's (see NameKeyFilter.h).
+bool ReplaceNameWords(char* text, size_t size, cNameLookup& table, int n, const cKeyFilter* filter = nullptr);
 
 }  // namespace proclib

@@ -30,11 +30,19 @@ TextRange ColumnRange(const cLookup& table, int n) {
   return TextRange{start, size_t(end - start)};
 }
 
-bool FindWord(cNameLookup& table, const char* word, size_t length) {
-  // The table's own test of the first character settles most words of a small table.
-  if (length > size_t(table.GetColumnWidth(1)) || (length && !table.MayBeginKey(word))) return false;
-  // A word that ends its text is asked as it stands.
-  if (!word[length]) return table.Find(word);
+char ColumnFirst(const cLookup& table, int n) {
+  int row = table.GetCurrentRow();
+  if (n < 1 || n > table.GetColumnCount() || row < 0 || row >= table.GetRowCount()) return '\0';
+  size_t offset = 0;
+  for (int k = 1; k < n; ++k) offset += size_t(table.GetColumnWidth(k));
+  const char* c = reinterpret_cast<const char*>(table.GetRow(row)) + offset;
+  // A NUL ends the value; blanks before it are padding.
+  for (const char* end = c + table.GetColumnWidth(n); c < end; ++c)
+    if (*c != ' ') return *c;
+  return '\0';
+}
+
+bool FindWordCopied(cNameLookup& table, const char* word, size_t length) {
   char small[64];
   if (length < sizeof small) {
     for (size_t i = 0; i < length; ++i) small[i] = word[i];

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "NameKeyFilter.h"
 #include "NameText.h"
 #include "cNameLookup.h"
 
@@ -27,16 +28,36 @@ struct TextRange {
 // The range lies in the table's rows, which never move.
 TextRange ColumnRange(const cLookup& table, int n);
 
+// The first character of column n of the table's current row as ColumnRange gives it ('\0' when
+// that range is empty): the first character of the column that is not a blank, unless a NUL.
+char ColumnFirst(const cLookup& table, int n);
+
+// FindWord of a word that does not end its text: asked from a copy.
+bool FindWordCopied(cNameLookup& table, const char* word, size_t length);
+
 // table.Find of the word's characters (a range of a NUL-terminated text, so that the character
 // after the word can be read); a word longer than the key column is never found and leaves the
 // current row alone, as Find does.
-bool FindWord(cNameLookup& table, const char* word, size_t length);
+inline bool FindWord(cNameLookup& table, const char* word, size_t length) {
+  // The table's own test of the first character settles most words of a small table.
+  if (length > size_t(table.GetColumnWidth(1)) || (length && !table.MayBeginKey(word))) return false;
+  // A word that ends its text is asked as it stands.
+  return !word[length] ? table.Find(word) : FindWordCopied(table, word, length);
+}
+// The same after the table's filter (built for it), which settles most words of a small table.
+inline bool FindWord(cNameLookup& table, const cKeyFilter& filter, const char* word, size_t length) {
+  return filter.MayFindWord(word, length) && FindWord(table, word, length);
+}
 
 // PhraseAt over word ranges, with its first test (whether any key begins as the word does)
 // made here, inline: most words of a name fail it.
 inline int PhraseAtWord(cNameLookup& table, const cWordSpans& words, size_t i) {
   if (i < words.Count() && words.Length(i) && !table.MayBeginKey(words.Text(i))) return 0;
   return PhraseAt(table, words, i);
+}
+inline int PhraseAtWord(cNameLookup& table, const cKeyFilter& filter, const cWordSpans& words, size_t i) {
+  if (i < words.Count() && !filter.MayBeginPhrase(words.Text(i), words.Length(i))) return 0;
+  return PhraseAtWord(table, words, i);
 }
 
 // Whether the word is one letter, optionally followed by a period.

@@ -19,12 +19,20 @@ cCaseNameProcessor::cCaseNameProcessor(const char* dataPath) {
   m_lastName = OpenNameTable(dataPath, kLastNameTable);
   m_suffix = OpenNameTable(dataPath, kSuffixTable);
   m_firstName = OpenNameTable(dataPath, kFirstNameTable);
+  BuildFilters();
+}
+
+void cCaseNameProcessor::BuildFilters() {
+  m_prefixFilter.Build(*m_prefix, m_pCharTables);
+  m_lnPrefixFilter.Build(*m_lnPrefix, m_pCharTables);
+  m_suffixFilter.Build(*m_suffix, m_pCharTables);
 }
 
 void cCaseNameProcessor::SetCharTables(cCharTables* tables) {
   cProcessor::SetCharTables(tables);
   for (cLookup* table : {m_prefix.get(), m_lnPrefix.get(), m_lastName.get(), m_suffix.get(), m_firstName.get()})
     table->SetKeyTables(tables);
+  BuildFilters();
 }
 
 void cCaseNameProcessor::CaseNamePart(char* text, int kind) {
@@ -34,7 +42,7 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind) {
   switch (kind) {
     case kPrefixPart:
       oneWord = CapitalsMixedCaseName(*m_pCharTables, text, 0);
-      if (ReplaceNameWords(text, kWorkSize, *m_prefix, 4)) oneWord = false;
+      if (ReplaceNameWords(text, kWorkSize, *m_prefix, 4, &m_prefixFilter)) oneWord = false;
       break;
     case kFirstPart:
     case kMiddlePart:
@@ -43,11 +51,11 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind) {
       break;
     case kSuffixPart:
       oneWord = CapitalsMixedCaseName(*m_pCharTables, text, 1);
-      if (ReplaceNameWords(text, kWorkSize, *m_suffix, 5)) oneWord = false;
+      if (ReplaceNameWords(text, kWorkSize, *m_suffix, 5, &m_suffixFilter)) oneWord = false;
       break;
     case kLastPart: {
       oneWord = CapitalsMixedCaseName(*m_pCharTables, text, 0);
-      if (ReplaceNameWords(text, kWorkSize, *m_lnPrefix, 2)) oneWord = false;
+      if (ReplaceNameWords(text, kWorkSize, *m_lnPrefix, 2, &m_lnPrefixFilter)) oneWord = false;
       if (oneWord || !std::strchr(text, ' ')) {
         // One word (the usual last name): its row's cased form, when it has one, is the text.
         if (*text && m_lastName->MayBeginKey(text) && m_lastName->Find(text)) {

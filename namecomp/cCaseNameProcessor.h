@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "NameKeyFilter.h"
 #include "cNameLookup.h"
 #include "cProcessor.h"
 
@@ -21,6 +22,9 @@ class cCaseNameProcessor : public cProcessor {
 
  private:
   std::unique_ptr<cNameLookup> m_prefix, m_lnPrefix, m_lastName, m_suffix, m_firstName;
+  // First tests of the small tables' words, built again when the character tables change.
+  cKeyFilter m_prefixFilter, m_lnPrefixFilter, m_suffixFilter;
+  void BuildFilters();
 };
 
 }  // namespace proclib

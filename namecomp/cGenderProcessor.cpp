@@ -37,12 +37,21 @@ cGenderProcessor::cGenderProcessor(const char* dataPath, int options, int aggres
   m_firstNameFix = OpenNameTable(dataPath, kFirstNameFixTable);
   m_suffix = OpenNameTable(dataPath, kSuffixTable);
   m_dualIndicator = OpenNameTable(dataPath, kDualIndicatorTable);
+  BuildFilters();
+}
+
+void cGenderProcessor::BuildFilters() {
+  m_prefixFilter.Build(*m_prefix, m_pCharTables);
+  m_fixFilter.Build(*m_firstNameFix, m_pCharTables);
+  m_suffixFilter.Build(*m_suffix, m_pCharTables);
+  m_dualFilter.Build(*m_dualIndicator, m_pCharTables);
 }
 
 void cGenderProcessor::SetCharTables(cCharTables* tables) {
   cProcessor::SetCharTables(tables);
   for (cLookup* table : {m_prefix.get(), m_firstName.get(), m_firstNameFix.get(), m_suffix.get(), m_dualIndicator.get()})
     table->SetKeyTables(tables);
+  BuildFilters();
 }
 
 char cGenderProcessor::DecideCode(char code) const {
@@ -76,8 +85,8 @@ char cGenderProcessor::DecideWords(const cWordSpans& words) {
       found = m_firstName->Find(longWord.c_str());
     }
     if (!found) continue;
-    TextRange code = ColumnRange(*m_firstName, 2);
-    char letter = DecideCode(code.Empty() ? ' ' : code.text[0]);
+    char code = ColumnFirst(*m_firstName, 2);
+    char letter = DecideCode(code ? code : ' ');
     if (letter != ' ') return letter;
   }
   return ' ';
@@ -92,7 +101,7 @@ char cGenderProcessor::SuffixTitle(char* suffix, char* prefix, bool rewrite) {
   std::string title;
   std::vector<std::string> kept;
   for (size_t i = 0; i < words.size();) {
-    int length = PhraseAt(*m_suffix, words, i);
+    int length = m_suffixFilter.MayBeginPhrase(words[i].data(), words[i].size()) ? PhraseAt(*m_suffix, words, i) : 0;
     if (!length) {
       kept.push_back(words[i++]);
       continue;
@@ -125,7 +134,7 @@ int cGenderProcessor::CorrectWords(const char* firstName, size_t length, const c
   // The small fix table first: it refuses most words at once, and a name none of whose words
   // it knows is only its words joined by single blanks.
   bool anyFix = false;
-  for (size_t w = 0; w < source.Count() && !anyFix; ++w) anyFix = FindWord(*m_firstNameFix, source.Text(w), source.Length(w));
+  for (size_t w = 0; w < source.Count() && !anyFix; ++w) anyFix = FindWord(*m_firstNameFix, m_fixFilter, source.Text(w), source.Length(w));
   if (!anyFix) {
     // Then the corrected text is the name itself unless its blanks are not single ones.
     bool joined = source.Count() == 0 ? length == 0 : source.Text(0) == firstName;
@@ -149,7 +158,7 @@ int cGenderProcessor::CorrectWords(const char* firstName, size_t length, const c
     const char* word = source.Text(w);
     size_t wordLength = source.Length(w);
     TextRange fixed{"", 0};
-    if (FindWord(*m_firstNameFix, word, wordLength) && FindWord(*m_firstName, word, wordLength) &&
+    if (FindWord(*m_firstNameFix, m_fixFilter, word, wordLength) && FindWord(*m_firstName, word, wordLength) &&
         !ColumnRange(*m_firstName, 3).Empty())
       fixed = ColumnRange(*m_firstNameFix, 2);
     if (fixed.Empty()) {
@@ -176,9 +185,11 @@ int cGenderProcessor::Genderize(char* prefix, const char* firstName, char* suffi
   for (size_t w = 0; w < firstWords.Count() && initialsOnly; ++w)
     initialsOnly = IsInitialWord(firstWords.Text(w), firstWords.Length(w));
 
-  if (*prefix && m_prefix->Find(prefix)) {
-    TextRange letter = ColumnRange(*m_prefix, 2);
-    if (!letter.Empty()) m_cGender = letter.text[0];
+  // A prefix without blanks is a word the prefix table's filter can test first.
+  if (*prefix && (std::strchr(prefix, ' ') ? m_prefix->Find(prefix)
+                                           : FindWord(*m_prefix, m_prefixFilter, prefix, std::strlen(prefix)))) {
+    char letter = ColumnFirst(*m_prefix, 2);
+    if (letter) m_cGender = letter;
   }
   char decided = !firstLength ? ' ' : DecideWords(firstWords);
   if (m_cGender == ' ') m_cGender = decided;
@@ -197,7 +208,7 @@ int cGenderProcessor::Genderize(char* prefix, const char* firstName, char* suffi
   }
   if (!firstLength || initialsOnly) return kNoUsableFirstName;
   for (size_t i = 0; i < firstWords.Count(); ++i)
-    if (PhraseAtWord(*m_dualIndicator, firstWords, i)) return kDualIndicator;
+    if (PhraseAtWord(*m_dualIndicator, m_dualFilter, firstWords, i)) return kDualIndicator;
   switch (decided) {
     case 'F': m_letterText = m_female; return CorrectWords(firstName, firstLength, firstWords);
     case 'M': m_letterText = m_male; return CorrectWords(firstName, firstLength, firstWords);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "NameKeyFilter.h"
 #include "NameText.h"
 #include "cNameLookup.h"
 #include "cProcessor.h"
@@ -61,6 +62,9 @@ class cGenderProcessor : public cProcessor {
   std::string m_corrected;
   std::string m_rewrittenSuffix;
   std::unique_ptr<cNameLookup> m_prefix, m_firstName, m_firstNameFix, m_suffix, m_dualIndicator;
+  // First tests of the small tables' words, built again when the character tables change.
+  cKeyFilter m_prefixFilter, m_fixFilter, m_suffixFilter, m_dualFilter;
+  void BuildFilters();
 };
 
 }  // namespace proclib

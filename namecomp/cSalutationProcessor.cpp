@@ -30,6 +30,7 @@ cSalutationProcessor::cSalutationProcessor(const char* dataPath, int options, co
   LoadNameTables(dataPath);
   m_firstName = OpenNameTable(dataPath, kFirstNameTable);
   m_suffixTable = OpenNameTable(dataPath, kSuffixTable);
+  m_suffixFilter.Build(*m_suffixTable, nullptr);
   SetOrder(order);
   SetTexts(prefix, suffix, slug);
 }
@@ -38,6 +39,7 @@ void cSalutationProcessor::SetCharTables(cCharTables* tables) {
   cProcessor::SetCharTables(tables);
   m_firstName->SetKeyTables(tables);
   m_suffixTable->SetKeyTables(tables);
+  m_suffixFilter.Build(*m_suffixTable, tables);
 }
 
 void cSalutationProcessor::SetOrder(const int order[4]) { std::memcpy(m_order, order, sizeof m_order); }
@@ -122,7 +124,7 @@ int cSalutationProcessor::Salutate(char* prefix, char* firstName, char* lastName
     cWordSpans words(suffix);
     TextRange title{"", 0};
     for (size_t i = 0; i < words.Count();) {
-      int length = PhraseAtWord(*m_suffixTable, words, i);
+      int length = PhraseAtWord(*m_suffixTable, m_suffixFilter, words, i);
       if (!length) {
         ++i;
         continue;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "NameKeyFilter.h"
 #include "cNameLookup.h"
 #include "cProcessor.h"
 
@@ -42,6 +43,7 @@ class cSalutationProcessor : public cProcessor {
   int m_order[4];
   std::string m_prefix, m_suffix, m_slug, m_composedSlug, m_output;
   std::unique_ptr<cNameLookup> m_firstName, m_suffixTable;
+  cKeyFilter m_suffixFilter;  // built again when the character tables change
 };
 
 }  // namespace proclib

@@ -27,14 +27,31 @@ bool inNameAlphabet(unsigned char c) {
 
 }  // namespace
 
+void cSuspiciousProcessor::BuildCharInfo() {
+  const unsigned char* fold = m_pCharTables ? m_pCharTables->m_fold : nullptr;
+  for (int c = 0; c < 256; ++c) {
+    bool blank = c == '.' || c == ',' || c == '/' || c == '\\' || c == '-';
+    unsigned char folded = fold ? fold[c] : static_cast<unsigned char>(c);
+    bool alphabet = folded == 0 || inNameAlphabet(folded);
+    uint16_t info = uint16_t(blank ? ' ' : c);
+    if (!alphabet) info |= kOutside;
+    if (blank || c == ' ' || c == 0) info |= kEndsWord;
+    m_charInfo[c] = info;
+  }
+}
+
 cSuspiciousProcessor::cSuspiciousProcessor(const char* dataPath) {
   LoadNameTables(dataPath);
   m_suspect = OpenNameTable(dataPath, kSuspectTable);
+  m_suspectFilter.Build(*m_suspect, nullptr);
+  BuildCharInfo();
 }
 
 void cSuspiciousProcessor::SetCharTables(cCharTables* tables) {
   cProcessor::SetCharTables(tables);
   m_suspect->SetKeyTables(tables);
+  m_suspectFilter.Build(*m_suspect, tables);
+  BuildCharInfo();
 }
 
 uint64_t cSuspiciousProcessor::CheckName(const char* fullName) {
@@ -46,26 +63,27 @@ uint64_t cSuspiciousProcessor::CheckName(const char* fullName) {
   char small[4096];
   std::vector<char> large(size > sizeof small ? size : 0);
   char* text = size > sizeof small ? large.data() : small;
-  static const struct CharClasses {
-    bool blank[256], alphabet[256];
-    CharClasses() {
-      for (int c = 0; c < 256; ++c) {
-        blank[c] = c == '.' || c == ',' || c == '/' || c == '\\' || c == '-';
-        alphabet[c] = c == 0 || inNameAlphabet(static_cast<unsigned char>(c));
-      }
-    }
-  } kClasses;
-  const unsigned char* fold = m_pCharTables ? m_pCharTables->m_fold : nullptr;
-  bool outside = false;
+  // The same pass tells whether any word may begin a suspect phrase: most names hold none.
+  bool mayHoldPhrase = false;
+  uint16_t seen = 0;
+  const char* wordStart = nullptr;
   for (size_t i = 0; i < size; ++i) {
-    unsigned char u = static_cast<unsigned char>(fullName[i]);
-    text[i] = kClasses.blank[u] ? ' ' : char(u);
-    outside |= !kClasses.alphabet[fold ? fold[u] : u];
+    uint16_t info = m_charInfo[static_cast<unsigned char>(fullName[i])];
+    text[i] = char(info);
+    seen |= info;
+    if (info & kEndsWord) {
+      if (wordStart) mayHoldPhrase = mayHoldPhrase || m_suspectFilter.MayBeginPhrase(wordStart, size_t(text + i - wordStart));
+      wordStart = nullptr;
+    } else if (!wordStart) {
+      wordStart = text + i;
+    }
   }
+  bool outside = seen & kOutside;
   if (outside) bits |= kOutsideAlphabet;
+  if (!mayHoldPhrase) return uint64_t(bits) << 32;
   cWordSpans words(text);
   for (size_t i = 0; i < words.Count();) {
-    int length = PhraseAtWord(*m_suspect, words, i);
+    int length = m_suspectFilter.MayBeginPhrase(words.Text(i), words.Length(i)) ? PhraseAtWord(*m_suspect, words, i) : 0;
     if (!length) {
       ++i;
       continue;
