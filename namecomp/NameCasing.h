@@ -14,8 +14,18 @@ class cNameLookup;
 // Mode 0 writes the small joining words (AND, OF, THE...) after the first word in lower case.
 // The text is shorter than cProcessor::kWorkSize.
 void MixedCaseName(const cCharTables& tables, char* text, int mode);
-// The text in capitals through the tables, then MixedCaseName; returns 1 when the text was
-// one word of plain letters, else 0.
+// What casing a word of plain capitals needs of the character tables, by character: whether its
+// capital is a plain letter (through the folding) that ends no word, and the small form of its
+// capital.
+struct cCapitalsTables {
+  void Build(const cCharTables& tables);
+  bool plainCapital[256];
+  unsigned char smallOfCapital[256];
+};
+
+// The text in capitals through the tables, then MixedCaseName; returns the text's length when
+// it was one word of plain letters, else 0. The capitals tables are built from the tables.
+size_t CapitalsMixedCaseName(const cCharTables& tables, const cCapitalsTables& capitals, char* text, int mode);
 size_t CapitalsMixedCaseName(const cCharTables& tables, char* text, int mode);
 
 // ReplaceWordsByColumn of NameText.h with one lookup a word: each word the table finds becomes
@@ -23,6 +33,8 @@ size_t CapitalsMixedCaseName(const cCharTables& tables, char* text, int mode);
 // replaced, the text is rebuilt with single blanks and kept within size bytes (and true is
 // returned).
 // A filter, when given, is the table's (see NameKeyFilter.h).
-bool ReplaceNameWords(char* text, size_t size, cNameLookup& table, int n, const cKeyFilter* filter = nullptr);
+// A word length, when given, is the text's: it is one word.
+bool ReplaceNameWords(char* text, size_t size, cNameLookup& table, int n, const cKeyFilter* filter = nullptr,
+                      size_t wordLength = 0);
 
 }  // namespace proclib

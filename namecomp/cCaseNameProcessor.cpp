@@ -33,29 +33,31 @@ void cCaseNameProcessor::SetCharTables(cCharTables* tables) {
   for (cLookup* table : {m_prefix.get(), m_lnPrefix.get(), m_lastName.get(), m_suffix.get(), m_firstName.get()})
     table->SetKeyTables(tables);
   BuildFilters();
+  if (tables) m_capitals.Build(*tables);
 }
 
 void cCaseNameProcessor::CaseNamePart(char* text, int kind) {
   if (!*text || !m_pCharTables) return;
-  // Whether the text is still the one plain word it was, so that it holds no lone "a".
-  bool oneWord = false;
+  // The text's length while it is still the one plain word it was (so that it holds no lone
+  // "a"), else 0.
+  size_t oneWord = 0;
   switch (kind) {
     case kPrefixPart:
-      oneWord = CapitalsMixedCaseName(*m_pCharTables, text, 0);
-      if (ReplaceNameWords(text, kWorkSize, *m_prefix, 4, &m_prefixFilter)) oneWord = false;
+      oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 0);
+      if (ReplaceNameWords(text, kWorkSize, *m_prefix, 4, &m_prefixFilter, oneWord)) oneWord = 0;
       break;
     case kFirstPart:
     case kMiddlePart:
-      oneWord = CapitalsMixedCaseName(*m_pCharTables, text, 0);
-      if (ReplaceNameWords(text, kWorkSize, *m_firstName, 5)) oneWord = false;
+      oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 0);
+      if (ReplaceNameWords(text, kWorkSize, *m_firstName, 5, nullptr, oneWord)) oneWord = 0;
       break;
     case kSuffixPart:
-      oneWord = CapitalsMixedCaseName(*m_pCharTables, text, 1);
-      if (ReplaceNameWords(text, kWorkSize, *m_suffix, 5, &m_suffixFilter)) oneWord = false;
+      oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 1);
+      if (ReplaceNameWords(text, kWorkSize, *m_suffix, 5, &m_suffixFilter, oneWord)) oneWord = 0;
       break;
     case kLastPart: {
-      oneWord = CapitalsMixedCaseName(*m_pCharTables, text, 0);
-      if (ReplaceNameWords(text, kWorkSize, *m_lnPrefix, 2, &m_lnPrefixFilter)) oneWord = false;
+      oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 0);
+      if (ReplaceNameWords(text, kWorkSize, *m_lnPrefix, 2, &m_lnPrefixFilter, oneWord)) oneWord = 0;
       if (oneWord || !std::strchr(text, ' ')) {
         // One word (the usual last name): its row's cased form, when it has one, is the text.
         if (*text && m_lastName->MayBeginKey(text) && m_lastName->Find(text)) {
@@ -64,7 +66,7 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind) {
             size_t length = cased.length < size_t(kWorkSize) - 1 ? cased.length : size_t(kWorkSize) - 1;
             std::memcpy(text, cased.text, length);
             text[length] = '\0';
-            oneWord = false;
+            oneWord = 0;
           }
         }
         break;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "NameCasing.h"
 #include "NameKeyFilter.h"
 #include "cNameLookup.h"
 #include "cProcessor.h"
@@ -25,6 +26,7 @@ class cCaseNameProcessor : public cProcessor {
   // First tests of the small tables' words, built again when the character tables change.
   cKeyFilter m_prefixFilter, m_lnPrefixFilter, m_suffixFilter;
   void BuildFilters();
+  cCapitalsTables m_capitals;  // of the character tables, built when they are set
 };
 
 }  // namespace proclib
