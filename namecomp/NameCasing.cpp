@@ -173,18 +173,14 @@ size_t CapitalsMixedCaseName(const cCharTables& tables, char* text, int mode) {
   return CapitalsMixedCaseName(tables, capitals, text, mode);
 }
 
-bool ReplaceNameWords(char* text, size_t size, cNameLookup& table, int n, const cKeyFilter* filter, size_t wordLength) {
+bool ReplaceNameWords(char* text, size_t size, cNameLookup& table, int n, const cKeyFilter* filter, size_t wordLength,
+                      const cColumn* column) {
   // Most name parts are one word: it is replaced in place.
   if (!wordLength)
     while (text[wordLength] && text[wordLength] != ' ') ++wordLength;
   if (!text[wordLength] && wordLength) {
     if ((filter && !filter->MayFindWord(text, wordLength)) || !FindWord(table, text, wordLength)) return false;
-    TextRange value = ColumnRange(table, n);
-    if (value.Empty() || value.Equals(text, wordLength) || !size) return false;
-    size_t kept = value.length < size - 1 ? value.length : size - 1;
-    std::memcpy(text, value.text, kept);
-    text[kept] = '\0';
-    return true;
+    return ReplaceFoundWord(text, wordLength, size, table, column ? *column : cColumn(table, n));
   }
   // What each word becomes, as a range of the text or of the table's rows.
   enum { kInlineWords = 16 };

@@ -8,6 +8,7 @@
 namespace proclib {
 
 class cCharTables;
+class cColumn;
 class cKeyFilter;
 class cNameLookup;
 
@@ -33,8 +34,9 @@ size_t CapitalsMixedCaseName(const cCharTables& tables, char* text, int mode);
 // replaced, the text is rebuilt with single blanks and kept within size bytes (and true is
 // returned).
 // A filter, when given, is the table's (see NameKeyFilter.h).
-// A word length, when given, is the text's: it is one word.
+// A word length, when given, is the text's: it is one word. A column, when given, is column n
+// of the table.
 bool ReplaceNameWords(char* text, size_t size, cNameLookup& table, int n, const cKeyFilter* filter = nullptr,
-                      size_t wordLength = 0);
+                      size_t wordLength = 0, const cColumn* column = nullptr);
 
 }  // namespace proclib

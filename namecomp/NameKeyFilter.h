@@ -32,6 +32,14 @@ class cKeyFilter {
     return length > 1 && word[length - 1] == '.' &&
            (m_wordLengths[Slot(first, m_map[static_cast<unsigned char>(word[length - 2])])] & LengthBit(length - 1));
   }
+  // Whether the table's search takes the two texts of the length for the same key (false when
+  // that is not known).
+  bool SameKey(const char* a, const char* b, size_t length) const {
+    if (!m_bExact) return false;
+    for (size_t i = 0; i < length; ++i)
+      if (m_map[static_cast<unsigned char>(a[i])] != m_map[static_cast<unsigned char>(b[i])]) return false;
+    return true;
+  }
   // False only when no phrase of the table (one word or more) can begin with the word.
   bool MayBeginPhrase(const char* word, size_t length) const {
     if (!m_bExact || !length) return true;

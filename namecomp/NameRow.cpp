@@ -6,15 +6,17 @@
 
 namespace proclib {
 
-TextRange ColumnRange(const cLookup& table, int n) {
-  int row = table.GetCurrentRow();
-  if (n < 1 || n > table.GetColumnCount() || row < 0 || row >= table.GetRowCount()) return TextRange{"", 0};
+cColumn::cColumn(const cLookup& table, int n) {
+  if (n < 1 || n > table.GetColumnCount()) return;
   // The columns lie side by side in the row, in order (the loaders place them so).
-  size_t offset = 0;
-  for (int k = 1; k < n; ++k) offset += size_t(table.GetColumnWidth(k));
-  const char* start = reinterpret_cast<const char*>(table.GetRow(row)) + offset;
+  for (int k = 1; k < n; ++k) m_offset += size_t(table.GetColumnWidth(k));
+  m_width = size_t(table.GetColumnWidth(n));
+  m_bExists = true;
+}
+
+TextRange cColumn::TrimmedValue(const char* start, size_t width) {
   // The padding first, from the end; then the value up to a NUL in it, if any.
-  const char* end = start + table.GetColumnWidth(n);
+  const char* end = start + width;
   // Eight blanks of padding at a time, then one.
   static const uint64_t kBlanks = 0x2020202020202020ull;
   uint64_t chunk;
@@ -30,17 +32,18 @@ TextRange ColumnRange(const cLookup& table, int n) {
   return TextRange{start, size_t(end - start)};
 }
 
-char ColumnFirst(const cLookup& table, int n) {
-  int row = table.GetCurrentRow();
-  if (n < 1 || n > table.GetColumnCount() || row < 0 || row >= table.GetRowCount()) return '\0';
-  size_t offset = 0;
-  for (int k = 1; k < n; ++k) offset += size_t(table.GetColumnWidth(k));
-  const char* c = reinterpret_cast<const char*>(table.GetRow(row)) + offset;
+char cColumn::First(const cLookup& table) const {
+  const char* c = Start(table);
+  if (!c) return '\0';
   // A NUL ends the value; blanks before it are padding.
-  for (const char* end = c + table.GetColumnWidth(n); c < end; ++c)
+  for (const char* end = c + m_width; c < end; ++c)
     if (*c != ' ') return *c;
   return '\0';
 }
+
+TextRange ColumnRange(const cLookup& table, int n) { return cColumn(table, n).Range(table); }
+
+char ColumnFirst(const cLookup& table, int n) { return cColumn(table, n).First(table); }
 
 bool FindWordCopied(cNameLookup& table, const char* word, size_t length) {
   char small[64];
@@ -50,6 +53,15 @@ bool FindWordCopied(cNameLookup& table, const char* word, size_t length) {
     return table.Find(small);
   }
   return table.Find(std::string(word, length).c_str());
+}
+
+bool ReplaceFoundWord(char* text, size_t wordLength, size_t size, const cLookup& table, const cColumn& column) {
+  TextRange value = column.Range(table);
+  if (value.Empty() || value.Equals(text, wordLength) || !size) return false;
+  size_t kept = value.length < size - 1 ? value.length : size - 1;
+  std::memcpy(text, value.text, kept);
+  text[kept] = '\0';
+  return true;
 }
 
 bool IsGenericPrefixText(const char* text, size_t length) {

@@ -28,6 +28,29 @@ struct TextRange {
 // The range lies in the table's rows, which never move.
 TextRange ColumnRange(const cLookup& table, int n);
 
+// Column n of a table with its place in the row worked out once: ColumnRange and ColumnFirst of
+// the table it was made for (whose columns never change).
+class cColumn {
+ public:
+  cColumn() = default;
+  cColumn(const cLookup& table, int n);
+  TextRange Range(const cLookup& table) const {
+    const char* start = Start(table);
+    return start ? TrimmedValue(start, m_width) : TextRange{"", 0};
+  }
+  char First(const cLookup& table) const;
+
+ private:
+  const char* Start(const cLookup& table) const {
+    int row = table.GetCurrentRow();
+    if (!m_bExists || row < 0 || row >= table.GetRowCount()) return nullptr;
+    return reinterpret_cast<const char*>(table.GetRow(row)) + m_offset;
+  }
+  static TextRange TrimmedValue(const char* start, size_t width);
+  size_t m_offset = 0, m_width = 0;
+  bool m_bExists = false;
+};
+
 // The first character of column n of the table's current row as ColumnRange gives it ('\0' when
 // that range is empty): the first character of the column that is not a blank, unless a NUL.
 char ColumnFirst(const cLookup& table, int n);
@@ -59,6 +82,19 @@ inline int PhraseAtWord(cNameLookup& table, const cKeyFilter& filter, const cWor
   if (i < words.Count() && !filter.MayBeginPhrase(words.Text(i), words.Length(i))) return 0;
   return PhraseAtWord(table, words, i);
 }
+
+// One word's search of a table, kept so that another view of the same rows, asked a word of the
+// same key, takes its answer instead of searching again.
+struct cWordLookup {
+  const unsigned char* rows = nullptr;  // the table's first row; null when nothing is kept
+  char key[64];
+  size_t length = 0;
+  int row = -1;  // the row found, -1 when the word was not
+};
+
+// After the word (the whole text) was found: column n of the row replaces it unless blank or the
+// word itself, kept within size bytes; true when replaced.
+bool ReplaceFoundWord(char* text, size_t wordLength, size_t size, const cLookup& table, const cColumn& column);
 
 // Whether the word is one letter, optionally followed by a period.
 inline bool IsInitialWord(const char* word, size_t length) {

@@ -19,6 +19,11 @@ cCaseNameProcessor::cCaseNameProcessor(const char* dataPath) {
   m_lastName = OpenNameTable(dataPath, kLastNameTable);
   m_suffix = OpenNameTable(dataPath, kSuffixTable);
   m_firstName = OpenNameTable(dataPath, kFirstNameTable);
+  m_prefixCased = cColumn(*m_prefix, 4);
+  m_firstNameCased = cColumn(*m_firstName, 5);
+  m_suffixCased = cColumn(*m_suffix, 5);
+  m_lnPrefixCased = cColumn(*m_lnPrefix, 2);
+  m_lastNameCased = cColumn(*m_lastName, 4);
   BuildFilters();
 }
 
@@ -26,6 +31,7 @@ void cCaseNameProcessor::BuildFilters() {
   m_prefixFilter.Build(*m_prefix, m_pCharTables);
   m_lnPrefixFilter.Build(*m_lnPrefix, m_pCharTables);
   m_suffixFilter.Build(*m_suffix, m_pCharTables);
+  m_firstNameKeys.Build(*m_firstName, m_pCharTables);
 }
 
 void cCaseNameProcessor::SetCharTables(cCharTables* tables) {
@@ -36,7 +42,7 @@ void cCaseNameProcessor::SetCharTables(cCharTables* tables) {
   if (tables) m_capitals.Build(*tables);
 }
 
-void cCaseNameProcessor::CaseNamePart(char* text, int kind) {
+void cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* firstWord) {
   if (!*text || !m_pCharTables) return;
   // The text's length while it is still the one plain word it was (so that it holds no lone
   // "a"), else 0.
@@ -44,24 +50,32 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind) {
   switch (kind) {
     case kPrefixPart:
       oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 0);
-      if (ReplaceNameWords(text, kWorkSize, *m_prefix, 4, &m_prefixFilter, oneWord)) oneWord = 0;
+      if (ReplaceNameWords(text, kWorkSize, *m_prefix, 4, &m_prefixFilter, oneWord, &m_prefixCased)) oneWord = 0;
       break;
     case kFirstPart:
     case kMiddlePart:
       oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 0);
-      if (ReplaceNameWords(text, kWorkSize, *m_firstName, 5, nullptr, oneWord)) oneWord = 0;
+      if (firstWord && firstWord->rows && oneWord && firstWord->length == oneWord &&
+          firstWord->rows == m_firstName->GetRow(0) && m_firstNameKeys.SameKey(text, firstWord->key, oneWord)) {
+        // The word was searched before it was cased: the same rows give the same answer.
+        if (firstWord->row < 0) break;
+        m_firstName->SelectRow(firstWord->row);
+        if (ReplaceFoundWord(text, oneWord, kWorkSize, *m_firstName, m_firstNameCased)) oneWord = 0;
+        break;
+      }
+      if (ReplaceNameWords(text, kWorkSize, *m_firstName, 5, nullptr, oneWord, &m_firstNameCased)) oneWord = 0;
       break;
     case kSuffixPart:
       oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 1);
-      if (ReplaceNameWords(text, kWorkSize, *m_suffix, 5, &m_suffixFilter, oneWord)) oneWord = 0;
+      if (ReplaceNameWords(text, kWorkSize, *m_suffix, 5, &m_suffixFilter, oneWord, &m_suffixCased)) oneWord = 0;
       break;
     case kLastPart: {
       oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 0);
-      if (ReplaceNameWords(text, kWorkSize, *m_lnPrefix, 2, &m_lnPrefixFilter, oneWord)) oneWord = 0;
+      if (ReplaceNameWords(text, kWorkSize, *m_lnPrefix, 2, &m_lnPrefixFilter, oneWord, &m_lnPrefixCased)) oneWord = 0;
       if (oneWord || !std::strchr(text, ' ')) {
         // One word (the usual last name): its row's cased form, when it has one, is the text.
         if (*text && m_lastName->MayBeginKey(text) && m_lastName->Find(text)) {
-          TextRange cased = ColumnRange(*m_lastName, 4);
+          TextRange cased = m_lastNameCased.Range(*m_lastName);
           if (!cased.Empty()) {
             size_t length = cased.length < size_t(kWorkSize) - 1 ? cased.length : size_t(kWorkSize) - 1;
             std::memcpy(text, cased.text, length);

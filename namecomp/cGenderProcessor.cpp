@@ -37,6 +37,8 @@ cGenderProcessor::cGenderProcessor(const char* dataPath, int options, int aggres
   m_firstNameFix = OpenNameTable(dataPath, kFirstNameFixTable);
   m_suffix = OpenNameTable(dataPath, kSuffixTable);
   m_dualIndicator = OpenNameTable(dataPath, kDualIndicatorTable);
+  m_firstNameCode = cColumn(*m_firstName, 2);
+  m_prefixGender = cColumn(*m_prefix, 2);
   BuildFilters();
 }
 
@@ -78,6 +80,12 @@ char cGenderProcessor::DecideWords(const cWordSpans& words) {
         folded[i] = m_pCharTables ? char(m_pCharTables->m_fold[static_cast<unsigned char>(word[i])]) : word[i];
       folded[length] = '\0';
       found = FindWord(*m_firstName, folded, length);
+      if (w == 0) {
+        std::memcpy(m_firstWordLookup.key, folded, length);
+        m_firstWordLookup.length = length;
+        m_firstWordLookup.row = found ? m_firstName->GetCurrentRow() : -1;
+        m_firstWordLookup.rows = m_firstName->GetRowCount() > 0 ? m_firstName->GetRow(0) : nullptr;
+      }
     } else {
       std::string longWord(word, length);
       if (m_pCharTables)
@@ -85,7 +93,7 @@ char cGenderProcessor::DecideWords(const cWordSpans& words) {
       found = m_firstName->Find(longWord.c_str());
     }
     if (!found) continue;
-    char code = ColumnFirst(*m_firstName, 2);
+    char code = m_firstNameCode.First(*m_firstName);
     char letter = DecideCode(code ? code : ' ');
     if (letter != ' ') return letter;
   }
@@ -178,6 +186,7 @@ int cGenderProcessor::CorrectWords(const char* firstName, size_t length, const c
 int cGenderProcessor::Genderize(char* prefix, const char* firstName, char* suffix) {
   size_t firstLength = std::strlen(firstName);
   m_cGender = ' ';
+  m_firstWordLookup.rows = nullptr;
   m_letterText.clear();
   m_corrected.assign(firstName, firstLength);
   cWordSpans firstWords(firstName);
@@ -188,7 +197,7 @@ int cGenderProcessor::Genderize(char* prefix, const char* firstName, char* suffi
   // A prefix without blanks is a word the prefix table's filter can test first.
   if (*prefix && (std::strchr(prefix, ' ') ? m_prefix->Find(prefix)
                                            : FindWord(*m_prefix, m_prefixFilter, prefix, std::strlen(prefix)))) {
-    char letter = ColumnFirst(*m_prefix, 2);
+    char letter = m_prefixGender.First(*m_prefix);
     if (letter) m_cGender = letter;
   }
   char decided = !firstLength ? ' ' : DecideWords(firstWords);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "NameKeyFilter.h"
+#include "NameRow.h"
 #include "NameText.h"
 #include "cNameLookup.h"
 #include "cProcessor.h"
@@ -44,6 +45,9 @@ class cGenderProcessor : public cProcessor {
   char GetGenderLetter() const { return m_cGender; }
   const std::string& GetLetterText() const { return m_letterText; }
   const char* GetCorrectedFirstName() const { return m_corrected.c_str(); }
+  // The FirstName search of the given name's first word in the last Genderize (nothing kept
+  // when it made none).
+  const cWordLookup& GetFirstWordLookup() const { return m_firstWordLookup; }
   void SetCharTables(cCharTables* tables) override;
 
  private:
@@ -65,6 +69,8 @@ class cGenderProcessor : public cProcessor {
   // First tests of the small tables' words, built again when the character tables change.
   cKeyFilter m_prefixFilter, m_fixFilter, m_suffixFilter, m_dualFilter;
   void BuildFilters();
+  cWordLookup m_firstWordLookup;
+  cColumn m_firstNameCode, m_prefixGender;  // the gender codes of the given name's and the prefix's rows
 };
 
 }  // namespace proclib

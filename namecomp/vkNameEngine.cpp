@@ -305,8 +305,13 @@ int vkNameEngine::Parse() {
   bool sharedSuffix = !two || splitType == 1 || splitType == 6;
 
   int gender1 = GenderizePerson(kPrefix, kFirstName, kSuffix, kGender, 1, sharedSuffix);
+  m_firstWordLookups[0] = m_gender->GetFirstWordLookup();
+  m_firstWordLookups[1].rows = nullptr;
   int gender2 = 0;
-  if (two) gender2 = GenderizePerson(kPrefix2, kFirstName2, kSuffix2, kGender2, 2, splitType == 1 || splitType == 6);
+  if (two) {
+    gender2 = GenderizePerson(kPrefix2, kFirstName2, kSuffix2, kGender2, 2, splitType == 1 || splitType == 6);
+    m_firstWordLookups[1] = m_gender->GetFirstWordLookup();
+  }
   m_nResult |= widened(gender1) | widened(gender2);
 
   static const int kKinds[5] = {cCaseNameProcessor::kPrefixPart, cCaseNameProcessor::kFirstPart,
@@ -314,7 +319,8 @@ int vkNameEngine::Parse() {
                                 cCaseNameProcessor::kSuffixPart};
   for (int person = 0; person < 2; ++person)
     for (int part = 0; part < 5; ++part)
-      if (m_fields[kParts[person][part]][0]) m_caseName->CaseNamePart(m_fields[kParts[person][part]], kKinds[part]);
+      if (m_fields[kParts[person][part]][0])
+        m_caseName->CaseNamePart(m_fields[kParts[person][part]], kKinds[part], &m_firstWordLookups[person]);
 
   char prefix[kFieldSize];
   if (m_fields[kPrefix][0])
