@@ -66,15 +66,19 @@ bool ReplaceFoundWord(char* text, size_t wordLength, size_t size, const cLookup&
 
 bool IsGenericPrefixText(const char* text, size_t length) {
   if (length < 2 || length > 4) return false;
-  char upper[4];
-  for (size_t i = 0; i < length; ++i) {
+  auto upper = [&](size_t i) {
     char c = text[i];
-    upper[i] = c >= 'a' && c <= 'z' ? char(c - 32) : c;
+    return c >= 'a' && c <= 'z' ? char(c - 32) : c;
+  };
+  // MR, MR., MS, MS., MRS, MRS., MISS.
+  if (upper(0) != 'M') return false;
+  char second = upper(1);
+  switch (length) {
+    case 2: return second == 'R' || second == 'S';
+    case 3: return (second == 'R' || second == 'S') && (text[2] == '.' || (second == 'R' && upper(2) == 'S'));
+    default:
+      return (second == 'R' && upper(2) == 'S' && text[3] == '.') || (second == 'I' && upper(2) == 'S' && upper(3) == 'S');
   }
-  static const char* const kGeneric[] = {"MR", "MR.", "MS", "MS.", "MRS", "MRS.", "MISS"};
-  for (const char* generic : kGeneric)
-    if (std::strlen(generic) == length && std::memcmp(generic, upper, length) == 0) return true;
-  return false;
 }
 
 }  // namespace proclib

@@ -32,6 +32,7 @@ void cCaseNameProcessor::BuildFilters() {
   m_lnPrefixFilter.Build(*m_lnPrefix, m_pCharTables);
   m_suffixFilter.Build(*m_suffix, m_pCharTables);
   m_firstNameKeys.Build(*m_firstName, m_pCharTables);
+  m_lastNameKeys.Build(*m_lastName, m_pCharTables);
 }
 
 void cCaseNameProcessor::SetCharTables(cCharTables* tables) {
@@ -63,7 +64,7 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* f
         if (ReplaceFoundWord(text, oneWord, kWorkSize, *m_firstName, m_firstNameCased)) oneWord = 0;
         break;
       }
-      if (ReplaceNameWords(text, kWorkSize, *m_firstName, 5, nullptr, oneWord, &m_firstNameCased)) oneWord = 0;
+      if (ReplaceNameWords(text, kWorkSize, *m_firstName, 5, &m_firstNameKeys, oneWord, &m_firstNameCased)) oneWord = 0;
       break;
     case kSuffixPart:
       oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 1);
@@ -74,7 +75,8 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* f
       if (ReplaceNameWords(text, kWorkSize, *m_lnPrefix, 2, &m_lnPrefixFilter, oneWord, &m_lnPrefixCased)) oneWord = 0;
       if (oneWord || !std::strchr(text, ' ')) {
         // One word (the usual last name): its row's cased form, when it has one, is the text.
-        if (*text && m_lastName->MayBeginKey(text) && m_lastName->Find(text)) {
+        if (*text && (!oneWord || m_lastNameKeys.MayFindWord(text, oneWord)) && m_lastName->MayBeginKey(text) &&
+            m_lastName->Find(text)) {
           TextRange cased = m_lastNameCased.Range(*m_lastName);
           if (!cased.Empty()) {
             size_t length = cased.length < size_t(kWorkSize) - 1 ? cased.length : size_t(kWorkSize) - 1;

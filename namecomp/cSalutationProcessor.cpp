@@ -87,8 +87,9 @@ bool cSalutationProcessor::Compose(const char* first, size_t firstLength, const 
   size_t parts = firstLength + (secondLength ? 1 + secondLength : 0);
   size_t length = (m_prefix.empty() ? 0 : m_prefix.size() + 1) + parts + m_suffix.size();
   if (length + 1 > size_t(kMaxSalutation)) return false;  // does not fit: the next kind
-  // Put together on the stack and kept in one assignment.
-  char text[kMaxSalutation];
+  // Put together in the output itself, which keeps its room from one name to the next.
+  m_output.resize(length);
+  char* text = m_output.data();
   size_t used = 0;
   auto add = [&](const char* part, size_t partLength) {
     std::memcpy(text + used, part, partLength);
@@ -104,7 +105,6 @@ bool cSalutationProcessor::Compose(const char* first, size_t firstLength, const 
     add(second, secondLength);
   }
   add(m_suffix.data(), m_suffix.size());
-  m_output.assign(text, used);
   return true;
 }
 

@@ -27,6 +27,7 @@ class cSalutationProcessor : public cProcessor {
   int Salutate(char* prefix, char* firstName, char* lastName, char* suffix);
 
   const char* GetSalutation() const { return m_output.c_str(); }
+  const std::string& GetSalutationText() const { return m_output; }
   const std::string& GetComposedSlug() const { return m_composedSlug; }
   void SetCharTables(cCharTables* tables) override;
 

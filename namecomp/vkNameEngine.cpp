@@ -328,7 +328,13 @@ int vkNameEngine::Parse() {
   else
     copyToField(prefix, m_fields[kGender][0] == 'M' ? "Mr." : (m_fields[kGender][0] == 'F' ? "Ms." : ""));
   m_nResult |= widened(m_salutation->Salutate(prefix, m_fields[kFirstName], m_fields[kLastName], m_fields[kSuffix]));
-  copyToField(m_fields[kSalutation], m_salutation->GetSalutation());
+  const std::string& salutation = m_salutation->GetSalutationText();
+  // As copyToField: the text up to its first NUL, kept within the field.
+  size_t kept = salutation.size() < size_t(kFieldSize) - 1 ? salutation.size() : size_t(kFieldSize) - 1;
+  const void* nul = std::memchr(salutation.data(), '\0', kept);
+  if (nul) kept = size_t(static_cast<const char*>(nul) - salutation.data());
+  std::memcpy(m_fields[kSalutation], salutation.data(), kept);
+  m_fields[kSalutation][kept] = '\0';
 
   if (m_bEncodingSet)
     for (Field field : {kPrefix, kFirstName, kMiddleName, kLastName, kSuffix, kGender, kPrefix2, kFirstName2,
