@@ -41,6 +41,22 @@ char cColumn::First(const cLookup& table) const {
   return '\0';
 }
 
+bool cColumn::Holds(const cLookup& table, const char* word, size_t length) const {
+  const char* start = Start(table);
+  if (!start || !length) return false;
+  if (length <= m_width && std::memcmp(start, word, length) == 0) {
+    // The value begins where the word does; it is the word when blanks alone follow up to the
+    // end of the column or a NUL.
+    const char *c = start + length, *end = start + m_width;
+    static const uint64_t kBlanks = 0x2020202020202020ull;
+    uint64_t chunk;
+    while (end - c >= 8 && (std::memcpy(&chunk, c, 8), chunk == kBlanks)) c += 8;
+    while (c < end && *c == ' ') ++c;
+    return c == end || !*c;
+  }
+  return Range(table).Equals(word, length);
+}
+
 TextRange ColumnRange(const cLookup& table, int n) { return cColumn(table, n).Range(table); }
 
 char ColumnFirst(const cLookup& table, int n) { return cColumn(table, n).First(table); }
@@ -56,8 +72,10 @@ bool FindWordCopied(cNameLookup& table, const char* word, size_t length) {
 }
 
 bool ReplaceFoundWord(char* text, size_t wordLength, size_t size, const cLookup& table, const cColumn& column) {
+  // Most rows spell the word as the casing did.
+  if (column.Holds(table, text, wordLength)) return false;
   TextRange value = column.Range(table);
-  if (value.Empty() || value.Equals(text, wordLength) || !size) return false;
+  if (value.Empty() || !size) return false;
   size_t kept = value.length < size - 1 ? value.length : size - 1;
   std::memcpy(text, value.text, kept);
   text[kept] = '\0';

@@ -39,6 +39,9 @@ class cColumn {
     return start ? TrimmedValue(start, m_width) : TextRange{"", 0};
   }
   char First(const cLookup& table) const;
+  // Whether Range is the word (of no blanks), found without taking the range apart when the
+  // column holds the word and padding.
+  bool Holds(const cLookup& table, const char* word, size_t length) const;
 
  private:
   const char* Start(const cLookup& table) const {
@@ -87,7 +90,7 @@ inline int PhraseAtWord(cNameLookup& table, const cKeyFilter& filter, const cWor
 // same key, takes its answer instead of searching again.
 struct cWordLookup {
   const unsigned char* rows = nullptr;  // the table's first row; null when nothing is kept
-  char key[64];
+  char key[64];  // NUL-terminated
   size_t length = 0;
   int row = -1;  // the row found, -1 when the word was not
 };

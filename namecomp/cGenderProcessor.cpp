@@ -40,6 +40,7 @@ cGenderProcessor::cGenderProcessor(const char* dataPath, int options, int aggres
   m_firstNameCode = cColumn(*m_firstName, 2);
   m_prefixGender = cColumn(*m_prefix, 2);
   BuildFilters();
+  BuildDecisions();
 }
 
 void cGenderProcessor::BuildFilters() {
@@ -56,6 +57,10 @@ void cGenderProcessor::SetCharTables(cCharTables* tables) {
   BuildFilters();
 }
 
+void cGenderProcessor::BuildDecisions() {
+  for (int c = 0; c < 256; ++c) m_decisions[c] = DecideCode(char(c));
+}
+
 char cGenderProcessor::DecideCode(char code) const {
   int aggression = clampSetting(m_nAggression), population = clampSetting(m_nPopulation);
   if (code >= '1' && code <= '7') return kDecisions[7 * (3 * (aggression - 1) + (population - 1)) + (code - '1')];
@@ -70,31 +75,37 @@ char cGenderProcessor::DecideCode(char code) const {
 char cGenderProcessor::Decide(const std::string& firstName) { return DecideWords(cWordSpans(firstName.c_str())); }
 
 char cGenderProcessor::DecideWords(const cWordSpans& words) {
-  char folded[64];
+  char others[64];
+  static const struct Identity {
+    unsigned char map[256];
+    Identity() {
+      for (int c = 0; c < 256; ++c) map[c] = static_cast<unsigned char>(c);
+    }
+  } kIdentity;
+  const unsigned char* fold = m_pCharTables ? m_pCharTables->m_fold : kIdentity.map;
   for (size_t w = 0; w < words.Count(); ++w) {
     const char* word = words.Text(w);
     size_t length = words.Length(w);
     bool found;
-    if (length < sizeof folded) {
-      for (size_t i = 0; i < length; ++i)
-        folded[i] = m_pCharTables ? char(m_pCharTables->m_fold[static_cast<unsigned char>(word[i])]) : word[i];
+    if (length < sizeof others) {
+      // The first word is folded where its search is kept for the casing.
+      char* folded = w == 0 ? m_firstWordLookup.key : others;
+      for (size_t i = 0; i < length; ++i) folded[i] = char(fold[static_cast<unsigned char>(word[i])]);
       folded[length] = '\0';
       found = FindWord(*m_firstName, folded, length);
       if (w == 0) {
-        std::memcpy(m_firstWordLookup.key, folded, length);
         m_firstWordLookup.length = length;
         m_firstWordLookup.row = found ? m_firstName->GetCurrentRow() : -1;
         m_firstWordLookup.rows = m_firstName->GetRowCount() > 0 ? m_firstName->GetRow(0) : nullptr;
       }
     } else {
       std::string longWord(word, length);
-      if (m_pCharTables)
-        for (char& c : longWord) c = char(m_pCharTables->m_fold[static_cast<unsigned char>(c)]);
+      for (char& c : longWord) c = char(fold[static_cast<unsigned char>(c)]);
       found = m_firstName->Find(longWord.c_str());
     }
     if (!found) continue;
     char code = m_firstNameCode.First(*m_firstName);
-    char letter = DecideCode(code ? code : ' ');
+    char letter = m_decisions[static_cast<unsigned char>(code ? code : ' ')];
     if (letter != ' ') return letter;
   }
   return ' ';
@@ -187,7 +198,7 @@ int cGenderProcessor::Genderize(char* prefix, const char* firstName, char* suffi
   size_t firstLength = std::strlen(firstName);
   m_cGender = ' ';
   m_firstWordLookup.rows = nullptr;
-  m_letterText.clear();
+  m_letterText = nullptr;
   m_corrected.assign(firstName, firstLength);
   cWordSpans firstWords(firstName);
   bool initialsOnly = true;
@@ -219,10 +230,10 @@ int cGenderProcessor::Genderize(char* prefix, const char* firstName, char* suffi
   for (size_t i = 0; i < firstWords.Count(); ++i)
     if (PhraseAtWord(*m_dualIndicator, m_dualFilter, firstWords, i)) return kDualIndicator;
   switch (decided) {
-    case 'F': m_letterText = m_female; return CorrectWords(firstName, firstLength, firstWords);
-    case 'M': m_letterText = m_male; return CorrectWords(firstName, firstLength, firstWords);
-    case 'N': m_letterText = m_neutral; return CorrectWords(firstName, firstLength, firstWords) | kNeutralFirstName;
-    default: m_letterText = m_neutral; return kUnknownFirstName;
+    case 'F': m_letterText = &m_female; return CorrectWords(firstName, firstLength, firstWords);
+    case 'M': m_letterText = &m_male; return CorrectWords(firstName, firstLength, firstWords);
+    case 'N': m_letterText = &m_neutral; return CorrectWords(firstName, firstLength, firstWords) | kNeutralFirstName;
+    default: m_letterText = &m_neutral; return kUnknownFirstName;
   }
 }
 

@@ -40,10 +40,16 @@ class cGenderProcessor : public cProcessor {
   char SuffixTitle(char* suffix, char* prefix, bool rewrite);
   int CorrectFirstName(const std::string& firstName);
 
-  void SetAggression(int aggression) { m_nAggression = aggression; }
-  void SetPopulation(int population) { m_nPopulation = population; }
+  void SetAggression(int aggression) {
+    m_nAggression = aggression;
+    BuildDecisions();
+  }
+  void SetPopulation(int population) {
+    m_nPopulation = population;
+    BuildDecisions();
+  }
   char GetGenderLetter() const { return m_cGender; }
-  const std::string& GetLetterText() const { return m_letterText; }
+  const std::string& GetLetterText() const { return m_letterText ? *m_letterText : m_noLetter; }
   const char* GetCorrectedFirstName() const { return m_corrected.c_str(); }
   // The FirstName search of the given name's first word in the last Genderize (nothing kept
   // when it made none).
@@ -52,6 +58,9 @@ class cGenderProcessor : public cProcessor {
 
  private:
   char DecideCode(char code) const;
+  // DecideCode of every code under the current aggression and population.
+  void BuildDecisions();
+  char m_decisions[256];
   // Decide and CorrectFirstName on the given name's words (ranges of firstName), split once
   // for both.
   char DecideWords(const cWordSpans& words);
@@ -62,7 +71,9 @@ class cGenderProcessor : public cProcessor {
   int m_nPopulation;
   std::string m_male, m_female, m_neutral;
   char m_cGender;
-  std::string m_letterText;
+  // One of the three letter texts (none before a gender is given).
+  const std::string* m_letterText = nullptr;
+  const std::string m_noLetter;
   std::string m_corrected;
   std::string m_rewrittenSuffix;
   std::unique_ptr<cNameLookup> m_prefix, m_firstName, m_firstNameFix, m_suffix, m_dualIndicator;

@@ -87,9 +87,7 @@ bool cSalutationProcessor::Compose(const char* first, size_t firstLength, const 
   size_t parts = firstLength + (secondLength ? 1 + secondLength : 0);
   size_t length = (m_prefix.empty() ? 0 : m_prefix.size() + 1) + parts + m_suffix.size();
   if (length + 1 > size_t(kMaxSalutation)) return false;  // does not fit: the next kind
-  // Put together in the output itself, which keeps its room from one name to the next.
-  m_output.resize(length);
-  char* text = m_output.data();
+  char* text = m_composed;
   size_t used = 0;
   auto add = [&](const char* part, size_t partLength) {
     std::memcpy(text + used, part, partLength);
@@ -105,6 +103,9 @@ bool cSalutationProcessor::Compose(const char* first, size_t firstLength, const 
     add(second, secondLength);
   }
   add(m_suffix.data(), m_suffix.size());
+  text[used] = '\0';
+  m_composedLength = used;
+  m_bComposed = true;
   return true;
 }
 
@@ -119,6 +120,7 @@ int cSalutationProcessor::Salutate(char* prefix, char* firstName, char* lastName
   }
   size_t &prefixLength = lengths[0], &firstLength = lengths[1], &lastLength = lengths[2];
   m_output.clear();
+  m_bComposed = false;
 
   if ((!prefixLength || IsGenericPrefixText(prefix, prefixLength)) && *suffix) {
     cWordSpans words(suffix);

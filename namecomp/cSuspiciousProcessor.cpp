@@ -55,32 +55,32 @@ void cSuspiciousProcessor::SetCharTables(cCharTables* tables) {
 }
 
 uint64_t cSuspiciousProcessor::CheckName(const char* fullName) {
-  // The words of the name with its periods, commas, slashes and hyphens as blanks, worked on in
-  // a copy on the stack (a name field holds at most 4095 characters); the same pass finds a
-  // character outside the name alphabet.
+  // A character outside the name alphabet, and the suspect phrases among the words.
   uint32_t bits = 0;
   size_t size = std::strlen(fullName) + 1;
-  char small[4096];
-  std::vector<char> large(size > sizeof small ? size : 0);
-  char* text = size > sizeof small ? large.data() : small;
-  // The same pass tells whether any word may begin a suspect phrase: most names hold none.
+  // The same pass tells whether any word may begin a suspect phrase (most names hold none): a
+  // word's characters are the name's own, those that become blanks end it.
   bool mayHoldPhrase = false;
   uint16_t seen = 0;
   const char* wordStart = nullptr;
-  for (size_t i = 0; i < size; ++i) {
-    uint16_t info = m_charInfo[static_cast<unsigned char>(fullName[i])];
-    text[i] = char(info);
+  for (const char* c = fullName; c < fullName + size; ++c) {
+    uint16_t info = m_charInfo[static_cast<unsigned char>(*c)];
     seen |= info;
     if (info & kEndsWord) {
-      if (wordStart) mayHoldPhrase = mayHoldPhrase || m_suspectFilter.MayBeginPhrase(wordStart, size_t(text + i - wordStart));
+      if (wordStart) mayHoldPhrase = mayHoldPhrase || m_suspectFilter.MayBeginPhrase(wordStart, size_t(c - wordStart));
       wordStart = nullptr;
     } else if (!wordStart) {
-      wordStart = text + i;
+      wordStart = c;
     }
   }
-  bool outside = seen & kOutside;
-  if (outside) bits |= kOutsideAlphabet;
+  if (seen & kOutside) bits |= kOutsideAlphabet;
   if (!mayHoldPhrase) return uint64_t(bits) << 32;
+  // The words of the name with its periods, commas, slashes and hyphens as blanks, worked on in
+  // a copy on the stack (a name field holds at most 4095 characters).
+  char small[4096];
+  std::vector<char> large(size > sizeof small ? size : 0);
+  char* text = size > sizeof small ? large.data() : small;
+  for (size_t i = 0; i < size; ++i) text[i] = char(m_charInfo[static_cast<unsigned char>(fullName[i])]);
   cWordSpans words(text);
   for (size_t i = 0; i < words.Count();) {
     int length = m_suspectFilter.MayBeginPhrase(words.Text(i), words.Length(i)) ? PhraseAtWord(*m_suspect, words, i) : 0;

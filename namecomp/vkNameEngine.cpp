@@ -328,12 +328,12 @@ int vkNameEngine::Parse() {
   else
     copyToField(prefix, m_fields[kGender][0] == 'M' ? "Mr." : (m_fields[kGender][0] == 'F' ? "Ms." : ""));
   m_nResult |= widened(m_salutation->Salutate(prefix, m_fields[kFirstName], m_fields[kLastName], m_fields[kSuffix]));
-  const std::string& salutation = m_salutation->GetSalutationText();
-  // As copyToField: the text up to its first NUL, kept within the field.
-  size_t kept = salutation.size() < size_t(kFieldSize) - 1 ? salutation.size() : size_t(kFieldSize) - 1;
-  const void* nul = std::memchr(salutation.data(), '\0', kept);
-  if (nul) kept = size_t(static_cast<const char*>(nul) - salutation.data());
-  std::memcpy(m_fields[kSalutation], salutation.data(), kept);
+  // Kept within the field by its length (a salutation is made of NUL-terminated texts: it holds
+  // no NUL).
+  const char* salutation = m_salutation->GetSalutation();
+  size_t kept = m_salutation->GetSalutationLength();
+  if (kept > size_t(kFieldSize) - 1) kept = size_t(kFieldSize) - 1;
+  std::memcpy(m_fields[kSalutation], salutation, kept);
   m_fields[kSalutation][kept] = '\0';
 
   if (m_bEncodingSet)
