@@ -1,5 +1,6 @@
 // cNameProcessor: finding two persons in one full name and splitting their words.
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "NameText.h"
@@ -14,6 +15,15 @@ const char kDualSeparators[] = "!@#$%^*()_=+:;<> ";
 std::string bare(std::string word) {
   while (!word.empty() && word.back() == ',') word.pop_back();
   return word;
+}
+
+// IsInitial of the word without its trailing commas.
+bool bareInitial(const std::string& word) {
+  size_t length = word.size();
+  while (length && word[length - 1] == ',') --length;
+  unsigned char first = length ? static_cast<unsigned char>(word[0]) : 0;
+  bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
+  return letter && (length == 1 || (length == 2 && word[1] == '.'));
 }
 
 bool holdsConjunction(const std::string& text) {
@@ -46,6 +56,31 @@ void append(std::string& text, const std::string& word) {
 
 }  // namespace
 
+int cNameProcessor::KnownPhraseAt(cNameLookup& table, std::vector<KnownPhrase>& known, const Words& words, size_t i) {
+  if (&words != m_pPhraseWords || i >= known.size()) return PhraseAt(table, words, i);
+  KnownPhrase& phrase = known[i];
+  if (phrase.length < 0) {
+    phrase.length = PhraseAt(table, words, i);
+    if (phrase.length) phrase.row = table.GetCurrentRow();
+  } else if (phrase.length) {
+    table.SelectRow(phrase.row);  // as the search would leave it; a miss leaves the row alone
+  }
+  return phrase.length;
+}
+
+bool cNameProcessor::BareIn(const Words& words, size_t i, int bit) {
+  const std::string& word = words[i];
+  size_t length = word.size();
+  while (length && word[length - 1] == ',') --length;
+  if (&words != m_pPhraseWords || i >= m_bareWords.size()) return InTable(word.data(), length, bit);
+  KnownWord& known = m_bareWords[i];
+  if (!(known.asked & bit)) {
+    known.asked |= uint8_t(bit);
+    if (InTable(word.data(), length, bit)) known.found |= uint8_t(bit);
+  }
+  return (known.found & bit) != 0;
+}
+
 void cNameProcessor::Classify(const Words& words, int mode, std::string* classes, std::vector<int>* counts) {
   classes->clear();
   counts->clear();
@@ -60,22 +95,29 @@ void cNameProcessor::Classify(const Words& words, int mode, std::string* classes
     counts->push_back(wordCount);
   };
   for (size_t i = 0; i < words.size();) {
-    int length = PhraseAt(*m_dualIndicator, words, i);
+    int length = DualAt(words, i);
     if (length) {
       add('&', length);
       i += size_t(length);
       continue;
     }
-    std::string w = bare(words[i]);
     char last = classes->empty() ? '\0' : classes->back();
-    bool prefix = IsPrefix(w), first = IsFirst(w), lastName = IsLast(w);
-    int suffixLength = (!prefix && !first && !lastName && !IsInitial(w)) ? PhraseAt(*m_suffix, words, i) : 0;
+    // The three tables asked in this order, of the word without its trailing commas.
+    size_t bareLength = words[i].size();
+    while (bareLength && words[i][bareLength - 1] == ',') --bareLength;
+    WordFacts& facts = FactsOf(words[i].data(), bareLength, kInPrefix);
+    if (!(facts.asked & kInFirst)) Ask(facts, kInFirst);
+    if (!(facts.asked & kInLast)) Ask(facts, kInLast);
+    bool prefix = (facts.found & kInPrefix) != 0, first = (facts.found & kInFirst) != 0,
+         lastName = (facts.found & kInLast) != 0;
+    bool initial = bareInitial(words[i]);
+    int suffixLength = (!prefix && !first && !lastName && !initial) ? SuffixAt(words, i) : 0;
     if (suffixLength) {
       add('?', suffixLength);
       i += size_t(suffixLength);
       continue;
     }
-    if (IsInitial(w)) {
+    if (initial) {
       if (last != '?') add(last == 'F' || last == '\0' ? 'F' : '?', 1);
       ++i;
       continue;
@@ -100,15 +142,90 @@ void cNameProcessor::Classify(const Words& words, int mode, std::string* classes
   }
 }
 
+namespace {
+
+const std::array<bool, 256>& dualSeparatorTable() {
+  static const auto separator = [] {
+    std::array<bool, 256> table{};
+    for (const char* c = kDualSeparators; *c; ++c) table[static_cast<unsigned char>(*c)] = true;
+    return table;
+  }();
+  return separator;
+}
+
+// The words of a full name for the split: the separators part them, and every '&' stands as a
+// word of its own.
+void DualWordsOf(const std::string& fullName, std::vector<std::string>& words) {
+  const std::array<bool, 256>& separator = dualSeparatorTable();
+  words.clear();
+  const char* text = fullName.c_str();
+  size_t size = strnlen(text, fullName.size());
+  // Room for every word at once: a word starts where a separator or a '&' ends one.
+  size_t room = 0;
+  for (size_t i = 0; i < size; ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    room += !separator[c] && (i == 0 || separator[static_cast<unsigned char>(text[i - 1])] || c == '&' || text[i - 1] == '&');
+  }
+  words.reserve(room);
+  for (size_t i = 0; i < size;) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (separator[c]) {
+      ++i;
+      continue;
+    }
+    size_t end = i + 1;
+    if (c != '&')
+      while (end < size && !separator[static_cast<unsigned char>(text[end])] && text[end] != '&') ++end;
+    words.emplace_back(text + i, end - i);
+    i = end;
+  }
+}
+
+}  // namespace
+
+bool cNameProcessor::SurelyOnePerson(const std::string& fullName) {
+  // The words as the split below takes them apart (separators made blanks); a '&' stands as a
+  // word of its own there, which this shortcut leaves to the full split.
+  const std::array<bool, 256>& separator = dualSeparatorTable();
+  const char* name = fullName.data();
+  size_t length = std::min(fullName.size(), size_t(kTextSize - 1));
+  if (std::memchr(name, '&', length)) return false;
+  // Most names hold no word that begins as some indicator does: PhraseAt finds nothing there.
+  bool mayIndicate = false, afterSeparator = true;
+  for (size_t i = 0; i < length && !mayIndicate; ++i) {
+    bool isSeparator = separator[static_cast<unsigned char>(name[i])];
+    if (!isSeparator && afterSeparator) mayIndicate = m_dualIndicator->MayBeginKey(name + i);
+    afterSeparator = isSeparator;
+  }
+  if (!mayIndicate && !m_bPrefixesJoin) return true;
+  char text[kTextSize];
+  for (size_t i = 0; i < length; ++i) text[i] = separator[static_cast<unsigned char>(name[i])] ? ' ' : name[i];
+  text[length] = '\0';
+  cWordSpans words(text);
+  // The same tables asked in the same order as the split: no indicator at all, and, when a
+  // title can turn into one, no such title.
+  if (mayIndicate)
+    for (size_t i = 0; i < words.Count(); ++i)
+      if (PhraseAt(*m_dualIndicator, words, i)) return false;
+  if (!m_bPrefixesJoin) return true;
+  for (size_t i = 0; i < words.Count(); ++i)
+    if (PhraseAt(*m_prefix, words, i) && m_prefixReplaced[size_t(m_prefix->GetCurrentRow())]) return false;
+  return true;
+}
+
 bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* first, std::string* second, int* mask1,
                                    int* mask2) {
-  std::string buffer = fullName;
-  cProcessor::Normalize(&buffer[0], kDualSeparators);
-  buffer.resize(std::strlen(buffer.c_str()));
-  Words words = SplitWords(holdsConjunction(buffer) ? spacedConjunctions(buffer) : buffer);
+  if (fullName.size() < size_t(kTextSize) && SurelyOnePerson(fullName)) {
+    m_bDualFlag = false;
+    return false;
+  }
+  // The word lists keep their room from name to name.
+  Words& words = m_splitWords;
+  DualWordsOf(fullName, words);
 
   // Indicators that mean nothing for the split ("ET AL") are dropped.
-  Words kept;
+  Words& kept = m_keptWords;
+  kept.clear();
   kept.reserve(words.size());
   bool dropped = false, joined = false;
   for (size_t i = 0; i < words.size();) {
@@ -144,10 +261,21 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
     ++i;
   }
   if (!replaced) words.swap(kept);
+  // From here on the words stay as they are.
+  struct KnownPhrasesOf {
+    cNameProcessor& processor;
+    KnownPhrasesOf(cNameProcessor& p, const Words& words) : processor(p) {
+      processor.m_pPhraseWords = &words;
+      processor.m_dualPhrases.assign(words.size(), KnownPhrase{-1, 0});
+      processor.m_suffixPhrases.assign(words.size(), KnownPhrase{-1, 0});
+      processor.m_bareWords.assign(words.size(), KnownWord{0, 0});
+    }
+    ~KnownPhrasesOf() { processor.m_pPhraseWords = nullptr; }
+  } knownPhrases(*this, words);
   // Words neither dropped nor replaced were all tried for an indicator above.
   bool indicator = false;
   if (replaced || dropped || joined)
-    for (size_t i = 0; i < words.size() && !indicator; ++i) indicator = PhraseAt(*m_dualIndicator, words, i) > 0;
+    for (size_t i = 0; i < words.size() && !indicator; ++i) indicator = DualAt(words, i) > 0;
   if (!indicator) {
     m_bDualFlag = false;
     return false;
@@ -162,8 +290,8 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   } attempts[] = {{b, b}, {d, d}, {kFullOrder, 15}};
   for (const Attempt& attempt : attempts) {
     if (!attempt.mask) continue;
-    std::string classes;
-    std::vector<int> counts;
+    std::string& classes = m_classes;
+    std::vector<int>& counts = m_groupCounts;
     Classify(words, attempt.mode, &classes, &counts);
     int code = 0, matched = 0;
     if (!m_patterns->Find(classes.c_str(), counts.data(), attempt.mask, &code, &matched)) continue;
@@ -182,8 +310,8 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   }
   if (!b) return false;
   m_bDualFlag = true;
-  std::string classes;
-  std::vector<int> counts;
+  std::string& classes = m_classes;
+  std::vector<int>& counts = m_groupCounts;
   Classify(words, b, &classes, &counts);
   m_pattern = classes.substr(0, cDualPatternTable::kPatternWidth);
   int indicators = 0;
@@ -198,10 +326,11 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
                                  int* mask2) {
   if (code <= 0 || code >= 14) return false;
   size_t n = words.size();
-  std::vector<int> indicatorLength(n, 0);
+  std::vector<int>& indicatorLength = m_indicatorLengths;
+  indicatorLength.assign(n, 0);
   size_t firstIndicator = n, lastIndicator = n, secondIndicator = n;
   for (size_t i = 0; i < n;) {
-    int length = PhraseAt(*m_dualIndicator, words, i);
+    int length = DualAt(words, i);
     if (!length) {
       ++i;
       continue;
@@ -222,14 +351,16 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
   if (n > 0) {
     size_t b = n - 1;
     while (b > lastIndicatorEnd + 1 &&
-           (IsSuffix(bare(words[b])) || (IsInitial(bare(words[b])) && !IsLast(bare(words[b])))))
+           (BareIn(words, b, kInSuffix) || (bareInitial(words[b]) && !BareIn(words, b, kInLast))))
       --b;
-    while (b > lastIndicatorEnd + 1 && IsLNPrefix(bare(words[b - 1]))) --b;
+    while (b > lastIndicatorEnd + 1 && BareIn(words, b - 1, kInLNPrefix)) --b;
     boundary = b;
   }
-  auto isClosing = [&](size_t i) { return i >= boundary && !IsInitial(bare(words[i])) && !IsLNPrefix(bare(words[i])); };
+  auto isClosing = [&](size_t i) {
+    return i >= boundary && !bareInitial(words[i]) && !BareIn(words, i, kInLNPrefix);
+  };
   auto sharedSuffix = [&](size_t i, int* length) {
-    *length = PhraseAt(*m_suffix, words, i);
+    *length = SuffixAt(words, i);
     return *length && ColumnOf(*m_suffix, 4).empty();
   };
 
@@ -258,10 +389,10 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
     case 8: {
       // The shared surname leads: its particles, the surname, then suffixes and further surnames.
       size_t e = 0;
-      while (e < firstIndicator && IsLNPrefix(bare(words[e]))) ++e;
+      while (e < firstIndicator && BareIn(words, e, kInLNPrefix)) ++e;
       if (e < firstIndicator) ++e;
       while (e < firstIndicator) {
-        int length = PhraseAt(*m_suffix, words, e);
+        int length = SuffixAt(words, e);
         if (length) {
           e += size_t(length);
           continue;
@@ -273,7 +404,7 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
       std::string shared;
       for (size_t i = 0; i < e && i < n; ++i) {
         int length = 0;
-        if (PhraseAt(*m_suffix, words, i) && !sharedSuffix(i, &length)) continue;
+        if (SuffixAt(words, i) && !sharedSuffix(i, &length)) continue;
         append(shared, words[i]);
       }
       *first = shared;
@@ -299,7 +430,7 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
           append(*first, words[i]);
         } else if (i > secondIndicator && secondIndicator < n) {
           append(*second, words[i]);
-        } else if (!afterName && IsPrefix(bare(words[i]))) {
+        } else if (!afterName && BareIn(words, i, kInPrefix)) {
           append(*second, words[i]);
         } else {
           afterName = true;
@@ -312,16 +443,16 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
     case 12: {
       size_t b = firstIndicator;
       int length = 0;
-      if (b > 1 && PhraseAt(*m_suffix, words, b - 1)) --b;
+      if (b > 1 && SuffixAt(words, b - 1)) --b;
       while (b > 1 && PassesLastNameRatio(bare(words[b - 1]))) --b;
-      while (b > 1 && IsLNPrefix(bare(words[b - 1]))) --b;
+      while (b > 1 && BareIn(words, b - 1, kInLNPrefix)) --b;
       std::string shared;
       for (size_t i = 0; i < n; ++i) {
         if (indicatorLength[i]) {
           i += size_t(indicatorLength[i]) - 1;
           continue;
         }
-        if (i < firstIndicator && PhraseAt(*m_suffix, words, i) && i >= b) {
+        if (i < firstIndicator && SuffixAt(words, i) && i >= b) {
           append(*first, words[i]);
           if (sharedSuffix(i, &length)) append(shared, words[i]);
           continue;
@@ -353,7 +484,6 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
       continue;
     }
     const std::string& word = words[i];
-    std::string w = bare(word);
     int suffixLength = 0;
     bool suffixShared = sharedSuffix(i, &suffixLength);
     auto toBoth = [&]() {
@@ -365,8 +495,8 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
       continue;
     }
     if (closed) {
-      if ((suffixLength && suffixShared) || (code != 3 && code != 13 && IsInitial(w)) ||
-          ((code == 3 || code == 13) && !IsInitial(w)))
+      if ((suffixLength && suffixShared) || (code != 3 && code != 13 && bareInitial(word)) ||
+          ((code == 3 || code == 13) && !bareInitial(word)))
         toBoth();
       continue;
     }
@@ -377,7 +507,7 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
         break;
       case 4:
       case 11:
-        if (!advanced && IsPrefix(w)) {
+        if (!advanced && BareIn(words, i, kInPrefix)) {
           append(*second, word);
         } else {
           advanced = true;
@@ -385,25 +515,26 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
         }
         break;
       case 5:
-        if (i < boundary && (IsPrefix(w) || IsInitial(w) || PassesFirstNameRatio(w))) {
+        if (i < boundary && (BareIn(words, i, kInPrefix) || bareInitial(word) || PassesFirstNameRatio(bare(word)))) {
           append(*second, word);
         } else if (i < boundary) {
-          if (!IsInitial(w) && (!suffixLength || suffixShared)) toBoth();
+          if (!bareInitial(word) && (!suffixLength || suffixShared)) toBoth();
         } else {
           append(*second, word);
           bool held = false;
+          std::string w = bare(word);
           for (const std::string& have : SplitWords(*first)) held = held || SameNoCase(bare(have), w);
           if (!held) append(*first, word);
         }
         break;
       default:  // 3 and 13: two indicators
         if (state == 1) {
-          if (IsPrefix(w)) append(*second, word);
+          if (BareIn(words, i, kInPrefix)) append(*second, word);
           else if (!firstOtherTaken) append(*first, word), firstOtherTaken = true;
         } else if (i < boundary) {
           if (code == 13 ? !suffixLength : true) {
             append(*second, word);
-            if (i > 0 && IsLNPrefix(bare(words[i - 1]))) append(*first, word);
+            if (i > 0 && BareIn(words, i - 1, kInLNPrefix)) append(*first, word);
           }
         } else {
           toBoth();

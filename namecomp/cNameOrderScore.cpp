@@ -1,11 +1,14 @@
 // cNameProcessor: scoring the order of a name's words from table evidence.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "NameText.h"
+#include "cCharTables.h"
 #include "cNameProcessor.h"
+#include "cNameScoringWords.h"
 
 namespace proclib {
 
@@ -79,20 +82,37 @@ static_assert(sizeof kRules / sizeof kRules[0] == 52, "the order rule table has 
 
 enum { kFull, kInverse, kFirstNames, kLastNames };
 
-// The characters that part words when an order is scored.
-constexpr std::array<bool, 256> orderSeparators() {
+// The characters that part words when an order is scored: the separators and the blank, and
+// with commas for the words of the whole name.
+constexpr std::array<bool, 256> orderBreaks(bool commas) {
   std::array<bool, 256> table{};
-  for (const char* c = "!@#$%^*()_=+:;<>/\\"; *c; ++c) table[static_cast<unsigned char>(*c)] = true;
+  for (const char* c = "!@#$%^*()_=+:;<>/\\ "; *c; ++c) table[static_cast<unsigned char>(*c)] = true;
+  table[static_cast<unsigned char>(',')] = commas;
   return table;
 }
-constexpr std::array<bool, 256> kOrderSeparators = orderSeparators();
+constexpr std::array<bool, 256> kWordBreaks = orderBreaks(true);
+constexpr std::array<bool, 256> kBlankBreaks = orderBreaks(false);
 
-std::string withoutApostrophes(const std::string& word) {
-  if (word.find('\'') == std::string::npos) return word;
-  std::string result;
-  for (char c : word)
-    if (c != '\'') result += c;
-  return result;
+// Capitals by the ASCII rules, for a processor without character tables.
+constexpr std::array<unsigned char, 256> asciiUpper() {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c) table[size_t(c)] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  return table;
+}
+constexpr std::array<unsigned char, 256> kAsciiUpper = asciiUpper();
+
+// Calls onWord(text, length) for each run of characters between breaks.
+template <typename OnWord>
+void forEachWord(const char* begin, const char* end, const std::array<bool, 256>& breaks, OnWord onWord) {
+  for (const char* c = begin; c < end;) {
+    if (breaks[static_cast<unsigned char>(*c)]) {
+      ++c;
+      continue;
+    }
+    const char* start = c;
+    while (c < end && !breaks[static_cast<unsigned char>(*c)]) ++c;
+    onWord(start, size_t(c - start));
+  }
 }
 
 }  // namespace
@@ -128,18 +148,39 @@ int cNameProcessor::Decide(const Scores& scores, int primaryMask) const {
   return best;
 }
 
-bool cNameProcessor::RunTest(int test, const Words& words, int mask, Scores* scores, bool* keepGoing) {
+void cNameProcessor::AddRuleWord(ScoringWords* to, ScoringWords& from, size_t i) {
+  // The rule table compares capitals without apostrophes; most words are that already, and
+  // then the word itself goes along with what is known of it.
+  const unsigned char* upper = m_pCharTables ? m_pCharTables->m_upper : kAsciiUpper.data();
+  const std::string& word = from.Text(i);
+  size_t same = 0;
+  while (same < word.size() && word[same] != '\'' &&
+         upper[static_cast<unsigned char>(word[same])] == static_cast<unsigned char>(word[same]))
+    ++same;
+  if (same == word.size()) {
+    to->AddKnown(from, i);
+    return;
+  }
+  std::string form;
+  form.reserve(word.size());
+  for (char c : word)
+    if (c != '\'') form += char(upper[static_cast<unsigned char>(c)]);
+  to->Add(form);
+}
+
+bool cNameProcessor::RunTest(int test, ScoringWords& words, int mask, Scores* scores, bool* keepGoing) {
   *keepGoing = false;
+  size_t last = words.Count() - 1;
   double r = 0;
   switch (test) {
     case kFirstWord:
-      if ((Ratio(words.front(), &r) && r <= 0.667) || m_bitmap[0] == 0x3F) {
+      if ((words.Ratio(0, &r) && r <= 0.667) || m_bitmap[0] == 0x3F) {
         scores->value[kFull] += 15;
         return true;
       }
       return false;
     case kLastWord:
-      if (!Ratio(words.back(), &r)) return false;
+      if (!words.Ratio(last, &r)) return false;
       if (r >= 1.5) {
         scores->value[kFull] += 15;
         return true;
@@ -152,24 +193,24 @@ bool cNameProcessor::RunTest(int test, const Words& words, int mask, Scores* sco
     default:
       break;
   }
-  const std::string& w1 = words.front();
-  const std::string& w2 = words.size() == 2 ? words.back() : words[1];
-  const std::string* w3 = words.size() > 2 ? &words.back() : nullptr;
+  // The first two words, and the last of three or more.
+  bool third = words.Count() > 2;
   double r1 = 0, r2 = 0;
-  bool has1 = Ratio(w1, &r1), has2 = Ratio(w2, &r2);
+  bool has1 = words.Ratio(0, &r1), has2 = words.Ratio(1, &r2);
   if (!has1) {
     // The message is written when asked for (GetMessage): most callers never ask.
-    m_messageWords.assign(words.begin(), words.end());
+    m_messageWords.resize(words.Count());
+    for (size_t i = 0; i < words.Count(); ++i) m_messageWords[i] = words.Text(i);
     if (!has2 || mask != kVarying) {
       m_messageKind = kNeitherRatio;
       return false;
     }
     m_messageKind = kFirstRatioMissing;
-    if (IsFirst(w1) && r2 >= 1.5) {
+    if (words.In(0, kInFirst) && r2 >= 1.5) {
       scores->value[kFull] += 15;
       return true;
     }
-    if (IsLast(w1) || r2 <= 0.667) {
+    if (words.In(0, kInLast) || r2 <= 0.667) {
       scores->value[kInverse] += 30;
       return true;
     }
@@ -200,12 +241,12 @@ bool cNameProcessor::RunTest(int test, const Words& words, int mask, Scores* sco
       return true;
     }
     if (r2 > r1 && r1 > 1.5) {
-      if (!w3) {
+      if (!third) {
         scores->value[kFull] += 15;
         return true;
       }
       double r3 = 0;
-      if (w3->size() > 1 && Ratio(*w3, &r3) && r3 < 0.667) {
+      if (words.Text(last).size() > 1 && words.Ratio(last, &r3) && r3 < 0.667) {
         scores->value[kInverse] += 30;
         return true;
       }
@@ -228,39 +269,40 @@ bool cNameProcessor::RunTest(int test, const Words& words, int mask, Scores* sco
   return false;
 }
 
-void cNameProcessor::ApplyRuleTable(const Words& source, int mask, Scores* scores) {
-  // A surname particle joins the word after it (in names of three words or more); the words
-  // are copied only when one does.
-  Words joined;
+void cNameProcessor::ApplyRuleTable(ScoringWords& source, int mask, Scores* scores) {
+  // A surname particle joins the word after it (in names of three words or more).
+  size_t count = source.Count();
   bool joins = false;
-  for (size_t i = 0; source.size() >= 3 && i + 1 < source.size() && !joins; ++i) joins = IsLNPrefix(source[i]);
+  for (size_t i = 0; count >= 3 && i + 1 < count && !joins; ++i) joins = source.In(i, kInLNPrefix);
+  ScoringWords joined(*this);
   if (joins) {
-    joined.reserve(source.size());
-    for (size_t i = 0; i < source.size(); ++i) {
-      if (i + 1 < source.size() && IsLNPrefix(source[i])) {
-        joined.push_back(source[i] + " " + source[i + 1]);
+    for (size_t i = 0; i < count; ++i) {
+      if (i + 1 < count && source.In(i, kInLNPrefix)) {
+        std::string pair = source.Text(i);
+        pair += ' ';
+        pair += source.Text(i + 1);
+        joined.Add(pair);
         ++i;
         continue;
       }
-      joined.push_back(source[i]);
+      joined.AddKnown(source, i);
     }
   }
-  const Words& words = joins ? joined : source;
-  if (words.size() < 2) return;
-  size_t m = words.size();
+  ScoringWords& words = joins ? joined : source;
+  if (words.Count() < 2) return;
+  size_t m = words.Count();
   int shortValues[16] = {};
   std::vector<int> longValues(m > 16 ? m : 0, 0);
   int* value = m > 16 ? longValues.data() : shortValues;
   int lowestFirst = -1, lowestLast = -1;
   long bestFirst = 0, bestLast = 0;
   for (size_t i = 0; i < m; ++i) {
-    if (Select(words[i], kInFirst)) {
-      long frequency = ReadInteger(ColumnOf(*m_firstName, 4));
+    long frequency = 0;
+    if (words.Frequency(i, kInFirst, &frequency)) {
       value[i] |= frequency > 0 ? 0x3 : 0x1;
       if (frequency > 0 && (lowestFirst < 0 || frequency < bestFirst)) lowestFirst = int(i), bestFirst = frequency;
     }
-    if (Select(words[i], kInLast)) {
-      long frequency = ReadInteger(ColumnOf(*m_lastName, 2));
+    if (words.Frequency(i, kInLast, &frequency)) {
       value[i] |= frequency > 0 ? 0x18 : 0x8;
       if (frequency > 0 && (lowestLast < 0 || frequency < bestLast)) lowestLast = int(i), bestLast = frequency;
     }
@@ -303,37 +345,43 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
     m_profile += letter;
   };
 
-  std::string plain = text;
-  for (char& c : plain)
-    if (kOrderSeparators[static_cast<unsigned char>(c)]) c = ' ';
-  size_t comma = plain.find(',');
-  Words words;
-  if (comma == std::string::npos) {
-    words = SplitWords(plain);
-  } else {
-    std::string noCommas = plain;
-    for (char& c : noCommas)
-      if (c == ',') c = ' ';
-    words = SplitWords(noCommas);
-  }
-  size_t n = words.size();
+  // The separators and every comma part the words; the separators alone part the words around
+  // the first comma.
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* comma = static_cast<const char*>(std::memchr(begin, ',', text.size()));
+  ScoringWords words(*this);
+  forEachWord(begin, end, kWordBreaks, [&](const char* word, size_t length) { words.Add(word, length); });
+  size_t n = words.Count();
   if (!n) return primaryMask;
-
-  if (IsPrefix(words[0])) fire('A', kFull, 60);
-  if (n > 1 && IsInitial(words[0]) && !IsInitial(words[1])) {
-    bool letter = SameNoCase(words[0], "O") || SameNoCase(words[0], "Y");
-    if (!letter || !IsLast(words[0] + words[1])) fire('B', kFull, 15);
+  if (words.In(0, kInPrefix)) fire('A', kFull, 60);
+  if (n > 1 && words.IsInitial(0) && !words.IsInitial(1)) {
+    bool letter = SameNoCase(words.Text(0), "O") || SameNoCase(words.Text(0), "Y");
+    if (!letter || !IsLast(words.Text(0) + words.Text(1))) fire('B', kFull, 15);
   }
-  if (IsLNPrefix(words[0]) && !IsLast(words[0])) fire('C', kInverse, 35);
+  if (words.In(0, kInLNPrefix) && !words.In(0, kInLast)) fire('C', kInverse, 35);
   bool commaInverse = false;
-  if (comma != std::string::npos) {
-    Words before = SplitWords(plain.substr(0, comma)), after = SplitWords(plain.substr(comma + 1));
-    for (std::string& w : after)
-      while (!w.empty() && w.back() == ',') w.pop_back();
-    bool plainOneWord = before.size() == 1 && !IsInitial(before[0]) && !IsSuffix(before[0]) && !IsPrefix(before[0]);
-    bool fullOrder = !after.empty();
-    for (const std::string& w : after) fullOrder = fullOrder && (IsSuffix(w) || (IsInitial(w) && !plainOneWord));
-    if (fullOrder) {
+  if (comma) {
+    // The words before the comma are the first words of the name; those after it keep the
+    // later commas inside them, only their trailing ones dropped.
+    size_t before = 0;
+    forEachWord(begin, comma, kBlankBreaks, [&](const char*, size_t) { ++before; });
+    bool plainOneWord = before == 1 && !words.IsInitial(0) && !words.In(0, kInSuffix) && !words.In(0, kInPrefix);
+    bool any = false, fullOrder = true;
+    size_t next = before;  // the word of the name an after word most likely is
+    forEachWord(comma + 1, end, kBlankBreaks, [&](const char* word, size_t length) {
+      any = true;
+      while (length && word[length - 1] == ',') --length;
+      if (!fullOrder) return;
+      if (next < n && words.Text(next).size() == length && std::memcmp(words.Text(next).data(), word, length) == 0) {
+        fullOrder = words.In(next, kInSuffix) || (words.IsInitial(next) && !plainOneWord);
+        ++next;
+        return;
+      }
+      std::string after(word, length);
+      fullOrder = IsSuffix(after) || (IsInitial(after) && !plainOneWord);
+    });
+    if (any && fullOrder) {
       fire('D', kFull, 15);
     } else {
       fire('D', kInverse, 15);
@@ -341,27 +389,27 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
     }
   }
   for (size_t i = 0; i < n / 2; ++i)
-    if (IsSuffix(words[i])) {
+    if (words.In(i, kInSuffix)) {
       fire('E', kInverse, 15);
       break;
     }
   bool prefixInFirstHalf = false, prefixElsewhere = false;
   for (size_t i = 0; i < n; ++i) {
-    bool prefix = IsPrefix(words[i]) && !IsLNPrefix(words[i]);
+    bool prefix = words.In(i, kInPrefix) && !words.In(i, kInLNPrefix);
     if (prefix && i < n / 2) prefixInFirstHalf = true;
     if (prefix && i > 0) prefixElsewhere = true;
   }
   if ((n > 2 && !prefixInFirstHalf) || prefixElsewhere) {
     bool suffixSeen = false, firedF = false;
     for (size_t i = n / 2; i < n;) {
-      int suffixLength = PhraseAt(*m_suffix, words, i);
+      int suffixLength = words.PhraseAt(kInSuffix, i);
       if (suffixLength) {
         if (!firedF) fire('F', kFull, 15), firedF = true;
         suffixSeen = true;
         i += size_t(suffixLength);
         continue;
       }
-      int prefixLength = PhraseAt(*m_prefix, words, i);
+      int prefixLength = words.PhraseAt(kInPrefix, i);
       if (prefixLength) {
         fire('G', kInverse, 15);
         break;
@@ -373,28 +421,32 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
       ++i;
     }
   }
-  Words counted;
-  counted.reserve(n);
-  for (const std::string& w : words)
-    if (!IsSuffix(w) || IsFirst(w) || IsLast(w)) counted.push_back(w);
-  if (counted.size() == 3 && IsInitial(counted[1]) && !IsInitial(counted[2])) {
-    bool ph = SameNoCase(counted[1], "D") && (SameNoCase(counted[0], "PH") || SameNoCase(counted[0], "PH."));
+  // The words that count: all but the suffixes that are no given name or surname.
+  size_t counted[3], countedSize = 0;
+  for (size_t i = 0; i < n; ++i)
+    if (!words.In(i, kInSuffix) || words.In(i, kInFirst) || words.In(i, kInLast)) {
+      if (countedSize < 3) counted[countedSize] = i;
+      ++countedSize;
+    }
+  if (countedSize == 3 && words.IsInitial(counted[1]) && !words.IsInitial(counted[2])) {
+    const std::string& first = words.Text(counted[0]);
+    bool ph = SameNoCase(words.Text(counted[1]), "D") && (SameNoCase(first, "PH") || SameNoCase(first, "PH."));
     if (!ph) fire('I', kFull, 45);
   }
-  if (n > 1 && IsInitial(words[0])) {
-    bool onlyLast = !IsInitial(words[n - 1]);
-    for (size_t i = 0; i + 1 < n && onlyLast; ++i) onlyLast = IsInitial(words[i]);
+  if (n > 1 && words.IsInitial(0)) {
+    bool onlyLast = !words.IsInitial(n - 1);
+    for (size_t i = 0; i + 1 < n && onlyLast; ++i) onlyLast = words.IsInitial(i);
     if (onlyLast) fire('J', kFull, 30);
   }
   int initials = 0;
-  for (const std::string& w : words) initials += IsInitial(w);
-  if (n > 1 && IsInitial(words[n - 1]) && initials == 1) fire('K', kInverse, 35);
+  for (size_t i = 0; i < n; ++i) initials += words.IsInitial(i);
+  if (n > 1 && words.IsInitial(n - 1) && initials == 1) fire('K', kInverse, 35);
   {
-    size_t end = n;
-    while (end > 1 && IsSuffix(words[end - 1]) && !IsInitial(words[end - 1])) --end;
-    if (end >= 3 && IsInitial(words[end - 1])) {
-      for (size_t j = 1; j + 1 < end; ++j)
-        if (IsInitial(words[j]) && !IsInitial(words[0])) {
+    size_t last = n;
+    while (last > 1 && words.In(last - 1, kInSuffix) && !words.IsInitial(last - 1)) --last;
+    if (last >= 3 && words.IsInitial(last - 1)) {
+      for (size_t j = 1; j + 1 < last; ++j)
+        if (words.IsInitial(j) && !words.IsInitial(0)) {
           scores.value[kInverse] += 30;
           break;
         }
@@ -402,33 +454,36 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
   }
 
   // The words that tell given names from surnames.
-  Words remaining;
-  remaining.reserve(n);
+  ScoringWords remaining(*this);
   for (size_t i = 0; i < n;) {
-    int suffixLength = PhraseAt(*m_suffix, words, i);
-    if (suffixLength && !IsFirst(words[i]) && !IsLast(words[i])) {
+    int suffixLength = words.PhraseAt(kInSuffix, i);
+    if (suffixLength && !words.In(i, kInFirst) && !words.In(i, kInLast)) {
       i += size_t(suffixLength);
       continue;
     }
-    const std::string& w = words[i];
-    if (IsInitial(w)) {
-      if ((SameNoCase(w, "O") || SameNoCase(w, "Y")) && i + 1 < n && IsLast(w + words[i + 1])) {
-        remaining.push_back(withoutApostrophes(w + words[i + 1]));
-        i += 2;
-        continue;
+    const std::string& w = words.Text(i);
+    if (words.IsInitial(i)) {
+      if ((SameNoCase(w, "O") || SameNoCase(w, "Y")) && i + 1 < n) {
+        std::string joined = w + words.Text(i + 1);
+        if (IsLast(joined)) {
+          joined.erase(std::remove(joined.begin(), joined.end(), '\''), joined.end());
+          remaining.Add(joined);
+          i += 2;
+          continue;
+        }
       }
       ++i;
       continue;
     }
-    int prefixLength = PhraseAt(*m_prefix, words, i);
-    if (prefixLength && !(IsFirst(w) && n < 3)) {
+    int prefixLength = words.PhraseAt(kInPrefix, i);
+    if (prefixLength && !(words.In(i, kInFirst) && n < 3)) {
       i += size_t(prefixLength);
       continue;
     }
-    remaining.push_back(UpperText(m_pCharTables, w.find('\'') == std::string::npos ? w : withoutApostrophes(w)));
+    AddRuleWord(&remaining, words, i);
     ++i;
   }
-  if (remaining.size() > 1) {
+  if (remaining.Count() > 1) {
     if (primaryMask & (kProbablyFull | kVarying | kProbablyInverse)) ApplyRuleTable(remaining, primaryMask, &scores);
     if ((primaryMask & kVeryLikelyFull) && !commaInverse) scores.value[kFull] += 50;
     if (primaryMask & kVeryLikelyInverse) scores.value[kInverse] += 50;
@@ -439,52 +494,71 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
   return kResultMasks[Decide(scores, primaryMask)];
 }
 
-int cNameProcessor::ScoreDualOrder(const Words& words) {
-  if (words.empty() || m_nPrimaryMask == kDefinitelyInverse || m_nPrimaryMask == kDefinitelyFull)
+int cNameProcessor::ScoreDualOrder(const Words& source) {
+  if (source.empty() || m_nPrimaryMask == kDefinitelyInverse || m_nPrimaryMask == kDefinitelyFull)
     return MaskToType(m_nPrimaryMask);
   Scores scores;
-  size_t n = words.size(), firstIndicator = n;
-  for (size_t i = 0; i < n; ++i)
-    if (IsDualIndicator(words[i])) {
-      firstIndicator = i;
-      break;
-    }
-  auto bare = [](std::string w) {
-    while (!w.empty() && w.back() == ',') w.pop_back();
-    return w;
-  };
-  if (IsPrefix(bare(words[0])) && !IsSuffix(bare(words[0]))) scores.value[kFull] += 15;
+  size_t n = source.size();
+  // The words without their trailing commas; the dual indicators are found among the words
+  // as they stand.
+  ScoringWords words(*this);
+  for (const std::string& w : source) {
+    size_t length = w.size();
+    while (length && w[length - 1] == ',') --length;
+    words.Add(w.data(), length);
+  }
+  uint8_t shortIndicators[32];
+  std::vector<uint8_t> longIndicators(n > sizeof shortIndicators ? n : 0);
+  uint8_t* indicators = n > sizeof shortIndicators ? longIndicators.data() : shortIndicators;
+  size_t firstIndicator = n;
+  for (size_t i = 0; i < n; ++i) {
+    bool bare = words.Text(i).size() == source[i].size();
+    indicators[i] = bare ? words.In(i, kInDual) : IsDualIndicator(source[i]);
+    if (indicators[i] && firstIndicator == n) firstIndicator = i;
+  }
+
+  if (words.In(0, kInPrefix) && !words.In(0, kInSuffix)) scores.value[kFull] += 15;
   for (size_t i = 1; i < n; ++i)
-    if (IsDualIndicator(words[i]) && IsSuffix(bare(words[i - 1]))) scores.value[kFull] += 15;
-  if (firstIndicator > 2 && firstIndicator < n && IsInitial(bare(words[firstIndicator - 1]))) {
+    if (indicators[i] && words.In(i - 1, kInSuffix)) scores.value[kFull] += 15;
+  if (firstIndicator > 2 && firstIndicator < n && words.IsInitial(firstIndicator - 1)) {
     bool othersPlain = true;
-    for (size_t i = 0; i + 1 < firstIndicator; ++i) othersPlain = othersPlain && !IsInitial(bare(words[i]));
+    for (size_t i = 0; i + 1 < firstIndicator; ++i) othersPlain = othersPlain && !words.IsInitial(i);
     if (othersPlain) scores.value[kInverse] += 30;
   }
   for (size_t i = 1; i < n; ++i)
-    if (IsDualIndicator(words[i]) && !words[i - 1].empty() && words[i - 1].back() == ',') scores.value[kInverse] += 25;
+    if (indicators[i] && !source[i - 1].empty() && source[i - 1].back() == ',') scores.value[kInverse] += 25;
   if (firstIndicator + 1 < n) {
-    std::string next = bare(words[firstIndicator + 1]);
-    if (!IsFirst(next) && (IsLNPrefix(next) || IsLast(next))) scores.value[kInverse] += 15;
+    size_t next = firstIndicator + 1;
+    if (!words.In(next, kInFirst) && (words.In(next, kInLNPrefix) || words.In(next, kInLast)))
+      scores.value[kInverse] += 15;
   }
   for (size_t i = 1; i < n; ++i)
-    if (bare(words[i]) == bare(words[0])) {
+    if (words.Text(i) == words.Text(0)) {
       scores.value[kInverse] += 20;
       break;
     }
   for (size_t i = 1; i + 1 < n; ++i)
-    if (bare(words[i]) == bare(words[n - 1])) {
+    if (words.Text(i) == words.Text(n - 1)) {
       scores.value[kFull] += 20;
       break;
     }
-  Words before;
+  // The first person's words that tell given names from surnames.
+  ScoringWords plain(*this), before(*this);
   for (size_t i = 0; i < firstIndicator && i < n; ++i) {
-    std::string w = withoutApostrophes(bare(words[i]));
-    if (IsInitial(w)) continue;
-    if ((IsSuffix(w) || IsPrefix(w)) && !IsFirst(w) && !IsLast(w)) continue;
-    before.push_back(UpperText(m_pCharTables, w));
+    const std::string& w = words.Text(i);
+    if (w.find('\'') == std::string::npos) {
+      plain.AddKnown(words, i);
+    } else {
+      std::string without = w;
+      without.erase(std::remove(without.begin(), without.end(), '\''), without.end());
+      plain.Add(without);
+    }
+    size_t k = plain.Count() - 1;
+    if (plain.IsInitial(k)) continue;
+    if ((plain.In(k, kInSuffix) || plain.In(k, kInPrefix)) && !plain.In(k, kInFirst) && !plain.In(k, kInLast)) continue;
+    AddRuleWord(&before, plain, k);
   }
-  if (before.size() > 1 && (m_nPrimaryMask & (kProbablyFull | kVarying | kProbablyInverse)))
+  if (before.Count() > 1 && (m_nPrimaryMask & (kProbablyFull | kVarying | kProbablyInverse)))
     ApplyRuleTable(before, m_nPrimaryMask, &scores);
   static const int kTypes[4] = {kFullOrder, kInverseOrder, kFirstNamesOnly, kLastNameOnly};
   return kTypes[Decide(scores, m_nPrimaryMask)];

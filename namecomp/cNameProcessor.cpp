@@ -1,6 +1,7 @@
 // cNameProcessor: construction, the parse of one full name and the four word orders.
 #include "cNameProcessor.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -32,6 +33,98 @@ void appendWord(std::string& text, const std::string& word) {
 void prependWord(std::string& text, const std::string& word) {
   if (word.empty()) return;
   text = text.empty() ? word : word + " " + text;
+}
+
+void appendWord(std::string& text, const char* word, size_t length) {
+  if (!length) return;
+  if (!text.empty()) text += ' ';
+  text.append(word, length);
+}
+
+void prependWord(std::string& text, const char* word, size_t length) {
+  if (!length) return;
+  if (text.empty()) {
+    text.assign(word, length);
+    return;
+  }
+  text.insert(0, 1, ' ');
+  text.insert(0, word, length);
+}
+
+// IsInitial and SameNoCase against an ASCII literal, on a range of a text.
+bool isInitial(const char* word, size_t length) {
+  unsigned char first = length ? static_cast<unsigned char>(word[0]) : 0;
+  bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
+  return letter && (length == 1 || (length == 2 && word[1] == '.'));
+}
+
+bool sameNoCase(const char* a, size_t length, const char* b) {
+  if (std::strlen(b) != length) return false;
+  for (size_t i = 0; i < length; ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+bool isConjunction(const char* w, size_t length) {
+  return (length == 1 && (w[0] == '&' || w[0] == '+')) || sameNoCase(w, length, "OR") || sameNoCase(w, length, "AND");
+}
+
+bool isExcludedSuffix(const char* w, size_t length) {
+  return sameNoCase(w, length, "MS") || sameNoCase(w, length, "MS.") || sameNoCase(w, length, "ED") ||
+         sameNoCase(w, length, "MA");
+}
+
+size_t wordCount(const std::string& text) {
+  size_t count = 0;
+  for (size_t i = 0; i < text.size(); ++i) count += text[i] != ' ' && (i == 0 || text[i - 1] == ' ');
+  return count;
+}
+
+// A work text of the given size, on the stack when a name's usual length.
+class cWorkText {
+ public:
+  explicit cWorkText(size_t size) : m_data(m_small) {
+    if (size > sizeof m_small) {
+      m_large.resize(size);
+      m_data = m_large.data();
+    }
+  }
+  cWorkText(const cWorkText&) = delete;
+  cWorkText& operator=(const cWorkText&) = delete;
+  char* data() { return m_data; }
+
+ private:
+  char m_small[256];
+  std::vector<char> m_large;
+  char* m_data;
+};
+
+const char* textOf(const std::vector<std::string>& words, size_t i) { return words[i].data(); }
+size_t lengthOf(const std::vector<std::string>& words, size_t i) { return words[i].size(); }
+const char* textOf(const cWordSpans& words, size_t i) { return words.Text(i); }
+size_t lengthOf(const cWordSpans& words, size_t i) { return words.Length(i); }
+
+// The given name from word i on; returns the index after it.
+template <typename WordList>
+size_t takeFirstName(const WordList& words, size_t count, size_t i, std::string* first) {
+  if (i >= count) return i;
+  first->assign(textOf(words, i), lengthOf(words, i));
+  ++i;
+  // "J EDGAR": an initial takes the given name after it; "JOHN AND MARY": a conjunction joins.
+  if (isInitial(first->data(), first->size()) && i < count && !isInitial(textOf(words, i), lengthOf(words, i))) {
+    appendWord(*first, textOf(words, i), lengthOf(words, i));
+    ++i;
+  }
+  while (i + 1 < count && isConjunction(textOf(words, i), lengthOf(words, i))) {
+    appendWord(*first, textOf(words, i), lengthOf(words, i));
+    appendWord(*first, textOf(words, i + 1), lengthOf(words, i + 1));
+    i += 2;
+  }
+  return i;
 }
 
 std::string firstWordOf(const std::string& text) { return text.substr(0, text.find(' ')); }
@@ -95,6 +188,14 @@ cNameProcessor::cNameProcessor(const char* dataPath, int options, int primaryHin
     };
     m_bPrefixesJoin = joins(form) && !joins(key);
   }
+  // Read as the split reads a found title's row.
+  int current = m_prefix->GetCurrentRow();
+  m_prefixReplaced.assign(size_t(std::max(0, m_prefix->GetRowCount())), false);
+  for (int row = 0; row < m_prefix->GetRowCount(); ++row) {
+    m_prefix->SelectRow(row);
+    m_prefixReplaced[size_t(row)] = !ColumnOf(*m_prefix, 3).empty();
+  }
+  m_prefix->SelectRow(current);
 }
 
 void cNameProcessor::SetCharTables(cCharTables* tables) {
@@ -104,18 +205,44 @@ void cNameProcessor::SetCharTables(cCharTables* tables) {
     table->SetKeyTables(tables);
 }
 
+const bool* cNameProcessor::SeparatorTable(const char* separators) {
+  SeparatorSet& set = m_separatorSet;
+  if (set.source != separators || std::strcmp(set.text.c_str(), separators) != 0) {
+    set.source = separators;
+    set.text = separators;
+    std::fill(std::begin(set.member), std::end(set.member), false);
+    for (const char* c = separators; *c; ++c) set.member[static_cast<unsigned char>(*c)] = true;
+  }
+  return set.member;
+}
+
 void cNameProcessor::Normalize(char* text, const char* separators) {
-  StrReplaceChars(text, separators ? separators : m_pszSeparators, ' ');
-  StrTrimRight(text);
-  StrTrimLeft(text);
+  const bool* separator = SeparatorTable(separators ? separators : m_pszSeparators);
+  size_t end = 0;
+  for (; text[end]; ++end)
+    if (separator[static_cast<unsigned char>(text[end])]) text[end] = ' ';
+  while (end > 0 && text[end - 1] == ' ') --end;
+  size_t start = 0;
+  while (start < end && text[start] == ' ') ++start;
   // Blanks never double, and a hyphen binds the words on both sides of it.
   char* out = text;
-  for (const char* in = text; *in; ++in) {
-    if (*in == ' ' && (in[1] == ' ' || in[1] == '-')) continue;
-    if (*in == ' ' && out > text && out[-1] == '-') continue;
-    *out++ = *in;
+  for (size_t in = start; in < end; ++in) {
+    char c = text[in];
+    if (c == ' ' && in + 1 < end && (text[in + 1] == ' ' || text[in + 1] == '-')) continue;
+    if (c == ' ' && out > text && out[-1] == '-') continue;
+    *out++ = c;
   }
   *out = '\0';
+}
+
+const std::string& cNameProcessor::UpperInto(const std::string& text, std::string* upper) const {
+  // As UpperText, into a string that keeps its room.
+  upper->assign(text);
+  for (char& c : *upper) {
+    unsigned char u = static_cast<unsigned char>(c);
+    c = m_pCharTables ? char(m_pCharTables->m_upper[u]) : (u >= 'a' && u <= 'z' ? char(u - 32) : c);
+  }
+  return *upper;
 }
 
 int cNameProcessor::MaskToType(int mask) {
@@ -137,35 +264,61 @@ cNameLookup* cNameProcessor::TableOf(int bit) {
   }
 }
 
-cNameProcessor::WordFacts& cNameProcessor::FactsOf(const std::string& w, int bit) {
-  // The rules ask of one word several times in a row: the word asked last is tried first.
+namespace {
+
+inline bool sameBytes(const char* a, const char* b, size_t length) {
+  for (size_t i = 0; i < length; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+void cNameProcessor::ForgetFacts() {
+  m_nFacts = 0;
+  m_nLastFacts = 0;
+}
+
+cNameProcessor::WordFacts& cNameProcessor::FactsOf(const char* w, size_t length, int bit) {
   auto same = [&](const WordFacts& known) {
-    return known.word.size() == w.size() && (w.empty() || known.word[0] == w[0]) && known.word == w;
+    return known.word.size() == length && (!length || known.word[0] == w[0]) && sameBytes(known.word.data(), w, length);
   };
+  // The rules ask of one word several times in a row: the word asked last is tried first. A name
+  // has few words, so the others are searched in order.
   WordFacts* facts = nullptr;
-  if (m_nLastFacts < m_facts.size() && same(m_facts[m_nLastFacts])) {
+  if (m_nLastFacts < m_nFacts && same(m_facts[m_nLastFacts])) {
     facts = &m_facts[m_nLastFacts];
   } else {
-    for (size_t i = 0; i < m_facts.size() && !facts; ++i)
-      if (same(m_facts[i])) facts = &m_facts[i], m_nLastFacts = i;
-  }
-  if (!facts) {
-    m_facts.push_back({w, 0, 0, {0, 0, 0, 0, 0, 0}, kRatioUnknown, 0.0});
-    m_nLastFacts = m_facts.size() - 1;
-    facts = &m_facts.back();
-  }
-  if (!(facts->asked & bit)) {
-    cNameLookup* table = TableOf(bit);
-    facts->asked |= uint8_t(bit);
-    if (table->Find(w.c_str())) {
-      facts->found |= uint8_t(bit);
-      facts->rows[__builtin_ctz(unsigned(bit))] = table->GetCurrentRow();
+    for (size_t e = 0; e < m_nFacts; ++e)
+      if (same(m_facts[e])) {
+        m_nLastFacts = e;
+        facts = &m_facts[e];
+        break;
+      }
+    if (!facts) {
+      if (m_nFacts == m_facts.size()) m_facts.emplace_back();
+      facts = &m_facts[m_nFacts];
+      facts->word.assign(w, length);
+      facts->asked = facts->found = 0;
+      std::fill(std::begin(facts->rows), std::end(facts->rows), 0);
+      facts->ratioState = kRatioUnknown;
+      facts->ratio = 0.0;
+      m_nLastFacts = m_nFacts++;
     }
   }
+  if (!(facts->asked & bit)) Ask(*facts, bit);
   return *facts;
 }
 
-bool cNameProcessor::InTable(const std::string& w, int bit) { return (FactsOf(w, bit).found & bit) != 0; }
+void cNameProcessor::Ask(WordFacts& facts, int bit) {
+  cNameLookup* table = TableOf(bit);
+  facts.asked |= uint8_t(bit);
+  if (table->Find(facts.word.c_str())) {
+    facts.found |= uint8_t(bit);
+    facts.rows[__builtin_ctz(unsigned(bit))] = table->GetCurrentRow();
+  }
+}
+
 
 bool cNameProcessor::Select(const std::string& w, int bit) {
   WordFacts& facts = FactsOf(w, bit);
@@ -179,10 +332,13 @@ bool cNameProcessor::IsApostropheName(const std::string& letter, const std::stri
 }
 
 bool cNameProcessor::Ratio(const std::string& w, double* ratio) {
-  bool first = Select(w, kInFirst);
-  bool last = Select(w, kInLast);
-  // The word's rows are the tables' current rows now, as they would be after reading them.
-  WordFacts& facts = FactsOf(w, kInLast);
+  // Both tables asked, the given names' first; the word's rows made their current rows, as they
+  // would be after reading them.
+  WordFacts& facts = FactsOf(w, kInFirst);
+  if (!(facts.asked & kInLast)) Ask(facts, kInLast);
+  bool first = (facts.found & kInFirst) != 0, last = (facts.found & kInLast) != 0;
+  if (first) m_firstName->SelectRow(facts.rows[__builtin_ctz(unsigned(kInFirst))]);
+  if (last) m_lastName->SelectRow(facts.rows[__builtin_ctz(unsigned(kInLast))]);
   if (facts.ratioState == kRatioUnknown) {
     std::string text;
     if (first) text = ColumnOf(*m_firstName, 6);
@@ -209,17 +365,13 @@ bool cNameProcessor::PassesFirstNameRatio(const std::string& w) {
   return Ratio(w, &ratio) && ratio <= 0.667;
 }
 
-bool cNameProcessor::IsConjunction(const std::string& w) {
-  return w == "&" || w == "+" || SameNoCase(w, "OR") || SameNoCase(w, "AND");
-}
+bool cNameProcessor::IsConjunction(const std::string& w) { return isConjunction(w.data(), w.size()); }
 
-bool cNameProcessor::IsExcludedSuffix(const std::string& w) {
-  return SameNoCase(w, "MS") || SameNoCase(w, "MS.") || SameNoCase(w, "ED") || SameNoCase(w, "MA");
-}
+bool cNameProcessor::IsExcludedSuffix(const std::string& w) { return isExcludedSuffix(w.data(), w.size()); }
 
 int cNameProcessor::ParseName(const char* fullName) {
-  for (auto& person : m_parts)
-    for (std::string& part : person) part.clear();
+  for (Person& person : m_parts)
+    for (std::string& part : person.parts) part.clear();
   m_nSplitCode = 0;
   m_nPatternIndex = 0;
   m_nameType[0] = m_nameType[1] = 0;
@@ -230,48 +382,55 @@ int cNameProcessor::ParseName(const char* fullName) {
   std::memset(m_bitmap, 0, sizeof m_bitmap);
   m_bScoringDone = false;
   m_bDualFlag = false;
-  m_facts.clear();
+  ForgetFacts();
 
-  std::string name(fullName, strnlen(fullName, kTextSize - 1));
-  std::string firstText = name, secondText;
+  // The texts keep their room from name to name.
+  std::string& firstText = m_personText[0];
+  std::string& secondText = m_personText[1];
+  firstText.assign(fullName, strnlen(fullName, kTextSize - 1));
+  secondText.clear();
   int mask1 = 0, mask2 = 0;
-  bool two = (m_nOptions & kDualDetection) && SplitDualName(name, &firstText, &secondText, &mask1, &mask2);
+  bool two = (m_nOptions & kDualDetection) && SplitDualName(firstText, &firstText, &secondText, &mask1, &mask2);
   if (two) {
     m_nameType[0] = MaskToType(mask1);
     m_nameType[1] = MaskToType(mask2);
   } else {
     int mask = m_nPrimaryMask;
     if (mask & 0x3E)
-      m_nameType[0] = MaskToType(ScoreNameOrder(UpperText(m_pCharTables, firstText), mask));
+      m_nameType[0] = MaskToType(ScoreNameOrder(UpperInto(firstText, &m_upperText), mask));
     else
       m_nameType[0] = MaskToType(mask);
   }
 
-  Person people[2];
-  ParseByType(m_nameType[0], firstText, &people[0]);
-  if (two) ParseByType(m_nameType[1], secondText, &people[1]);
-  for (int p = 0; p < 2; ++p)
-    for (int i = 0; i < kPartCount; ++i) {
-      std::string& part = people[p].parts[i];
+  ParseByType(m_nameType[0], firstText, &m_parts[0]);
+  if (two) ParseByType(m_nameType[1], secondText, &m_parts[1]);
+  for (Person& person : m_parts)
+    for (std::string& part : person.parts)
       if (part.size() > size_t(kTextSize - 1)) part.resize(kTextSize - 1);
-      m_parts[p][i] = part;
-    }
   if (m_nOptions & kCommaBeforeSuffix)
-    for (auto& person : m_parts)
-      if (!person[kSuffix].empty()) person[kSuffix] = "," + person[kSuffix];
+    for (Person& person : m_parts)
+      if (!person.parts[kSuffix].empty()) person.parts[kSuffix].insert(0, 1, ',');
 
   int result = two ? kTwoPersons : 0;
   // Whether the table holds one of the part's words; the parse has asked of most of them already.
   auto anyWordIn = [&](const std::string& part, int bit) {
-    cWordSpans words(part.c_str());
-    for (size_t i = 0; i < words.Count(); ++i)
-      if (InTable(std::string(words.Text(i), words.Length(i)), bit)) return true;
+    const char* c = part.c_str();
+    while (*c) {
+      if (*c == ' ') {
+        ++c;
+        continue;
+      }
+      const char* end = c;
+      while (*end && *end != ' ') ++end;
+      if (InTable(c, size_t(end - c), bit)) return true;
+      c = end;
+    }
     return false;
   };
-  if (anyWordIn(m_parts[0][kFirstName], kInFirst)) result |= kFirstNameHit;
-  if (anyWordIn(m_parts[0][kLastName], kInLast)) result |= kLastNameHit;
-  if (anyWordIn(m_parts[1][kFirstName], kInFirst)) result |= kFirstName2Hit;
-  if (anyWordIn(m_parts[1][kLastName], kInLast)) result |= kLastName2Hit;
+  if (anyWordIn(m_parts[0].parts[kFirstName], kInFirst)) result |= kFirstNameHit;
+  if (anyWordIn(m_parts[0].parts[kLastName], kInLast)) result |= kLastNameHit;
+  if (anyWordIn(m_parts[1].parts[kFirstName], kInFirst)) result |= kFirstName2Hit;
+  if (anyWordIn(m_parts[1].parts[kLastName], kInLast)) result |= kLastName2Hit;
   return result;
 }
 
@@ -285,15 +444,7 @@ void cNameProcessor::ParseByType(int type, const std::string& text, Person* pers
 }
 
 size_t cNameProcessor::TakeFirstName(const Words& words, size_t i, std::string* first) {
-  if (i >= words.size()) return i;
-  *first = words[i++];
-  // "J EDGAR": an initial takes the given name after it; "JOHN AND MARY": a conjunction joins.
-  if (IsInitial(*first) && i < words.size() && !IsInitial(words[i])) appendWord(*first, words[i++]);
-  while (i + 1 < words.size() && IsConjunction(words[i])) {
-    appendWord(*first, words[i++]);
-    appendWord(*first, words[i++]);
-  }
-  return i;
+  return takeFirstName(words, words.size(), i, first);
 }
 
 void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
@@ -302,12 +453,21 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
   std::string& middle = person->parts[kMiddleName];
   std::string& last = person->parts[kLastName];
   std::string& suffix = person->parts[kSuffix];
-  Words words = SplitWords(normalized(*this, text, nullptr));
+  // The words as ranges of the normalized text, which stays on the stack for a usual name.
+  cWorkText normalizedText(text.size() + 1);
+  std::memcpy(normalizedText.data(), text.c_str(), text.size() + 1);
+  Normalize(normalizedText.data(), nullptr);
+  cWordSpans words(normalizedText.data());
+  const size_t n = words.Count();
+  auto in = [&](const cWordSpans& list, size_t k, int bit) { return InTable(list.Text(k), list.Length(k), bit); };
 
   // Suffix phrases anywhere, except the words that only look like one.
-  std::vector<bool> isSuffixWord(words.size(), false);
-  for (size_t i = 0; i < words.size();) {
-    int length = IsExcludedSuffix(words[i]) ? 0 : PhraseAt(*m_suffix, words, i);
+  enum { kInlineWords = 32 };
+  bool suffixInline[kInlineWords] = {};
+  std::vector<bool> suffixMore(n > kInlineWords ? n : 0, false);
+  auto isSuffixWord = [&](size_t k) { return n > kInlineWords ? bool(suffixMore[k]) : suffixInline[k]; };
+  for (size_t i = 0; i < n;) {
+    int length = isExcludedSuffix(words.Text(i), words.Length(i)) ? 0 : PhraseAt(*m_suffix, words, i);
     if (!length) {
       ++i;
       continue;
@@ -315,80 +475,113 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
     size_t end = i + size_t(length);
     bool initials = true, nameKeys = true;
     for (size_t k = i; k < end; ++k) {
-      initials = initials && IsInitial(words[k]);
-      nameKeys = nameKeys && (IsFirst(words[k]) || IsLast(words[k]));
+      initials = initials && isInitial(words.Text(k), words.Length(k));
+      nameKeys = nameKeys && (in(words, k, kInFirst) || in(words, k, kInLast));
     }
     bool nameFollows = false;
-    for (size_t k = end; k < words.size() && !nameFollows; ++k) nameFollows = PhraseAt(*m_suffix, words, k) == 0;
+    for (size_t k = end; k < n && !nameFollows; ++k) nameFollows = PhraseAt(*m_suffix, words, k) == 0;
     bool givenBack = nameFollows && (initials || nameKeys);
     if (!givenBack)
-      for (size_t k = i; k < end; ++k) isSuffixWord[k] = true;
+      for (size_t k = i; k < end; ++k) {
+        if (n > kInlineWords) suffixMore[k] = true;
+        else suffixInline[k] = true;
+      }
     i = end;
   }
-  Words rest;
-  rest.reserve(words.size());
-  for (size_t i = 0; i < words.size(); ++i) {
-    if (isSuffixWord[i])
-      appendWord(suffix, words[i]);
+  // The other words, by index.
+  size_t restInline[kInlineWords];
+  std::vector<size_t> restMore(n > kInlineWords ? n : 0);
+  size_t* rest = n > kInlineWords ? restMore.data() : restInline;
+  size_t restCount = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (isSuffixWord(i))
+      appendWord(suffix, words.Text(i), words.Length(i));
     else
-      rest.push_back(words[i]);
+      rest[restCount++] = i;
   }
-  if (rest.empty()) return;
+  if (!restCount) return;
 
   // Last name, with the particles before it.
-  last = rest.back();
-  rest.pop_back();
-  while (!rest.empty()) {
-    const std::string& w = rest.back();
-    bool particle = IsLNPrefix(w);
-    bool letter = (SameNoCase(w, "O") && !m_bOIsLNPrefix) || (SameNoCase(w, "Y") && !m_bYIsLNPrefix);
-    if (letter && rest.size() > 1 && IsApostropheName(UpperText(m_pCharTables, w), UpperText(m_pCharTables, firstWordOf(last))))
+  --restCount;
+  last.assign(words.Text(rest[restCount]), words.Length(rest[restCount]));
+  while (restCount) {
+    const char* w = words.Text(rest[restCount - 1]);
+    size_t length = words.Length(rest[restCount - 1]);
+    bool particle = InTable(w, length, kInLNPrefix);
+    bool letter = (sameNoCase(w, length, "O") && !m_bOIsLNPrefix) || (sameNoCase(w, length, "Y") && !m_bYIsLNPrefix);
+    if (letter && restCount > 1 &&
+        IsApostropheName(UpperText(m_pCharTables, std::string(w, length)), UpperText(m_pCharTables, firstWordOf(last))))
       particle = true;
     else if (letter)
       particle = false;
     if (!particle) break;
-    prependWord(last, w);
-    rest.pop_back();
+    prependWord(last, w, length);
+    --restCount;
   }
 
+  // The words before the last name as a text of their own, so that no phrase runs into it.
+  cWorkText restText(text.size() + 1);
+  char* out = restText.data();
+  for (size_t k = 0; k < restCount; ++k) {
+    if (k) *out++ = ' ';
+    std::memcpy(out, words.Text(rest[k]), words.Length(rest[k]));
+    out += words.Length(rest[k]);
+  }
+  *out = '\0';
+  cWordSpans before(restText.data());
+  const size_t count = before.Count();
+  auto word = [&](size_t k) { return std::make_pair(before.Text(k), before.Length(k)); };
+
   size_t i = 0;
-  while (i < rest.size()) {
-    if (IsConjunction(rest[i]) || SameNoCase(rest[i], "SR") || SameNoCase(rest[i], "SR.")) break;
-    int length = PhraseAt(*m_prefix, rest, i);
+  while (i < count) {
+    if (isConjunction(word(i).first, word(i).second) || sameNoCase(word(i).first, word(i).second, "SR") ||
+        sameNoCase(word(i).first, word(i).second, "SR."))
+      break;
+    int length = PhraseAt(*m_prefix, before, i);
     if (!length) break;
-    for (int k = 0; k < length; ++k) appendWord(prefix, rest[i + size_t(k)]);
+    for (int k = 0; k < length; ++k) appendWord(prefix, word(i + size_t(k)).first, word(i + size_t(k)).second);
     i += size_t(length);
   }
 
-  i = TakeFirstName(rest, i, &first);
+  i = takeFirstName(before, count, i, &first);
 
   switch (m_nMiddleNameLogic) {
     case 2:  // every word up to the last name
-      for (; i < rest.size(); ++i) {
-        if (IsSuffix(rest[i]) && !IsFirst(rest[i]))
-          appendWord(suffix, rest[i]);
+      for (; i < count; ++i) {
+        if (in(before, i, kInSuffix) && !in(before, i, kInFirst))
+          appendWord(suffix, word(i).first, word(i).second);
         else
-          appendWord(middle, rest[i]);
+          appendWord(middle, word(i).first, word(i).second);
       }
       break;
     case 1: {  // hyphenated last names: two words for the last name first
-      size_t end = rest.size();
-      while (end > i && SplitWords(last).size() < 2) prependWord(last, rest[--end]);
-      for (size_t k = i; k < end; ++k) appendWord(middle, rest[k]);
+      size_t end = count;
+      while (end > i && wordCount(last) < 2) {
+        --end;
+        prependWord(last, word(end).first, word(end).second);
+      }
+      for (size_t k = i; k < end; ++k) appendWord(middle, word(k).first, word(k).second);
       break;
     }
     default: {
       // Given names and initials are middle names; the words left join the last name.
-      while (i < rest.size() && (IsFirst(rest[i]) || IsInitial(rest[i])) && !(IsSuffix(rest[i]) && !IsFirst(rest[i])))
-        appendWord(middle, rest[i++]);
-      std::string joined;
-      for (; i < rest.size(); ++i) {
-        if (IsSuffix(rest[i]) && !IsFirst(rest[i]) && !IsLast(rest[i]))
-          appendWord(suffix, rest[i]);
-        else
-          appendWord(joined, rest[i]);
+      while (i < count && (in(before, i, kInFirst) || isInitial(word(i).first, word(i).second)) &&
+             !(in(before, i, kInSuffix) && !in(before, i, kInFirst))) {
+        appendWord(middle, word(i).first, word(i).second);
+        ++i;
       }
-      if (!joined.empty()) last = joined + " " + last;
+      std::string joined;
+      for (; i < count; ++i) {
+        if (in(before, i, kInSuffix) && !in(before, i, kInFirst) && !in(before, i, kInLast))
+          appendWord(suffix, word(i).first, word(i).second);
+        else
+          appendWord(joined, word(i).first, word(i).second);
+      }
+      if (!joined.empty()) {
+        joined += ' ';
+        joined += last;
+        last.swap(joined);
+      }
       break;
     }
   }

@@ -51,7 +51,7 @@ class cNameProcessor : public cProcessor {
   int ParseName(const char* fullName);
 
   // person 0 or 1
-  const char* GetPart(int person, int part) const { return m_parts[person][part].c_str(); }
+  const char* GetPart(int person, int part) const { return m_parts[person].parts[part].c_str(); }
   int GetSplitCode() const { return m_nSplitCode; }
   bool GetDualFlag() const { return m_bDualFlag; }
   int GetPatternIndex() const { return m_nPatternIndex; }
@@ -82,7 +82,7 @@ class cNameProcessor : public cProcessor {
   // Table tests. The rules ask the same few words again and again, so each answer is kept for
   // the rest of the name; they leave no current row behind (read columns through Find).
   enum TableBit { kInPrefix = 1, kInFirst = 2, kInLast = 4, kInSuffix = 8, kInLNPrefix = 16, kInDual = 32 };
-  bool InTable(const std::string& w, int bit);
+  bool InTable(const std::string& w, int bit) { return InTable(w.data(), w.size(), bit); }
   // InTable, and the word's row made the table's current row when it is there.
   bool Select(const std::string& w, int bit);
   bool IsPrefix(const std::string& w) { return InTable(w, kInPrefix); }
@@ -99,6 +99,15 @@ class cNameProcessor : public cProcessor {
   static bool IsConjunction(const std::string& w);
   static bool IsExcludedSuffix(const std::string& w);
 
+  // The separators Normalize was last given, as a table of the characters it makes blanks.
+  struct SeparatorSet {
+    const char* source = nullptr;
+    std::string text;
+    bool member[256] = {};
+  };
+  SeparatorSet m_separatorSet;
+  const bool* SeparatorTable(const char* separators);
+
   // orders
   void ParseFullOrder(const std::string& text, Person* person);
   void ParseInverseOrder(const std::string& text, Person* person);
@@ -109,15 +118,46 @@ class cNameProcessor : public cProcessor {
   void ParseByType(int type, const std::string& text, Person* person);
 
   // scoring
+  // A name's words with each table's answer kept by word index (cNameScoringWords.h).
+  class ScoringWords;
   int Decide(const Scores& scores, int primaryMask) const;
-  void ApplyRuleTable(const Words& words, int mask, Scores* scores);
-  bool RunTest(int test, const Words& words, int mask, Scores* scores, bool* keepGoing);
+  void ApplyRuleTable(ScoringWords& words, int mask, Scores* scores);
+  bool RunTest(int test, ScoringWords& words, int mask, Scores* scores, bool* keepGoing);
   int ScoreDualOrder(const Words& words);
+  // Word i of from, in capitals and without apostrophes, as the rule table reads it.
+  void AddRuleWord(ScoringWords* to, ScoringWords& from, size_t i);
 
   // two persons
+  // *first holds the full name on entry and may be fullName itself: the name is copied before
+  // *first is written.
   bool SplitDualName(const std::string& fullName, std::string* first, std::string* second, int* mask1, int* mask2);
+  // Whether SplitDualName would surely find one person and change nothing but the tables'
+  // current rows (which it leaves as the split would).
+  bool SurelyOnePerson(const std::string& fullName);
+  std::vector<bool> m_prefixReplaced;  // by prefix row: the title has a two-person form
   void Classify(const Words& words, int mode, std::string* classes, std::vector<int>* counts);
   bool SplitByCode(const Words& words, int code, std::string* first, std::string* second, int* mask1, int* mask2);
+  // The split asks each word of its final words of the same tables again and again: their
+  // PhraseAt answers (length and row) are kept while m_pPhraseWords is that word list.
+  struct KnownPhrase {
+    int32_t length;  // -1 until asked
+    int32_t row;
+  };
+  const Words* m_pPhraseWords = nullptr;
+  std::vector<KnownPhrase> m_dualPhrases, m_suffixPhrases;
+  // And the table answers of each of those words without its trailing commas.
+  struct KnownWord {
+    uint8_t asked, found;
+  };
+  std::vector<KnownWord> m_bareWords;
+  // The split's work lists, which keep their room from name to name.
+  Words m_splitWords, m_keptWords;
+  std::string m_classes;
+  std::vector<int> m_groupCounts, m_indicatorLengths;
+  bool BareIn(const Words& words, size_t i, int bit);
+  int KnownPhraseAt(cNameLookup& table, std::vector<KnownPhrase>& known, const Words& words, size_t i);
+  int DualAt(const Words& words, size_t i) { return KnownPhraseAt(*m_dualIndicator, m_dualPhrases, words, i); }
+  int SuffixAt(const Words& words, size_t i) { return KnownPhraseAt(*m_suffix, m_suffixPhrases, words, i); }
 
   enum RatioState : uint8_t { kRatioUnknown, kNoRatio, kHasRatio };
   struct WordFacts {
@@ -127,10 +167,28 @@ class cNameProcessor : public cProcessor {
     RatioState ratioState;
     double ratio;  // LNFNRatio, once read
   };
-  WordFacts& FactsOf(const std::string& w, int bit);
+  WordFacts& FactsOf(const std::string& w, int bit) { return FactsOf(w.data(), w.size(), bit); }
+  WordFacts& FactsOf(const char* w, size_t length, int bit);
+  void Ask(WordFacts& facts, int bit);  // the table of the bit, of the word
+  bool InTable(const char* w, size_t length, int bit) {
+    // The word asked last, of a table asked before, is answered here.
+    if (m_nLastFacts < m_nFacts) {
+      const WordFacts& last = m_facts[m_nLastFacts];
+      if ((last.asked & bit) && last.word.size() == length) {
+        size_t i = 0;
+        while (i < length && last.word[i] == w[i]) ++i;
+        if (i == length) return (last.found & bit) != 0;
+      }
+    }
+    return (FactsOf(w, length, bit).found & bit) != 0;
+  }
   cNameLookup* TableOf(int bit);
+  // The words asked of this name: the first m_nFacts entries (the others keep their strings'
+  // room for the next name).
   std::vector<WordFacts> m_facts;
+  size_t m_nFacts = 0;
   size_t m_nLastFacts = 0;  // the entry FactsOf answered last
+  void ForgetFacts();
 
   int m_nOptions;
   int m_nPrimaryMask;
@@ -139,7 +197,9 @@ class cNameProcessor : public cProcessor {
   bool m_bOIsLNPrefix, m_bYIsLNPrefix;
   bool m_bPrefixesJoin;  // some title's two-person form holds a join its own words lack
 
-  std::string m_parts[2][kPartCount];
+  Person m_parts[2];  // parsed in place: the strings keep their room from name to name
+  std::string m_personText[2], m_upperText;  // the texts of the persons, and the first in capitals
+  const std::string& UpperInto(const std::string& text, std::string* upper) const;
   uint8_t m_bitmap[3];
   std::string m_pattern, m_profile;
   // The scoring message of the last parse, kept as its words until GetMessage writes it.

@@ -301,3 +301,89 @@ TEST_F(NameParser, TheScoringMessageNamesTheWordsWithoutARatio) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names of more words than the scoring keeps in place (sixteen) score as shorter ones do: every
+// word is still asked, the rule table still reads the first, middle and last of them.
+TEST_F(NameParser, NamesOfManyWordsScoreAsShortOnes) {
+  start();
+  struct Case {
+    const char* full;
+    const char* profile;
+    const char* bitmap;
+    const char* type;
+    Parts expected;
+  } cases[] = {
+      {"DR JOHN A B C D E F G H I J K L M N O SMITH JR", "AK", "[1f,00,38]", "1",
+       {"Dr.", "John", "A B C D E F G H I J K L M N O", "Smith", "Jr."}},
+      {"SMITH, JOHN A B C D E F G H I J K L M N O P", "DK", "[38,00,1f]", "2",
+       {"", "John", "A B C D E F G H I J K L M N O P", "Smith", ""}},
+      {"JOHN MARY JORDAN ANN ALEX JONES MARY JOHN ANN JORDAN JONES ALEX MARY ANN JOHN JORDAN VAN SMITH", "K",
+       "[1f,3b,00]", "1",
+       {"", "John", "Mary Jordan Ann Alex", "Jones Mary John Ann Jordan Jones Alex Mary Ann John Jordan van Smith", ""}},
+      {"SMITH JONES JONES SMITH JONES SMITH JONES SMITH JONES SMITH JONES SMITH JONES SMITH JONES SMITH MARY", "K",
+       "[38,18,07]", "2",
+       {"", "Jones", "Jones Smith Jones Smith Jones Smith Jones Smith Jones Smith Jones Smith Jones Smith Mary", "Smith",
+        ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    parse(c.full);
+    EXPECT_EQ(debug("QuillonNameProfile"), c.profile);
+    EXPECT_EQ(debug("QuillonBitmap"), c.bitmap);
+    EXPECT_EQ(debug("QuillonNameType1"), c.type);
+    expectPerson(0, c.expected);
+  }
+}
+
+// A first person of more words than the scoring keeps in place is scored as a shorter one is.
+TEST_F(NameParser, TwoPersonsOfManyWordsScoreAsShortOnes) {
+  start();
+  struct Case {
+    const char* full;
+    const char* bitmap;
+    const char* first;
+    const char* secondLast;
+  } cases[] = {
+      {"JOHN A B C D E F G H I J K L M N O P Q SMITH & MARY JONES", "[1f,00,38]", "John", "Jones"},
+      {"SMITH JONES MARY JOHN ANN JORDAN ALEX SMITH JONES MARY JOHN ANN JORDAN ALEX SMITH JONES MARY JOHN, & ANN "
+       "SMITH",
+       "[38,1f,1b]", "Smith", "Smith"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    parse(c.full);
+    EXPECT_EQ(debug("QuillonBitmap"), c.bitmap);
+    EXPECT_EQ(debug("QuillonNameType1"), "1");
+    EXPECT_EQ(debug("QuillonNameType2"), "1");
+    EXPECT_EQ(debug("QuillonSplitType"), "1");
+    EXPECT_STREQ(engine.GetField(vkNameEngine::kFirstName), c.first);
+    EXPECT_STREQ(engine.GetField(vkNameEngine::kLastName2), c.secondLast);
+  }
+}
+
+// Names of more words than a usual name, and of longer texts, are parsed as short ones are.
+TEST_F(NameParser, LongNamesKeepEveryWordInItsPart) {
+  start();
+  engine.SetPrimaryNameHint(1);
+  auto repeated = [](const char* words, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += (i ? " " : "") + std::string(words);
+    return text;
+  };
+  std::string many = "DR JOHN " + repeated("ANN B", 12) + " JR " + repeated("KLEIN", 12) + " DE SMITH III";
+  parse(many.c_str());
+  expectPerson(0, {"Dr.", "John", repeated("Ann B", 12).c_str(), (repeated("Klein", 12) + " de Smith").c_str(), "Jr. III"});
+
+  std::string longWord = "MR JOHN " + std::string(300, 'Q') + " SMITH";
+  parse(longWord.c_str());
+  expectPerson(0, {"Mr.", "John", "", ("Q" + std::string(299, 'q') + " Smith").c_str(), ""});
+
+  std::string twoPersons = "JOHN " + repeated("B", 20) + " & MARY " + repeated("C", 20) + " SMITH";
+  parse(twoPersons.c_str());
+  expectPerson(0, {"", "John", repeated("B", 20).c_str(), "Smith", ""});
+  expectPerson(1, {"", "Mary", repeated("C", 20).c_str(), "Smith", ""});
+}
+
+}  // namespace
