@@ -143,15 +143,35 @@ void cCapitalsTables::Build(const cCharTables& tables) {
                       c != ',' && c != '.';
     smallOfCapital[x] = tables.m_lower[c];
   }
+  reversible = true;
+  for (int x = 0; x < 256; ++x)
+    if (plainCapital[x] && (tables.m_upper[smallOfCapital[x]] != tables.m_upper[x] ||
+                            tables.m_upper[tables.m_upper[x]] != tables.m_upper[x]))
+      reversible = false;
 }
 
 size_t CapitalsMixedCaseName(const cCharTables& tables, const cCapitalsTables& capitals, char* text, int mode) {
   // Most name parts are one word of plain capital letters: such a word keeps its first letter,
   // and the one after Mc, in capitals and has the others small; it is read once before it is
   // written.
+  const unsigned char* upper = tables.m_upper;
+  if (capitals.reversible && capitals.plainCapital[static_cast<unsigned char>(text[0])]) {
+    // Cased as it is read: the first letter in capitals, the others small.
+    text[0] = char(upper[static_cast<unsigned char>(text[0])]);
+    size_t length = 1;
+    for (unsigned char c; capitals.plainCapital[c = static_cast<unsigned char>(text[length])]; ++length)
+      text[length] = char(capitals.smallOfCapital[c]);
+    if (!text[length]) {
+      // McDONALD keeps the capital after Mc.
+      if (length > 2 && upper[static_cast<unsigned char>(text[0])] == 'M' && upper[static_cast<unsigned char>(text[1])] == 'C')
+        text[2] = char(upper[static_cast<unsigned char>(text[2])]);
+      return length;
+    }
+    // Not one plain word after all: the letters cased so far go back to their capitals.
+    for (size_t i = 1; i < length; ++i) text[i] = char(upper[static_cast<unsigned char>(text[i])]);
+  }
   size_t length = 0;
   while (capitals.plainCapital[static_cast<unsigned char>(text[length])]) ++length;
-  const unsigned char* upper = tables.m_upper;
   if (text[length] || !length) {
     for (unsigned char* c = reinterpret_cast<unsigned char*>(text); *c; ++c) *c = upper[*c];
     MixedCaseName(tables, text, mode);

@@ -22,6 +22,9 @@ struct cCapitalsTables {
   void Build(const cCharTables& tables);
   bool plainCapital[256];
   unsigned char smallOfCapital[256];
+  // Whether the capital of such a character is the capital of its small form and its own: the
+  // word can then be cased as it is read, and put back in capitals should it prove not plain.
+  bool reversible;
 };
 
 // The text in capitals through the tables, then MixedCaseName; returns the text's length when

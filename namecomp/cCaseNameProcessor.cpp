@@ -48,10 +48,16 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* f
   // The text's length while it is still the one plain word it was (so that it holds no lone
   // "a"), else 0.
   size_t oneWord = 0;
+  // Column n of the row of each word the table finds replaces the word; one word the table's
+  // filter refuses is settled here.
+  auto replace = [&](cNameLookup& table, int n, const cKeyFilter& filter, const cColumn& column) {
+    if (oneWord && !filter.MayFindWord(text, oneWord)) return false;
+    return ReplaceNameWords(text, kWorkSize, table, n, &filter, oneWord, &column);
+  };
   switch (kind) {
     case kPrefixPart:
       oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 0);
-      if (ReplaceNameWords(text, kWorkSize, *m_prefix, 4, &m_prefixFilter, oneWord, &m_prefixCased)) oneWord = 0;
+      if (replace(*m_prefix, 4, m_prefixFilter, m_prefixCased)) oneWord = 0;
       break;
     case kFirstPart:
     case kMiddlePart:
@@ -64,15 +70,15 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* f
         if (ReplaceFoundWord(text, oneWord, kWorkSize, *m_firstName, m_firstNameCased)) oneWord = 0;
         break;
       }
-      if (ReplaceNameWords(text, kWorkSize, *m_firstName, 5, &m_firstNameKeys, oneWord, &m_firstNameCased)) oneWord = 0;
+      if (replace(*m_firstName, 5, m_firstNameKeys, m_firstNameCased)) oneWord = 0;
       break;
     case kSuffixPart:
       oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 1);
-      if (ReplaceNameWords(text, kWorkSize, *m_suffix, 5, &m_suffixFilter, oneWord, &m_suffixCased)) oneWord = 0;
+      if (replace(*m_suffix, 5, m_suffixFilter, m_suffixCased)) oneWord = 0;
       break;
     case kLastPart: {
       oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 0);
-      if (ReplaceNameWords(text, kWorkSize, *m_lnPrefix, 2, &m_lnPrefixFilter, oneWord, &m_lnPrefixCased)) oneWord = 0;
+      if (replace(*m_lnPrefix, 2, m_lnPrefixFilter, m_lnPrefixCased)) oneWord = 0;
       if (oneWord || !std::strchr(text, ' ')) {
         // One word (the usual last name): its row's cased form, when it has one, is the text.
         if (*text && (!oneWord || m_lastNameKeys.MayFindWord(text, oneWord)) && m_lastName->MayBeginKey(text) &&

@@ -215,7 +215,7 @@ int cGenderProcessor::Genderize(char* prefix, const char* firstName, char* suffi
   if (m_cGender == ' ') m_cGender = decided;
   if (m_cGender == ' ' && *suffix) SuffixTitle(suffix, nullptr, false);
 
-  if (*prefix && !(m_nOptions & kDecideWithPrefix)) return CorrectWords(firstName, firstLength, firstWords);
+  if (*prefix && !(m_nOptions & kDecideWithPrefix)) return CorrectName(firstName, firstLength, firstWords);
   if (!*prefix && (m_nOptions & kTitleFromSuffix) && *suffix) {
     char before = m_cGender;
     m_cGender = ' ';
@@ -224,15 +224,15 @@ int cGenderProcessor::Genderize(char* prefix, const char* firstName, char* suffi
     if (before != ' ') m_cGender = before;
     // A suffix that was nothing but the title it gave is not kept beside it.
     if (m_rewrittenSuffix.empty() && *prefix && WithoutPeriods(suffix) == WithoutPeriods(prefix)) *suffix = '\0';
-    if (letter != ' ' && *prefix && prefix[0] != ' ') return CorrectWords(firstName, firstLength, firstWords);
+    if (letter != ' ' && *prefix && prefix[0] != ' ') return CorrectName(firstName, firstLength, firstWords);
   }
   if (!firstLength || initialsOnly) return kNoUsableFirstName;
   for (size_t i = 0; i < firstWords.Count(); ++i)
     if (PhraseAtWord(*m_dualIndicator, m_dualFilter, firstWords, i)) return kDualIndicator;
   switch (decided) {
-    case 'F': m_letterText = &m_female; return CorrectWords(firstName, firstLength, firstWords);
-    case 'M': m_letterText = &m_male; return CorrectWords(firstName, firstLength, firstWords);
-    case 'N': m_letterText = &m_neutral; return CorrectWords(firstName, firstLength, firstWords) | kNeutralFirstName;
+    case 'F': m_letterText = &m_female; return CorrectName(firstName, firstLength, firstWords);
+    case 'M': m_letterText = &m_male; return CorrectName(firstName, firstLength, firstWords);
+    case 'N': m_letterText = &m_neutral; return CorrectName(firstName, firstLength, firstWords) | kNeutralFirstName;
     default: m_letterText = &m_neutral; return kUnknownFirstName;
   }
 }

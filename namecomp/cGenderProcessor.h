@@ -65,6 +65,14 @@ class cGenderProcessor : public cProcessor {
   // for both.
   char DecideWords(const cWordSpans& words);
   int CorrectWords(const char* firstName, size_t length, const cWordSpans& words);
+  // CorrectWords, with the usual given name (one word that no fix can be for) settled inline.
+  int CorrectName(const char* firstName, size_t length, const cWordSpans& words) {
+    if (!(m_nOptions & kSpellingCorrection)) return 0;
+    if (words.Count() == 1 && words.Text(0) == firstName && words.Length(0) == length &&
+        !m_fixFilter.MayFindWord(firstName, length))
+      return 0;
+    return CorrectWords(firstName, length, words);
+  }
 
   int m_nOptions;
   int m_nAggression;

@@ -90,7 +90,11 @@ bool cSalutationProcessor::Compose(const char* first, size_t firstLength, const 
   char* text = m_composed;
   size_t used = 0;
   auto add = [&](const char* part, size_t partLength) {
-    std::memcpy(text + used, part, partLength);
+    // The parts are a few characters: copied here rather than through a call, or not at all.
+    if (partLength <= 16)
+      for (size_t i = 0; i < partLength; ++i) text[used + i] = part[i];
+    else
+      std::memcpy(text + used, part, partLength);
     used += partLength;
   };
   if (!m_prefix.empty()) {

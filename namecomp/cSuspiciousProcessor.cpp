@@ -57,24 +57,26 @@ void cSuspiciousProcessor::SetCharTables(cCharTables* tables) {
 uint64_t cSuspiciousProcessor::CheckName(const char* fullName) {
   // A character outside the name alphabet, and the suspect phrases among the words.
   uint32_t bits = 0;
-  size_t size = std::strlen(fullName) + 1;
   // The same pass tells whether any word may begin a suspect phrase (most names hold none): a
   // word's characters are the name's own, those that become blanks end it.
   bool mayHoldPhrase = false;
   uint16_t seen = 0;
   const char* wordStart = nullptr;
-  for (const char* c = fullName; c < fullName + size; ++c) {
+  const char* c = fullName;
+  for (;; ++c) {
     uint16_t info = m_charInfo[static_cast<unsigned char>(*c)];
     seen |= info;
     if (info & kEndsWord) {
       if (wordStart) mayHoldPhrase = mayHoldPhrase || m_suspectFilter.MayBeginPhrase(wordStart, size_t(c - wordStart));
       wordStart = nullptr;
+      if (!*c) break;
     } else if (!wordStart) {
       wordStart = c;
     }
   }
   if (seen & kOutside) bits |= kOutsideAlphabet;
   if (!mayHoldPhrase) return uint64_t(bits) << 32;
+  size_t size = size_t(c - fullName) + 1;
   // The words of the name with its periods, commas, slashes and hyphens as blanks, worked on in
   // a copy on the stack (a name field holds at most 4095 characters).
   char small[4096];

@@ -39,12 +39,16 @@ const uint64_t kConversionFailed = 0x40ULL << 32;
 
 uint64_t widened(int bits) { return uint64_t(int64_t(int32_t(bits))); }
 
-// CopyBounded into a field for the short texts of a parse, copied as they are read rather
-// than measured first.
+// CopyBounded into a field for the texts of a parse: many are empty, the others are measured
+// and copied by the C library's word-wide loops.
 void copyToField(char* field, const char* text) {
-  size_t i = 0;
-  for (; i < size_t(vkNameEngine::kFieldSize) - 1 && text[i]; ++i) field[i] = text[i];
-  field[i] = '\0';
+  if (!text[0]) {
+    field[0] = '\0';
+    return;
+  }
+  size_t length = strnlen(text, size_t(vkNameEngine::kFieldSize) - 1);
+  std::memcpy(field, text, length);
+  field[length] = '\0';
 }
 
 // The database date as YYYY-MM-DD from the forms a date column may hold.
