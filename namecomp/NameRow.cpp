@@ -82,21 +82,4 @@ bool ReplaceFoundWord(char* text, size_t wordLength, size_t size, const cLookup&
   return true;
 }
 
-bool IsGenericPrefixText(const char* text, size_t length) {
-  if (length < 2 || length > 4) return false;
-  auto upper = [&](size_t i) {
-    char c = text[i];
-    return c >= 'a' && c <= 'z' ? char(c - 32) : c;
-  };
-  // MR, MR., MS, MS., MRS, MRS., MISS.
-  if (upper(0) != 'M') return false;
-  char second = upper(1);
-  switch (length) {
-    case 2: return second == 'R' || second == 'S';
-    case 3: return (second == 'R' || second == 'S') && (text[2] == '.' || (second == 'R' && upper(2) == 'S'));
-    default:
-      return (second == 'R' && upper(2) == 'S' && text[3] == '.') || (second == 'I' && upper(2) == 'S' && upper(3) == 'S');
-  }
-}
-
 }  // namespace proclib

@@ -107,7 +107,23 @@ inline bool IsInitialWord(const char* word, size_t length) {
 }
 
 // Whether the text (of the length) is one of the generic salutation prefixes a title may
-// replace (MR, MS, MRS with or without a period, MISS; ASCII case ignored).
-bool IsGenericPrefixText(const char* text, size_t length);
+// replace (MR, MS, MRS with or without a period, MISS; ASCII case ignored); inline, as the
+// greeting asks it of every prefix.
+inline bool IsGenericPrefixText(const char* text, size_t length) {
+  if (length < 2 || length > 4) return false;
+  auto upper = [&](size_t i) {
+    char c = text[i];
+    return c >= 'a' && c <= 'z' ? char(c - 32) : c;
+  };
+  // MR, MR., MS, MS., MRS, MRS., MISS.
+  if (upper(0) != 'M') return false;
+  char second = upper(1);
+  switch (length) {
+    case 2: return second == 'R' || second == 'S';
+    case 3: return (second == 'R' || second == 'S') && (text[2] == '.' || (second == 'R' && upper(2) == 'S'));
+    default:
+      return (second == 'R' && upper(2) == 'S' && text[3] == '.') || (second == 'I' && upper(2) == 'S' && upper(3) == 'S');
+  }
+}
 
 }  // namespace proclib

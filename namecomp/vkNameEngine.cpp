@@ -309,12 +309,15 @@ int vkNameEngine::Parse() {
   bool sharedSuffix = !two || splitType == 1 || splitType == 6;
 
   int gender1 = GenderizePerson(kPrefix, kFirstName, kSuffix, kGender, 1, sharedSuffix);
-  m_firstWordLookups[0] = m_gender->GetFirstWordLookup();
-  m_firstWordLookups[1].rows = nullptr;
+  // The gender processor keeps the last person's search; the first person's is kept here when
+  // there is a second.
+  const cWordLookup* firstWords[2] = {&m_gender->GetFirstWordLookup(), nullptr};
   int gender2 = 0;
   if (two) {
+    m_firstPersonLookup = m_gender->GetFirstWordLookup();
+    firstWords[0] = &m_firstPersonLookup;
     gender2 = GenderizePerson(kPrefix2, kFirstName2, kSuffix2, kGender2, 2, splitType == 1 || splitType == 6);
-    m_firstWordLookups[1] = m_gender->GetFirstWordLookup();
+    firstWords[1] = &m_gender->GetFirstWordLookup();
   }
   m_nResult |= widened(gender1) | widened(gender2);
 
@@ -324,13 +327,14 @@ int vkNameEngine::Parse() {
   for (int person = 0; person < 2; ++person)
     for (int part = 0; part < 5; ++part)
       if (m_fields[kParts[person][part]][0])
-        m_caseName->CaseNamePart(m_fields[kParts[person][part]], kKinds[part], &m_firstWordLookups[person]);
+        m_caseName->CaseNamePart(m_fields[kParts[person][part]], kKinds[part], firstWords[person]);
 
   char prefix[kFieldSize];
+  static const char kTitles[3][4] = {"Mr.", "Ms.", ""};
   if (m_fields[kPrefix][0])
     copyToField(prefix, m_fields[kPrefix]);
   else
-    copyToField(prefix, m_fields[kGender][0] == 'M' ? "Mr." : (m_fields[kGender][0] == 'F' ? "Ms." : ""));
+    std::memcpy(prefix, kTitles[m_fields[kGender][0] == 'M' ? 0 : (m_fields[kGender][0] == 'F' ? 1 : 2)], 4);
   m_nResult |= widened(m_salutation->Salutate(prefix, m_fields[kFirstName], m_fields[kLastName], m_fields[kSuffix]));
   // Kept within the field by its length (a salutation is made of NUL-terminated texts: it holds
   // no NUL).

@@ -99,8 +99,9 @@ class vkNameEngine {
   int m_nStatus;
 
   proclib::cCharTables m_charTables;
-  // Each person's FirstName search of the given name's first word, for its casing.
-  proclib::cWordLookup m_firstWordLookups[2];
+  // The first person's FirstName search of the given name's first word, for its casing, when
+  // the gender of a second person was asked after it.
+  proclib::cWordLookup m_firstPersonLookup;
   std::unique_ptr<proclib::cCaseNameProcessor> m_caseName;
   std::unique_ptr<proclib::cCaseCompanyProcessor> m_caseCompany;
   std::unique_ptr<proclib::cNameProcessor> m_parser;

@@ -8,6 +8,7 @@
 #include "NameCasing.h"
 #include "NameDataFixture.h"
 #include "NameKeyFilter.h"
+#include "NameRow.h"
 #include "NameTables.h"
 #include "NameText.h"
 #include "cCaseNameProcessor.h"
@@ -143,6 +144,14 @@ TEST_F(NameCasing, TheKeyFilterRefusesOnlyWordsTheTableCannotFind) {
       EXPECT_EQ(refused, 0);
     else
       EXPECT_GT(refused, 0);
+  }
+}
+
+TEST_F(NameCasing, GenericPrefixTextGivesGenericPrefix) {
+  for (const char* text : {"", "M", "MR", "mr", "Mr.", "MR.", "MS", "ms.", "MRS", "Mrs.", "MRS.", "MISS", "miss", "MIS",
+                           "MISS.", "MX", "DR", "MRS,", "MS,", "MR ", "MRSS", "MIS.", "MSS", "DRS", "M.", "MMRS"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(IsGenericPrefixText(text, std::strlen(text)), IsGenericPrefix(text));
   }
 }
 
