@@ -32,15 +32,6 @@ TextRange cColumn::TrimmedValue(const char* start, size_t width) {
   return TextRange{start, size_t(end - start)};
 }
 
-char cColumn::First(const cLookup& table) const {
-  const char* c = Start(table);
-  if (!c) return '\0';
-  // A NUL ends the value; blanks before it are padding.
-  for (const char* end = c + m_width; c < end; ++c)
-    if (*c != ' ') return *c;
-  return '\0';
-}
-
 bool cColumn::Holds(const cLookup& table, const char* word, size_t length) const {
   const char* start = Start(table);
   if (!start || !length) return false;

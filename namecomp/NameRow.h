@@ -38,7 +38,14 @@ class cColumn {
     const char* start = Start(table);
     return start ? TrimmedValue(start, m_width) : TextRange{"", 0};
   }
-  char First(const cLookup& table) const;
+  char First(const cLookup& table) const {
+    const char* c = Start(table);
+    if (!c) return '\0';
+    // A NUL ends the value; blanks before it are padding.
+    for (const char* end = c + m_width; c < end; ++c)
+      if (*c != ' ') return *c;
+    return '\0';
+  }
   // Whether Range is the word (of no blanks), found without taking the range apart when the
   // column holds the word and padding.
   bool Holds(const cLookup& table, const char* word, size_t length) const;

@@ -81,8 +81,7 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* f
       if (replace(*m_lnPrefix, 2, m_lnPrefixFilter, m_lnPrefixCased)) oneWord = 0;
       if (oneWord || !std::strchr(text, ' ')) {
         // One word (the usual last name): its row's cased form, when it has one, is the text.
-        if (*text && (!oneWord || m_lastNameKeys.MayFindWord(text, oneWord)) && m_lastName->MayBeginKey(text) &&
-            m_lastName->Find(text)) {
+        if (*text && (!oneWord || m_lastNameKeys.MayFindWord(text, oneWord)) && m_lastName->Find(text)) {
           TextRange cased = m_lastNameCased.Range(*m_lastName);
           if (!cased.Empty()) {
             size_t length = cased.length < size_t(kWorkSize) - 1 ? cased.length : size_t(kWorkSize) - 1;

@@ -61,18 +61,22 @@ uint64_t cSuspiciousProcessor::CheckName(const char* fullName) {
   // word's characters are the name's own, those that become blanks end it.
   bool mayHoldPhrase = false;
   uint16_t seen = 0;
-  const char* wordStart = nullptr;
   const char* c = fullName;
-  for (;; ++c) {
-    uint16_t info = m_charInfo[static_cast<unsigned char>(*c)];
-    seen |= info;
-    if (info & kEndsWord) {
-      if (wordStart) mayHoldPhrase = mayHoldPhrase || m_suspectFilter.MayBeginPhrase(wordStart, size_t(c - wordStart));
-      wordStart = nullptr;
+  while (true) {
+    // The characters between words, then a word.
+    uint16_t info;
+    while ((info = m_charInfo[static_cast<unsigned char>(*c)]) & kEndsWord) {
+      seen |= info;
       if (!*c) break;
-    } else if (!wordStart) {
-      wordStart = c;
+      ++c;
     }
+    if (!*c) break;
+    const char* wordStart = c;
+    while (!((info = m_charInfo[static_cast<unsigned char>(*c)]) & kEndsWord)) {
+      seen |= info;
+      ++c;
+    }
+    mayHoldPhrase = mayHoldPhrase || m_suspectFilter.MayBeginPhrase(wordStart, size_t(c - wordStart));
   }
   if (seen & kOutside) bits |= kOutsideAlphabet;
   if (!mayHoldPhrase) return uint64_t(bits) << 32;
