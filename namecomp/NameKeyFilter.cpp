@@ -10,6 +10,7 @@ void cKeyFilter::Build(const cLookup& table, const cCharTables* keyTables) {
   m_bExact = false;
   for (uint64_t& lengths : m_wordLengths) lengths = 0;
   for (uint64_t& lengths : m_firstWordLengths) lengths = 0;
+  for (uint64_t& lengths : m_beginLengths) lengths = 0;
   // A search translates the key through the key tables (dropping what maps to 0), then folds it
   // through the built-in capitals when the table folds. The test holds where the translation
   // changes nothing and the folding keeps every character one, a blank only from a blank: then
@@ -34,6 +35,7 @@ void cKeyFilter::Build(const cLookup& table, const cCharTables* keyTables) {
     if (firstWord && firstWord < length)
       m_firstWordLengths[Slot(first, static_cast<unsigned char>(key[firstWord - 1]))] |= LengthBit(firstWord);
   }
+  for (size_t slot = 0; slot < kSlots; ++slot) m_beginLengths[slot] = m_wordLengths[slot] | m_firstWordLengths[slot];
   m_bExact = true;
 }
 

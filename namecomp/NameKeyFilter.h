@@ -45,7 +45,9 @@ class cKeyFilter {
     if (!m_bExact || !length) return true;
     unsigned char first = m_map[static_cast<unsigned char>(word[0])];
     unsigned char last = m_map[static_cast<unsigned char>(word[length - 1])];
-    return (m_firstWordLengths[Slot(first, last)] & LengthBit(length)) || MayFindWord(word, length);
+    // A word ending in a period is also searched without it.
+    return (m_beginLengths[Slot(first, last)] & LengthBit(length)) ||
+           (word[length - 1] == '.' && MayFindWord(word, length));
   }
 
  private:
@@ -59,6 +61,7 @@ class cKeyFilter {
   // the slot's first and last character; and when the first word of a key of several words has.
   uint64_t m_wordLengths[kSlots] = {};
   uint64_t m_firstWordLengths[kSlots] = {};
+  uint64_t m_beginLengths[kSlots] = {};  // both of the above
 };
 
 }  // namespace proclib

@@ -32,7 +32,6 @@ void cCaseNameProcessor::BuildFilters() {
   m_lnPrefixFilter.Build(*m_lnPrefix, m_pCharTables);
   m_suffixFilter.Build(*m_suffix, m_pCharTables);
   m_firstNameKeys.Build(*m_firstName, m_pCharTables);
-  m_lastNameKeys.Build(*m_lastName, m_pCharTables);
 }
 
 void cCaseNameProcessor::SetCharTables(cCharTables* tables) {
@@ -62,7 +61,7 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* f
     case kFirstPart:
     case kMiddlePart:
       oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 0);
-      if (firstWord && firstWord->rows && oneWord && firstWord->length == oneWord &&
+      if (kind == kFirstPart && firstWord && firstWord->rows && oneWord && firstWord->length == oneWord &&
           firstWord->rows == m_firstName->GetRow(0) && m_firstNameKeys.SameKey(text, firstWord->key, oneWord)) {
         // The word was searched before it was cased: the same rows give the same answer.
         if (firstWord->row < 0) break;
@@ -81,7 +80,7 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* f
       if (replace(*m_lnPrefix, 2, m_lnPrefixFilter, m_lnPrefixCased)) oneWord = 0;
       if (oneWord || !std::strchr(text, ' ')) {
         // One word (the usual last name): its row's cased form, when it has one, is the text.
-        if (*text && (!oneWord || m_lastNameKeys.MayFindWord(text, oneWord)) && m_lastName->Find(text)) {
+        if (*text && m_lastName->Find(text)) {
           TextRange cased = m_lastNameCased.Range(*m_lastName);
           if (!cased.Empty()) {
             size_t length = cased.length < size_t(kWorkSize) - 1 ? cased.length : size_t(kWorkSize) - 1;

@@ -27,7 +27,7 @@ class cCaseNameProcessor : public cProcessor {
  private:
   std::unique_ptr<cNameLookup> m_prefix, m_lnPrefix, m_lastName, m_suffix, m_firstName;
   // First tests of the small tables' words, built again when the character tables change.
-  cKeyFilter m_prefixFilter, m_lnPrefixFilter, m_suffixFilter, m_firstNameKeys, m_lastNameKeys;
+  cKeyFilter m_prefixFilter, m_lnPrefixFilter, m_suffixFilter, m_firstNameKeys;
   void BuildFilters();
   cCapitalsTables m_capitals;
   // The columns that replace a word: the prefix's, the given name's, the suffix's, the particle's
