@@ -20,6 +20,14 @@ const char kAggressiveLetters[] = "FMMFNMFFM";
 
 int clampSetting(int value) { return value < 1 ? 1 : (value > 3 ? 3 : value); }
 
+// Characters as they are, for a processor without character tables.
+const struct Identity {
+  unsigned char map[256];
+  Identity() {
+    for (int c = 0; c < 256; ++c) map[c] = static_cast<unsigned char>(c);
+  }
+} kIdentity;
+
 }  // namespace
 
 cGenderProcessor::cGenderProcessor(const char* dataPath, int options, int aggression, int population,
@@ -38,6 +46,7 @@ cGenderProcessor::cGenderProcessor(const char* dataPath, int options, int aggres
   m_suffix = OpenNameTable(dataPath, kSuffixTable);
   m_dualIndicator = OpenNameTable(dataPath, kDualIndicatorTable);
   m_firstNameCode = cColumn(*m_firstName, 2);
+  m_firstNameRows = m_firstName->GetRowCount() > 0 ? m_firstName->GetRow(0) : nullptr;
   m_prefixGender = cColumn(*m_prefix, 2);
   BuildFilters();
   BuildDecisions();
@@ -76,12 +85,6 @@ char cGenderProcessor::Decide(const std::string& firstName) { return DecideWords
 
 char cGenderProcessor::DecideWords(const cWordSpans& words) {
   char others[64];
-  static const struct Identity {
-    unsigned char map[256];
-    Identity() {
-      for (int c = 0; c < 256; ++c) map[c] = static_cast<unsigned char>(c);
-    }
-  } kIdentity;
   const unsigned char* fold = m_pCharTables ? m_pCharTables->m_fold : kIdentity.map;
   for (size_t w = 0; w < words.Count(); ++w) {
     const char* word = words.Text(w);
@@ -96,7 +99,7 @@ char cGenderProcessor::DecideWords(const cWordSpans& words) {
       if (w == 0) {
         m_firstWordLookup.length = length;
         m_firstWordLookup.row = found ? m_firstName->GetCurrentRow() : -1;
-        m_firstWordLookup.rows = m_firstName->GetRowCount() > 0 ? m_firstName->GetRow(0) : nullptr;
+        m_firstWordLookup.rows = m_firstNameRows;
       }
     } else {
       std::string longWord(word, length);

@@ -89,6 +89,7 @@ class cGenderProcessor : public cProcessor {
   cKeyFilter m_prefixFilter, m_fixFilter, m_suffixFilter, m_dualFilter;
   void BuildFilters();
   cWordLookup m_firstWordLookup;
+  const unsigned char* m_firstNameRows;  // the FirstName table's first row (null when it has none)
   cColumn m_firstNameCode, m_prefixGender;  // the gender codes of the given name's and the prefix's rows
 };
 
