@@ -32,13 +32,21 @@ class cShortBuffer {
   char* m_data;
 };
 
-// Column n of the table's current row without its blank padding on either side, as a range of
-// the buffer.
-void TrimmedColumn(const cLookup& table, int n, cShortBuffer& buffer, const char** first, size_t* length) {
-  table.GetColumn(n, buffer.data());
-  const char* start = buffer.data();
-  while (*start == ' ') ++start;
-  const char* end = start + std::strlen(start);
+// Column n of the table's current row without its blank padding on either side, read in the
+// row itself: what GetColumn copies (nothing for a column or row that does not exist), up to a
+// NUL, trimmed. A column begins where the widths of the columns before it end.
+void TrimmedColumn(const cLookup& table, int n, const char** first, size_t* length) {
+  int row = table.GetCurrentRow();
+  *first = "";
+  *length = 0;
+  if (n < 1 || n > table.GetColumnCount() || row < 0 || row >= table.GetRowCount()) return;
+  size_t offset = 0;
+  for (int k = 1; k < n; ++k) offset += size_t(table.GetColumnWidth(k));
+  const char* start = reinterpret_cast<const char*>(table.GetRow(row)) + offset;
+  size_t width = size_t(table.GetColumnWidth(n));
+  const char* end = static_cast<const char*>(std::memchr(start, '\0', width));
+  if (!end) end = start + width;
+  while (start < end && *start == ' ') ++start;
   while (end > start && end[-1] == ' ') --end;
   *first = start;
   *length = size_t(end - start);
@@ -46,21 +54,20 @@ void TrimmedColumn(const cLookup& table, int n, cShortBuffer& buffer, const char
 
 }  // namespace
 
-bool IsInitial(const std::string& word) {
-  unsigned char first = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
-  bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
-  return letter && (word.size() == 1 || (word.size() == 2 && word[1] == '.'));
-}
-
 std::string ColumnOf(const cLookup& table, int n) {
-  cShortBuffer buffer(size_t(std::max(0, table.GetColumnWidth(n))) + 1);
   const char* first;
   size_t length;
-  TrimmedColumn(table, n, buffer, &first, &length);
+  TrimmedColumn(table, n, &first, &length);
   return std::string(first, length);
 }
 
-bool HasColumn(cNameLookup& table, const std::string& key, int n) { return table.Find(key.c_str()) && !ColumnOf(table, n).empty(); }
+bool HasColumn(cNameLookup& table, const std::string& key, int n) {
+  if (!table.Find(key.c_str())) return false;
+  const char* first;
+  size_t length;
+  TrimmedColumn(table, n, &first, &length);
+  return length != 0;
+}
 
 std::vector<std::string> SplitWords(const std::string& text) {
   std::vector<std::string> words;
@@ -168,23 +175,27 @@ bool IsGenericPrefix(const std::string& text) {
 
 namespace proclib {
 
+namespace {
+
+// A blank or the NUL that ends the text: the one test that both need is c | 0x20 == 0x20.
+inline bool EndsWord(char c) { return (static_cast<unsigned char>(c) | 0x20) == 0x20; }
+
+}  // namespace
+
 cWordSpans::cWordSpans(const char* text) {
-  for (const char* c = text; *c;) {
-    if (*c == ' ') {
-      ++c;
-      continue;
-    }
-    const char* end = c;
-    while (*end && *end != ' ') ++end;
-    if (m_count == kInlineWords) {
-      m_more.assign(m_inline, m_inline + kInlineWords);
-      m_spans = nullptr;
-    }
-    if (m_count >= kInlineWords) {
+  const char* c = text;
+  for (;;) {
+    while (*c == ' ') ++c;
+    if (!*c) break;
+    const char* end = c + 1;
+    while (!EndsWord(*end)) ++end;
+    if (m_count < kInlineWords) {
+      m_inline[m_count] = Span{c, size_t(end - c)};
+    } else {
+      // A text of more words than the inline room: all of them move to m_more.
+      if (m_count == kInlineWords) m_more.assign(m_inline, m_inline + kInlineWords);
       m_more.push_back(Span{c, size_t(end - c)});
       m_spans = m_more.data();
-    } else {
-      m_inline[m_count] = Span{c, size_t(end - c)};
     }
     ++m_count;
     c = end;
@@ -193,17 +204,16 @@ cWordSpans::cWordSpans(const char* text) {
 
 namespace {
 
-// PhraseAt over any list of words: word(n) gives word n's characters and length, findOne(n)
-// finds word n alone.
-template <typename WordOf, typename FindOne>
-int phraseAt(cNameLookup& table, size_t count, size_t i, WordOf word, FindOne findOne) {
+// PhraseAt over any list of words: word(n) gives word n's characters and length.
+template <typename WordOf>
+int phraseAt(cNameLookup& table, size_t count, size_t i, WordOf word) {
   if (i >= count) return 0;
   std::pair<const char*, size_t> start = word(i);
   if (!table.MayBeginKey(start.second ? start.first : "")) return 0;
   int longest = std::max(1, int(table.GetKeyWordMaximum()));
   int k = std::min(longest, int(count - i));
   if (k > 1 && !table.MayStartPhrase(start.first, start.second)) k = 1;
-  if (k == 1) return findOne(i) ? 1 : 0;
+  if (k == 1) return table.Find(start.first, start.second) ? 1 : 0;
   // The longest run first, then one word shorter at a time. A phrase longer than the key column
   // is never found, so only the runs that fit are built, on the stack when they are short.
   size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
@@ -225,8 +235,7 @@ int phraseAt(cNameLookup& table, size_t count, size_t i, WordOf word, FindOne fi
     used += w.second;
   }
   for (size_t n = fits; n >= 1; --n) {
-    phrase[used] = '\0';
-    if (table.Find(phrase)) return int(n);
+    if (table.Find(phrase, used)) return int(n);
     if (n > 1) used -= word(i + n - 1).second + 1;
   }
   return 0;
@@ -235,23 +244,11 @@ int phraseAt(cNameLookup& table, size_t count, size_t i, WordOf word, FindOne fi
 }  // namespace
 
 int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i) {
-  return phraseAt(
-      table, words.size(), i, [&](size_t n) { return std::make_pair(words[n].data(), words[n].size()); },
-      [&](size_t n) { return table.Find(words[n].c_str()); });
+  return phraseAt(table, words.size(), i, [&](size_t n) { return std::make_pair(words[n].data(), words[n].size()); });
 }
 
 int PhraseAt(cNameLookup& table, const cWordSpans& words, size_t i) {
-  auto word = [&](size_t n) { return std::make_pair(words.Text(n), words.Length(n)); };
-  // A word longer than the key column is never found.
-  auto findOne = [&](size_t n) {
-    size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
-    if (words.Length(n) > width) return false;
-    cShortBuffer buffer(words.Length(n) + 1);
-    std::memcpy(buffer.data(), words.Text(n), words.Length(n));
-    buffer.data()[words.Length(n)] = '\0';
-    return table.Find(buffer.data());
-  };
-  return phraseAt(table, words.Count(), i, word, findOne);
+  return phraseAt(table, words.Count(), i, [&](size_t n) { return std::make_pair(words.Text(n), words.Length(n)); });
 }
 
 }  // namespace proclib
@@ -263,10 +260,9 @@ namespace {
 // Whether column n of the table's current row, without its blank padding, is neither empty
 // nor the word.
 bool ColumnReplaces(const cLookup& table, int n, const char* word, size_t length) {
-  cShortBuffer buffer(size_t(std::max(0, table.GetColumnWidth(n))) + 1);
   const char* first;
   size_t valueLength;
-  TrimmedColumn(table, n, buffer, &first, &valueLength);
+  TrimmedColumn(table, n, &first, &valueLength);
   return valueLength && !(valueLength == length && std::memcmp(first, word, length) == 0);
 }
 
@@ -275,9 +271,6 @@ bool ColumnReplaces(const cLookup& table, int n, const char* word, size_t length
 void ReplaceWordsByColumn(char* text, size_t size, cNameLookup& table, int n) {
   // Most texts keep every word: find out on the text itself before taking it apart.
   bool replaces = false;
-  size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
-  cShortBuffer buffer(width + 1);
-  char* word = buffer.data();
   for (const char* c = text; *c && !replaces;) {
     if (*c == ' ') {
       ++c;
@@ -286,12 +279,7 @@ void ReplaceWordsByColumn(char* text, size_t size, cNameLookup& table, int n) {
     const char* end = c;
     while (*end && *end != ' ') ++end;
     size_t length = size_t(end - c);
-    // A word longer than the key column is never found.
-    if (length <= width) {
-      std::memcpy(word, c, length);
-      word[length] = '\0';
-      replaces = table.Find(word) && ColumnReplaces(table, n, word, length);
-    }
+    replaces = table.Find(c, length) && ColumnReplaces(table, n, c, length);
     c = end;
   }
   if (!replaces) return;

@@ -14,7 +14,11 @@ namespace proclib {
 class cCharTables;
 
 // One letter, optionally followed by a period.
-bool IsInitial(const std::string& word);
+inline bool IsInitial(const std::string& word) {
+  if (word.size() != 1 && !(word.size() == 2 && word[1] == '.')) return false;
+  unsigned char first = static_cast<unsigned char>(word[0]);
+  return (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
+}
 // Column n of the table's current row without its blank padding on either side.
 std::string ColumnOf(const cLookup& table, int n);
 // Whether the key is in the table and, when so, column n of its row (trimmed) is not blank.

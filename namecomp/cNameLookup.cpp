@@ -25,6 +25,39 @@ constexpr std::array<unsigned char, 256> identityTable() {
 constexpr std::array<unsigned char, 256> kIdentityTable = identityTable();
 const unsigned char* const kIdentity = kIdentityTable.data();
 
+// The key tables of a key map not built yet: no table's key tables are here.
+const char kUnbuiltKeyMapMark = 0;
+const cCharTables* const kUnbuiltKeyMap = reinterpret_cast<const cCharTables*>(&kUnbuiltKeyMapMark);
+
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+// The count (1 to 8) characters at text as the low bytes of a word, zeros above, reading no
+// character past them.
+inline uint64_t LoadUpTo8(const unsigned char* text, size_t count) {
+  uint64_t word = 0;
+  if (count == 8) {
+    std::memcpy(&word, text, 8);
+  } else if (count >= 4) {
+    // Two overlapping four-character reads; the overlap holds the same characters.
+    uint32_t low, high;
+    std::memcpy(&low, text, 4);
+    std::memcpy(&high, text + count - 4, 4);
+    word = uint64_t(low) | (uint64_t(high) << (8 * (count - 4)));
+  } else if (count) {
+    word = uint64_t(text[0]) | (uint64_t(text[count / 2]) << (8 * (count / 2))) | (uint64_t(text[count - 1]) << (8 * (count - 1)));
+  }
+  return word;
+}
+
+inline void StoreEight(char* target, uint64_t word) { std::memcpy(target, &word, 8); }
+
+// a-z made capitals in eight characters below 128 (the sums carry into no neighbour).
+inline uint64_t AsciiCapitals(uint64_t word) {
+  uint64_t fromA = word + 0x1F1F1F1F1F1F1F1Full;  // high bit: at least 'a'
+  uint64_t pastZ = word + 0x0505050505050505ull;  // high bit: past 'z'
+  return word ^ (((fromA & ~pastZ) & kHighBits) >> 2);
+}
+
 }  // namespace
 
 size_t cKeyIndex::TrimmedLength(const char* key, size_t width) {
@@ -35,6 +68,8 @@ size_t cKeyIndex::TrimmedLength(const char* key, size_t width) {
 cKeyIndex::cKeyIndex(const cLookup& table) : m_mask(0) {
   int rows = table.GetRowCount();
   int width = table.GetColumnWidth(1);
+  // One empty slot for a table without rows: every probe ends there.
+  m_slots.assign(1, Slot{0, 0, 0});
   if (rows <= 0 || width <= 0) return;
   uint32_t size = 16;
   while (size < uint32_t(rows) * 2) size *= 2;
@@ -54,17 +89,29 @@ cKeyIndex::cKeyIndex(const cLookup& table) : m_mask(0) {
       duplicate = std::memcmp(table.GetRow(m_slots[slot].row - 1), key, size_t(width)) == 0;
       if (!duplicate) slot = (slot + 1) & m_mask;
     }
-    if (!duplicate) m_slots[slot] = Slot{row + 1, hash, uint32_t(length)};  // the first of equal keys answers
+    if (!duplicate) m_slots[slot] = Slot{Head(padded.data()), row + 1, uint32_t(length)};  // the first of equal keys answers
     const char* blank = static_cast<const char*>(std::memchr(key, ' ', length));
     if (blank) {
       std::string start(key, size_t(blank - key));
       if (std::find(m_phraseStarts.begin(), m_phraseStarts.end(), start) == m_phraseStarts.end())
         m_phraseStarts.push_back(start);
+      m_phraseStartLengths[static_cast<unsigned char>(key[0])] |= LengthBit(start.size());
     }
   }
 }
 
-bool cKeyIndex::StartsPhrase(const char* word, size_t length, const unsigned char* upper) const {
+int32_t cKeyIndex::FindLong(const cLookup& table, const char* key, size_t length) const {
+  uint64_t head = Head(key);
+  for (uint32_t slot = Hash(key, length) & m_mask; m_slots[slot].row; slot = (slot + 1) & m_mask) {
+    const Slot& candidate = m_slots[slot];
+    if (candidate.head == head && candidate.length == length &&
+        std::memcmp(table.GetRow(candidate.row - 1) + 8, key + 8, length - 8) == 0)
+      return candidate.row - 1;
+  }
+  return -1;
+}
+
+bool cKeyIndex::StartsPhraseAmong(const char* word, size_t length, const unsigned char* upper) const {
   for (const std::string& start : m_phraseStarts) {
     if (start.size() != length) continue;
     size_t i = 0;
@@ -74,54 +121,25 @@ bool cKeyIndex::StartsPhrase(const char* word, size_t length, const unsigned cha
   return false;
 }
 
-uint32_t cKeyIndex::Hash(const char* key, size_t length) {
-  // Eight characters at a time (the zeros after the key complete the last eight): the keys are
-  // short and asked for dozens of times a name.
-  uint64_t hash = 0x9E3779B97F4A7C15ull ^ length;
-  for (size_t i = 0; i < length; i += 8) {
-    uint64_t chunk;
-    std::memcpy(&chunk, key + i, 8);
-    hash = (hash ^ chunk) * 0xFF51AFD7ED558CCDull;
-    hash ^= hash >> 32;
-  }
-  return uint32_t(hash ^ (hash >> 17));
-}
-
-int32_t cKeyIndex::Find(const cLookup& table, char* key, size_t length) const {
-  if (m_slots.empty()) return -1;
-  length = TrimmedLength(key, length);
-  // A row whose trimmed key is the key begins with the same character and has its length.
-  if (length && !(m_lengths[static_cast<unsigned char>(key[0])] & LengthBit(length))) return -1;
-  std::memset(key + length, 0, kHashPadding);
-  uint32_t hash = Hash(key, length);
-  // A row whose key without its trailing blanks is the key, byte for byte.
-  for (uint32_t slot = hash & m_mask; m_slots[slot].row; slot = (slot + 1) & m_mask) {
-    const Slot& candidate = m_slots[slot];
-    if (candidate.hash != hash || candidate.length != length) continue;
-    if (std::memcmp(table.GetRow(candidate.row - 1), key, length) == 0) return candidate.row - 1;
-  }
-  return -1;
-}
-
 cNameLookup::cNameLookup(const cLookup& table, std::shared_ptr<const cKeyIndex> index, std::unique_ptr<cLookup> owned)
     : cLookup(table), m_owned(std::move(owned)), m_index(std::move(index)) {
   if (!m_index) m_index = std::make_shared<cKeyIndex>(table);
-  m_key.assign(size_t(GetColumnWidth(1)) + cKeyIndex::kHashPadding, '\0');
+  if (m_nRowCount > 0 && GetColumnWidth(1) > 0) m_nKeyWidth = size_t(GetColumnWidth(1));
+  m_key.assign(m_nKeyWidth + cKeyIndex::kHashPadding, '\0');
+  m_pKeyMapTables = kUnbuiltKeyMap;
 }
 
-bool cNameLookup::MayStartPhrase(const char* word, size_t length) {
+void cNameLookup::DecideWordwise() {
   const unsigned char* upper = m_bFold ? builtInTables().m_upper : kIdentity;
   // Find translates the key through the key tables, then folds it. Where the translation
   // changes nothing and folding keeps a blank and makes no other character one, a phrase's key
   // is its words' keys joined by blanks.
-  if (!m_bWordwiseKnown || m_pWordwiseTables != m_pKeyTables) {
-    m_bWordwise = upper[' '] == ' ';
-    for (int c = 1; c < 256 && m_bWordwise; ++c)
-      m_bWordwise = (!m_pKeyTables || m_pKeyTables->m_translate[c] == c) && (c == ' ' || upper[c] != ' ');
-    m_pWordwiseTables = m_pKeyTables;
-    m_bWordwiseKnown = true;
-  }
-  return !m_bWordwise || m_index->StartsPhrase(word, length, upper);
+  m_bWordwise = upper[' '] == ' ';
+  for (int c = 1; c < 256 && m_bWordwise; ++c)
+    m_bWordwise = (!m_pKeyTables || m_pKeyTables->m_translate[c] == c) && (c == ' ' || upper[c] != ' ');
+  m_pWordwiseUpper = upper;
+  m_pWordwiseTables = m_pKeyTables;
+  m_bWordwiseKnown = true;
 }
 
 void cNameLookup::BuildKeyMap() {
@@ -134,42 +152,88 @@ void cNameLookup::BuildKeyMap() {
     bool kept = translated || !m_pKeyTables;
     m_keyMap[c] = uint16_t(kept ? 0x100 | upper[translated] : 0);
   }
+  bool same = true, capitals = true;
+  for (int c = 1; c < 128; ++c) {
+    int capital = c >= 'a' && c <= 'z' ? c - 32 : c;
+    same = same && m_keyMap[c] == (0x100 | c);
+    capitals = capitals && m_keyMap[c] == (0x100 | capital);
+  }
+  m_asciiMap = same ? kAsciiSame : (capitals ? kAsciiCapitals : kAsciiOneByOne);
   m_pKeyMapTables = m_pKeyTables;
-  m_bKeyMapKnown = true;
 }
 
-bool cNameLookup::Find(const char* key) {
-  int width = GetColumnWidth(1);
-  if (!key || m_nRowCount <= 0 || width <= 0) return false;
-  // The key through the key map; a key longer than the key column is never there.
+size_t cNameLookup::MapKey(const unsigned char* key, size_t length) {
+  // Eight plain ASCII characters at a time where the map allows, the rest one by one.
   char* work = m_key.data();
-  if (!m_bKeyMapKnown || m_pKeyMapTables != m_pKeyTables) BuildKeyMap();
+  size_t used = 0, done = 0;
+  if (m_asciiMap != kAsciiOneByOne) {
+    bool capitals = m_asciiMap == kAsciiCapitals;
+    while (done < length) {
+      size_t count = std::min<size_t>(8, length - done);
+      uint64_t chunk = LoadUpTo8(key + done, count);
+      if (chunk & kHighBits) break;
+      StoreEight(work + used, capitals ? AsciiCapitals(chunk) : chunk);
+      used += count;
+      done += count;
+    }
+  }
   const uint16_t* map = m_keyMap;
-  // The folded key begins with the first character that is kept: no key begins with it, no key
-  // is found.
-  uint16_t first = map[static_cast<unsigned char>(key[0])];
-  if (key[0] && (first >> 8) && !m_index->AnyKeyStartsWith(static_cast<unsigned char>(first))) return false;
-  const size_t limit = size_t(width);
-  size_t used = 0, length = 0;
-  for (; key[length]; ++length) {
-    if (length == limit) return false;
-    uint16_t mapped = map[static_cast<unsigned char>(key[length])];
+  for (; done < length; ++done) {
+    uint16_t mapped = map[key[done]];
     work[used] = char(mapped);
     used += mapped >> 8;
   }
-  work[used] = '\0';
-  bool endsInPeriod = used > 1 && work[used - 1] == '.';
-  auto search = [&](size_t keyLength) {
-    int32_t row = m_index->Find(*this, work, keyLength);
+  return used;
+}
+
+bool cNameLookup::SearchWork(size_t length) { return SearchWorkInline(length); }
+
+inline bool cNameLookup::SearchWorkInline(size_t length) {
+  char* work = m_key.data();
+  while (length > 0 && work[length - 1] == ' ') --length;
+  StoreEight(work + length, 0);
+  int32_t row = m_index->FindTrimmed(*this, work, length);
+  if (row < 0) return false;
+  m_nCurrentRow = row;
+  return true;
+}
+
+inline bool cNameLookup::FindWorkInline(size_t used) {
+  // As cLookup::Find: a key ending in a period is tried with it when the table has such keys,
+  // then without it.
+  if (used > 1 && m_key[used - 1] == '.') {
+    if (m_bKeyPeriod && SearchWork(used)) return true;
+    --used;
+  }
+  return SearchWorkInline(used);
+}
+
+bool cNameLookup::FindWork(size_t used) { return FindWorkInline(used); }
+
+bool cNameLookup::Find(const char* key, size_t length) {
+  // A key longer than the key column is never there; the empty key is the rare case.
+  if (length - 1 >= m_nKeyWidth) return length == 0 && key && m_nKeyWidth && FindWork(0);
+  if (m_pKeyMapTables != m_pKeyTables) BuildKeyMap();
+  const unsigned char* c = reinterpret_cast<const unsigned char*>(key);
+  // A word of up to eight plain ASCII characters, most keys asked, is mapped at once.
+  uint64_t chunk = length <= 8 && m_asciiMap != kAsciiOneByOne ? LoadUpTo8(c, length) : kHighBits;
+  if (chunk & kHighBits) {
+    // The folded key begins with the first character that is kept: no key begins with it, no
+    // key is found (the index tells as much of a key mapped at once).
+    if (FirstRulesOut(c[0])) return false;
+    return FindWork(MapKey(c, length));
+  }
+  if (m_asciiMap == kAsciiCapitals) chunk = AsciiCapitals(chunk);
+  // Without a trailing blank or period to take off, the key is asked as it is, from here.
+  unsigned last = unsigned(chunk >> (8 * (length - 1))) & 0xFF;
+  if (last != ' ' && (last != '.' || length == 1)) {
+    int32_t row = m_index->FindHead(chunk, length);
     if (row < 0) return false;
     m_nCurrentRow = row;
     return true;
-  };
-  // As cLookup::Find: a key ending in a period is tried with it when the table has such keys,
-  // then without it.
-  if (m_bKeyPeriod && endsInPeriod && search(used)) return true;
-  if (endsInPeriod) --used;
-  return search(used);
+  }
+  StoreEight(m_key.data(), chunk);
+  return FindWork(length);
 }
 
 }  // namespace proclib

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,26 +26,78 @@ class cKeyIndex {
   // The first row whose key column equals the key of length characters padded with blanks, or
   // -1; length is at most the key column's width and kHashPadding bytes after the key's text
   // are the index's to write.
-  int32_t Find(const cLookup& table, char* key, size_t length) const;
+  int32_t Find(const cLookup& table, char* key, size_t length) const {
+    while (length > 0 && key[length - 1] == ' ') --length;
+    std::memset(key + length, 0, kHashPadding);
+    return FindTrimmed(table, key, length);
+  }
+  // The same for a key without trailing blanks whose kHashPadding bytes after its text are
+  // zeros.
+  int32_t FindTrimmed(const cLookup& table, const char* key, size_t length) const {
+    // A row whose trimmed key is the key begins with the same character and has its length.
+    if ((length && !(m_lengths[static_cast<unsigned char>(key[0])] & LengthBit(length)))) return -1;
+    if (length > 8) return FindLong(table, key, length);
+    return FindShort(Head(key), length);
+  }
+  // FindTrimmed of a key of 1 to 8 characters given as the low bytes of head (zeros above): a
+  // key that short is its characters and its length, and the row itself is not read.
+  int32_t FindHead(uint64_t head, size_t length) const {
+    if (!(m_lengths[head & 0xFF] & LengthBit(length))) return -1;
+    return FindShort(head, length);
+  }
   // Whether some key holds more than one word and its first word is the folded word (the
   // word's characters mapped through upper).
-  bool StartsPhrase(const char* word, size_t length, const unsigned char* upper) const;
+  bool StartsPhrase(const char* word, size_t length, const unsigned char* upper) const {
+    // Most words begin no phrase: their first character and length tell.
+    if (length && !(m_phraseStartLengths[upper[static_cast<unsigned char>(word[0])]] & LengthBit(length))) return false;
+    return StartsPhraseAmong(word, length, upper);
+  }
   // Whether some key begins with the character (a blank key begins with a blank).
   bool AnyKeyStartsWith(unsigned char c) const { return m_lengths[c] != 0; }
 
  private:
+  int32_t FindShort(uint64_t head, size_t length) const {
+    // The hash of the key's one group of eight characters, as Hash makes it.
+    uint64_t hash = ((0x9E3779B97F4A7C15ull ^ length) ^ head) * 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 32;
+    for (uint32_t slot = uint32_t(hash ^ (hash >> 17)) & m_mask;; slot = (slot + 1) & m_mask) {
+      const Slot& candidate = m_slots[slot];
+      if (!candidate.row) return -1;
+      if (candidate.head == head && candidate.length == length) return candidate.row - 1;
+    }
+  }
+  static uint64_t Head(const char* key) {
+    uint64_t head;
+    std::memcpy(&head, key, 8);
+    return head;
+  }
   // Over the key without its trailing blanks, so that a padded key and its unpadded text agree;
-  // the kHashPadding bytes after them are zeros.
-  static uint32_t Hash(const char* key, size_t length);
+  // the kHashPadding bytes after them are zeros. Eight characters at a time (the zeros complete
+  // the last eight): the keys are short and asked for dozens of times a name.
+  static uint32_t Hash(const char* key, size_t length) {
+    uint64_t hash = 0x9E3779B97F4A7C15ull ^ length;
+    for (size_t i = 0; i < length; i += 8) {
+      uint64_t chunk;
+      std::memcpy(&chunk, key + i, 8);
+      hash = (hash ^ chunk) * 0xFF51AFD7ED558CCDull;
+      hash ^= hash >> 32;
+    }
+    return uint32_t(hash ^ (hash >> 17));
+  }
   static size_t TrimmedLength(const char* key, size_t width);
+  // StartsPhrase by comparing the word with each first word.
+  bool StartsPhraseAmong(const char* word, size_t length, const unsigned char* upper) const;
+  // FindTrimmed of a key of more than eight characters.
+  int32_t FindLong(const cLookup& table, const char* key, size_t length) const;
   struct Slot {
-    int32_t row;  // row + 1; 0 is empty
-    uint32_t hash;
+    uint64_t head;  // the key's first eight characters, zeros after a shorter key
+    int32_t row;    // row + 1; 0 is empty
     uint32_t length;  // of the row's key without its trailing blanks
   };
   std::vector<Slot> m_slots;
   uint32_t m_mask;
   std::vector<std::string> m_phraseStarts;  // first words of the keys of several words
+  uint64_t m_phraseStartLengths[256] = {};  // their lengths by their first character, as m_lengths
   // By a key's first character, the lengths of the keys without their trailing blanks (bit n
   // for length n, bit 63 for 63 and more): most words asked of a small table are settled here.
   uint64_t m_lengths[256] = {};
@@ -57,34 +110,63 @@ class cNameLookup : public cLookup {
   // view. A null index is built here.
   cNameLookup(const cLookup& table, std::shared_ptr<const cKeyIndex> index, std::unique_ptr<cLookup> owned = nullptr);
 
-  bool Find(const char* key);
+  // The key's row as cLookup::Find finds it (same key folding, same period rule).
+  bool Find(const char* key) { return key && Find(key, std::strlen(key)); }
+  // Find of the key's length characters (none of them NUL), which need not end in a NUL: a
+  // word of a longer text is asked without being copied.
+  bool Find(const char* key, size_t length);
   // False when no key begins as the text does (no key begins with its first kept character),
   // so that neither the text nor a phrase starting with it is found.
   bool MayBeginKey(const char* text) {
-    if (!m_bKeyMapKnown || m_pKeyMapTables != m_pKeyTables) BuildKeyMap();
+    if (m_pKeyMapTables != m_pKeyTables) BuildKeyMap();
     uint16_t first = m_keyMap[static_cast<unsigned char>(text[0])];
     return !text[0] || !(first >> 8) || m_index->AnyKeyStartsWith(static_cast<unsigned char>(first));
   }
   // False when no key of several words begins with the word, so that a phrase starting with
   // it is never found (true when the key tables keep that from being known).
-  bool MayStartPhrase(const char* word, size_t length);
+  bool MayStartPhrase(const char* word, size_t length) {
+    if (!m_bWordwiseKnown || m_pWordwiseTables != m_pKeyTables) DecideWordwise();
+    return !m_bWordwise || m_index->StartsPhrase(word, length, m_pWordwiseUpper);
+  }
   // Makes a row found before the current row again, as Find would.
   void SelectRow(int row) { m_nCurrentRow = row; }
 
  private:
   std::unique_ptr<cLookup> m_owned;
   std::shared_ptr<const cKeyIndex> m_index;
+  // The key column's width; 0 when the table has no rows or no key column (nothing is found).
+  size_t m_nKeyWidth = 0;
   std::vector<char> m_key;  // key width + kHashPadding
   // Whether the key tables (m_pWordwiseTables when known) fold a phrase as its words one by
   // one, blanks kept.
   const cCharTables* m_pWordwiseTables = nullptr;
   bool m_bWordwiseKnown = false, m_bWordwise = false;
+  const unsigned char* m_pWordwiseUpper = nullptr;  // the capitals Find folds with
+  void DecideWordwise();
   // What Find makes of each key character: bit 8 set when kept, the low byte its folded form;
-  // built for the key tables m_pKeyMapTables.
+  // built for the key tables m_pKeyMapTables (a tables pointer no table has until built).
   void BuildKeyMap();
   uint16_t m_keyMap[256];
-  const cCharTables* m_pKeyMapTables = nullptr;
-  bool m_bKeyMapKnown = false;
+  const cCharTables* m_pKeyMapTables;
+  // What the key map does to the characters 1 to 127, so that eight of them are mapped at once:
+  // keeps each as it is, keeps each with a-z made capitals, or neither (one by one).
+  enum AsciiMap : uint8_t { kAsciiOneByOne, kAsciiSame, kAsciiCapitals };
+  AsciiMap m_asciiMap = kAsciiOneByOne;
+  // The key's characters through the key map into m_key; the count kept.
+  size_t MapKey(const unsigned char* key, size_t length);
+  // Whether the key of used characters in m_key (with kHashPadding bytes free after it) is
+  // there, by the period rule, its row then the current row.
+  bool FindWork(size_t used);
+  bool FindWorkInline(size_t used);  // the same, inline in FindWork
+  // The key of length characters in m_key, its trailing blanks left out, is there: its row is
+  // then the current row.
+  bool SearchWork(size_t length);
+  bool SearchWorkInline(size_t length);
+  // Whether the key's first character rules out every key (MayBeginKey's test).
+  bool FirstRulesOut(unsigned char c) const {
+    uint16_t first = m_keyMap[c];
+    return c && (first >> 8) && !m_index->AnyKeyStartsWith(static_cast<unsigned char>(first));
+  }
 };
 
 }  // namespace proclib

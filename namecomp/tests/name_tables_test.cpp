@@ -2,6 +2,7 @@
 // widths, the failures that make a table unusable, and the process-wide cache.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <thread>
 
@@ -144,17 +145,26 @@ TEST(NameTables, TheKeyIndexFindsWhatBisectionFinds) {
     cDatabaseLookup table = load(folder, name);
     cLookup bisection(table);
     cNameLookup indexed(table, nullptr);
-    std::vector<std::string> keys = {"", "ZZZ", "JR.", "jr", "PH.D.", "PH.D", "Jo Ann", "JO ANN.", "AND", "&"};
+    std::vector<std::string> keys = {"", ".", "J.", "J .", "ZZZ", "JR.", "jr", "PH.D.", "PH.D", "Jo Ann", "JO ANN.", "AND", "&"};
     for (int row = 0; row < table.GetRowCount(); ++row) {
       std::string key(reinterpret_cast<const char*>(table.GetRow(row)), size_t(table.GetColumnWidth(1)));
       key.erase(key.find_last_not_of(' ') + 1);
       keys.push_back(key);
       keys.push_back(key + ".");
+      // Small letters and Latin-1 letters: keys of up to eight plain characters are folded
+      // at once, the rest one by one.
+      std::string small = key;
+      for (char& c : small) c = char(std::tolower(static_cast<unsigned char>(c)));
+      keys.push_back(small);
+      keys.push_back(small + ".");
+      keys.push_back("\xE9" + small);
+      keys.push_back(small + "\xC9");
     }
     for (const std::string& key : keys) {
       bool expected = bisection.Find(key.c_str());
       ASSERT_EQ(indexed.Find(key.c_str()), expected) << key;
       if (expected) EXPECT_EQ(column(indexed, key.c_str(), 1), column(bisection, key.c_str(), 1)) << key;
+      ASSERT_EQ(indexed.Find(key.data(), key.size()), expected) << key;
     }
   }
 }
@@ -183,6 +193,7 @@ TEST(NameTables, TheKeyIndexFindsWhatBisectionFindsThroughKeyTables) {
     for (const std::string& key : keys) {
       bool expected = bisection.Find(key.c_str());
       ASSERT_EQ(indexed.Find(key.c_str()), expected) << key;
+      ASSERT_EQ(indexed.Find(key.data(), key.size()), expected) << key;
       if (expected) EXPECT_EQ(column(indexed, key.c_str(), 1), column(bisection, key.c_str(), 1)) << key;
     }
   }
