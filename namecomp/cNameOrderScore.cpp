@@ -101,6 +101,19 @@ constexpr std::array<unsigned char, 256> asciiUpper() {
 }
 constexpr std::array<unsigned char, 256> kAsciiUpper = asciiUpper();
 
+// Equal to a plain ASCII literal ignoring case (no other character folds to an ASCII one).
+bool sameNoCase(std::string_view word, const char* literal) {
+  size_t length = std::strlen(literal);
+  if (word.size() != length) return false;
+  for (size_t i = 0; i < length; ++i) {
+    unsigned char x = static_cast<unsigned char>(word[i]), y = static_cast<unsigned char>(literal[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
 // Calls onWord(text, length) for each run of characters between breaks.
 template <typename OnWord>
 void forEachWord(const char* begin, const char* end, const std::array<bool, 256>& breaks, OnWord onWord) {
@@ -152,11 +165,14 @@ void cNameProcessor::AddRuleWord(ScoringWords* to, ScoringWords& from, size_t i)
   // The rule table compares capitals without apostrophes; most words are that already, and
   // then the word itself goes along with what is known of it.
   const unsigned char* upper = m_pCharTables ? m_pCharTables->m_upper : kAsciiUpper.data();
-  const std::string& word = from.Text(i);
+  if (!m_bRuleFormKnown || m_pRuleFormTables != m_pCharTables) {
+    for (int c = 0; c < 256; ++c) m_ruleFormKeeps[c] = c != '\'' && upper[c] == c;
+    m_pRuleFormTables = m_pCharTables;
+    m_bRuleFormKnown = true;
+  }
+  std::string_view word = from.Text(i);
   size_t same = 0;
-  while (same < word.size() && word[same] != '\'' &&
-         upper[static_cast<unsigned char>(word[same])] == static_cast<unsigned char>(word[same]))
-    ++same;
+  while (same < word.size() && m_ruleFormKeeps[static_cast<unsigned char>(word[same])]) ++same;
   if (same == word.size()) {
     to->AddKnown(from, i);
     return;
@@ -278,7 +294,7 @@ void cNameProcessor::ApplyRuleTable(ScoringWords& source, int mask, Scores* scor
   if (joins) {
     for (size_t i = 0; i < count; ++i) {
       if (i + 1 < count && source.In(i, kInLNPrefix)) {
-        std::string pair = source.Text(i);
+        std::string pair(source.Text(i));
         pair += ' ';
         pair += source.Text(i + 1);
         joined.Add(pair);
@@ -351,13 +367,13 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
   const char* const end = begin + text.size();
   const char* comma = static_cast<const char*>(std::memchr(begin, ',', text.size()));
   ScoringWords words(*this);
-  forEachWord(begin, end, kWordBreaks, [&](const char* word, size_t length) { words.Add(word, length); });
+  forEachWord(begin, end, kWordBreaks, [&](const char* word, size_t length) { words.AddInPlace(word, length); });
   size_t n = words.Count();
   if (!n) return primaryMask;
   if (words.In(0, kInPrefix)) fire('A', kFull, 60);
   if (n > 1 && words.IsInitial(0) && !words.IsInitial(1)) {
-    bool letter = SameNoCase(words.Text(0), "O") || SameNoCase(words.Text(0), "Y");
-    if (!letter || !IsLast(words.Text(0) + words.Text(1))) fire('B', kFull, 15);
+    bool letter = sameNoCase(words.Text(0), "O") || sameNoCase(words.Text(0), "Y");
+    if (!letter || !IsLast(std::string(words.Text(0)).append(words.Text(1)))) fire('B', kFull, 15);
   }
   if (words.In(0, kInLNPrefix) && !words.In(0, kInLast)) fire('C', kInverse, 35);
   bool commaInverse = false;
@@ -429,8 +445,8 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
       ++countedSize;
     }
   if (countedSize == 3 && words.IsInitial(counted[1]) && !words.IsInitial(counted[2])) {
-    const std::string& first = words.Text(counted[0]);
-    bool ph = SameNoCase(words.Text(counted[1]), "D") && (SameNoCase(first, "PH") || SameNoCase(first, "PH."));
+    std::string_view first = words.Text(counted[0]);
+    bool ph = sameNoCase(words.Text(counted[1]), "D") && (sameNoCase(first, "PH") || sameNoCase(first, "PH."));
     if (!ph) fire('I', kFull, 45);
   }
   if (n > 1 && words.IsInitial(0)) {
@@ -461,10 +477,10 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
       i += size_t(suffixLength);
       continue;
     }
-    const std::string& w = words.Text(i);
+    std::string_view w = words.Text(i);
     if (words.IsInitial(i)) {
-      if ((SameNoCase(w, "O") || SameNoCase(w, "Y")) && i + 1 < n) {
-        std::string joined = w + words.Text(i + 1);
+      if ((sameNoCase(w, "O") || sameNoCase(w, "Y")) && i + 1 < n) {
+        std::string joined = std::string(w).append(words.Text(i + 1));
         if (IsLast(joined)) {
           joined.erase(std::remove(joined.begin(), joined.end(), '\''), joined.end());
           remaining.Add(joined);
@@ -476,7 +492,7 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
       continue;
     }
     int prefixLength = words.PhraseAt(kInPrefix, i);
-    if (prefixLength && !(words.In(i, kInFirst) && n < 3)) {
+    if (prefixLength && !(n < 3 && words.In(i, kInFirst))) {
       i += size_t(prefixLength);
       continue;
     }
@@ -505,7 +521,7 @@ int cNameProcessor::ScoreDualOrder(const Words& source) {
   for (const std::string& w : source) {
     size_t length = w.size();
     while (length && w[length - 1] == ',') --length;
-    words.Add(w.data(), length);
+    words.AddInPlace(w.data(), length);
   }
   uint8_t shortIndicators[32];
   std::vector<uint8_t> longIndicators(n > sizeof shortIndicators ? n : 0);
@@ -545,11 +561,11 @@ int cNameProcessor::ScoreDualOrder(const Words& source) {
   // The first person's words that tell given names from surnames.
   ScoringWords plain(*this), before(*this);
   for (size_t i = 0; i < firstIndicator && i < n; ++i) {
-    const std::string& w = words.Text(i);
-    if (w.find('\'') == std::string::npos) {
+    std::string_view w = words.Text(i);
+    if (w.find('\'') == std::string_view::npos) {
       plain.AddKnown(words, i);
     } else {
-      std::string without = w;
+      std::string without(w);
       without.erase(std::remove(without.begin(), without.end(), '\''), without.end());
       plain.Add(without);
     }

@@ -128,6 +128,18 @@ class cNameProcessor : public cProcessor {
   int ScoreDualOrder(const Words& words);
   // Word i of from, in capitals and without apostrophes, as the rule table reads it.
   void AddRuleWord(ScoringWords* to, ScoringWords& from, size_t i);
+  // Which characters the rule table reads as they stand (capitals other than the apostrophe),
+  // for the character tables m_pRuleFormTables.
+  bool m_ruleFormKeeps[256];
+  const cCharTables* m_pRuleFormTables = nullptr;
+  bool m_bRuleFormKnown = false;
+  // Where the frequency and ratio columns lie in the rows of the given-name and surname tables,
+  // found at the first scoring (a table's layout never changes once it is open).
+  struct ScoringColumn {
+    uint32_t offset, width;
+  };
+  ScoringColumn m_scoringColumns[4] = {};  // given-name frequency and ratio, surname frequency and ratio
+  bool m_bScoringColumnsKnown = false;
 
   // two persons
   // *first holds the full name on entry and may be fullName itself: the name is copied before

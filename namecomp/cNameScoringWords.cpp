@@ -60,11 +60,12 @@ long readInteger(const char* text, size_t length) {
   return std::atol(copy.data());
 }
 
+const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // ReadDecimal of a column's text, read in place: plain digits with one period at most are
 // divided by their power of ten (both exact, so the quotient is rounded once, as the C library
 // rounds the decimal); anything else goes to std::atof.
 double readDecimal(const char* text, size_t length) {
-  static const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   int64_t digits = 0;
   int count = 0, decimals = 0;
   bool period = false, plain = length > 0;
@@ -86,35 +87,52 @@ double readDecimal(const char* text, size_t length) {
   return std::atof(copy.data());
 }
 
+// A column's text read as a number in place: plain digits with one period at most between
+// blanks, the common form of the frequency and ratio columns. False (and nothing read) for any
+// other text, which then goes through rowColumn. *empty tells a column of blanks alone.
+inline __attribute__((always_inline)) bool plainColumnNumber(const char* c, size_t width, int64_t* digits,
+                                                             int* decimals, bool* empty) {
+  const char* const end = c + width;
+  while (c < end && *c == ' ') ++c;
+  int64_t value = 0;
+  const char* start = c;
+  while (c < end && unsigned(*c - '0') < 10) value = value * 10 + (*c++ - '0');
+  int count = int(c - start), after = -1;
+  if (c < end && *c == '.') {
+    const char* fraction = ++c;
+    while (c < end && unsigned(*c - '0') < 10) value = value * 10 + (*c++ - '0');
+    after = int(c - fraction);
+    count += after;
+  }
+  if (count > 15) return false;
+  while (c < end && *c == ' ') ++c;
+  if (c < end && *c) return false;  // more text after a blank, or not a number
+  *empty = count == 0 && after < 0;
+  if (!count && !*empty) return false;  // a lone period
+  *digits = value;
+  *decimals = after < 0 ? 0 : after;
+  return true;
+}
+
 }  // namespace
 
-cNameProcessor::ScoringWords::Word::Word(const char* characters, size_t length) : text(characters, length) {
-  // One letter, alone or with a period (IsInitial).
-  unsigned char first = length ? static_cast<unsigned char>(characters[0]) : 0;
-  bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
-  initial = letter && (length == 1 || (length == 2 && characters[1] == '.'));
-}
-
-cNameProcessor::ScoringWords::~ScoringWords() {
-  Word* inlineWords = reinterpret_cast<Word*>(m_inline);
-  for (size_t i = 0; i < m_inlineUsed; ++i) inlineWords[i].~Word();
-}
-
-void cNameProcessor::ScoringWords::Push(Word* word) {
+void cNameProcessor::ScoringWords::PushElsewhere(Word* word) {
   if (m_count == kInlineWords) {
     m_longItems.assign(m_shortItems, m_shortItems + kInlineWords);
     m_items = nullptr;
   }
-  if (m_count >= kInlineWords) {
-    m_longItems.push_back(word);
-    m_items = m_longItems.data();
-  } else {
-    m_shortItems[m_count] = word;
-  }
+  m_longItems.push_back(word);
+  m_items = m_longItems.data();
   ++m_count;
 }
 
-void cNameProcessor::ScoringWords::Add(const char* text, size_t length) {
+void cNameProcessor::ScoringWords::MakeElsewhere(const char* text, size_t length, bool copy) {
+  if (copy && length > sizeof(Word::own)) {
+    m_spills.emplace_back(new char[length]);
+    std::memcpy(m_spills.back().get(), text, length);
+    text = m_spills.back().get();
+    copy = false;
+  }
   Word* word;
   if (m_inlineUsed < kInlineWords) {
     word = new (reinterpret_cast<Word*>(m_inline) + m_inlineUsed) Word(text, length);
@@ -123,29 +141,38 @@ void cNameProcessor::ScoringWords::Add(const char* text, size_t length) {
     m_more.push_back(std::make_unique<Word>(text, length));
     word = m_more.back().get();
   }
+  if (copy && length) {
+    std::memcpy(word->own, text, length);
+    word->data = word->own;
+  }
   Push(word);
 }
 
-void cNameProcessor::ScoringWords::AddKnown(const ScoringWords& other, size_t i) { Push(other.m_items[i]); }
+
+void cNameProcessor::ScoringWords::FindColumns() {
+  static const int kColumns[4] = {4, 6, 2, 5};
+  for (int k = 0; k < 4; ++k) {
+    const cLookup& table = k < 2 ? *m_processor.m_firstName : *m_processor.m_lastName;
+    uint32_t offset = 0;
+    for (int c = 1; c < kColumns[k]; ++c) offset += uint32_t(table.GetColumnWidth(c));
+    m_processor.m_scoringColumns[k] = {offset, uint32_t(std::max(0, table.GetColumnWidth(kColumns[k])))};
+  }
+  m_processor.m_bScoringColumnsKnown = true;
+}
 
 void cNameProcessor::ScoringWords::Ask(Word& word, int bit) {
   word.asked = uint8_t(word.asked | bit);
-  // The word's row in the two big tables is kept for the frequency and the ratio columns.
-  if (bit == kInFirst || bit == kInLast) {
-    if (!m_processor.Select(word.text, bit)) return;
-    bool first = bit == kInFirst;
-    word.rows[first ? 0 : 1] = (first ? m_processor.m_firstName : m_processor.m_lastName)->GetCurrentRow();
-  } else if (!m_processor.TableOf(bit)->MayBeginKey(word.text.c_str()) || !m_processor.InTable(word.text, bit)) {
-    // A word no key of a small table begins as is settled without the processor's cache.
-    return;
-  }
-  word.found = uint8_t(word.found | bit);
+  // What the processor's cache knows of the word comes along: the other tables it was asked of
+  // already, and the word's rows in the two big tables for the frequency and ratio columns.
+  const WordFacts& facts = m_processor.FactsOf(word.data, word.size, bit);
+  word.asked = uint8_t(word.asked | facts.asked);
+  word.found = uint8_t(word.found | facts.found);
+  if (facts.found & kInFirst) word.rows[0] = facts.rows[__builtin_ctz(unsigned(kInFirst))];
+  if (facts.found & kInLast) word.rows[1] = facts.rows[__builtin_ctz(unsigned(kInLast))];
 }
 
-int cNameProcessor::ScoringWords::PhraseAt(int bit, size_t i) {
-  if (i >= m_count) return 0;
+int cNameProcessor::ScoringWords::LongestPhrase(int bit, size_t i) {
   int32_t& known = m_items[i]->phrase[bit == kInSuffix ? 1 : 0];
-  if (known >= 0) return known;
   cNameLookup& table = bit == kInSuffix ? *m_processor.m_suffix : *m_processor.m_prefix;
   // As PhraseAt over a list of words, with the one-word phrase asked through In (which finds
   // nothing either where no key begins as the word does): the longest run that fits the key
@@ -154,8 +181,8 @@ int cNameProcessor::ScoringWords::PhraseAt(int bit, size_t i) {
     int longest = std::max(1, int(table.GetKeyWordMaximum()));
     int k = std::min(longest, int(m_count - i));
     if (k == 1) return In(i, bit) ? 1 : 0;
-    const std::string& start = Text(i);
-    if (!table.MayBeginKey(start.c_str())) return 0;
+    std::string_view start = Text(i);
+    if (!table.MayBeginKey(m_items[i]->Start())) return 0;
     if (!table.MayStartPhrase(start.data(), start.size())) return In(i, bit) ? 1 : 0;
     size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
     size_t fits = 0, length = 0;
@@ -185,37 +212,55 @@ int cNameProcessor::ScoringWords::PhraseAt(int bit, size_t i) {
   return known;
 }
 
-bool cNameProcessor::ScoringWords::Ratio(size_t i, double* ratio) {
+void cNameProcessor::ScoringWords::ReadRatio(size_t i) {
   Word& word = *m_items[i];
-  if (word.ratioKnown == kRatioNotRead) {
+  {
     // The given-name table's ratio column, else the surname table's; a word in one table only
     // and without a ratio there is all given name or all surname.
     bool first = In(i, kInFirst), last = In(i, kInLast);
-    const char* text = nullptr;
-    size_t length = 0;
-    if (first) rowColumn(*m_processor.m_firstName, word.rows[0], 6, &text, &length);
-    if (!length && last) rowColumn(*m_processor.m_lastName, word.rows[1], 5, &text, &length);
-    if (!length) {
-      if (first && !last) text = "0.00", length = 4;
-      else if (last && !first) text = "9999.99", length = 7;
+    // Most columns hold plain digits and are read where they stand.
+    auto column = [&](const cLookup& table, int32_t row, int n, double* value) {
+      int64_t digits;
+      int decimals;
+      bool empty;
+      size_t width;
+      const char* start = ColumnStart(table, n == 6 ? kFirstRatio : kLastRatio, row, &width);
+      if (plainColumnNumber(start, width, &digits, &decimals, &empty)) {
+        if (!empty) *value = double(digits) / kPowers[decimals];
+        return !empty;
+      }
+      const char* text;
+      size_t length;
+      rowColumn(table, row, n, &text, &length);
+      if (length) *value = readDecimal(text, length);
+      return length != 0;
+    };
+    bool read = (first && column(*m_processor.m_firstName, word.rows[0], 6, &word.ratio)) ||
+                (last && column(*m_processor.m_lastName, word.rows[1], 5, &word.ratio));
+    if (!read && first != last) {
+      word.ratio = first ? 0.0 : 9999.99;
+      read = true;
     }
-    word.ratioKnown = length ? kRatioRead : kRatioMissing;
-    if (length) word.ratio = readDecimal(text, length);
+    word.ratioKnown = read ? kRatioRead : kRatioMissing;
   }
-  if (word.ratioKnown == kRatioMissing) return false;
-  *ratio = word.ratio;
-  return true;
 }
 
-bool cNameProcessor::ScoringWords::Frequency(size_t i, int bit, long* frequency) {
-  if (!In(i, bit)) return false;
-  const char* text;
-  size_t length;
+long cNameProcessor::ScoringWords::ReadFrequency(size_t i, int bit) {
   bool first = bit == kInFirst;
   const cLookup& table = first ? *m_processor.m_firstName : *m_processor.m_lastName;
-  rowColumn(table, m_items[i]->rows[first ? 0 : 1], first ? 4 : 2, &text, &length);
-  *frequency = readInteger(text, length);
-  return true;
+  int32_t row = m_items[i]->rows[first ? 0 : 1];
+  int n = first ? 4 : 2;
+  int64_t digits;
+  int decimals;
+  bool empty;
+  size_t width;
+  const char* start = ColumnStart(table, first ? kFirstFrequency : kLastFrequency, row, &width);
+  // An empty column reads as 0 too.
+  if (plainColumnNumber(start, width, &digits, &decimals, &empty) && !decimals) return long(digits);
+  const char* text;
+  size_t length;
+  rowColumn(table, row, n, &text, &length);
+  return readInteger(text, length);
 }
 
 }  // namespace proclib

@@ -2,19 +2,25 @@
 // table's answer for each word asked once and kept by the word's index.
 //
 // The rules ask the same few questions of the same few words dozens of times a name; here a
-// question costs a bit test after its first asking. The answers come through the processor's own
-// table tests (InTable, Select), so its word cache learns them too and the later steps of the
-// parse find them there; only a word that no key of a small table begins as is settled here
-// alone (the table's Find turns it away at once for them too). The frequency and ratio columns
-// are read from the word's rows in place. A list can hold another list's word itself
-// (AddKnown): what either learns of it, both know. Up to kInlineWords words live in the object;
-// only a name of more words puts them on the heap.
+// question costs a bit test after its first asking. The answers come through the processor's
+// word cache (FactsOf), so it learns them too and the later steps of the parse find them there;
+// what the cache already knew of a word (other tables, its rows) comes back with the first
+// answer. Only a word that no key of a small table begins as is settled here alone (the table's
+// Find turns it away at once for them too). The frequency and ratio columns are read from the
+// word's rows in place. A list can hold another list's word itself (AddKnown): what either
+// learns of it, both know. A word's text stays where it stands in the caller's text, or is
+// copied into the word; up to kInlineWords words live in the object, and only a name of more
+// words (or a copied word longer than a word holds) puts anything on the heap.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <new>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "cNameProcessor.h"
@@ -26,44 +32,120 @@ class cNameProcessor::ScoringWords {
   explicit ScoringWords(cNameProcessor& processor) : m_processor(processor) {}
   ScoringWords(const ScoringWords&) = delete;
   ScoringWords& operator=(const ScoringWords&) = delete;
-  ~ScoringWords();
 
-  void Add(const char* text, size_t length);
-  void Add(const std::string& text) { Add(text.data(), text.size()); }
+  // A word made here (copied into the list).
+  void Add(const char* text, size_t length) { Make(text, length, true); }
+  void Add(std::string_view text) { Make(text.data(), text.size(), true); }
+  // A word of a text that outlives the list, kept where it stands.
+  void AddInPlace(const char* text, size_t length) { Make(text, length, false); }
   // Word i of the other list, which must outlive this one.
-  void AddKnown(const ScoringWords& other, size_t i);
+  void AddKnown(const ScoringWords& other, size_t i) { Push(other.m_items[i]); }
 
   size_t Count() const { return m_count; }
-  const std::string& Text(size_t i) const { return m_items[i]->text; }
+  std::string_view Text(size_t i) const { return {m_items[i]->data, m_items[i]->size}; }
   bool IsInitial(size_t i) const { return m_items[i]->initial; }
   // Whether the table of the bit (TableBit) holds the word.
   bool In(size_t i, int bit) {
     Word& word = *m_items[i];
-    if (!(word.asked & bit)) Ask(word, bit);
+    if (!(word.asked & bit)) {
+      // A word no key of a small table begins as is settled without the processor's cache.
+      if (bit != kInFirst && bit != kInLast && !SmallTable(bit).MayBeginKey(word.Start()))
+        word.asked = uint8_t(word.asked | bit);
+      else
+        Ask(word, bit);
+    }
     return (word.found & bit) != 0;
   }
   // PhraseAt over these words, for the prefix or the suffix table.
-  int PhraseAt(int bit, size_t i);
+  int PhraseAt(int bit, size_t i) {
+    if (i >= m_count) return 0;
+    int32_t known = m_items[i]->phrase[bit == kInSuffix ? 1 : 0];
+    return known >= 0 ? known : LongestPhrase(bit, i);
+  }
   // The word's LNFNRatio, read as the processor's Ratio reads it; false when it has none.
-  bool Ratio(size_t i, double* ratio);
+  bool Ratio(size_t i, double* ratio) {
+    Word& word = *m_items[i];
+    if (word.ratioKnown == kRatioNotRead) ReadRatio(i);
+    if (word.ratioKnown == kRatioMissing) return false;
+    *ratio = word.ratio;
+    return true;
+  }
   // The frequency column of the word's row in the given-name or surname table (kInFirst,
   // kInLast), when the table holds the word.
-  bool Frequency(size_t i, int bit, long* frequency);
+  bool Frequency(size_t i, int bit, long* frequency) {
+    if (!In(i, bit)) return false;
+    *frequency = ReadFrequency(i, bit);
+    return true;
+  }
 
  private:
   enum RatioKnown : uint8_t { kRatioNotRead, kRatioMissing, kRatioRead };
   struct Word {
-    Word(const char* characters, size_t length);
-    std::string text;
+    Word(const char* characters, size_t length) : data(characters), size(length) {
+      // One letter, alone or with a period (IsInitial).
+      unsigned char first = length ? static_cast<unsigned char>(characters[0]) : 0;
+      bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
+      initial = letter && (length == 1 || (length == 2 && characters[1] == '.'));
+    }
+    // The word's text: where it stands in the caller's text, in own, or in the list's spills.
+    const char* data;
+    size_t size;
     uint8_t asked = 0, found = 0;  // table bits
     bool initial;
     RatioKnown ratioKnown = kRatioNotRead;
     int32_t phrase[2] = {-1, -1};  // PhraseAt of the prefix and suffix tables, -1 until asked
     int32_t rows[2] = {-1, -1};    // the word's rows in the given-name and surname tables
     double ratio = 0;
+    char own[24];
+    // For the tables' first-character tests, which read a NUL-ended text: its first character.
+    const char* Start() const { return size ? data : ""; }
   };
+  // Words are left where they are when the list ends: they own nothing.
+  static_assert(std::is_trivially_destructible<Word>::value, "a scoring word owns nothing");
+  void Make(const char* text, size_t length, bool copy) {
+    if (m_inlineUsed < kInlineWords && m_count < kInlineWords && (!copy || length <= sizeof(Word::own))) {
+      Word* word = new (reinterpret_cast<Word*>(m_inline) + m_inlineUsed++) Word(text, length);
+      if (copy && length) {
+        std::memcpy(word->own, text, length);
+        word->data = word->own;
+      }
+      m_shortItems[m_count++] = word;
+      return;
+    }
+    MakeElsewhere(text, length, copy);
+  }
+  // Make for a word past the inline room or too long for its own characters.
+  void MakeElsewhere(const char* text, size_t length, bool copy);
+  // Asks the processor's cache (the word's first character may begin a key of the table).
   void Ask(Word& word, int bit);
-  void Push(Word* word);
+  // Where a frequency or ratio column of the table's row begins, and its width.
+  enum { kFirstFrequency, kFirstRatio, kLastFrequency, kLastRatio };
+  const char* ColumnStart(const cLookup& table, int which, int32_t row, size_t* width) {
+    if (!m_processor.m_bScoringColumnsKnown) FindColumns();
+    const ScoringColumn& column = m_processor.m_scoringColumns[which];
+    *width = column.width;
+    return reinterpret_cast<const char*>(table.GetRow(row)) + column.offset;
+  }
+  void FindColumns();
+  // The table of a bit other than kInFirst and kInLast.
+  cNameLookup& SmallTable(int bit) const {
+    switch (bit) {
+      case kInPrefix: return *m_processor.m_prefix;
+      case kInSuffix: return *m_processor.m_suffix;
+      case kInLNPrefix: return *m_processor.m_lnPrefix;
+      default: return *m_processor.m_dualIndicator;
+    }
+  }
+  int LongestPhrase(int bit, size_t i);
+  void ReadRatio(size_t i);
+  void Push(Word* word) {
+    if (m_count < kInlineWords)
+      m_shortItems[m_count++] = word;
+    else
+      PushElsewhere(word);
+  }
+  void PushElsewhere(Word* word);
+  long ReadFrequency(size_t i, int bit);
 
   enum { kInlineWords = 16 };
   cNameProcessor& m_processor;
@@ -71,6 +153,7 @@ class cNameProcessor::ScoringWords {
   alignas(Word) unsigned char m_inline[kInlineWords * sizeof(Word)];
   size_t m_inlineUsed = 0;
   std::vector<std::unique_ptr<Word>> m_more;
+  std::vector<std::unique_ptr<char[]>> m_spills;  // the copied texts too long for a word's own
   // The list's words in order, its own and the ones it shares.
   Word* m_shortItems[kInlineWords];
   std::vector<Word*> m_longItems;

@@ -390,6 +390,65 @@ TEST_F(NameParser, LongNamesKeepEveryWordInItsPart) {
 
 namespace {
 
+// The frequency and ratio columns are read as the C library reads numbers whatever text they
+// hold: a rank with a period counts as its whole part (0.9 is no rank), text after a blank is
+// dropped, and a given-name ratio of a lone period is a ratio of 0 that keeps the surname
+// table's ratio from being read.
+TEST_F(NameParser, FrequencyAndRatioColumnsReadAsNumbersWhateverTheirText) {
+  NameDataFixture data;
+  data.tables["FirstName"].rows.push_back({"ANNA", "1", "", "0.9", "Anna", "0.5 X"});
+  data.tables["FirstName"].rows.push_back({"DALE", "1", "", "1.", "Dale", "."});
+  data.tables["LastName"].rows.push_back({"BLOGGS", "2 5", "", "", "2.5.1"});
+  data.tables["LastName"].rows.push_back({"DALE", "5", "", "", "3.0"});
+  start(data);
+  struct Case {
+    const char* full;
+    const char* bitmap;
+    const char* type;
+  } cases[] = {
+      {"ANNA BLOGGS", "[01,00,38]", "1"},
+      {"BLOGGS ANNA", "[38,00,01]", "2"},
+      {"DALE BLOGGS", "[1f,00,38]", "1"},
+      {"BLOGGS DALE", "[38,00,1f]", "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    parse(c.full);
+    EXPECT_EQ(debug("QuillonBitmap"), c.bitmap);
+    EXPECT_EQ(debug("QuillonNameType1"), c.type);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Words the scoring copies (without their apostrophes, or joined to a particle) score alike
+// whether they are short or longer than a word keeps in place.
+TEST_F(NameParser, CopiedScoringWordsOfAnyLengthScoreAlike) {
+  start();
+  struct Case {
+    const char* full;
+    const char* bitmap;
+    const char* type;
+  } cases[] = {
+      {"JOHN O'SMITH", "[3f,00,00]", "1"},
+      {"JOHN O'SMITHERSONWORTHINGTONSHIREHAMPTON", "[3f,00,00]", "1"},
+      {"MARY JOHN VAN SMITH", "[03,3f,00]", "1"},
+      {"MARY JOHN VAN SMITHERSONWORTHINGTONSHIREHAMPTON", "[03,3f,00]", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    parse(c.full);
+    EXPECT_EQ(debug("QuillonBitmap"), c.bitmap);
+    EXPECT_EQ(debug("QuillonNameType1"), c.type);
+  }
+}
+
+}  // namespace
+
+namespace {
+
 // A name in inverse order of more words than the parse keeps in place is read as a short one is.
 TEST_F(NameParser, LongInverseNamesKeepEveryWordInItsPart) {
   start();
