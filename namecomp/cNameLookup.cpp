@@ -249,27 +249,20 @@ inline bool cNameLookup::FindWorkInline(size_t used) {
 
 bool cNameLookup::FindWork(size_t used) { return FindWorkInline(used); }
 
-inline bool cNameLookup::FoldHead(const unsigned char* key, size_t length, uint64_t* head) const {
-  if (length > 8 || m_asciiMap == kAsciiOneByOne) return false;
-  uint64_t chunk = LoadUpTo8(key, length);
-  if (chunk & kHighBits) return false;
-  *head = m_asciiMap == kAsciiCapitals ? AsciiCapitals(chunk) : chunk;
-  return true;
-}
-
 bool cNameLookup::Find(const char* key, size_t length) {
   // A key longer than the key column is never there; the empty key is the rare case.
   if (length - 1 >= m_nKeyWidth) return length == 0 && key && m_nKeyWidth && FindWork(0);
   if (m_pKeyMapTables != m_pKeyTables) BuildKeyMap();
   const unsigned char* c = reinterpret_cast<const unsigned char*>(key);
   // A word of up to eight plain ASCII characters, most keys asked, is mapped at once.
-  uint64_t chunk;
-  if (!FoldHead(c, length, &chunk)) {
+  uint64_t chunk = length <= 8 && m_asciiMap != kAsciiOneByOne ? LoadUpTo8(c, length) : kHighBits;
+  if (chunk & kHighBits) {
     // The folded key begins with the first character that is kept: no key begins with it, no
     // key is found (the index tells as much of a key mapped at once).
     if (FirstRulesOut(c[0])) return false;
     return FindWork(MapKey(c, length));
   }
+  if (m_asciiMap == kAsciiCapitals) chunk = AsciiCapitals(chunk);
   // Without a trailing blank or period to take off, the key is asked as it is, from here.
   unsigned last = unsigned(chunk >> (8 * (length - 1))) & 0xFF;
   if (last != ' ' && (last != '.' || length == 1)) {

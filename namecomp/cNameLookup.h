@@ -61,15 +61,11 @@ class cKeyIndex {
   bool AnyKeyStartsWith(unsigned char c) const { return m_lengths[c] != 0; }
 
  private:
-  // Where a key of 1 to 8 characters given as head is looked for first.
-  uint32_t FirstSlot(uint64_t head, size_t length) const {
+  int32_t FindShort(uint64_t head, size_t length) const {
     // The hash of the key's one group of eight characters, as Hash makes it.
     uint64_t hash = ((0x9E3779B97F4A7C15ull ^ length) ^ head) * 0xFF51AFD7ED558CCDull;
     hash ^= hash >> 32;
-    return uint32_t(hash ^ (hash >> 17)) & m_mask;
-  }
-  int32_t FindShort(uint64_t head, size_t length) const {
-    for (uint32_t slot = FirstSlot(head, length);; slot = (slot + 1) & m_mask) {
+    for (uint32_t slot = uint32_t(hash ^ (hash >> 17)) & m_mask;; slot = (slot + 1) & m_mask) {
       const Slot& candidate = m_slots[slot];
       if (!candidate.row) return -1;
       if (candidate.head == head && candidate.length == length) return candidate.row - 1;
@@ -171,9 +167,6 @@ class cNameLookup : public cLookup {
   // keeps each as it is, keeps each with a-z made capitals, or neither (one by one).
   enum AsciiMap : uint8_t { kAsciiOneByOne, kAsciiSame, kAsciiCapitals };
   AsciiMap m_asciiMap = kAsciiOneByOne;
-  // The folded form of a key of up to eight plain ASCII characters as the low bytes of head,
-  // when the key map folds them at once (false otherwise, or for a longer key).
-  bool FoldHead(const unsigned char* key, size_t length, uint64_t* head) const;
   // The key's characters through the key map into m_key; the count kept.
   size_t MapKey(const unsigned char* key, size_t length);
   // Whether the key of used characters in m_key (with kHashPadding bytes free after it) is
