@@ -160,11 +160,53 @@ void cNameProcessor::ScoringWords::FindColumns() {
   m_processor.m_bScoringColumnsKnown = true;
 }
 
+cNameProcessor::WordFacts& cNameProcessor::ScoringWords::FactsOfWord(Word& word) {
+  std::vector<WordFacts>& cache = m_processor.m_facts;
+  if (word.facts >= 0) {
+    m_processor.m_nLastFacts = size_t(word.facts);
+    return cache[size_t(word.facts)];
+  }
+  // As FactsOf: each text has one entry, so the order of the search does not matter.
+  const char* text = word.data;
+  size_t length = word.size;
+  size_t count = m_processor.m_nFacts, e = 0;
+  for (; e < count; ++e) {
+    const std::string& known = cache[e].word;
+    if (known.size() == length && (!length || known[0] == text[0]) && std::memcmp(known.data(), text, length) == 0)
+      break;
+  }
+  if (e == count) {
+    if (count == cache.size()) cache.emplace_back();
+    WordFacts& facts = cache[count];
+    facts.word.assign(text, length);
+    facts.asked = facts.found = 0;
+    std::fill(std::begin(facts.rows), std::end(facts.rows), 0);
+    facts.ratioState = kRatioUnknown;
+    facts.ratio = 0.0;
+    m_processor.m_nFacts = count + 1;
+  }
+  m_processor.m_nLastFacts = e;
+  word.facts = int32_t(e);
+  return cache[e];
+}
+
 void cNameProcessor::ScoringWords::Ask(Word& word, int bit) {
   word.asked = uint8_t(word.asked | bit);
   // What the processor's cache knows of the word comes along: the other tables it was asked of
   // already, and the word's rows in the two big tables for the frequency and ratio columns.
-  const WordFacts& facts = m_processor.FactsOf(word.data, word.size, bit);
+  WordFacts& facts = FactsOfWord(word);
+  if (!(facts.asked & bit)) {
+    // As the processor's Ask, which reads the key up to its first NUL.
+    cNameLookup& table = *m_processor.TableOf(bit);
+    facts.asked = uint8_t(facts.asked | bit);
+    const char* key = facts.word.c_str();
+    size_t length = facts.word.size();
+    if (std::memchr(key, '\0', length)) length = std::strlen(key);
+    if (table.Find(key, length)) {
+      facts.found = uint8_t(facts.found | bit);
+      facts.rows[__builtin_ctz(unsigned(bit))] = table.GetCurrentRow();
+    }
+  }
   word.asked = uint8_t(word.asked | facts.asked);
   word.found = uint8_t(word.found | facts.found);
   if (facts.found & kInFirst) word.rows[0] = facts.rows[__builtin_ctz(unsigned(kInFirst))];
