@@ -160,12 +160,8 @@ void cNameProcessor::ScoringWords::FindColumns() {
   m_processor.m_bScoringColumnsKnown = true;
 }
 
-cNameProcessor::WordFacts& cNameProcessor::ScoringWords::FactsOfWord(Word& word) {
+size_t cNameProcessor::ScoringWords::FindFacts(Word& word) {
   std::vector<WordFacts>& cache = m_processor.m_facts;
-  if (word.facts >= 0) {
-    m_processor.m_nLastFacts = size_t(word.facts);
-    return cache[size_t(word.facts)];
-  }
   // As FactsOf: each text has one entry, so the order of the search does not matter.
   const char* text = word.data;
   size_t length = word.size;
@@ -175,34 +171,42 @@ cNameProcessor::WordFacts& cNameProcessor::ScoringWords::FactsOfWord(Word& word)
     if (known.size() == length && (!length || known[0] == text[0]) && std::memcmp(known.data(), text, length) == 0)
       break;
   }
+  // The processor asks its tables of the entry's text up to its first NUL.
+  size_t key = 0;
+  while (key < length && text[key]) ++key;
+  word.keyLength = uint32_t(key);
   if (e == count) {
     if (count == cache.size()) cache.emplace_back();
     WordFacts& facts = cache[count];
-    facts.word.assign(text, length);
+    // The entry keeps its string's room from name to name: most words fit in what it held.
+    if (length <= facts.word.size()) {
+      facts.word.resize(length);
+      if (length) std::memcpy(&facts.word[0], text, length);
+    } else {
+      facts.word.assign(text, length);
+    }
     facts.asked = facts.found = 0;
     std::fill(std::begin(facts.rows), std::end(facts.rows), 0);
     facts.ratioState = kRatioUnknown;
     facts.ratio = 0.0;
     m_processor.m_nFacts = count + 1;
   }
-  m_processor.m_nLastFacts = e;
   word.facts = int32_t(e);
-  return cache[e];
+  return e;
 }
 
 void cNameProcessor::ScoringWords::Ask(Word& word, int bit) {
   word.asked = uint8_t(word.asked | bit);
   // What the processor's cache knows of the word comes along: the other tables it was asked of
   // already, and the word's rows in the two big tables for the frequency and ratio columns.
-  WordFacts& facts = FactsOfWord(word);
+  size_t entry = word.facts >= 0 ? size_t(word.facts) : FindFacts(word);
+  m_processor.m_nLastFacts = entry;
+  WordFacts& facts = m_processor.m_facts[entry];
   if (!(facts.asked & bit)) {
-    // As the processor's Ask, which reads the key up to its first NUL.
-    cNameLookup& table = *m_processor.TableOf(bit);
+    // As the processor's Ask.
+    cNameLookup& table = bit == kInFirst ? *m_processor.m_firstName : bit == kInLast ? *m_processor.m_lastName : SmallTable(bit);
     facts.asked = uint8_t(facts.asked | bit);
-    const char* key = facts.word.c_str();
-    size_t length = facts.word.size();
-    if (std::memchr(key, '\0', length)) length = std::strlen(key);
-    if (table.Find(key, length)) {
+    if (table.Find(facts.word.data(), word.keyLength)) {
       facts.found = uint8_t(facts.found | bit);
       facts.rows[__builtin_ctz(unsigned(bit))] = table.GetCurrentRow();
     }

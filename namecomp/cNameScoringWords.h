@@ -96,6 +96,7 @@ class cNameProcessor::ScoringWords {
     int32_t phrase[2] = {-1, -1};  // PhraseAt of the prefix and suffix tables, -1 until asked
     int32_t rows[2] = {-1, -1};    // the word's rows in the given-name and surname tables
     int32_t facts = -1;            // the word's entry in the processor's cache, once asked
+    uint32_t keyLength = 0;        // and the length of the key its tables are asked (to a NUL)
     double ratio = 0;
     char own[24];
     // For the tables' first-character tests, which read a NUL-ended text: its first character.
@@ -119,9 +120,9 @@ class cNameProcessor::ScoringWords {
   void MakeElsewhere(const char* text, size_t length, bool copy);
   // Asks the processor's cache (the word's first character may begin a key of the table).
   void Ask(Word& word, int bit);
-  // The word's entry in the processor's cache, as FactsOf finds or makes it; then the word's
-  // later questions go to the entry at once.
-  WordFacts& FactsOfWord(Word& word);
+  // The index of the word's entry in the processor's cache, as FactsOf finds or makes it; the
+  // word keeps it, and its later questions go to the entry at once.
+  size_t FindFacts(Word& word);
   // Where a frequency or ratio column of the table's row begins, and its width.
   enum { kFirstFrequency, kFirstRatio, kLastFrequency, kLastRatio };
   const char* ColumnStart(const cLookup& table, int which, int32_t row, size_t* width) {
