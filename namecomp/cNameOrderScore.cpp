@@ -24,7 +24,7 @@ struct Rule {
 };
 
 // Masks and expected values of the first, middle and last scoring word, then the scores.
-const Rule kRules[] = {
+constexpr Rule kRules[] = {
     {{0x01, 0x00, 0x01}, {0x01, 0x00, 0x01}, 0, 0, kRatioPair},
     {{0x01, 0x00, 0x08}, {0x01, 0x00, 0x08}, 0, 0, kRatioPair},
     {{0x08, 0x00, 0x01}, {0x08, 0x00, 0x01}, 0, 0, kRatioPair},
@@ -79,6 +79,23 @@ const Rule kRules[] = {
     {{0xFF, 0xFF, 0xFF}, {0x1F, 0x39, 0x00}, 15, 0, kNoTest},
 };
 static_assert(sizeof kRules / sizeof kRules[0] == 52, "the order rule table has 52 rows");
+constexpr size_t kRuleCount = sizeof kRules / sizeof kRules[0];
+
+// Each rule's masks and values packed as the three words' bytes of one number, so that a rule
+// is tried with one test.
+struct PackedRule {
+  uint32_t mask, value;
+};
+constexpr std::array<PackedRule, kRuleCount> packRules() {
+  std::array<PackedRule, kRuleCount> packed{};
+  for (size_t r = 0; r < kRuleCount; ++r)
+    for (int k = 0; k < 3; ++k) {
+      packed[r].mask |= uint32_t(kRules[r].mask[k]) << (8 * k);
+      packed[r].value |= uint32_t(kRules[r].value[k]) << (8 * k);
+    }
+  return packed;
+}
+constexpr std::array<PackedRule, kRuleCount> kPackedRules = packRules();
 
 enum { kFull, kInverse, kFirstNames, kLastNames };
 
@@ -331,10 +348,10 @@ void cNameProcessor::ApplyRuleTable(ScoringWords& source, int mask, Scores* scor
   m_bitmap[1] = uint8_t(middle);
   m_bitmap[2] = uint8_t(value[m - 1]);
 
-  for (const Rule& rule : kRules) {
-    bool fires = true;
-    for (int k = 0; k < 3; ++k) fires = fires && (m_bitmap[k] & rule.mask[k]) == rule.value[k];
-    if (!fires) continue;
+  const uint32_t bitmap = uint32_t(m_bitmap[0]) | uint32_t(m_bitmap[1]) << 8 | uint32_t(m_bitmap[2]) << 16;
+  for (size_t r = 0; r < kRuleCount; ++r) {
+    if ((bitmap & kPackedRules[r].mask) != kPackedRules[r].value) continue;
+    const Rule& rule = kRules[r];
     if (rule.test != kNoTest) {
       if (m_bScoringDone) continue;
       bool keepGoing = false;
