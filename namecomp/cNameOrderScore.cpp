@@ -384,7 +384,9 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
   const char* const end = begin + text.size();
   const char* comma = static_cast<const char*>(std::memchr(begin, ',', text.size()));
   ScoringWords words(*this);
-  forEachWord(begin, end, kWordBreaks, [&](const char* word, size_t length) { words.AddInPlace(word, length); });
+  const bool withoutNul = !std::memchr(begin, '\0', text.size());
+  forEachWord(begin, end, kWordBreaks,
+              [&](const char* word, size_t length) { words.AddInPlace(word, length, withoutNul); });
   size_t n = words.Count();
   if (!n) return primaryMask;
   if (words.In(0, kInPrefix)) fire('A', kFull, 60);

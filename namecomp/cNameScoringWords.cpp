@@ -93,6 +93,9 @@ double readDecimal(const char* text, size_t length) {
 inline __attribute__((always_inline)) bool plainColumnNumber(const char* c, size_t width, int64_t* digits,
                                                              int* decimals, bool* empty) {
   const char* const end = c + width;
+  // Numbers stand right-aligned in their columns: the blanks before them go eight at a time.
+  constexpr uint64_t kBlanks = 0x2020202020202020ull;
+  for (uint64_t chunk; end - c >= 8 && (std::memcpy(&chunk, c, 8), chunk == kBlanks);) c += 8;
   while (c < end && *c == ' ') ++c;
   int64_t value = 0;
   const char* start = c;
@@ -172,9 +175,11 @@ size_t cNameProcessor::ScoringWords::FindFacts(Word& word) {
       break;
   }
   // The processor asks its tables of the entry's text up to its first NUL.
-  size_t key = 0;
-  while (key < length && text[key]) ++key;
-  word.keyLength = uint32_t(key);
+  if (word.keyLength == kKeyUnknown) {
+    size_t key = 0;
+    while (key < length && text[key]) ++key;
+    word.keyLength = uint32_t(key);
+  }
   if (e == count) {
     if (count == cache.size()) cache.emplace_back();
     WordFacts& facts = cache[count];

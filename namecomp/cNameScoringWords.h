@@ -36,8 +36,12 @@ class cNameProcessor::ScoringWords {
   // A word made here (copied into the list).
   void Add(const char* text, size_t length) { Make(text, length, true); }
   void Add(std::string_view text) { Make(text.data(), text.size(), true); }
-  // A word of a text that outlives the list, kept where it stands.
-  void AddInPlace(const char* text, size_t length) { Make(text, length, false); }
+  // A word of a text that outlives the list, kept where it stands; withoutNul when the caller
+  // knows the text holds no NUL.
+  void AddInPlace(const char* text, size_t length, bool withoutNul = false) {
+    Make(text, length, false);
+    if (withoutNul) m_items[m_count - 1]->keyLength = uint32_t(length);
+  }
   // Word i of the other list, which must outlive this one.
   void AddKnown(const ScoringWords& other, size_t i) { Push(other.m_items[i]); }
 
@@ -80,6 +84,7 @@ class cNameProcessor::ScoringWords {
 
  private:
   enum RatioKnown : uint8_t { kRatioNotRead, kRatioMissing, kRatioRead };
+  static constexpr uint32_t kKeyUnknown = ~uint32_t(0);
   struct Word {
     Word(const char* characters, size_t length) : data(characters), size(length) {
       // One letter, alone or with a period (IsInitial).
@@ -96,7 +101,8 @@ class cNameProcessor::ScoringWords {
     int32_t phrase[2] = {-1, -1};  // PhraseAt of the prefix and suffix tables, -1 until asked
     int32_t rows[2] = {-1, -1};    // the word's rows in the given-name and surname tables
     int32_t facts = -1;            // the word's entry in the processor's cache, once asked
-    uint32_t keyLength = 0;        // and the length of the key its tables are asked (to a NUL)
+    // The length of the key its tables are asked (its text up to a NUL), kKeyUnknown until found.
+    uint32_t keyLength = kKeyUnknown;
     double ratio = 0;
     char own[24];
     // For the tables' first-character tests, which read a NUL-ended text: its first character.
