@@ -223,44 +223,42 @@ void cNameProcessor::ScoringWords::Ask(Word& word, int bit) {
 }
 
 int cNameProcessor::ScoringWords::LongestPhrase(int bit, size_t i) {
-  int32_t& known = m_items[i]->phrase[bit == kInSuffix ? 1 : 0];
   cNameLookup& table = bit == kInSuffix ? *m_processor.m_suffix : *m_processor.m_prefix;
-  // As PhraseAt over a list of words, with the one-word phrase asked through In (which finds
-  // nothing either where no key begins as the word does): the longest run that fits the key
-  // column first, then one word shorter at a time.
-  auto longestPhrase = [&]() -> int {
-    int longest = std::max(1, int(table.GetKeyWordMaximum()));
-    int k = std::min(longest, int(m_count - i));
-    if (k == 1) return In(i, bit) ? 1 : 0;
-    std::string_view start = Text(i);
-    if (!table.MayBeginKey(m_items[i]->Start())) return 0;
-    if (!table.MayStartPhrase(start.data(), start.size())) return In(i, bit) ? 1 : 0;
-    size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
-    size_t fits = 0, length = 0;
-    for (size_t n = 0; n < size_t(k); ++n) {
-      size_t next = length + (n ? 1 : 0) + Text(i + n).size();
-      if (next > width) break;
-      length = next;
-      ++fits;
-    }
-    if (!fits) return 0;
-    cScoringBuffer buffer(length + 1);
-    char* phrase = buffer.data();
-    size_t used = 0;
-    for (size_t n = 0; n < fits; ++n) {
-      if (n) phrase[used++] = ' ';
-      std::memcpy(phrase + used, Text(i + n).data(), Text(i + n).size());
-      used += Text(i + n).size();
-    }
-    for (size_t n = fits; n > 1; --n) {
-      phrase[used] = '\0';
-      if (table.Find(phrase)) return int(n);
-      used -= Text(i + n - 1).size() + 1;
-    }
-    return In(i, bit) ? 1 : 0;
-  };
-  known = longestPhrase();
-  return known;
+  // As PhraseAt over a list of words, with the one-word phrase asked through In: the longest run
+  // that fits the key column first, then one word shorter at a time.
+  int longest = std::max(1, int(table.GetKeyWordMaximum()));
+  int k = std::min(longest, int(m_count - i));
+  if (k > 1 && table.MayStartPhrase(m_items[i]->data, m_items[i]->size)) {
+    int words = LongestPhraseOfWords(table, i, size_t(k));
+    if (words) return std::max(words, 0);
+  }
+  return In(i, bit) ? 1 : 0;
+}
+
+int cNameProcessor::ScoringWords::LongestPhraseOfWords(cNameLookup& table, size_t i, size_t words) {
+  size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
+  size_t fits = 0, length = 0;
+  for (size_t n = 0; n < words; ++n) {
+    size_t next = length + (n ? 1 : 0) + Text(i + n).size();
+    if (next > width) break;
+    length = next;
+    ++fits;
+  }
+  if (!fits) return -1;  // not even the word itself fits the key column
+  cScoringBuffer buffer(length + 1);
+  char* phrase = buffer.data();
+  size_t used = 0;
+  for (size_t n = 0; n < fits; ++n) {
+    if (n) phrase[used++] = ' ';
+    std::memcpy(phrase + used, Text(i + n).data(), Text(i + n).size());
+    used += Text(i + n).size();
+  }
+  for (size_t n = fits; n > 1; --n) {
+    phrase[used] = '\0';
+    if (table.Find(phrase)) return int(n);
+    used -= Text(i + n - 1).size() + 1;
+  }
+  return 0;
 }
 
 void cNameProcessor::ScoringWords::ReadRatio(size_t i) {

@@ -63,8 +63,12 @@ class cNameProcessor::ScoringWords {
   // PhraseAt over these words, for the prefix or the suffix table.
   int PhraseAt(int bit, size_t i) {
     if (i >= m_count) return 0;
-    int32_t known = m_items[i]->phrase[bit == kInSuffix ? 1 : 0];
-    return known >= 0 ? known : LongestPhrase(bit, i);
+    Word& word = *m_items[i];
+    int32_t& known = word.phrase[bit == kInSuffix ? 1 : 0];
+    if (known >= 0) return known;
+    // No phrase begins with a word no key begins as (nor is the word itself one).
+    if (!SmallTable(bit).MayBeginKey(word.Start())) return known = 0;
+    return known = LongestPhrase(bit, i);
   }
   // The word's LNFNRatio, read as the processor's Ratio reads it; false when it has none.
   bool Ratio(size_t i, double* ratio) {
@@ -147,7 +151,11 @@ class cNameProcessor::ScoringWords {
       default: return *m_processor.m_dualIndicator;
     }
   }
+  // PhraseAt of a word a key of the table may begin as.
   int LongestPhrase(int bit, size_t i);
+  // The longest phrase of two words or more at word i, of at most words words: 0 when there is
+  // none, -1 when not even word i fits the table's key column.
+  int LongestPhraseOfWords(cNameLookup& table, size_t i, size_t words);
   void ReadRatio(size_t i);
   void Push(Word* word) {
     if (m_count < kInlineWords)
