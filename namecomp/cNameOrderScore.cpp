@@ -145,6 +145,30 @@ void forEachWord(const char* begin, const char* end, const std::array<bool, 256>
   }
 }
 
+// The kinds of characters for forEachWordToNul: 0 for a word's, 1 for a break, 2 for the NUL.
+constexpr std::array<uint8_t, 256> wordKinds(const std::array<bool, 256>& breaks) {
+  std::array<uint8_t, 256> kinds{};
+  for (int c = 1; c < 256; ++c) kinds[size_t(c)] = breaks[size_t(c)] ? 1 : 0;
+  kinds[0] = 2;
+  return kinds;
+}
+constexpr std::array<uint8_t, 256> kWordKinds = wordKinds(kWordBreaks);
+
+// forEachWord for a text that ends in a NUL and holds no other: the NUL ends the last word and
+// the text, so that a character is read with a single test.
+template <typename OnWord>
+void forEachWordToNul(const char* c, const std::array<uint8_t, 256>& kinds, OnWord onWord) {
+  for (;;) {
+    uint8_t kind;
+    while ((kind = kinds[static_cast<unsigned char>(*c)]) == 1) ++c;
+    if (kind == 2) return;
+    const char* start = c;
+    while (!kinds[static_cast<unsigned char>(*++c)]) {
+    }
+    onWord(start, size_t(c - start));
+  }
+}
+
 }  // namespace
 
 const std::string& cNameProcessor::GetMessage() const {
@@ -385,8 +409,11 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
   const char* comma = static_cast<const char*>(std::memchr(begin, ',', text.size()));
   ScoringWords words(*this);
   const bool withoutNul = !std::memchr(begin, '\0', text.size());
-  forEachWord(begin, end, kWordBreaks,
-              [&](const char* word, size_t length) { words.AddInPlace(word, length, withoutNul); });
+  auto addWord = [&](const char* word, size_t length) { words.AddInPlace(word, length, withoutNul); };
+  if (withoutNul)
+    forEachWordToNul(begin, kWordKinds, addWord);
+  else
+    forEachWord(begin, end, kWordBreaks, addWord);
   size_t n = words.Count();
   if (!n) return primaryMask;
   if (words.In(0, kInPrefix)) fire('A', kFull, 60);
