@@ -171,6 +171,17 @@ void forEachWordToNul(const char* c, const std::array<uint8_t, 256>& kinds, OnWo
 
 }  // namespace
 
+// The rule table's form of a word that has small letters or apostrophes: apart, so that the
+// common word goes along without the work.
+__attribute__((noinline)) void cNameProcessor::AddRuleForm(ScoringWords* to, std::string_view word,
+                                                           const unsigned char* upper) {
+  std::string form;
+  form.reserve(word.size());
+  for (char c : word)
+    if (c != '\'') form += char(upper[static_cast<unsigned char>(c)]);
+  to->Add(form);
+}
+
 const std::string& cNameProcessor::GetMessage() const {
   if (m_messageKind == kNoMessage) return m_message;
   const std::string& w1 = m_messageWords.front();
@@ -218,11 +229,7 @@ void cNameProcessor::AddRuleWord(ScoringWords* to, ScoringWords& from, size_t i)
     to->AddKnown(from, i);
     return;
   }
-  std::string form;
-  form.reserve(word.size());
-  for (char c : word)
-    if (c != '\'') form += char(upper[static_cast<unsigned char>(c)]);
-  to->Add(form);
+  AddRuleForm(to, word, upper);
 }
 
 bool cNameProcessor::RunTest(int test, ScoringWords& words, int mask, Scores* scores, bool* keepGoing) {

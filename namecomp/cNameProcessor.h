@@ -126,6 +126,8 @@ class cNameProcessor : public cProcessor {
   int ScoreDualOrder(const Words& words);
   // Word i of from, in capitals and without apostrophes, as the rule table reads it.
   void AddRuleWord(ScoringWords* to, ScoringWords& from, size_t i);
+  // AddRuleWord of a word that changes: its capitals without apostrophes, copied into to.
+  static void AddRuleForm(ScoringWords* to, std::string_view word, const unsigned char* upper);
   // Which characters the rule table reads as they stand (capitals other than the apostrophe),
   // for the character tables m_pRuleFormTables.
   bool m_ruleFormKeeps[256];
