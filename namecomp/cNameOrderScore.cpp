@@ -338,21 +338,30 @@ void cNameProcessor::ApplyRuleTable(ScoringWords& source, int mask, Scores* scor
   size_t count = source.Count();
   bool joins = false;
   for (size_t i = 0; count >= 3 && i + 1 < count && !joins; ++i) joins = source.In(i, kInLNPrefix);
+  if (joins)
+    ApplyRuleTableJoined(source, mask, scores);
+  else
+    ScoreRuleWords(source, mask, scores);
+}
+
+void cNameProcessor::ApplyRuleTableJoined(ScoringWords& source, int mask, Scores* scores) {
+  size_t count = source.Count();
   ScoringWords joined(*this);
-  if (joins) {
-    for (size_t i = 0; i < count; ++i) {
-      if (i + 1 < count && source.In(i, kInLNPrefix)) {
-        std::string pair(source.Text(i));
-        pair += ' ';
-        pair += source.Text(i + 1);
-        joined.Add(pair);
-        ++i;
-        continue;
-      }
-      joined.AddKnown(source, i);
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 1 < count && source.In(i, kInLNPrefix)) {
+      std::string pair(source.Text(i));
+      pair += ' ';
+      pair += source.Text(i + 1);
+      joined.Add(pair);
+      ++i;
+      continue;
     }
+    joined.AddKnown(source, i);
   }
-  ScoringWords& words = joins ? joined : source;
+  ScoreRuleWords(joined, mask, scores);
+}
+
+void cNameProcessor::ScoreRuleWords(ScoringWords& words, int mask, Scores* scores) {
   if (words.Count() < 2) return;
   size_t m = words.Count();
   int shortValues[16] = {};

@@ -122,6 +122,10 @@ class cNameProcessor : public cProcessor {
   class ScoringWords;
   int Decide(const Scores& scores, int primaryMask) const;
   void ApplyRuleTable(ScoringWords& words, int mask, Scores* scores);
+  // ApplyRuleTable of words where a surname particle joins the word after it.
+  void ApplyRuleTableJoined(ScoringWords& words, int mask, Scores* scores);
+  // The rule table over the words as they are.
+  void ScoreRuleWords(ScoringWords& words, int mask, Scores* scores);
   bool RunTest(int test, ScoringWords& words, int mask, Scores* scores, bool* keepGoing);
   int ScoreDualOrder(const Words& words);
   // Word i of from, in capitals and without apostrophes, as the rule table reads it.
