@@ -145,27 +145,19 @@ void forEachWord(const char* begin, const char* end, const std::array<bool, 256>
   }
 }
 
-// The kinds of characters for forEachWordToNul: 0 for a word's, 1 for a break, 2 for the NUL.
-constexpr std::array<uint8_t, 256> wordKinds(const std::array<bool, 256>& breaks) {
-  std::array<uint8_t, 256> kinds{};
-  for (int c = 1; c < 256; ++c) kinds[size_t(c)] = breaks[size_t(c)] ? 1 : 0;
-  kinds[0] = 2;
-  return kinds;
-}
-constexpr std::array<uint8_t, 256> kWordKinds = wordKinds(kWordBreaks);
-
-// forEachWord for a text that ends in a NUL and holds no other: the NUL ends the last word and
-// the text, so that a character is read with a single test.
+// forEachWord for a text that ends in a NUL and holds no other, by the kinds of m_scoringKinds:
+// the NUL ends the last word and the text, so that a character is read with a single test.
+// onWord learns too whether any of the word's characters changes in the rule form.
 template <typename OnWord>
-void forEachWordToNul(const char* c, const std::array<uint8_t, 256>& kinds, OnWord onWord) {
+void forEachWordToNul(const char* c, const uint8_t* kinds, OnWord onWord) {
   for (;;) {
     uint8_t kind;
     while ((kind = kinds[static_cast<unsigned char>(*c)]) == 1) ++c;
     if (kind == 2) return;
     const char* start = c;
-    while (!kinds[static_cast<unsigned char>(*++c)]) {
-    }
-    onWord(start, size_t(c - start));
+    uint8_t seen = kind;
+    while (!((kind = kinds[static_cast<unsigned char>(*++c)]) & 3)) seen |= kind;
+    onWord(start, size_t(c - start), seen != 0);
   }
 }
 
@@ -213,19 +205,30 @@ int cNameProcessor::Decide(const Scores& scores, int primaryMask) const {
   return best;
 }
 
+void cNameProcessor::KnowRuleForms() {
+  if (m_bRuleFormKnown && m_pRuleFormTables == m_pCharTables) return;
+  const unsigned char* upper = m_pCharTables ? m_pCharTables->m_upper : kAsciiUpper.data();
+  for (int c = 0; c < 256; ++c) {
+    m_ruleFormKeeps[c] = c != '\'' && upper[c] == c;
+    m_scoringKinds[c] = c == 0 ? 2 : kWordBreaks[size_t(c)] ? 1 : m_ruleFormKeeps[c] ? 0 : 4;
+  }
+  m_pRuleFormTables = m_pCharTables;
+  m_bRuleFormKnown = true;
+}
+
 void cNameProcessor::AddRuleWord(ScoringWords* to, ScoringWords& from, size_t i) {
   // The rule table compares capitals without apostrophes; most words are that already, and
   // then the word itself goes along with what is known of it.
   const unsigned char* upper = m_pCharTables ? m_pCharTables->m_upper : kAsciiUpper.data();
-  if (!m_bRuleFormKnown || m_pRuleFormTables != m_pCharTables) {
-    for (int c = 0; c < 256; ++c) m_ruleFormKeeps[c] = c != '\'' && upper[c] == c;
-    m_pRuleFormTables = m_pCharTables;
-    m_bRuleFormKnown = true;
-  }
+  KnowRuleForms();
   std::string_view word = from.Text(i);
-  size_t same = 0;
-  while (same < word.size() && m_ruleFormKeeps[static_cast<unsigned char>(word[same])]) ++same;
-  if (same == word.size()) {
+  ScoringWords::RuleForm form = from.RuleFormOf(i);
+  if (form == ScoringWords::kRuleFormUnknown) {
+    size_t same = 0;
+    while (same < word.size() && m_ruleFormKeeps[static_cast<unsigned char>(word[same])]) ++same;
+    form = same == word.size() ? ScoringWords::kRuleFormSame : ScoringWords::kRuleFormDiffers;
+  }
+  if (form == ScoringWords::kRuleFormSame) {
     to->AddKnown(from, i);
     return;
   }
@@ -425,11 +428,14 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
   const char* comma = static_cast<const char*>(std::memchr(begin, ',', text.size()));
   ScoringWords words(*this);
   const bool withoutNul = !std::memchr(begin, '\0', text.size());
-  auto addWord = [&](const char* word, size_t length) { words.AddInPlace(word, length, withoutNul); };
-  if (withoutNul)
-    forEachWordToNul(begin, kWordKinds, addWord);
-  else
-    forEachWord(begin, end, kWordBreaks, addWord);
+  if (withoutNul) {
+    KnowRuleForms();
+    forEachWordToNul(begin, m_scoringKinds, [&](const char* word, size_t length, bool changes) {
+      words.AddInPlace(word, length, true, changes ? ScoringWords::kRuleFormDiffers : ScoringWords::kRuleFormSame);
+    });
+  } else {
+    forEachWord(begin, end, kWordBreaks, [&](const char* word, size_t length) { words.AddInPlace(word, length); });
+  }
   size_t n = words.Count();
   if (!n) return primaryMask;
   if (words.In(0, kInPrefix)) fire('A', kFull, 60);

@@ -137,6 +137,10 @@ class cNameProcessor : public cProcessor {
   bool m_ruleFormKeeps[256];
   const cCharTables* m_pRuleFormTables = nullptr;
   bool m_bRuleFormKnown = false;
+  // And the kinds of characters the order scoring parts a text's words with: 0 for a word's
+  // character kept in the rule form, 4 for one changed there, 1 for a break, 2 for the NUL.
+  uint8_t m_scoringKinds[256];
+  void KnowRuleForms();
   // Where the frequency and ratio columns lie in the rows of the given-name and surname tables,
   // found at the first scoring (a table's layout never changes once it is open).
   struct ScoringColumn {

@@ -37,11 +37,16 @@ class cNameProcessor::ScoringWords {
   void Add(const char* text, size_t length) { Make(text, length, true); }
   void Add(std::string_view text) { Make(text.data(), text.size(), true); }
   // A word of a text that outlives the list, kept where it stands; withoutNul when the caller
-  // knows the text holds no NUL.
-  void AddInPlace(const char* text, size_t length, bool withoutNul = false) {
+  // knows the text holds no NUL; ruleForm when it knows whether the word's rule table form
+  // differs from it (kRuleFormSame, kRuleFormDiffers).
+  enum RuleForm : uint8_t { kRuleFormUnknown, kRuleFormSame, kRuleFormDiffers };
+  void AddInPlace(const char* text, size_t length, bool withoutNul = false, RuleForm ruleForm = kRuleFormUnknown) {
     Make(text, length, false);
-    if (withoutNul) m_items[m_count - 1]->keyLength = uint32_t(length);
+    Word& word = *m_items[m_count - 1];
+    if (withoutNul) word.keyLength = uint32_t(length);
+    word.ruleForm = ruleForm;
   }
+  RuleForm RuleFormOf(size_t i) const { return m_items[i]->ruleForm; }
   // Word i of the other list, which must outlive this one.
   void AddKnown(const ScoringWords& other, size_t i) { Push(other.m_items[i]); }
 
@@ -102,6 +107,7 @@ class cNameProcessor::ScoringWords {
     uint8_t asked = 0, found = 0;  // table bits
     bool initial;
     RatioKnown ratioKnown = kRatioNotRead;
+    RuleForm ruleForm = kRuleFormUnknown;
     int32_t phrase[2] = {-1, -1};  // PhraseAt of the prefix and suffix tables, -1 until asked
     int32_t rows[2] = {-1, -1};    // the word's rows in the given-name and surname tables
     int32_t facts = -1;            // the word's entry in the processor's cache, once asked
