@@ -136,44 +136,71 @@ void MixedCaseName(const cCharTables& tables, char* text, int mode) {
   }
 }
 
-size_t CapitalsMixedCaseName(const cCharTables& tables, char* text, int mode) {
-  // In capitals first, noting whether the text is one word of plain capital letters (most name
-  // parts are): such a word keeps its first letter, and the one after Mc.
-  const unsigned char *upper = tables.m_upper, *fold = tables.m_fold;
-  bool plainWord = true;
-  size_t length = 0;
-  for (; text[length]; ++length) {
-    unsigned char c = upper[static_cast<unsigned char>(text[length])];
-    text[length] = char(c);
-    unsigned char plain = fold[c];
-    plainWord = plainWord && plain >= 'A' && plain <= 'Z' && !(c >= '0' && c <= '9') && c != '\'' && c != ' ' &&
-                c != ',' && c != '.';
+void cCapitalsTables::Build(const cCharTables& tables) {
+  for (int x = 0; x < 256; ++x) {
+    unsigned char c = tables.m_upper[x], plain = tables.m_fold[c];
+    plainCapital[x] = x != 0 && plain >= 'A' && plain <= 'Z' && !(c >= '0' && c <= '9') && c != '\'' && c != ' ' &&
+                      c != ',' && c != '.';
+    smallOfCapital[x] = tables.m_lower[c];
   }
-  if (!plainWord || !length) {
+  reversible = true;
+  for (int x = 0; x < 256; ++x)
+    if (plainCapital[x] && (tables.m_upper[smallOfCapital[x]] != tables.m_upper[x] ||
+                            tables.m_upper[tables.m_upper[x]] != tables.m_upper[x]))
+      reversible = false;
+}
+
+size_t CapitalsMixedCaseName(const cCharTables& tables, const cCapitalsTables& capitals, char* text, int mode) {
+  // Most name parts are one word of plain capital letters: such a word keeps its first letter,
+  // and the one after Mc, in capitals and has the others small; it is read once before it is
+  // written.
+  const unsigned char* upper = tables.m_upper;
+  if (capitals.reversible && capitals.plainCapital[static_cast<unsigned char>(text[0])]) {
+    // Cased as it is read: the first letter in capitals, the others small.
+    text[0] = char(upper[static_cast<unsigned char>(text[0])]);
+    size_t length = 1;
+    for (unsigned char c; capitals.plainCapital[c = static_cast<unsigned char>(text[length])]; ++length)
+      text[length] = char(capitals.smallOfCapital[c]);
+    if (!text[length]) {
+      // McDONALD keeps the capital after Mc.
+      if (length > 2 && upper[static_cast<unsigned char>(text[0])] == 'M' && upper[static_cast<unsigned char>(text[1])] == 'C')
+        text[2] = char(upper[static_cast<unsigned char>(text[2])]);
+      return length;
+    }
+    // Not one plain word after all: the letters cased so far go back to their capitals.
+    for (size_t i = 1; i < length; ++i) text[i] = char(upper[static_cast<unsigned char>(text[i])]);
+  }
+  size_t length = 0;
+  while (capitals.plainCapital[static_cast<unsigned char>(text[length])]) ++length;
+  if (text[length] || !length) {
+    for (unsigned char* c = reinterpret_cast<unsigned char*>(text); *c; ++c) *c = upper[*c];
     MixedCaseName(tables, text, mode);
     return 0;
   }
   // As caseCapitalsWord has it for a first word.
-  const unsigned char* lower = tables.m_lower;
-  bool mc = length > 2 && upper[static_cast<unsigned char>(text[0])] == 'M' &&
-            upper[static_cast<unsigned char>(text[1])] == 'C';
-  for (size_t i = 1; i < length; ++i)
-    if (i != 2 || !mc) text[i] = char(lower[static_cast<unsigned char>(text[i])]);
-  return 1;
+  unsigned char first = upper[static_cast<unsigned char>(text[0])];
+  bool mc = length > 2 && upper[first] == 'M' && upper[upper[static_cast<unsigned char>(text[1])]] == 'C';
+  unsigned char third = length > 2 ? upper[static_cast<unsigned char>(text[2])] : 0;
+  text[0] = char(first);
+  for (size_t i = 1; i < length; ++i) text[i] = char(capitals.smallOfCapital[static_cast<unsigned char>(text[i])]);
+  if (mc) text[2] = char(third);
+  return length;
 }
 
-bool ReplaceNameWords(char* text, size_t size, cNameLookup& table, int n) {
+size_t CapitalsMixedCaseName(const cCharTables& tables, char* text, int mode) {
+  cCapitalsTables capitals;
+  capitals.Build(tables);
+  return CapitalsMixedCaseName(tables, capitals, text, mode);
+}
+
+bool ReplaceNameWords(char* text, size_t size, cNameLookup& table, int n, const cKeyFilter* filter, size_t wordLength,
+                      const cColumn* column) {
   // Most name parts are one word: it is replaced in place.
-  size_t wordLength = 0;
-  while (text[wordLength] && text[wordLength] != ' ') ++wordLength;
+  if (!wordLength)
+    while (text[wordLength] && text[wordLength] != ' ') ++wordLength;
   if (!text[wordLength] && wordLength) {
-    if (!FindWord(table, text, wordLength)) return false;
-    TextRange value = ColumnRange(table, n);
-    if (value.Empty() || value.Equals(text, wordLength) || !size) return false;
-    size_t kept = value.length < size - 1 ? value.length : size - 1;
-    std::memcpy(text, value.text, kept);
-    text[kept] = '\0';
-    return true;
+    if ((filter && !filter->MayFindWord(text, wordLength)) || !FindWord(table, text, wordLength)) return false;
+    return ReplaceFoundWord(text, wordLength, size, table, column ? *column : cColumn(table, n));
   }
   // What each word becomes, as a range of the text or of the table's rows.
   enum { kInlineWords = 16 };
@@ -189,7 +216,7 @@ bool ReplaceNameWords(char* text, size_t size, cNameLookup& table, int n) {
     TextRange piece{c, 0};
     while (c[piece.length] && c[piece.length] != ' ') ++piece.length;
     c += piece.length;
-    if (FindWord(table, piece.text, piece.length)) {
+    if ((!filter || filter->MayFindWord(piece.text, piece.length)) && FindWord(table, piece.text, piece.length)) {
       TextRange value = ColumnRange(table, n);
       if (!value.Empty() && !value.Equals(piece.text, piece.length)) {
         piece = value;

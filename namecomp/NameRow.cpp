@@ -6,15 +6,17 @@
 
 namespace proclib {
 
-TextRange ColumnRange(const cLookup& table, int n) {
-  int row = table.GetCurrentRow();
-  if (n < 1 || n > table.GetColumnCount() || row < 0 || row >= table.GetRowCount()) return TextRange{"", 0};
+cColumn::cColumn(const cLookup& table, int n) {
+  if (n < 1 || n > table.GetColumnCount()) return;
   // The columns lie side by side in the row, in order (the loaders place them so).
-  size_t offset = 0;
-  for (int k = 1; k < n; ++k) offset += size_t(table.GetColumnWidth(k));
-  const char* start = reinterpret_cast<const char*>(table.GetRow(row)) + offset;
+  for (int k = 1; k < n; ++k) m_offset += size_t(table.GetColumnWidth(k));
+  m_width = size_t(table.GetColumnWidth(n));
+  m_bExists = true;
+}
+
+TextRange cColumn::TrimmedValue(const char* start, size_t width) {
   // The padding first, from the end; then the value up to a NUL in it, if any.
-  const char* end = start + table.GetColumnWidth(n);
+  const char* end = start + width;
   // Eight blanks of padding at a time, then one.
   static const uint64_t kBlanks = 0x2020202020202020ull;
   uint64_t chunk;
@@ -30,11 +32,27 @@ TextRange ColumnRange(const cLookup& table, int n) {
   return TextRange{start, size_t(end - start)};
 }
 
-bool FindWord(cNameLookup& table, const char* word, size_t length) {
-  // The table's own test of the first character settles most words of a small table.
-  if (length > size_t(table.GetColumnWidth(1)) || (length && !table.MayBeginKey(word))) return false;
-  // A word that ends its text is asked as it stands.
-  if (!word[length]) return table.Find(word);
+bool cColumn::Holds(const cLookup& table, const char* word, size_t length) const {
+  const char* start = Start(table);
+  if (!start || !length) return false;
+  if (length <= m_width && std::memcmp(start, word, length) == 0) {
+    // The value begins where the word does; it is the word when blanks alone follow up to the
+    // end of the column or a NUL.
+    const char *c = start + length, *end = start + m_width;
+    static const uint64_t kBlanks = 0x2020202020202020ull;
+    uint64_t chunk;
+    while (end - c >= 8 && (std::memcpy(&chunk, c, 8), chunk == kBlanks)) c += 8;
+    while (c < end && *c == ' ') ++c;
+    return c == end || !*c;
+  }
+  return Range(table).Equals(word, length);
+}
+
+TextRange ColumnRange(const cLookup& table, int n) { return cColumn(table, n).Range(table); }
+
+char ColumnFirst(const cLookup& table, int n) { return cColumn(table, n).First(table); }
+
+bool FindWordCopied(cNameLookup& table, const char* word, size_t length) {
   char small[64];
   if (length < sizeof small) {
     for (size_t i = 0; i < length; ++i) small[i] = word[i];
@@ -44,17 +62,15 @@ bool FindWord(cNameLookup& table, const char* word, size_t length) {
   return table.Find(std::string(word, length).c_str());
 }
 
-bool IsGenericPrefixText(const char* text, size_t length) {
-  if (length < 2 || length > 4) return false;
-  char upper[4];
-  for (size_t i = 0; i < length; ++i) {
-    char c = text[i];
-    upper[i] = c >= 'a' && c <= 'z' ? char(c - 32) : c;
-  }
-  static const char* const kGeneric[] = {"MR", "MR.", "MS", "MS.", "MRS", "MRS.", "MISS"};
-  for (const char* generic : kGeneric)
-    if (std::strlen(generic) == length && std::memcmp(generic, upper, length) == 0) return true;
-  return false;
+bool ReplaceFoundWord(char* text, size_t wordLength, size_t size, const cLookup& table, const cColumn& column) {
+  // Most rows spell the word as the casing did.
+  if (column.Holds(table, text, wordLength)) return false;
+  TextRange value = column.Range(table);
+  if (value.Empty() || !size) return false;
+  size_t kept = value.length < size - 1 ? value.length : size - 1;
+  std::memcpy(text, value.text, kept);
+  text[kept] = '\0';
+  return true;
 }
 
 }  // namespace proclib

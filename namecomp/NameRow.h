@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "NameKeyFilter.h"
 #include "NameText.h"
 #include "cNameLookup.h"
 
@@ -27,10 +28,59 @@ struct TextRange {
 // The range lies in the table's rows, which never move.
 TextRange ColumnRange(const cLookup& table, int n);
 
+// Column n of a table with its place in the row worked out once: ColumnRange and ColumnFirst of
+// the table it was made for (whose columns never change).
+class cColumn {
+ public:
+  cColumn() = default;
+  cColumn(const cLookup& table, int n);
+  TextRange Range(const cLookup& table) const {
+    const char* start = Start(table);
+    return start ? TrimmedValue(start, m_width) : TextRange{"", 0};
+  }
+  char First(const cLookup& table) const {
+    const char* c = Start(table);
+    if (!c) return '\0';
+    // A NUL ends the value; blanks before it are padding.
+    for (const char* end = c + m_width; c < end; ++c)
+      if (*c != ' ') return *c;
+    return '\0';
+  }
+  // Whether Range is the word (of no blanks), found without taking the range apart when the
+  // column holds the word and padding.
+  bool Holds(const cLookup& table, const char* word, size_t length) const;
+
+ private:
+  const char* Start(const cLookup& table) const {
+    int row = table.GetCurrentRow();
+    if (!m_bExists || row < 0 || row >= table.GetRowCount()) return nullptr;
+    return reinterpret_cast<const char*>(table.GetRow(row)) + m_offset;
+  }
+  static TextRange TrimmedValue(const char* start, size_t width);
+  size_t m_offset = 0, m_width = 0;
+  bool m_bExists = false;
+};
+
+// The first character of column n of the table's current row as ColumnRange gives it ('\0' when
+// that range is empty): the first character of the column that is not a blank, unless a NUL.
+char ColumnFirst(const cLookup& table, int n);
+
+// FindWord of a word that does not end its text: asked from a copy.
+bool FindWordCopied(cNameLookup& table, const char* word, size_t length);
+
 // table.Find of the word's characters (a range of a NUL-terminated text, so that the character
 // after the word can be read); a word longer than the key column is never found and leaves the
 // current row alone, as Find does.
-bool FindWord(cNameLookup& table, const char* word, size_t length);
+inline bool FindWord(cNameLookup& table, const char* word, size_t length) {
+  // The table's own test of the first character settles most words of a small table.
+  if (length > size_t(table.GetColumnWidth(1)) || (length && !table.MayBeginKey(word))) return false;
+  // A word that ends its text is asked as it stands.
+  return !word[length] ? table.Find(word) : FindWordCopied(table, word, length);
+}
+// The same after the table's filter (built for it), which settles most words of a small table.
+inline bool FindWord(cNameLookup& table, const cKeyFilter& filter, const char* word, size_t length) {
+  return filter.MayFindWord(word, length) && FindWord(table, word, length);
+}
 
 // PhraseAt over word ranges, with its first test (whether any key begins as the word does)
 // made here, inline: most words of a name fail it.
@@ -38,6 +88,23 @@ inline int PhraseAtWord(cNameLookup& table, const cWordSpans& words, size_t i) {
   if (i < words.Count() && words.Length(i) && !table.MayBeginKey(words.Text(i))) return 0;
   return PhraseAt(table, words, i);
 }
+inline int PhraseAtWord(cNameLookup& table, const cKeyFilter& filter, const cWordSpans& words, size_t i) {
+  if (i < words.Count() && !filter.MayBeginPhrase(words.Text(i), words.Length(i))) return 0;
+  return PhraseAtWord(table, words, i);
+}
+
+// One word's search of a table, kept so that another view of the same rows, asked a word of the
+// same key, takes its answer instead of searching again.
+struct cWordLookup {
+  const unsigned char* rows = nullptr;  // the table's first row; null when nothing is kept
+  char key[64];  // NUL-terminated
+  size_t length = 0;
+  int row = -1;  // the row found, -1 when the word was not
+};
+
+// After the word (the whole text) was found: column n of the row replaces it unless blank or the
+// word itself, kept within size bytes; true when replaced.
+bool ReplaceFoundWord(char* text, size_t wordLength, size_t size, const cLookup& table, const cColumn& column);
 
 // Whether the word is one letter, optionally followed by a period.
 inline bool IsInitialWord(const char* word, size_t length) {
@@ -47,7 +114,23 @@ inline bool IsInitialWord(const char* word, size_t length) {
 }
 
 // Whether the text (of the length) is one of the generic salutation prefixes a title may
-// replace (MR, MS, MRS with or without a period, MISS; ASCII case ignored).
-bool IsGenericPrefixText(const char* text, size_t length);
+// replace (MR, MS, MRS with or without a period, MISS; ASCII case ignored); inline, as the
+// greeting asks it of every prefix.
+inline bool IsGenericPrefixText(const char* text, size_t length) {
+  if (length < 2 || length > 4) return false;
+  auto upper = [&](size_t i) {
+    char c = text[i];
+    return c >= 'a' && c <= 'z' ? char(c - 32) : c;
+  };
+  // MR, MR., MS, MS., MRS, MRS., MISS.
+  if (upper(0) != 'M') return false;
+  char second = upper(1);
+  switch (length) {
+    case 2: return second == 'R' || second == 'S';
+    case 3: return (second == 'R' || second == 'S') && (text[2] == '.' || (second == 'R' && upper(2) == 'S'));
+    default:
+      return (second == 'R' && upper(2) == 'S' && text[3] == '.') || (second == 'I' && upper(2) == 'S' && upper(3) == 'S');
+  }
+}
 
 }  // namespace proclib

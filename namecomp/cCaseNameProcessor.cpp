@@ -19,44 +19,74 @@ cCaseNameProcessor::cCaseNameProcessor(const char* dataPath) {
   m_lastName = OpenNameTable(dataPath, kLastNameTable);
   m_suffix = OpenNameTable(dataPath, kSuffixTable);
   m_firstName = OpenNameTable(dataPath, kFirstNameTable);
+  m_prefixCased = cColumn(*m_prefix, 4);
+  m_firstNameCased = cColumn(*m_firstName, 5);
+  m_suffixCased = cColumn(*m_suffix, 5);
+  m_lnPrefixCased = cColumn(*m_lnPrefix, 2);
+  m_lastNameCased = cColumn(*m_lastName, 4);
+  BuildFilters();
+}
+
+void cCaseNameProcessor::BuildFilters() {
+  m_prefixFilter.Build(*m_prefix, m_pCharTables);
+  m_lnPrefixFilter.Build(*m_lnPrefix, m_pCharTables);
+  m_suffixFilter.Build(*m_suffix, m_pCharTables);
+  m_firstNameKeys.Build(*m_firstName, m_pCharTables);
 }
 
 void cCaseNameProcessor::SetCharTables(cCharTables* tables) {
   cProcessor::SetCharTables(tables);
   for (cLookup* table : {m_prefix.get(), m_lnPrefix.get(), m_lastName.get(), m_suffix.get(), m_firstName.get()})
     table->SetKeyTables(tables);
+  BuildFilters();
+  if (tables) m_capitals.Build(*tables);
 }
 
-void cCaseNameProcessor::CaseNamePart(char* text, int kind) {
+void cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* firstWord) {
   if (!*text || !m_pCharTables) return;
-  // Whether the text is still the one plain word it was, so that it holds no lone "a".
-  bool oneWord = false;
+  // The text's length while it is still the one plain word it was (so that it holds no lone
+  // "a"), else 0.
+  size_t oneWord = 0;
+  // Column n of the row of each word the table finds replaces the word; one word the table's
+  // filter refuses is settled here.
+  auto replace = [&](cNameLookup& table, int n, const cKeyFilter& filter, const cColumn& column) {
+    if (oneWord && !filter.MayFindWord(text, oneWord)) return false;
+    return ReplaceNameWords(text, kWorkSize, table, n, &filter, oneWord, &column);
+  };
   switch (kind) {
     case kPrefixPart:
-      oneWord = CapitalsMixedCaseName(*m_pCharTables, text, 0);
-      if (ReplaceNameWords(text, kWorkSize, *m_prefix, 4)) oneWord = false;
+      oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 0);
+      if (replace(*m_prefix, 4, m_prefixFilter, m_prefixCased)) oneWord = 0;
       break;
     case kFirstPart:
     case kMiddlePart:
-      oneWord = CapitalsMixedCaseName(*m_pCharTables, text, 0);
-      if (ReplaceNameWords(text, kWorkSize, *m_firstName, 5)) oneWord = false;
+      oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 0);
+      if (kind == kFirstPart && firstWord && firstWord->rows && oneWord && firstWord->length == oneWord &&
+          firstWord->rows == m_firstName->GetRow(0) && m_firstNameKeys.SameKey(text, firstWord->key, oneWord)) {
+        // The word was searched before it was cased: the same rows give the same answer.
+        if (firstWord->row < 0) break;
+        m_firstName->SelectRow(firstWord->row);
+        if (ReplaceFoundWord(text, oneWord, kWorkSize, *m_firstName, m_firstNameCased)) oneWord = 0;
+        break;
+      }
+      if (replace(*m_firstName, 5, m_firstNameKeys, m_firstNameCased)) oneWord = 0;
       break;
     case kSuffixPart:
-      oneWord = CapitalsMixedCaseName(*m_pCharTables, text, 1);
-      if (ReplaceNameWords(text, kWorkSize, *m_suffix, 5)) oneWord = false;
+      oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 1);
+      if (replace(*m_suffix, 5, m_suffixFilter, m_suffixCased)) oneWord = 0;
       break;
     case kLastPart: {
-      oneWord = CapitalsMixedCaseName(*m_pCharTables, text, 0);
-      if (ReplaceNameWords(text, kWorkSize, *m_lnPrefix, 2)) oneWord = false;
+      oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 0);
+      if (replace(*m_lnPrefix, 2, m_lnPrefixFilter, m_lnPrefixCased)) oneWord = 0;
       if (oneWord || !std::strchr(text, ' ')) {
         // One word (the usual last name): its row's cased form, when it has one, is the text.
-        if (*text && m_lastName->MayBeginKey(text) && m_lastName->Find(text)) {
-          TextRange cased = ColumnRange(*m_lastName, 4);
+        if (*text && m_lastName->Find(text)) {
+          TextRange cased = m_lastNameCased.Range(*m_lastName);
           if (!cased.Empty()) {
             size_t length = cased.length < size_t(kWorkSize) - 1 ? cased.length : size_t(kWorkSize) - 1;
             std::memcpy(text, cased.text, length);
             text[length] = '\0';
-            oneWord = false;
+            oneWord = 0;
           }
         }
         break;

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include "NameCasing.h"
+#include "NameKeyFilter.h"
+#include "NameRow.h"
 #include "cNameLookup.h"
 #include "cProcessor.h"
 
@@ -15,12 +18,21 @@ class cCaseNameProcessor : public cProcessor {
 
   explicit cCaseNameProcessor(const char* dataPath);
 
-  // In place; the buffer holds kWorkSize bytes.
-  void CaseNamePart(char* text, int kind);
+  // In place; the buffer holds kWorkSize bytes. A given name's part may come with the FirstName
+  // search of its first word made before it was cased (its answer is taken when the key is the
+  // same).
+  void CaseNamePart(char* text, int kind, const cWordLookup* firstWord = nullptr);
   void SetCharTables(cCharTables* tables) override;
 
  private:
   std::unique_ptr<cNameLookup> m_prefix, m_lnPrefix, m_lastName, m_suffix, m_firstName;
+  // First tests of the small tables' words, built again when the character tables change.
+  cKeyFilter m_prefixFilter, m_lnPrefixFilter, m_suffixFilter, m_firstNameKeys;
+  void BuildFilters();
+  cCapitalsTables m_capitals;
+  // The columns that replace a word: the prefix's, the given name's, the suffix's, the particle's
+  // and the surname's cased forms.
+  cColumn m_prefixCased, m_firstNameCased, m_suffixCased, m_lnPrefixCased, m_lastNameCased;  // of the character tables, built when they are set
 };
 
 }  // namespace proclib

@@ -20,6 +20,14 @@ const char kAggressiveLetters[] = "FMMFNMFFM";
 
 int clampSetting(int value) { return value < 1 ? 1 : (value > 3 ? 3 : value); }
 
+// Characters as they are, for a processor without character tables.
+const struct Identity {
+  unsigned char map[256];
+  Identity() {
+    for (int c = 0; c < 256; ++c) map[c] = static_cast<unsigned char>(c);
+  }
+} kIdentity;
+
 }  // namespace
 
 cGenderProcessor::cGenderProcessor(const char* dataPath, int options, int aggression, int population,
@@ -37,12 +45,29 @@ cGenderProcessor::cGenderProcessor(const char* dataPath, int options, int aggres
   m_firstNameFix = OpenNameTable(dataPath, kFirstNameFixTable);
   m_suffix = OpenNameTable(dataPath, kSuffixTable);
   m_dualIndicator = OpenNameTable(dataPath, kDualIndicatorTable);
+  m_firstNameCode = cColumn(*m_firstName, 2);
+  m_firstNameRows = m_firstName->GetRowCount() > 0 ? m_firstName->GetRow(0) : nullptr;
+  m_prefixGender = cColumn(*m_prefix, 2);
+  BuildFilters();
+  BuildDecisions();
+}
+
+void cGenderProcessor::BuildFilters() {
+  m_prefixFilter.Build(*m_prefix, m_pCharTables);
+  m_fixFilter.Build(*m_firstNameFix, m_pCharTables);
+  m_suffixFilter.Build(*m_suffix, m_pCharTables);
+  m_dualFilter.Build(*m_dualIndicator, m_pCharTables);
 }
 
 void cGenderProcessor::SetCharTables(cCharTables* tables) {
   cProcessor::SetCharTables(tables);
   for (cLookup* table : {m_prefix.get(), m_firstName.get(), m_firstNameFix.get(), m_suffix.get(), m_dualIndicator.get()})
     table->SetKeyTables(tables);
+  BuildFilters();
+}
+
+void cGenderProcessor::BuildDecisions() {
+  for (int c = 0; c < 256; ++c) m_decisions[c] = DecideCode(char(c));
 }
 
 char cGenderProcessor::DecideCode(char code) const {
@@ -59,25 +84,31 @@ char cGenderProcessor::DecideCode(char code) const {
 char cGenderProcessor::Decide(const std::string& firstName) { return DecideWords(cWordSpans(firstName.c_str())); }
 
 char cGenderProcessor::DecideWords(const cWordSpans& words) {
-  char folded[64];
+  char others[64];
+  const unsigned char* fold = m_pCharTables ? m_pCharTables->m_fold : kIdentity.map;
   for (size_t w = 0; w < words.Count(); ++w) {
     const char* word = words.Text(w);
     size_t length = words.Length(w);
     bool found;
-    if (length < sizeof folded) {
-      for (size_t i = 0; i < length; ++i)
-        folded[i] = m_pCharTables ? char(m_pCharTables->m_fold[static_cast<unsigned char>(word[i])]) : word[i];
+    if (length < sizeof others) {
+      // The first word is folded where its search is kept for the casing.
+      char* folded = w == 0 ? m_firstWordLookup.key : others;
+      for (size_t i = 0; i < length; ++i) folded[i] = char(fold[static_cast<unsigned char>(word[i])]);
       folded[length] = '\0';
       found = FindWord(*m_firstName, folded, length);
+      if (w == 0) {
+        m_firstWordLookup.length = length;
+        m_firstWordLookup.row = found ? m_firstName->GetCurrentRow() : -1;
+        m_firstWordLookup.rows = m_firstNameRows;
+      }
     } else {
       std::string longWord(word, length);
-      if (m_pCharTables)
-        for (char& c : longWord) c = char(m_pCharTables->m_fold[static_cast<unsigned char>(c)]);
+      for (char& c : longWord) c = char(fold[static_cast<unsigned char>(c)]);
       found = m_firstName->Find(longWord.c_str());
     }
     if (!found) continue;
-    TextRange code = ColumnRange(*m_firstName, 2);
-    char letter = DecideCode(code.Empty() ? ' ' : code.text[0]);
+    char code = m_firstNameCode.First(*m_firstName);
+    char letter = m_decisions[static_cast<unsigned char>(code ? code : ' ')];
     if (letter != ' ') return letter;
   }
   return ' ';
@@ -92,7 +123,7 @@ char cGenderProcessor::SuffixTitle(char* suffix, char* prefix, bool rewrite) {
   std::string title;
   std::vector<std::string> kept;
   for (size_t i = 0; i < words.size();) {
-    int length = PhraseAt(*m_suffix, words, i);
+    int length = m_suffixFilter.MayBeginPhrase(words[i].data(), words[i].size()) ? PhraseAt(*m_suffix, words, i) : 0;
     if (!length) {
       kept.push_back(words[i++]);
       continue;
@@ -125,7 +156,7 @@ int cGenderProcessor::CorrectWords(const char* firstName, size_t length, const c
   // The small fix table first: it refuses most words at once, and a name none of whose words
   // it knows is only its words joined by single blanks.
   bool anyFix = false;
-  for (size_t w = 0; w < source.Count() && !anyFix; ++w) anyFix = FindWord(*m_firstNameFix, source.Text(w), source.Length(w));
+  for (size_t w = 0; w < source.Count() && !anyFix; ++w) anyFix = FindWord(*m_firstNameFix, m_fixFilter, source.Text(w), source.Length(w));
   if (!anyFix) {
     // Then the corrected text is the name itself unless its blanks are not single ones.
     bool joined = source.Count() == 0 ? length == 0 : source.Text(0) == firstName;
@@ -149,7 +180,7 @@ int cGenderProcessor::CorrectWords(const char* firstName, size_t length, const c
     const char* word = source.Text(w);
     size_t wordLength = source.Length(w);
     TextRange fixed{"", 0};
-    if (FindWord(*m_firstNameFix, word, wordLength) && FindWord(*m_firstName, word, wordLength) &&
+    if (FindWord(*m_firstNameFix, m_fixFilter, word, wordLength) && FindWord(*m_firstName, word, wordLength) &&
         !ColumnRange(*m_firstName, 3).Empty())
       fixed = ColumnRange(*m_firstNameFix, 2);
     if (fixed.Empty()) {
@@ -169,22 +200,25 @@ int cGenderProcessor::CorrectWords(const char* firstName, size_t length, const c
 int cGenderProcessor::Genderize(char* prefix, const char* firstName, char* suffix) {
   size_t firstLength = std::strlen(firstName);
   m_cGender = ' ';
-  m_letterText.clear();
+  m_firstWordLookup.rows = nullptr;
+  m_letterText = nullptr;
   m_corrected.assign(firstName, firstLength);
   cWordSpans firstWords(firstName);
   bool initialsOnly = true;
   for (size_t w = 0; w < firstWords.Count() && initialsOnly; ++w)
     initialsOnly = IsInitialWord(firstWords.Text(w), firstWords.Length(w));
 
-  if (*prefix && m_prefix->Find(prefix)) {
-    TextRange letter = ColumnRange(*m_prefix, 2);
-    if (!letter.Empty()) m_cGender = letter.text[0];
+  // A prefix without blanks is a word the prefix table's filter can test first.
+  if (*prefix && (std::strchr(prefix, ' ') ? m_prefix->Find(prefix)
+                                           : FindWord(*m_prefix, m_prefixFilter, prefix, std::strlen(prefix)))) {
+    char letter = m_prefixGender.First(*m_prefix);
+    if (letter) m_cGender = letter;
   }
   char decided = !firstLength ? ' ' : DecideWords(firstWords);
   if (m_cGender == ' ') m_cGender = decided;
   if (m_cGender == ' ' && *suffix) SuffixTitle(suffix, nullptr, false);
 
-  if (*prefix && !(m_nOptions & kDecideWithPrefix)) return CorrectWords(firstName, firstLength, firstWords);
+  if (*prefix && !(m_nOptions & kDecideWithPrefix)) return CorrectName(firstName, firstLength, firstWords);
   if (!*prefix && (m_nOptions & kTitleFromSuffix) && *suffix) {
     char before = m_cGender;
     m_cGender = ' ';
@@ -193,16 +227,16 @@ int cGenderProcessor::Genderize(char* prefix, const char* firstName, char* suffi
     if (before != ' ') m_cGender = before;
     // A suffix that was nothing but the title it gave is not kept beside it.
     if (m_rewrittenSuffix.empty() && *prefix && WithoutPeriods(suffix) == WithoutPeriods(prefix)) *suffix = '\0';
-    if (letter != ' ' && *prefix && prefix[0] != ' ') return CorrectWords(firstName, firstLength, firstWords);
+    if (letter != ' ' && *prefix && prefix[0] != ' ') return CorrectName(firstName, firstLength, firstWords);
   }
   if (!firstLength || initialsOnly) return kNoUsableFirstName;
   for (size_t i = 0; i < firstWords.Count(); ++i)
-    if (PhraseAtWord(*m_dualIndicator, firstWords, i)) return kDualIndicator;
+    if (PhraseAtWord(*m_dualIndicator, m_dualFilter, firstWords, i)) return kDualIndicator;
   switch (decided) {
-    case 'F': m_letterText = m_female; return CorrectWords(firstName, firstLength, firstWords);
-    case 'M': m_letterText = m_male; return CorrectWords(firstName, firstLength, firstWords);
-    case 'N': m_letterText = m_neutral; return CorrectWords(firstName, firstLength, firstWords) | kNeutralFirstName;
-    default: m_letterText = m_neutral; return kUnknownFirstName;
+    case 'F': m_letterText = &m_female; return CorrectName(firstName, firstLength, firstWords);
+    case 'M': m_letterText = &m_male; return CorrectName(firstName, firstLength, firstWords);
+    case 'N': m_letterText = &m_neutral; return CorrectName(firstName, firstLength, firstWords) | kNeutralFirstName;
+    default: m_letterText = &m_neutral; return kUnknownFirstName;
   }
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "NameKeyFilter.h"
+#include "NameRow.h"
 #include "NameText.h"
 #include "cNameLookup.h"
 #include "cProcessor.h"
@@ -38,29 +40,57 @@ class cGenderProcessor : public cProcessor {
   char SuffixTitle(char* suffix, char* prefix, bool rewrite);
   int CorrectFirstName(const std::string& firstName);
 
-  void SetAggression(int aggression) { m_nAggression = aggression; }
-  void SetPopulation(int population) { m_nPopulation = population; }
+  void SetAggression(int aggression) {
+    m_nAggression = aggression;
+    BuildDecisions();
+  }
+  void SetPopulation(int population) {
+    m_nPopulation = population;
+    BuildDecisions();
+  }
   char GetGenderLetter() const { return m_cGender; }
-  const std::string& GetLetterText() const { return m_letterText; }
+  const std::string& GetLetterText() const { return m_letterText ? *m_letterText : m_noLetter; }
   const char* GetCorrectedFirstName() const { return m_corrected.c_str(); }
+  // The FirstName search of the given name's first word in the last Genderize (nothing kept
+  // when it made none).
+  const cWordLookup& GetFirstWordLookup() const { return m_firstWordLookup; }
   void SetCharTables(cCharTables* tables) override;
 
  private:
   char DecideCode(char code) const;
+  // DecideCode of every code under the current aggression and population.
+  void BuildDecisions();
+  char m_decisions[256];
   // Decide and CorrectFirstName on the given name's words (ranges of firstName), split once
   // for both.
   char DecideWords(const cWordSpans& words);
   int CorrectWords(const char* firstName, size_t length, const cWordSpans& words);
+  // CorrectWords, with the usual given name (one word that no fix can be for) settled inline.
+  int CorrectName(const char* firstName, size_t length, const cWordSpans& words) {
+    if (!(m_nOptions & kSpellingCorrection)) return 0;
+    if (words.Count() == 1 && words.Text(0) == firstName && words.Length(0) == length &&
+        !m_fixFilter.MayFindWord(firstName, length))
+      return 0;
+    return CorrectWords(firstName, length, words);
+  }
 
   int m_nOptions;
   int m_nAggression;
   int m_nPopulation;
   std::string m_male, m_female, m_neutral;
   char m_cGender;
-  std::string m_letterText;
+  // One of the three letter texts (none before a gender is given).
+  const std::string* m_letterText = nullptr;
+  const std::string m_noLetter;
   std::string m_corrected;
   std::string m_rewrittenSuffix;
   std::unique_ptr<cNameLookup> m_prefix, m_firstName, m_firstNameFix, m_suffix, m_dualIndicator;
+  // First tests of the small tables' words, built again when the character tables change.
+  cKeyFilter m_prefixFilter, m_fixFilter, m_suffixFilter, m_dualFilter;
+  void BuildFilters();
+  cWordLookup m_firstWordLookup;
+  const unsigned char* m_firstNameRows;  // the FirstName table's first row (null when it has none)
+  cColumn m_firstNameCode, m_prefixGender;  // the gender codes of the given name's and the prefix's rows
 };
 
 }  // namespace proclib

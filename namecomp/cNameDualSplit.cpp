@@ -4,9 +4,13 @@
 #include <cstring>
 
 #include "NameText.h"
+#include "NameWordRanges.h"
 #include "cNameProcessor.h"
 
 namespace proclib {
+
+using wordranges::cWordRanges;
+using wordranges::phraseAt;
 
 namespace {
 
@@ -56,15 +60,11 @@ void append(std::string& text, const std::string& word) {
 
 }  // namespace
 
-int cNameProcessor::KnownPhraseAt(cNameLookup& table, std::vector<KnownPhrase>& known, const Words& words, size_t i) {
-  if (&words != m_pPhraseWords || i >= known.size()) return PhraseAt(table, words, i);
+int cNameProcessor::AskPhraseAt(cNameLookup& table, std::vector<KnownPhrase>& known, const Words& words, size_t i) {
+  if (&words != m_pPhraseWords || i >= known.size()) return phraseAt(table, words, i);
   KnownPhrase& phrase = known[i];
-  if (phrase.length < 0) {
-    phrase.length = PhraseAt(table, words, i);
-    if (phrase.length) phrase.row = table.GetCurrentRow();
-  } else if (phrase.length) {
-    table.SelectRow(phrase.row);  // as the search would leave it; a miss leaves the row alone
-  }
+  phrase.length = phraseAt(table, words, i);
+  if (phrase.length) phrase.row = table.GetCurrentRow();
   return phrase.length;
 }
 
@@ -199,17 +199,27 @@ bool cNameProcessor::SurelyOnePerson(const std::string& fullName) {
   }
   if (!mayIndicate && !m_bPrefixesJoin) return true;
   char text[kTextSize];
-  for (size_t i = 0; i < length; ++i) text[i] = separator[static_cast<unsigned char>(name[i])] ? ' ' : name[i];
+  cWordRanges words;
+  size_t start = length;  // of the word being read; length when between words
+  for (size_t i = 0; i < length; ++i) {
+    bool isSeparator = separator[static_cast<unsigned char>(name[i])];
+    text[i] = isSeparator ? ' ' : name[i];
+    if (!isSeparator && start == length) start = i;
+    if (isSeparator && start != length) {
+      words.Add(text + start, i - start);
+      start = length;
+    }
+  }
   text[length] = '\0';
-  cWordSpans words(text);
+  if (start != length) words.Add(text + start, length - start);
   // The same tables asked in the same order as the split: no indicator at all, and, when a
   // title can turn into one, no such title.
   if (mayIndicate)
     for (size_t i = 0; i < words.Count(); ++i)
-      if (PhraseAt(*m_dualIndicator, words, i)) return false;
+      if (phraseAt(*m_dualIndicator, words, i)) return false;
   if (!m_bPrefixesJoin) return true;
   for (size_t i = 0; i < words.Count(); ++i)
-    if (PhraseAt(*m_prefix, words, i) && m_prefixReplaced[size_t(m_prefix->GetCurrentRow())]) return false;
+    if (phraseAt(*m_prefix, words, i) && m_prefixReplaced[size_t(m_prefix->GetCurrentRow())]) return false;
   return true;
 }
 
@@ -227,9 +237,13 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   Words& kept = m_keptWords;
   kept.clear();
   kept.reserve(words.size());
+  // Each word's indicator answer, kept for the split below when the words stay as they are.
+  std::vector<KnownPhrase>& indicatorAt = m_dualPhrases;
+  indicatorAt.assign(words.size(), KnownPhrase{-1, 0});
   bool dropped = false, joined = false;
   for (size_t i = 0; i < words.size();) {
-    int length = PhraseAt(*m_dualIndicator, words, i);
+    int length = phraseAt(*m_dualIndicator, words, i);
+    indicatorAt[i] = KnownPhrase{length, length ? m_dualIndicator->GetCurrentRow() : 0};
     if (length && !ColumnOf(*m_dualIndicator, 2).empty()) {
       i += size_t(length);
       dropped = true;
@@ -247,8 +261,9 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   // the first such title on.
   bool replaced = false;
   for (size_t i = 0; i < kept.size();) {
-    int length = PhraseAt(*m_prefix, kept, i);
-    std::string replacement = length ? ColumnOf(*m_prefix, 3) : std::string();
+    int length = phraseAt(*m_prefix, kept, i);
+    std::string replacement =
+        length && m_prefixReplaced[size_t(m_prefix->GetCurrentRow())] ? ColumnOf(*m_prefix, 3) : std::string();
     if (!replacement.empty()) {
       if (!replaced) words.assign(kept.begin(), kept.begin() + long(i));
       replaced = true;
@@ -264,14 +279,14 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   // From here on the words stay as they are.
   struct KnownPhrasesOf {
     cNameProcessor& processor;
-    KnownPhrasesOf(cNameProcessor& p, const Words& words) : processor(p) {
+    KnownPhrasesOf(cNameProcessor& p, const Words& words, bool indicatorsKnown) : processor(p) {
       processor.m_pPhraseWords = &words;
-      processor.m_dualPhrases.assign(words.size(), KnownPhrase{-1, 0});
+      if (!indicatorsKnown) processor.m_dualPhrases.assign(words.size(), KnownPhrase{-1, 0});
       processor.m_suffixPhrases.assign(words.size(), KnownPhrase{-1, 0});
       processor.m_bareWords.assign(words.size(), KnownWord{0, 0});
     }
     ~KnownPhrasesOf() { processor.m_pPhraseWords = nullptr; }
-  } knownPhrases(*this, words);
+  } knownPhrases(*this, words, !replaced && !dropped);
   // Words neither dropped nor replaced were all tried for an indicator above.
   bool indicator = false;
   if (replaced || dropped || joined)

@@ -7,10 +7,15 @@
 
 #include "NameTables.h"
 #include "NameText.h"
+#include "NameWordRanges.h"
 #include "StrFunctions.h"
 #include "cCharTables.h"
 
 namespace proclib {
+
+using wordranges::cWordRanges;
+using wordranges::cWorkText;
+using wordranges::phraseAt;
 
 namespace {
 
@@ -84,29 +89,10 @@ size_t wordCount(const std::string& text) {
   return count;
 }
 
-// A work text of the given size, on the stack when a name's usual length.
-class cWorkText {
- public:
-  explicit cWorkText(size_t size) : m_data(m_small) {
-    if (size > sizeof m_small) {
-      m_large.resize(size);
-      m_data = m_large.data();
-    }
-  }
-  cWorkText(const cWorkText&) = delete;
-  cWorkText& operator=(const cWorkText&) = delete;
-  char* data() { return m_data; }
-
- private:
-  char m_small[256];
-  std::vector<char> m_large;
-  char* m_data;
-};
-
 const char* textOf(const std::vector<std::string>& words, size_t i) { return words[i].data(); }
 size_t lengthOf(const std::vector<std::string>& words, size_t i) { return words[i].size(); }
-const char* textOf(const cWordSpans& words, size_t i) { return words.Text(i); }
-size_t lengthOf(const cWordSpans& words, size_t i) { return words.Length(i); }
+const char* textOf(const cWordRanges& words, size_t i) { return words.Text(i); }
+size_t lengthOf(const cWordRanges& words, size_t i) { return words.Length(i); }
 
 // The given name from word i on; returns the index after it.
 template <typename WordList>
@@ -206,41 +192,85 @@ void cNameProcessor::SetCharTables(cCharTables* tables) {
 }
 
 const bool* cNameProcessor::SeparatorTable(const char* separators) {
-  SeparatorSet& set = m_separatorSet;
-  if (set.source != separators || std::strcmp(set.text.c_str(), separators) != 0) {
-    set.source = separators;
-    set.text = separators;
-    std::fill(std::begin(set.member), std::end(set.member), false);
-    for (const char* c = separators; *c; ++c) set.member[static_cast<unsigned char>(*c)] = true;
+  for (size_t k = 0; k < 2; ++k) {
+    SeparatorSet& set = m_separatorSets[k];
+    if (set.source == separators && std::strcmp(set.text.c_str(), separators) == 0) {
+      m_nOlderSeparatorSet = 1 - k;
+      return set.member;
+    }
   }
+  SeparatorSet& set = m_separatorSets[m_nOlderSeparatorSet];
+  m_nOlderSeparatorSet = 1 - m_nOlderSeparatorSet;
+  set.source = separators;
+  set.text = separators;
+  std::fill(std::begin(set.member), std::end(set.member), false);
+  for (const char* c = separators; *c; ++c) set.member[static_cast<unsigned char>(*c)] = true;
+  set.member[static_cast<unsigned char>(' ')] = true;  // a blank parts words whatever the separators
   return set.member;
 }
 
-void cNameProcessor::Normalize(char* text, const char* separators) {
-  const bool* separator = SeparatorTable(separators ? separators : m_pszSeparators);
-  size_t end = 0;
-  for (; text[end]; ++end)
-    if (separator[static_cast<unsigned char>(text[end])]) text[end] = ' ';
-  while (end > 0 && text[end - 1] == ' ') --end;
-  size_t start = 0;
-  while (start < end && text[start] == ' ') ++start;
-  // Blanks never double, and a hyphen binds the words on both sides of it.
-  char* out = text;
-  for (size_t in = start; in < end; ++in) {
-    char c = text[in];
-    if (c == ' ' && in + 1 < end && (text[in + 1] == ' ' || text[in + 1] == '-')) continue;
-    if (c == ' ' && out > text && out[-1] == '-') continue;
-    *out++ = c;
+namespace {
+
+// The characters that part words, for separators that never change: the parse's own.
+struct cBlankTable {
+  bool member[256] = {};
+  explicit cBlankTable(const char* separators) {
+    for (const char* c = separators; *c; ++c) member[static_cast<unsigned char>(*c)] = true;
+    member[static_cast<unsigned char>(' ')] = true;
   }
+};
+const bool* nameBlanks() {
+  static const cBlankTable table(kNameSeparators);
+  return table.member;
+}
+const bool* inverseBlanks() {
+  static const cBlankTable table(kInverseSeparators);
+  return table.member;
+}
+
+// Normalize on the table of the characters that part words (the separators and the blank).
+// When words is given, it receives the words of the result.
+void normalizeText(char* text, const bool* blank, cWordRanges* words) {
+  // Read ahead of where the result is written, which never passes it.
+  const unsigned char* in = reinterpret_cast<const unsigned char*>(text);
+  char* out = text;
+  const char* word = nullptr;  // where the word being written starts
+  while (*in && blank[*in]) ++in;
+  while (*in) {
+    if (!word) word = out;
+    do *out++ = char(*in++);
+    while (*in && !blank[*in]);
+    const unsigned char* next = in;
+    while (*next && blank[*next]) ++next;
+    if (!*next) break;  // no blank at the end
+    // One blank between two runs, unless a hyphen binds them.
+    if (out[-1] != '-' && *next != '-') {
+      if (words) words->Add(word, size_t(out - word));
+      *out++ = ' ';
+      word = nullptr;
+    }
+    in = next;
+  }
+  if (words && word) words->Add(word, size_t(out - word));
   *out = '\0';
+}
+
+}  // namespace
+
+void cNameProcessor::Normalize(char* text, const char* separators) {
+  normalizeText(text, SeparatorTable(separators ? separators : m_pszSeparators), nullptr);
 }
 
 const std::string& cNameProcessor::UpperInto(const std::string& text, std::string* upper) const {
   // As UpperText, into a string that keeps its room.
-  upper->assign(text);
-  for (char& c : *upper) {
-    unsigned char u = static_cast<unsigned char>(c);
-    c = m_pCharTables ? char(m_pCharTables->m_upper[u]) : (u >= 'a' && u <= 'z' ? char(u - 32) : c);
+  upper->resize(text.size());
+  const unsigned char* from = reinterpret_cast<const unsigned char*>(text.data());
+  char* to = &(*upper)[0];
+  if (m_pCharTables) {
+    const unsigned char* table = m_pCharTables->m_upper;
+    for (size_t i = 0; i < text.size(); ++i) to[i] = char(table[from[i]]);
+  } else {
+    for (size_t i = 0; i < text.size(); ++i) to[i] = char(from[i] >= 'a' && from[i] <= 'z' ? from[i] - 32 : from[i]);
   }
   return *upper;
 }
@@ -313,7 +343,7 @@ cNameProcessor::WordFacts& cNameProcessor::FactsOf(const char* w, size_t length,
 void cNameProcessor::Ask(WordFacts& facts, int bit) {
   cNameLookup* table = TableOf(bit);
   facts.asked |= uint8_t(bit);
-  if (table->Find(facts.word.c_str())) {
+  if (table->Find(facts.word.data(), facts.word.size())) {
     facts.found |= uint8_t(bit);
     facts.rows[__builtin_ctz(unsigned(bit))] = table->GetCurrentRow();
   }
@@ -456,10 +486,11 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
   // The words as ranges of the normalized text, which stays on the stack for a usual name.
   cWorkText normalizedText(text.size() + 1);
   std::memcpy(normalizedText.data(), text.c_str(), text.size() + 1);
-  Normalize(normalizedText.data(), nullptr);
-  cWordSpans words(normalizedText.data());
+  cWordRanges words;
+  normalizeText(normalizedText.data(), m_pszSeparators == kNameSeparators ? nameBlanks() : SeparatorTable(m_pszSeparators),
+                &words);
   const size_t n = words.Count();
-  auto in = [&](const cWordSpans& list, size_t k, int bit) { return InTable(list.Text(k), list.Length(k), bit); };
+  auto in = [&](const cWordRanges& list, size_t k, int bit) { return InTable(list.Text(k), list.Length(k), bit); };
 
   // Suffix phrases anywhere, except the words that only look like one.
   enum { kInlineWords = 32 };
@@ -467,7 +498,7 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
   std::vector<bool> suffixMore(n > kInlineWords ? n : 0, false);
   auto isSuffixWord = [&](size_t k) { return n > kInlineWords ? bool(suffixMore[k]) : suffixInline[k]; };
   for (size_t i = 0; i < n;) {
-    int length = isExcludedSuffix(words.Text(i), words.Length(i)) ? 0 : PhraseAt(*m_suffix, words, i);
+    int length = isExcludedSuffix(words.Text(i), words.Length(i)) ? 0 : phraseAt(*m_suffix, words, i);
     if (!length) {
       ++i;
       continue;
@@ -479,7 +510,7 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
       nameKeys = nameKeys && (in(words, k, kInFirst) || in(words, k, kInLast));
     }
     bool nameFollows = false;
-    for (size_t k = end; k < n && !nameFollows; ++k) nameFollows = PhraseAt(*m_suffix, words, k) == 0;
+    for (size_t k = end; k < n && !nameFollows; ++k) nameFollows = phraseAt(*m_suffix, words, k) == 0;
     bool givenBack = nameFollows && (initials || nameKeys);
     if (!givenBack)
       for (size_t k = i; k < end; ++k) {
@@ -519,16 +550,9 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
     --restCount;
   }
 
-  // The words before the last name as a text of their own, so that no phrase runs into it.
-  cWorkText restText(text.size() + 1);
-  char* out = restText.data();
-  for (size_t k = 0; k < restCount; ++k) {
-    if (k) *out++ = ' ';
-    std::memcpy(out, words.Text(rest[k]), words.Length(rest[k]));
-    out += words.Length(rest[k]);
-  }
-  *out = '\0';
-  cWordSpans before(restText.data());
+  // The words before the last name as a list of their own, so that no phrase runs into it.
+  cWordRanges before;
+  for (size_t k = 0; k < restCount; ++k) before.Add(words.Text(rest[k]), words.Length(rest[k]));
   const size_t count = before.Count();
   auto word = [&](size_t k) { return std::make_pair(before.Text(k), before.Length(k)); };
 
@@ -537,7 +561,7 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
     if (isConjunction(word(i).first, word(i).second) || sameNoCase(word(i).first, word(i).second, "SR") ||
         sameNoCase(word(i).first, word(i).second, "SR."))
       break;
-    int length = PhraseAt(*m_prefix, before, i);
+    int length = phraseAt(*m_prefix, before, i);
     if (!length) break;
     for (int k = 0; k < length; ++k) appendWord(prefix, word(i + size_t(k)).first, word(i + size_t(k)).second);
     i += size_t(length);
@@ -630,41 +654,50 @@ void cNameProcessor::ParseInverseOrder(const std::string& text, Person* person) 
   std::string& middle = person->parts[kMiddleName];
   std::string& last = person->parts[kLastName];
   std::string& suffix = person->parts[kSuffix];
-  Words words = SplitWords(normalized(*this, text, kInverseSeparators));
-  if (words.empty()) return;
-  size_t n = words.size(), i = 0;
+  // The words as ranges of the normalized text, which stays on the stack for a usual name.
+  cWorkText normalizedText(text.size() + 1);
+  std::memcpy(normalizedText.data(), text.c_str(), text.size() + 1);
+  cWordRanges words;
+  normalizeText(normalizedText.data(), inverseBlanks(), &words);
+  const size_t n = words.Count();
+  if (!n) return;
+  size_t i = 0;
+  auto in = [&](size_t k, int bit) { return InTable(words.Text(k), words.Length(k), bit); };
+  auto take = [&](std::string& part) {
+    appendWord(part, words.Text(i), words.Length(i));
+    ++i;
+  };
 
-  last = words[i++];
-  if ((SameNoCase(last, "O") || SameNoCase(last, "Y")) && i < n) appendWord(last, words[i++]);
-  while (i < n && n >= 3 && IsLNPrefix(lastWordOf(last)) && !PassesLastNameRatio(lastWordOf(last)))
-    appendWord(last, words[i++]);
+  take(last);
+  if ((sameNoCase(last.data(), last.size(), "O") || sameNoCase(last.data(), last.size(), "Y")) && i < n) take(last);
+  while (i < n && n >= 3 && IsLNPrefix(lastWordOf(last)) && !PassesLastNameRatio(lastWordOf(last))) take(last);
 
   for (;;) {
-    int length = i < n && !IsExcludedSuffix(words[i]) ? PhraseAt(*m_suffix, words, i) : 0;
+    int length = i < n && !isExcludedSuffix(words.Text(i), words.Length(i)) ? phraseAt(*m_suffix, words, i) : 0;
     if (length) {
       bool firstNames = false;
-      for (int k = 0; k < length; ++k) firstNames = firstNames || IsFirst(words[i + size_t(k)]);
+      for (int k = 0; k < length; ++k) firstNames = firstNames || in(i + size_t(k), kInFirst);
       if (firstNames) length = 0;
     }
-    if (!length && i < n && IsConjunction(words[i]) && !IsFirst(words[i])) length = 1;
+    if (!length && i < n && isConjunction(words.Text(i), words.Length(i)) && !in(i, kInFirst)) length = 1;
     if (!length) break;
-    for (int k = 0; k < length; ++k) appendWord(suffix, words[i++]);
+    for (int k = 0; k < length; ++k) take(suffix);
   }
   for (;;) {
-    int length = i < n ? PhraseAt(*m_prefix, words, i) : 0;
-    if (!length && i < n && IsConjunction(words[i])) length = 1;
+    int length = i < n ? phraseAt(*m_prefix, words, i) : 0;
+    if (!length && i < n && isConjunction(words.Text(i), words.Length(i))) length = 1;
     if (!length) break;
-    for (int k = 0; k < length; ++k) appendWord(prefix, words[i++]);
+    for (int k = 0; k < length; ++k) take(prefix);
   }
-  i = TakeFirstName(words, i, &first);
+  i = takeFirstName(words, n, i, &first);
   for (; i < n;) {
-    int length = PhraseAt(*m_suffix, words, i);
-    bool nameWord = IsFirst(words[i]) || IsLast(words[i]);
-    if (length && !nameWord && !IsExcludedSuffix(words[i])) {
-      for (int k = 0; k < length; ++k) appendWord(suffix, words[i++]);
+    int length = phraseAt(*m_suffix, words, i);
+    bool nameWord = in(i, kInFirst) || in(i, kInLast);
+    if (length && !nameWord && !isExcludedSuffix(words.Text(i), words.Length(i))) {
+      for (int k = 0; k < length; ++k) take(suffix);
       continue;
     }
-    appendWord(middle, words[i++]);
+    take(middle);
   }
 
   if (first.empty() && middle.empty() && SplitWords(suffix).size() >= 2) {

@@ -99,13 +99,15 @@ class cNameProcessor : public cProcessor {
   static bool IsConjunction(const std::string& w);
   static bool IsExcludedSuffix(const std::string& w);
 
-  // The separators Normalize was last given, as a table of the characters it makes blanks.
+  // The separators Normalize was last given, as tables of the characters that part words (they
+  // and the blank): the parse alternates between two sets.
   struct SeparatorSet {
     const char* source = nullptr;
     std::string text;
     bool member[256] = {};
   };
-  SeparatorSet m_separatorSet;
+  SeparatorSet m_separatorSets[2];
+  size_t m_nOlderSeparatorSet = 0;  // the one a new set replaces
   const bool* SeparatorTable(const char* separators);
 
   // orders
@@ -177,7 +179,15 @@ class cNameProcessor : public cProcessor {
   std::string m_classes;
   std::vector<int> m_groupCounts, m_indicatorLengths;
   bool BareIn(const Words& words, size_t i, int bit);
-  int KnownPhraseAt(cNameLookup& table, std::vector<KnownPhrase>& known, const Words& words, size_t i);
+  int KnownPhraseAt(cNameLookup& table, std::vector<KnownPhrase>& known, const Words& words, size_t i) {
+    // Asked before: the answer, and the row the search left behind.
+    if (&words == m_pPhraseWords && i < known.size() && known[i].length >= 0) {
+      if (known[i].length) table.SelectRow(known[i].row);  // a miss leaves the row alone
+      return known[i].length;
+    }
+    return AskPhraseAt(table, known, words, i);
+  }
+  int AskPhraseAt(cNameLookup& table, std::vector<KnownPhrase>& known, const Words& words, size_t i);
   int DualAt(const Words& words, size_t i) { return KnownPhraseAt(*m_dualIndicator, m_dualPhrases, words, i); }
   int SuffixAt(const Words& words, size_t i) { return KnownPhraseAt(*m_suffix, m_suffixPhrases, words, i); }
 

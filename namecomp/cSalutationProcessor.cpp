@@ -30,6 +30,7 @@ cSalutationProcessor::cSalutationProcessor(const char* dataPath, int options, co
   LoadNameTables(dataPath);
   m_firstName = OpenNameTable(dataPath, kFirstNameTable);
   m_suffixTable = OpenNameTable(dataPath, kSuffixTable);
+  m_suffixFilter.Build(*m_suffixTable, nullptr);
   SetOrder(order);
   SetTexts(prefix, suffix, slug);
 }
@@ -38,6 +39,7 @@ void cSalutationProcessor::SetCharTables(cCharTables* tables) {
   cProcessor::SetCharTables(tables);
   m_firstName->SetKeyTables(tables);
   m_suffixTable->SetKeyTables(tables);
+  m_suffixFilter.Build(*m_suffixTable, tables);
 }
 
 void cSalutationProcessor::SetOrder(const int order[4]) { std::memcpy(m_order, order, sizeof m_order); }
@@ -85,11 +87,14 @@ bool cSalutationProcessor::Compose(const char* first, size_t firstLength, const 
   size_t parts = firstLength + (secondLength ? 1 + secondLength : 0);
   size_t length = (m_prefix.empty() ? 0 : m_prefix.size() + 1) + parts + m_suffix.size();
   if (length + 1 > size_t(kMaxSalutation)) return false;  // does not fit: the next kind
-  // Put together on the stack and kept in one assignment.
-  char text[kMaxSalutation];
+  char* text = m_composed;
   size_t used = 0;
   auto add = [&](const char* part, size_t partLength) {
-    std::memcpy(text + used, part, partLength);
+    // The parts are a few characters: copied here rather than through a call, or not at all.
+    if (partLength <= 16)
+      for (size_t i = 0; i < partLength; ++i) text[used + i] = part[i];
+    else
+      std::memcpy(text + used, part, partLength);
     used += partLength;
   };
   if (!m_prefix.empty()) {
@@ -102,7 +107,9 @@ bool cSalutationProcessor::Compose(const char* first, size_t firstLength, const 
     add(second, secondLength);
   }
   add(m_suffix.data(), m_suffix.size());
-  m_output.assign(text, used);
+  text[used] = '\0';
+  m_composedLength = used;
+  m_bComposed = true;
   return true;
 }
 
@@ -117,12 +124,13 @@ int cSalutationProcessor::Salutate(char* prefix, char* firstName, char* lastName
   }
   size_t &prefixLength = lengths[0], &firstLength = lengths[1], &lastLength = lengths[2];
   m_output.clear();
+  m_bComposed = false;
 
   if ((!prefixLength || IsGenericPrefixText(prefix, prefixLength)) && *suffix) {
     cWordSpans words(suffix);
     TextRange title{"", 0};
     for (size_t i = 0; i < words.Count();) {
-      int length = PhraseAtWord(*m_suffixTable, words, i);
+      int length = PhraseAtWord(*m_suffixTable, m_suffixFilter, words, i);
       if (!length) {
         ++i;
         continue;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "NameKeyFilter.h"
 #include "cNameLookup.h"
 #include "cProcessor.h"
 
@@ -25,7 +26,8 @@ class cSalutationProcessor : public cProcessor {
   // receive a title. Returns 0 when a kind applied, kNoSalutation otherwise.
   int Salutate(char* prefix, char* firstName, char* lastName, char* suffix);
 
-  const char* GetSalutation() const { return m_output.c_str(); }
+  const char* GetSalutation() const { return m_bComposed ? m_composed : m_output.c_str(); }
+  size_t GetSalutationLength() const { return m_bComposed ? m_composedLength : m_output.size(); }
   const std::string& GetComposedSlug() const { return m_composedSlug; }
   void SetCharTables(cCharTables* tables) override;
 
@@ -34,14 +36,19 @@ class cSalutationProcessor : public cProcessor {
   // Whether the first name has a word for an informal greeting (its words but initials, none
   // a variant spelling); appends those words, joined by blanks, to the output when so.
   bool AppendInformalName(const char* firstName);
-  // m_output = the caller's prefix text, a blank when it has one, the parts, the caller's suffix
-  // text, unless that is too long for a salutation.
+  // The salutation = the caller's prefix text, a blank when it has one, the parts, the caller's
+  // suffix text, unless that is too long for a salutation.
   bool Compose(const char* first, size_t firstLength, const char* second, size_t secondLength);
 
   int m_nOptions;
   int m_order[4];
   std::string m_prefix, m_suffix, m_slug, m_composedSlug, m_output;
+  // The salutation Compose put together, when it made the last one (m_output otherwise).
+  char m_composed[kMaxSalutation];
+  size_t m_composedLength = 0;
+  bool m_bComposed = false;
   std::unique_ptr<cNameLookup> m_firstName, m_suffixTable;
+  cKeyFilter m_suffixFilter;  // built again when the character tables change
 };
 
 }  // namespace proclib

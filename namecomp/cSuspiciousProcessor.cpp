@@ -27,45 +27,69 @@ bool inNameAlphabet(unsigned char c) {
 
 }  // namespace
 
+void cSuspiciousProcessor::BuildCharInfo() {
+  const unsigned char* fold = m_pCharTables ? m_pCharTables->m_fold : nullptr;
+  for (int c = 0; c < 256; ++c) {
+    bool blank = c == '.' || c == ',' || c == '/' || c == '\\' || c == '-';
+    unsigned char folded = fold ? fold[c] : static_cast<unsigned char>(c);
+    bool alphabet = folded == 0 || inNameAlphabet(folded);
+    uint16_t info = uint16_t(blank ? ' ' : c);
+    if (!alphabet) info |= kOutside;
+    if (blank || c == ' ' || c == 0) info |= kEndsWord;
+    m_charInfo[c] = info;
+  }
+}
+
 cSuspiciousProcessor::cSuspiciousProcessor(const char* dataPath) {
   LoadNameTables(dataPath);
   m_suspect = OpenNameTable(dataPath, kSuspectTable);
+  m_suspectFilter.Build(*m_suspect, nullptr);
+  BuildCharInfo();
 }
 
 void cSuspiciousProcessor::SetCharTables(cCharTables* tables) {
   cProcessor::SetCharTables(tables);
   m_suspect->SetKeyTables(tables);
+  m_suspectFilter.Build(*m_suspect, tables);
+  BuildCharInfo();
 }
 
 uint64_t cSuspiciousProcessor::CheckName(const char* fullName) {
-  // The words of the name with its periods, commas, slashes and hyphens as blanks, worked on in
-  // a copy on the stack (a name field holds at most 4095 characters); the same pass finds a
-  // character outside the name alphabet.
+  // A character outside the name alphabet, and the suspect phrases among the words.
   uint32_t bits = 0;
-  size_t size = std::strlen(fullName) + 1;
+  // The same pass tells whether any word may begin a suspect phrase (most names hold none): a
+  // word's characters are the name's own, those that become blanks end it.
+  bool mayHoldPhrase = false;
+  uint16_t seen = 0;
+  const char* c = fullName;
+  while (true) {
+    // The characters between words, then a word.
+    uint16_t info;
+    while ((info = m_charInfo[static_cast<unsigned char>(*c)]) & kEndsWord) {
+      seen |= info;
+      if (!*c) break;
+      ++c;
+    }
+    if (!*c) break;
+    const char* wordStart = c;
+    while (!((info = m_charInfo[static_cast<unsigned char>(*c)]) & kEndsWord)) {
+      seen |= info;
+      ++c;
+    }
+    mayHoldPhrase = mayHoldPhrase || m_suspectFilter.MayBeginPhrase(wordStart, size_t(c - wordStart));
+  }
+  if (seen & kOutside) bits |= kOutsideAlphabet;
+  if (!mayHoldPhrase) return uint64_t(bits) << 32;
+  size_t size = size_t(c - fullName) + 1;
+  // The words of the name with its periods, commas, slashes and hyphens as blanks, worked on in
+  // a copy on the stack (a name field holds at most 4095 characters).
   char small[4096];
   std::vector<char> large(size > sizeof small ? size : 0);
   char* text = size > sizeof small ? large.data() : small;
-  static const struct CharClasses {
-    bool blank[256], alphabet[256];
-    CharClasses() {
-      for (int c = 0; c < 256; ++c) {
-        blank[c] = c == '.' || c == ',' || c == '/' || c == '\\' || c == '-';
-        alphabet[c] = c == 0 || inNameAlphabet(static_cast<unsigned char>(c));
-      }
-    }
-  } kClasses;
-  const unsigned char* fold = m_pCharTables ? m_pCharTables->m_fold : nullptr;
-  bool outside = false;
-  for (size_t i = 0; i < size; ++i) {
-    unsigned char u = static_cast<unsigned char>(fullName[i]);
-    text[i] = kClasses.blank[u] ? ' ' : char(u);
-    outside |= !kClasses.alphabet[fold ? fold[u] : u];
-  }
-  if (outside) bits |= kOutsideAlphabet;
+  for (size_t i = 0; i < size; ++i) text[i] = char(m_charInfo[static_cast<unsigned char>(fullName[i])]);
   cWordSpans words(text);
   for (size_t i = 0; i < words.Count();) {
-    int length = PhraseAtWord(*m_suspect, words, i);
+    int length = m_suspectFilter.MayBeginPhrase(words.Text(i), words.Length(i)) ? PhraseAtWord(*m_suspect, words, i) : 0;
     if (!length) {
       ++i;
       continue;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "NameKeyFilter.h"
 #include "cNameLookup.h"
 #include "cProcessor.h"
 
@@ -23,6 +24,12 @@ class cSuspiciousProcessor : public cProcessor {
 
  private:
   std::unique_ptr<cNameLookup> m_suspect;
+  cKeyFilter m_suspectFilter;
+  // By character: its form in the words (low byte), whether it is outside the name alphabet
+  // through the character tables' folding, whether it ends a word.
+  enum { kOutside = 0x100, kEndsWord = 0x200 };
+  uint16_t m_charInfo[256];
+  void BuildCharInfo();
 };
 
 }  // namespace proclib

@@ -39,12 +39,16 @@ const uint64_t kConversionFailed = 0x40ULL << 32;
 
 uint64_t widened(int bits) { return uint64_t(int64_t(int32_t(bits))); }
 
-// CopyBounded into a field for the short texts of a parse, copied as they are read rather
-// than measured first.
+// CopyBounded into a field for the texts of a parse: many are empty, the others are measured
+// and copied by the C library's word-wide loops.
 void copyToField(char* field, const char* text) {
-  size_t i = 0;
-  for (; i < size_t(vkNameEngine::kFieldSize) - 1 && text[i]; ++i) field[i] = text[i];
-  field[i] = '\0';
+  if (!text[0]) {
+    field[0] = '\0';
+    return;
+  }
+  size_t length = strnlen(text, size_t(vkNameEngine::kFieldSize) - 1);
+  std::memcpy(field, text, length);
+  field[length] = '\0';
 }
 
 // The database date as YYYY-MM-DD from the forms a date column may hold.
@@ -305,8 +309,16 @@ int vkNameEngine::Parse() {
   bool sharedSuffix = !two || splitType == 1 || splitType == 6;
 
   int gender1 = GenderizePerson(kPrefix, kFirstName, kSuffix, kGender, 1, sharedSuffix);
+  // The gender processor keeps the last person's search; the first person's is kept here when
+  // there is a second.
+  const cWordLookup* firstWords[2] = {&m_gender->GetFirstWordLookup(), nullptr};
   int gender2 = 0;
-  if (two) gender2 = GenderizePerson(kPrefix2, kFirstName2, kSuffix2, kGender2, 2, splitType == 1 || splitType == 6);
+  if (two) {
+    m_firstPersonLookup = m_gender->GetFirstWordLookup();
+    firstWords[0] = &m_firstPersonLookup;
+    gender2 = GenderizePerson(kPrefix2, kFirstName2, kSuffix2, kGender2, 2, splitType == 1 || splitType == 6);
+    firstWords[1] = &m_gender->GetFirstWordLookup();
+  }
   m_nResult |= widened(gender1) | widened(gender2);
 
   static const int kKinds[5] = {cCaseNameProcessor::kPrefixPart, cCaseNameProcessor::kFirstPart,
@@ -314,15 +326,23 @@ int vkNameEngine::Parse() {
                                 cCaseNameProcessor::kSuffixPart};
   for (int person = 0; person < 2; ++person)
     for (int part = 0; part < 5; ++part)
-      if (m_fields[kParts[person][part]][0]) m_caseName->CaseNamePart(m_fields[kParts[person][part]], kKinds[part]);
+      if (m_fields[kParts[person][part]][0])
+        m_caseName->CaseNamePart(m_fields[kParts[person][part]], kKinds[part], firstWords[person]);
 
   char prefix[kFieldSize];
+  static const char kTitles[3][4] = {"Mr.", "Ms.", ""};
   if (m_fields[kPrefix][0])
     copyToField(prefix, m_fields[kPrefix]);
   else
-    copyToField(prefix, m_fields[kGender][0] == 'M' ? "Mr." : (m_fields[kGender][0] == 'F' ? "Ms." : ""));
+    std::memcpy(prefix, kTitles[m_fields[kGender][0] == 'M' ? 0 : (m_fields[kGender][0] == 'F' ? 1 : 2)], 4);
   m_nResult |= widened(m_salutation->Salutate(prefix, m_fields[kFirstName], m_fields[kLastName], m_fields[kSuffix]));
-  copyToField(m_fields[kSalutation], m_salutation->GetSalutation());
+  // Kept within the field by its length (a salutation is made of NUL-terminated texts: it holds
+  // no NUL).
+  const char* salutation = m_salutation->GetSalutation();
+  size_t kept = m_salutation->GetSalutationLength();
+  if (kept > size_t(kFieldSize) - 1) kept = size_t(kFieldSize) - 1;
+  std::memcpy(m_fields[kSalutation], salutation, kept);
+  m_fields[kSalutation][kept] = '\0';
 
   if (m_bEncodingSet)
     for (Field field : {kPrefix, kFirstName, kMiddleName, kLastName, kSuffix, kGender, kPrefix2, kFirstName2,

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "NameRow.h"
 #include "cCharTables.h"
 
 namespace proclib {
@@ -98,6 +99,9 @@ class vkNameEngine {
   int m_nStatus;
 
   proclib::cCharTables m_charTables;
+  // The first person's FirstName search of the given name's first word, for its casing, when
+  // the gender of a second person was asked after it.
+  proclib::cWordLookup m_firstPersonLookup;
   std::unique_ptr<proclib::cCaseNameProcessor> m_caseName;
   std::unique_ptr<proclib::cCaseCompanyProcessor> m_caseCompany;
   std::unique_ptr<proclib::cNameProcessor> m_parser;

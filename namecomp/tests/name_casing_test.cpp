@@ -7,6 +7,8 @@
 
 #include "NameCasing.h"
 #include "NameDataFixture.h"
+#include "NameKeyFilter.h"
+#include "NameRow.h"
 #include "NameTables.h"
 #include "NameText.h"
 #include "cCaseNameProcessor.h"
@@ -109,6 +111,48 @@ TEST_F(NameCasing, SpellingCorrectionKeepsEveryWordOfALongGivenName) {
   EXPECT_STREQ(gender.GetCorrectedFirstName(), "JOHN MARY");
   EXPECT_EQ(gender.Genderize(prefix, "JOHN MARY", suffix), 0);
   EXPECT_STREQ(gender.GetCorrectedFirstName(), "JOHN MARY");
+}
+
+TEST_F(NameCasing, TheKeyFilterRefusesOnlyWordsTheTableCannotFind) {
+  NameDataFixture data;
+  data.tables["Suspect"].rows = {{"OCCUPANT", "V"}, {"ESTATE OF", "S"}, {"INC.", "C"}, {"CO", "C"},
+                                 {"ST. JOHN", "S"}, {"\xC9TAT", "C"}, {"A B C", "V"}};
+  std::string folder = data.write();
+  std::unique_ptr<cNameLookup> table = OpenNameTable(folder.c_str(), kSuspectTable);
+  const char* const words[] = {"OCCUPANT", "occupant", "OCCUPANTS", "ESTATE", "estate", "ESTATES", "OF", "INC",
+                               "INC.", "inc.", "CO", "CO.", "C", "ST.", "ST", "JOHN", "\xC9TAT", "\xE9tat", "A",
+                               "B", "SMITH", "ESTATF", "OCCUPANTX", "X."};
+  cCharTables dropping;  // key tables that drop a character: nothing is refused then
+  dropping.m_translate[static_cast<unsigned char>('X')] = 0;
+  for (cCharTables* keyTables : {static_cast<cCharTables*>(nullptr), &tables, &dropping}) {
+    table->SetKeyTables(keyTables);
+    cKeyFilter filter;
+    filter.Build(*table, keyTables);
+    int refused = 0;
+    for (const char* first : words)
+      for (const char* second : {"", "OF", "JOHN", "B C", "X"}) {
+        std::string text = std::string(first) + (*second ? " " : "") + second;
+        SCOPED_TRACE(text);
+        cWordSpans spans(text.c_str());
+        size_t length = std::strlen(first);
+        bool found = table->Find(first), phrase = PhraseAt(*table, spans, 0) != 0;
+        if (found) EXPECT_TRUE(filter.MayFindWord(first, length));
+        if (phrase) EXPECT_TRUE(filter.MayBeginPhrase(first, length));
+        refused += !filter.MayBeginPhrase(first, length);
+      }
+    if (keyTables == &dropping)
+      EXPECT_EQ(refused, 0);
+    else
+      EXPECT_GT(refused, 0);
+  }
+}
+
+TEST_F(NameCasing, GenericPrefixTextGivesGenericPrefix) {
+  for (const char* text : {"", "M", "MR", "mr", "Mr.", "MR.", "MS", "ms.", "MRS", "Mrs.", "MRS.", "MISS", "miss", "MIS",
+                           "MISS.", "MX", "DR", "MRS,", "MS,", "MR ", "MRSS", "MIS.", "MSS", "DRS", "M.", "MMRS"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(IsGenericPrefixText(text, std::strlen(text)), IsGenericPrefix(text));
+  }
 }
 
 }  // namespace

@@ -446,3 +446,48 @@ TEST_F(NameParser, CopiedScoringWordsOfAnyLengthScoreAlike) {
 }
 
 }  // namespace
+
+namespace {
+
+// A name in inverse order of more words than the parse keeps in place is read as a short one is.
+TEST_F(NameParser, LongInverseNamesKeepEveryWordInItsPart) {
+  start();
+  engine.SetPrimaryNameHint(7);
+  auto repeated = [](const char* words, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += (i ? " " : "") + std::string(words);
+    return text;
+  };
+  std::string many = "VAN SMITH, DR JOHN " + repeated("ANN B", 16) + " JR " + repeated("KLEIN", 4) + " III";
+  parse(many.c_str());
+  expectPerson(0, {"Dr.", "John", (repeated("Ann B", 16) + " " + repeated("Klein", 4)).c_str(), "van Smith", "Jr. III"});
+}
+
+}  // namespace
+
+namespace {
+
+// Separators part words as blanks do, a run of them counts once, and a hyphen binds the words on
+// both sides of it whatever stands between.
+TEST_F(NameParser, SeparatorsAndHyphensPartAndBindWords) {
+  start();
+  engine.SetPrimaryNameHint(1);
+  struct Case {
+    const char* full;
+    Parts expected;
+  } cases[] = {
+      {"  MARY - ANN  SMITH  ", {"", "Mary-Ann", "", "Smith", ""}},
+      {"(MARY)-;ANN SMITH", {"", "Mary-Ann", "", "Smith", ""}},
+      {"MARY -- ANN;;SMITH,,", {"", "Mary--Ann", "", "Smith", ""}},
+      {"MARY-  -ANN   SMITH-", {"", "Mary--Ann", "", "Smith-", ""}},
+      {"::MARY ANN - - SMITH::", {"", "Mary", "", "Ann--Smith", ""}},
+      {"- MARY ANN SMITH -", {"", "-Mary", "Ann", "Smith-", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    parse(c.full);
+    expectPerson(0, c.expected);
+  }
+}
+
+}  // namespace
