@@ -431,7 +431,7 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
   if (withoutNul) {
     KnowRuleForms();
     forEachWordToNul(begin, m_scoringKinds, [&](const char* word, size_t length, bool changes) {
-      words.AddInPlace(word, length, true, changes ? ScoringWords::kRuleFormDiffers : ScoringWords::kRuleFormSame);
+      words.AddInPlace(word, length, changes ? ScoringWords::kRuleFormDiffers : ScoringWords::kRuleFormSame);
     });
   } else {
     forEachWord(begin, end, kWordBreaks, [&](const char* word, size_t length) { words.AddInPlace(word, length); });

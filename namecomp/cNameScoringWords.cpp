@@ -174,12 +174,6 @@ size_t cNameProcessor::ScoringWords::FindFacts(Word& word) {
     if (known.size() == length && (!length || known[0] == text[0]) && std::memcmp(known.data(), text, length) == 0)
       break;
   }
-  // The processor asks its tables of the entry's text up to its first NUL.
-  if (word.keyLength == kKeyUnknown) {
-    size_t key = 0;
-    while (key < length && text[key]) ++key;
-    word.keyLength = uint32_t(key);
-  }
   if (e == count) {
     if (count == cache.size()) cache.emplace_back();
     WordFacts& facts = cache[count];
@@ -211,7 +205,7 @@ void cNameProcessor::ScoringWords::Ask(Word& word, int bit) {
     // As the processor's Ask.
     cNameLookup& table = bit == kInFirst ? *m_processor.m_firstName : bit == kInLast ? *m_processor.m_lastName : SmallTable(bit);
     facts.asked = uint8_t(facts.asked | bit);
-    if (table.Find(facts.word.data(), word.keyLength)) {
+    if (table.Find(facts.word.data(), facts.word.size())) {
       facts.found = uint8_t(facts.found | bit);
       facts.rows[__builtin_ctz(unsigned(bit))] = table.GetCurrentRow();
     }

@@ -36,15 +36,12 @@ class cNameProcessor::ScoringWords {
   // A word made here (copied into the list).
   void Add(const char* text, size_t length) { Make(text, length, true); }
   void Add(std::string_view text) { Make(text.data(), text.size(), true); }
-  // A word of a text that outlives the list, kept where it stands; withoutNul when the caller
-  // knows the text holds no NUL; ruleForm when it knows whether the word's rule table form
-  // differs from it (kRuleFormSame, kRuleFormDiffers).
+  // A word of a text that outlives the list, kept where it stands; ruleForm when the caller
+  // knows whether the word's rule table form differs from it (kRuleFormSame, kRuleFormDiffers).
   enum RuleForm : uint8_t { kRuleFormUnknown, kRuleFormSame, kRuleFormDiffers };
-  void AddInPlace(const char* text, size_t length, bool withoutNul = false, RuleForm ruleForm = kRuleFormUnknown) {
+  void AddInPlace(const char* text, size_t length, RuleForm ruleForm = kRuleFormUnknown) {
     Make(text, length, false);
-    Word& word = *m_items[m_count - 1];
-    if (withoutNul) word.keyLength = uint32_t(length);
-    word.ruleForm = ruleForm;
+    m_items[m_count - 1]->ruleForm = ruleForm;
   }
   RuleForm RuleFormOf(size_t i) const { return m_items[i]->ruleForm; }
   // Word i of the other list, which must outlive this one.
@@ -93,7 +90,6 @@ class cNameProcessor::ScoringWords {
 
  private:
   enum RatioKnown : uint8_t { kRatioNotRead, kRatioMissing, kRatioRead };
-  static constexpr uint32_t kKeyUnknown = ~uint32_t(0);
   struct Word {
     Word(const char* characters, size_t length) : data(characters), size(length) {
       // One letter, alone or with a period (IsInitial).
@@ -111,8 +107,6 @@ class cNameProcessor::ScoringWords {
     int32_t phrase[2] = {-1, -1};  // PhraseAt of the prefix and suffix tables, -1 until asked
     int32_t rows[2] = {-1, -1};    // the word's rows in the given-name and surname tables
     int32_t facts = -1;            // the word's entry in the processor's cache, once asked
-    // The length of the key its tables are asked (its text up to a NUL), kKeyUnknown until found.
-    uint32_t keyLength = kKeyUnknown;
     double ratio = 0;
     char own[24];
     // For the tables' first-character tests, which read a NUL-ended text: its first character.
