@@ -145,18 +145,26 @@ void forEachWord(const char* begin, const char* end, const std::array<bool, 256>
   }
 }
 
-// forEachWord for a text that ends in a NUL and holds no other, by the kinds of m_scoringKinds:
-// the NUL ends the last word and the text, so that a character is read with a single test.
-// onWord learns too whether any of the word's characters changes in the rule form.
+// forEachWord over a std::string's text by the kinds of m_scoringKinds, the NUL that follows
+// the text ending its last word, so that a character is read with a single test (a NUL within
+// the text is a word's character, as forEachWord reads it). onWord learns too whether any of
+// the word's characters changes in the rule form.
 template <typename OnWord>
-void forEachWordToNul(const char* c, const uint8_t* kinds, OnWord onWord) {
+void forEachWordToNul(const char* c, const char* end, const uint8_t* kinds, uint8_t nulKind, OnWord onWord) {
   for (;;) {
     uint8_t kind;
     while ((kind = kinds[static_cast<unsigned char>(*c)]) == 1) ++c;
-    if (kind == 2) return;
+    if (kind == 2) {
+      if (c == end) return;
+      kind = nulKind;
+    }
     const char* start = c;
     uint8_t seen = kind;
-    while (!((kind = kinds[static_cast<unsigned char>(*++c)]) & 3)) seen |= kind;
+    for (;;) {
+      while (!((kind = kinds[static_cast<unsigned char>(*++c)]) & 3)) seen |= kind;
+      if (kind == 1 || c == end) break;
+      seen |= nulKind;
+    }
     onWord(start, size_t(c - start), seen != 0);
   }
 }
@@ -427,15 +435,12 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
   const char* const end = begin + text.size();
   const char* comma = static_cast<const char*>(std::memchr(begin, ',', text.size()));
   ScoringWords words(*this);
-  const bool withoutNul = !std::memchr(begin, '\0', text.size());
-  if (withoutNul) {
-    KnowRuleForms();
-    forEachWordToNul(begin, m_scoringKinds, [&](const char* word, size_t length, bool changes) {
-      words.AddInPlace(word, length, changes ? ScoringWords::kRuleFormDiffers : ScoringWords::kRuleFormSame);
-    });
-  } else {
-    forEachWord(begin, end, kWordBreaks, [&](const char* word, size_t length) { words.AddInPlace(word, length); });
-  }
+  KnowRuleForms();
+  forEachWordToNul(begin, end, m_scoringKinds, m_ruleFormKeeps[0] ? 0 : 4,
+                   [&](const char* word, size_t length, bool changes) {
+                     words.AddInPlace(word, length,
+                                      changes ? ScoringWords::kRuleFormDiffers : ScoringWords::kRuleFormSame);
+                   });
   size_t n = words.Count();
   if (!n) return primaryMask;
   if (words.In(0, kInPrefix)) fire('A', kFull, 60);
