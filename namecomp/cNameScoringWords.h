@@ -2,10 +2,10 @@
 // table's answer for each word asked once and kept by the word's index.
 //
 // The rules ask the same few questions of the same few words dozens of times a name; here a
-// question costs a bit test after its first asking. The answers come through the processor's
-// word cache (FactsOf), so it learns them too and the later steps of the parse find them there;
-// what the cache already knew of a word (other tables, its rows) comes back with the first
-// answer. Only a word that no key of a small table begins as is settled here alone (the table's
+// question costs a bit test after its first asking. The answers go through the processor's
+// word cache, kept as FactsOf keeps it, so it learns them too and the later steps of the parse
+// find them there; what the cache already knew of a word (other tables, its rows) comes back
+// with the first answer, and the word keeps its entry's index for its later questions. Only a word that no key of a small table begins as is settled here alone (the table's
 // Find turns it away at once for them too). The frequency and ratio columns are read from the
 // word's rows in place. A list can hold another list's word itself (AddKnown): what either
 // learns of it, both know. A word's text stays where it stands in the caller's text, or is
