@@ -244,6 +244,27 @@ bool vkNameEngine::FieldToLatin1(Field field) {
   return true;
 }
 
+bool vkNameEngine::FieldsToLatin1(const Field* fields, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (FieldToLatin1(fields[i])) continue;
+    // The caller's fields stay in the caller's encoding: those already converted go back.
+    for (int k = 0; k < i; ++k) FieldFromLatin1(fields[k]);
+    return false;
+  }
+  return true;
+}
+
+void vkNameEngine::ForgetParseOutputs() {
+  // A name that could not be read has no parts, genders or salutation; what an earlier name
+  // left in them must not be taken for this one's.
+  static const Field kOutputs[] = {kPrefix,  kFirstName,  kMiddleName,  kLastName,  kSuffix, kPrefix2,
+                                   kFirstName2, kMiddleName2, kLastName2, kSuffix2, kGender, kGender2,
+                                   kSalutation};
+  for (Field field : kOutputs) m_fields[field][0] = '\0';
+  m_nChange = 0;
+  m_parser->ParseName("");
+}
+
 void vkNameEngine::FieldFromLatin1(Field field) {
   if (!m_bEncodingSet) return;
   std::string source(m_fields[field]);
@@ -294,7 +315,10 @@ int vkNameEngine::Parse() {
     return 0;
   }
   m_nResult = 0;
-  if (!FieldToLatin1(kFullName)) return 0;
+  if (!FieldToLatin1(kFullName)) {
+    ForgetParseOutputs();
+    return 0;
+  }
   m_nChange = 0;
   // A second person's gender from an earlier name must not outlive it.
   m_fields[kGender2][0] = '\0';
@@ -364,8 +388,10 @@ int vkNameEngine::Genderize() {
     const Field* f = kPeople[person];
     if (!m_fields[f[0]][0] && !m_fields[f[1]][0] && !m_fields[f[2]][0]) continue;
     uint64_t kept = m_nResult;
-    for (int i = 0; i < 3; ++i)
-      if (!FieldToLatin1(f[i])) return 0;
+    if (!FieldsToLatin1(f, 3)) {
+      m_fields[f[3]][0] = '\0';
+      return 0;
+    }
     m_nResult = kept;
     int bits = m_gender->Genderize(m_fields[f[0]], m_fields[f[1]], m_fields[f[2]]);
     bool unknown = bits & (cGenderProcessor::kNoUsableFirstName | cGenderProcessor::kUnknownFirstName);
@@ -388,8 +414,11 @@ int vkNameEngine::Salutate() {
     return 0;
   }
   uint64_t kept = m_nResult;
-  for (Field field : {kPrefix, kFirstName, kLastName, kSuffix})
-    if (!FieldToLatin1(field)) return 0;
+  static const Field kInputs[4] = {kPrefix, kFirstName, kLastName, kSuffix};
+  if (!FieldsToLatin1(kInputs, 4)) {
+    m_fields[kSalutation][0] = '\0';
+    return 0;
+  }
   m_nResult = kept & ~kSalutationBits;
   m_nResult |= widened(m_salutation->Salutate(m_fields[kPrefix], m_fields[kFirstName], m_fields[kLastName], m_fields[kSuffix]));
   SetField(kSalutation, m_salutation->GetSalutation());

@@ -78,6 +78,9 @@ class vkNameEngine {
   // Converts a field to Latin-1 in place; false (and the error bit set) when it fails.
   bool FieldToLatin1(Field field);
   void FieldFromLatin1(Field field);
+  // Converts the fields in order; when one fails, those before it are converted back.
+  bool FieldsToLatin1(const Field* fields, int count);
+  void ForgetParseOutputs();
   bool HasSuspectBits() const { return (m_nResult >> 32) & 0xF; }
   int GenderizePerson(Field prefix, Field first, Field suffix, Field gender, int changeBit, bool keepSuffix);
 

@@ -182,6 +182,44 @@ TEST_F(NameEngine, ConvertsInputsAndOutputsThroughTheNamedEncoding) {
   EXPECT_STREQ(engine.GetResults(), "NS01,NS05,NS06");
 }
 
+// A record whose text cannot be converted gets no results of the record before it, and the
+// fields converted before the one that failed are given back in the caller's encoding.
+TEST_F(NameEngine, ANameThatCannotBeConvertedKeepsNothingOfTheNameBefore) {
+  initialise();
+  engine.SetReserved("EncodingType", "UTF-8");
+  parse("MR & MRS JOHN SMITH");
+  ASSERT_STREQ(field(vkNameEngine::kLastName2), "Smith");
+  parse("\xE7\x8E\x8B JOHN");
+  EXPECT_STREQ(engine.GetResults(), "NE08");
+  EXPECT_STREQ(engine.GetStatusCode(), "V");
+  for (vkNameEngine::Field f : {vkNameEngine::kPrefix, vkNameEngine::kFirstName, vkNameEngine::kLastName,
+                                vkNameEngine::kPrefix2, vkNameEngine::kFirstName2, vkNameEngine::kLastName2,
+                                vkNameEngine::kGender, vkNameEngine::kGender2, vkNameEngine::kSalutation})
+    EXPECT_STREQ(field(f), "") << f;
+  EXPECT_STREQ(engine.GetDebugInfo("QuillonSplitType"), "0");
+  EXPECT_STREQ(engine.GetDebugInfo("QuillonPattern"), "");
+
+  const char* accentedTitle = "S\xC3\x91R";
+  struct Call {
+    vkNameEngine::Field output;
+    int (vkNameEngine::*run)();
+  } calls[] = {{vkNameEngine::kGender, &vkNameEngine::Genderize}, {vkNameEngine::kSalutation, &vkNameEngine::Salutate}};
+  for (const Call& call : calls) {
+    SCOPED_TRACE(call.output);
+    engine.ClearProperties();
+    engine.SetField(vkNameEngine::kFirstName, "MARY");
+    engine.SetField(vkNameEngine::kLastName, "SMITH");
+    (engine.*call.run)();
+    ASSERT_STRNE(field(call.output), "");
+    engine.SetField(vkNameEngine::kPrefix, accentedTitle);
+    engine.SetField(vkNameEngine::kFirstName, "\xE7\x8E\x8B");
+    EXPECT_EQ((engine.*call.run)(), 0);
+    EXPECT_STREQ(engine.GetResults(), "NE08");
+    EXPECT_STREQ(field(call.output), "");
+    EXPECT_STREQ(field(vkNameEngine::kPrefix), accentedTitle);
+  }
+}
+
 TEST_F(NameEngine, AConvertedOutputTooLongForItsFieldIsCutOnACharacterBoundary) {
   initialise();
   engine.SetReserved("EncodingType", "UTF-8");
