@@ -160,13 +160,7 @@ void DualWordsOf(const std::string& fullName, std::vector<std::string>& words) {
   words.clear();
   const char* text = fullName.c_str();
   size_t size = strnlen(text, fullName.size());
-  // Room for every word at once: a word starts where a separator or a '&' ends one.
-  size_t room = 0;
-  for (size_t i = 0; i < size; ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    room += !separator[c] && (i == 0 || separator[static_cast<unsigned char>(text[i - 1])] || c == '&' || text[i - 1] == '&');
-  }
-  words.reserve(room);
+  // The list keeps its room from name to name, so it seldom grows here.
   for (size_t i = 0; i < size;) {
     unsigned char c = static_cast<unsigned char>(text[i]);
     if (separator[c]) {

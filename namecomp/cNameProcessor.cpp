@@ -63,8 +63,10 @@ bool isInitial(const char* word, size_t length) {
   return letter && (length == 1 || (length == 2 && word[1] == '.'));
 }
 
-bool sameNoCase(const char* a, size_t length, const char* b) {
-  if (std::strlen(b) != length) return false;
+// b is a literal: its length is known where it is written.
+template <size_t kSize>
+bool sameNoCase(const char* a, size_t length, const char (&b)[kSize]) {
+  if (length != kSize - 1) return false;
   for (size_t i = 0; i < length; ++i) {
     unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
     if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
@@ -79,6 +81,7 @@ bool isConjunction(const char* w, size_t length) {
 }
 
 bool isExcludedSuffix(const char* w, size_t length) {
+  if (length < 2 || length > 3) return false;
   return sameNoCase(w, length, "MS") || sameNoCase(w, length, "MS.") || sameNoCase(w, length, "ED") ||
          sameNoCase(w, length, "MA");
 }
@@ -444,14 +447,15 @@ int cNameProcessor::ParseName(const char* fullName) {
   int result = two ? kTwoPersons : 0;
   // Whether the table holds one of the part's words; the parse has asked of most of them already.
   auto anyWordIn = [&](const std::string& part, int bit) {
-    const char* c = part.c_str();
-    while (*c) {
+    const char* c = part.data();
+    const char* stop = c + part.size();
+    while (c < stop) {
       if (*c == ' ') {
         ++c;
         continue;
       }
-      const char* end = c;
-      while (*end && *end != ' ') ++end;
+      const char* end = static_cast<const char*>(std::memchr(c, ' ', size_t(stop - c)));
+      if (!end) end = stop;
       if (InTable(c, size_t(end - c), bit)) return true;
       c = end;
     }
