@@ -297,16 +297,6 @@ cNameLookup* cNameProcessor::TableOf(int bit) {
   }
 }
 
-namespace {
-
-inline bool sameBytes(const char* a, const char* b, size_t length) {
-  for (size_t i = 0; i < length; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
-}
-
-}  // namespace
-
 void cNameProcessor::ForgetFacts() {
   m_nFacts = 0;
   m_nLastFacts = 0;
@@ -314,7 +304,7 @@ void cNameProcessor::ForgetFacts() {
 
 cNameProcessor::WordFacts& cNameProcessor::FactsOf(const char* w, size_t length, int bit) {
   auto same = [&](const WordFacts& known) {
-    return known.word.size() == length && (!length || known.word[0] == w[0]) && sameBytes(known.word.data(), w, length);
+    return known.word.size() == length && SameBytes(known.word.data(), w, length);
   };
   // The rules ask of one word several times in a row: the word asked last is tried first. A name
   // has few words, so the others are searched in order.
