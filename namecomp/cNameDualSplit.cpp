@@ -185,11 +185,12 @@ bool cNameProcessor::SurelyOnePerson(const std::string& fullName) {
   size_t length = std::min(fullName.size(), size_t(kTextSize - 1));
   if (std::memchr(name, '&', length)) return false;
   // Most names hold no word that begins as some indicator does: PhraseAt finds nothing there.
-  bool mayIndicate = false, afterSeparator = true;
-  for (size_t i = 0; i < length && !mayIndicate; ++i) {
-    bool isSeparator = separator[static_cast<unsigned char>(name[i])];
-    if (!isSeparator && afterSeparator) mayIndicate = m_dualIndicator->MayBeginKey(name + i);
-    afterSeparator = isSeparator;
+  bool mayIndicate = false;
+  for (size_t i = 0; i < length && !mayIndicate;) {
+    while (i < length && separator[static_cast<unsigned char>(name[i])]) ++i;
+    if (i == length) break;
+    mayIndicate = m_dualIndicator->MayBeginKey(name + i);
+    while (i < length && !separator[static_cast<unsigned char>(name[i])]) ++i;
   }
   if (!mayIndicate && !m_bPrefixesJoin) return true;
   char text[kTextSize];
