@@ -304,7 +304,7 @@ void cNameProcessor::ForgetFacts() {
 
 cNameProcessor::WordFacts& cNameProcessor::FactsOf(const char* w, size_t length, int bit) {
   auto same = [&](const WordFacts& known) {
-    return known.word.size() == length && SameBytes(known.word.data(), w, length);
+    return known.length == length && SameBytes(known.Text(), w, length);
   };
   // The rules ask of one word several times in a row: the word asked last is tried first. A name
   // has few words, so the others are searched in order.
@@ -321,7 +321,7 @@ cNameProcessor::WordFacts& cNameProcessor::FactsOf(const char* w, size_t length,
     if (!facts) {
       if (m_nFacts == m_facts.size()) m_facts.emplace_back();
       facts = &m_facts[m_nFacts];
-      facts->word.assign(w, length);
+      facts->SetWord(w, length);
       facts->asked = facts->found = 0;
       std::fill(std::begin(facts->rows), std::end(facts->rows), 0);
       facts->ratioState = kRatioUnknown;
@@ -336,7 +336,7 @@ cNameProcessor::WordFacts& cNameProcessor::FactsOf(const char* w, size_t length,
 void cNameProcessor::Ask(WordFacts& facts, int bit) {
   cNameLookup* table = TableOf(bit);
   facts.asked |= uint8_t(bit);
-  if (table->Find(facts.word.data(), facts.word.size())) {
+  if (table->Find(facts.Text(), facts.length)) {
     facts.found |= uint8_t(bit);
     facts.rows[__builtin_ctz(unsigned(bit))] = table->GetCurrentRow();
   }

@@ -184,7 +184,17 @@ class cNameProcessor : public cProcessor {
 
   enum RatioState : uint8_t { kRatioUnknown, kNoRatio, kHasRatio };
   struct WordFacts {
-    std::string word;
+    // The word, in place when it is as short as nearly every word of a name is.
+    enum { kShortWord = 30 };
+    char shortWord[kShortWord];
+    uint32_t length;
+    std::string longWord;
+    const char* Text() const { return length <= kShortWord ? shortWord : longWord.data(); }
+    void SetWord(const char* w, size_t size) {
+      length = uint32_t(size);
+      if (size <= kShortWord) std::memcpy(shortWord, w, size);
+      else longWord.assign(w, size);
+    }
     uint8_t asked, found;
     int32_t rows[6];  // per table bit, when found
     RatioState ratioState;
@@ -197,7 +207,7 @@ class cNameProcessor : public cProcessor {
     // The word asked last, of a table asked before, is answered here.
     if (m_nLastFacts < m_nFacts) {
       const WordFacts& last = m_facts[m_nLastFacts];
-      if ((last.asked & bit) && last.word.size() == length && SameBytes(last.word.data(), w, length))
+      if ((last.asked & bit) && last.length == length && SameBytes(last.Text(), w, length))
         return (last.found & bit) != 0;
     }
     return (FactsOf(w, length, bit).found & bit) != 0;
