@@ -209,6 +209,7 @@ const bool* cNameProcessor::SeparatorTable(const char* separators) {
   std::fill(std::begin(set.member), std::end(set.member), false);
   for (const char* c = separators; *c; ++c) set.member[static_cast<unsigned char>(*c)] = true;
   set.member[static_cast<unsigned char>(' ')] = true;  // a blank parts words whatever the separators
+  set.member[0] = true;                                // the end of the text ends a word too
   return set.member;
 }
 
@@ -220,6 +221,7 @@ struct cBlankTable {
   explicit cBlankTable(const char* separators) {
     for (const char* c = separators; *c; ++c) member[static_cast<unsigned char>(*c)] = true;
     member[static_cast<unsigned char>(' ')] = true;
+    member[0] = true;
   }
 };
 const bool* nameBlanks() {
@@ -231,18 +233,25 @@ const bool* inverseBlanks() {
   return table.member;
 }
 
-// Normalize on the table of the characters that part words (the separators and the blank).
-// When words is given, it receives the words of the result.
+// Normalize on the table of the characters that part words (the separators and the blank, and
+// the text's closing zero). When words is given, it receives the words of the result.
 void normalizeText(char* text, const bool* blank, cWordRanges* words) {
-  // Read ahead of where the result is written, which never passes it.
+  // Read ahead of where the result is written, which never passes it; until the two part, a
+  // word is already where it belongs.
   const unsigned char* in = reinterpret_cast<const unsigned char*>(text);
   char* out = text;
   const char* word = nullptr;  // where the word being written starts
   while (*in && blank[*in]) ++in;
   while (*in) {
     if (!word) word = out;
-    do *out++ = char(*in++);
-    while (*in && !blank[*in]);
+    if (out == reinterpret_cast<const char*>(in)) {
+      do ++in;
+      while (!blank[*in]);
+      out = text + (in - reinterpret_cast<const unsigned char*>(text));
+    } else {
+      do *out++ = char(*in++);
+      while (!blank[*in]);
+    }
     const unsigned char* next = in;
     while (*next && blank[*next]) ++next;
     if (!*next) break;  // no blank at the end
