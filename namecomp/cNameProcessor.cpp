@@ -19,6 +19,13 @@ using wordranges::phraseAt;
 
 namespace {
 
+// As assign, for a text that is no part of to: the part's room is kept, and appending to an
+// emptied string takes fewer steps than assign's general replace.
+void setText(std::string& to, const char* text, size_t length) {
+  to.clear();
+  to.append(text, length);
+}
+
 const char kNameSeparators[] = "!@#$%^*(),_=+:;<> ";
 const char kInverseSeparators[] = "!@#$%^&*()_=+,:;<>/\\ ";
 
@@ -49,7 +56,7 @@ void appendWord(std::string& text, const char* word, size_t length) {
 void prependWord(std::string& text, const char* word, size_t length) {
   if (!length) return;
   if (text.empty()) {
-    text.assign(word, length);
+    setText(text, word, length);
     return;
   }
   text.insert(0, 1, ' ');
@@ -101,7 +108,7 @@ size_t lengthOf(const cWordRanges& words, size_t i) { return words.Length(i); }
 template <typename WordList>
 size_t takeFirstName(const WordList& words, size_t count, size_t i, std::string* first) {
   if (i >= count) return i;
-  first->assign(textOf(words, i), lengthOf(words, i));
+  setText(*first, textOf(words, i), lengthOf(words, i));
   ++i;
   // "J EDGAR": an initial takes the given name after it; "JOHN AND MARY": a conjunction joins.
   if (isInitial(first->data(), first->size()) && i < count && !isInitial(textOf(words, i), lengthOf(words, i))) {
@@ -419,7 +426,11 @@ int cNameProcessor::ParseName(const char* fullName) {
   // The texts keep their room from name to name.
   std::string& firstText = m_personText[0];
   std::string& secondText = m_personText[1];
-  firstText.assign(fullName, strnlen(fullName, kTextSize - 1));
+  size_t fullLength = strnlen(fullName, kTextSize - 1);
+  if (fullName >= firstText.data() && fullName <= firstText.data() + firstText.size())
+    firstText.assign(fullName, fullLength);  // a text of its own
+  else
+    setText(firstText, fullName, fullLength);
   secondText.clear();
   int mask1 = 0, mask2 = 0;
   bool two = (m_nOptions & kDualDetection) && SplitDualName(firstText, &firstText, &secondText, &mask1, &mask2);
@@ -537,7 +548,7 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
 
   // Last name, with the particles before it.
   --restCount;
-  last.assign(words.Text(rest[restCount]), words.Length(rest[restCount]));
+  setText(last, words.Text(rest[restCount]), words.Length(rest[restCount]));
   while (restCount) {
     const char* w = words.Text(rest[restCount - 1]);
     size_t length = words.Length(rest[restCount - 1]);
