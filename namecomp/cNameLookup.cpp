@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+#include <sys/mman.h>
 
 #include "cCharTables.h"
 
@@ -28,6 +32,9 @@ const unsigned char* const kIdentity = kIdentityTable.data();
 // The key tables of a key map not built yet: no table's key tables are here.
 const char kUnbuiltKeyMapMark = 0;
 const cCharTables* const kUnbuiltKeyMap = reinterpret_cast<const cCharTables*>(&kUnbuiltKeyMapMark);
+
+// The size of a huge page, and the alignment that lets one hold a big index's slots.
+constexpr size_t kHugePage = size_t(2) << 20;
 
 constexpr uint64_t kHighBits = 0x8080808080808080ull;
 
@@ -65,16 +72,46 @@ size_t cKeyIndex::TrimmedLength(const char* key, size_t width) {
   return width;
 }
 
+void cKeyIndex::FreeMemory::operator()(void* memory) const { std::free(memory); }
+
+namespace {
+
+// Zeroed memory of the given size, in huge pages where it fills one or more.
+void* AllocateZeroed(size_t bytes) {
+  void* memory = nullptr;
+  if (bytes >= kHugePage) {
+    memory = std::aligned_alloc(kHugePage, (bytes + kHugePage - 1) / kHugePage * kHugePage);
+    if (memory) madvise(memory, bytes, MADV_HUGEPAGE);  // advice only: small pages serve as well
+  }
+  if (!memory) memory = std::malloc(bytes);
+  if (!memory) throw std::bad_alloc();
+  std::memset(memory, 0, bytes);
+  return memory;
+}
+
+}  // namespace
+
+void cKeyIndex::AllocateSlots(uint32_t count) {
+  m_slots.reset(static_cast<Slot*>(AllocateZeroed(size_t(count) * sizeof(Slot))));
+  m_mask = count - 1;
+}
+
 cKeyIndex::cKeyIndex(const cLookup& table) : m_mask(0) {
   int rows = table.GetRowCount();
   int width = table.GetColumnWidth(1);
   // One empty slot for a table without rows: every probe ends there.
-  m_slots.assign(1, Slot{0, 0, 0});
+  AllocateSlots(1);
   if (rows <= 0 || width <= 0) return;
   uint32_t size = 16;
   while (size < uint32_t(rows) * 2) size *= 2;
-  m_slots.assign(size, Slot{0, 0, 0});
-  m_mask = size - 1;
+  AllocateSlots(size);
+  size_t rowBytes = size_t(rows) * size_t(table.GetRowWidth());
+  if (rowBytes >= kHugePage) {
+    m_rows.reset(static_cast<unsigned char*>(AllocateZeroed(rowBytes)));
+    std::memcpy(m_rows.get(), table.GetRow(0), rowBytes);
+    m_nRowCount = rows;
+    m_nRowWidth = table.GetRowWidth();
+  }
   std::vector<char> padded(size_t(width) + kHashPadding, '\0');
   for (int row = 0; row < rows; ++row) {
     const char* key = reinterpret_cast<const char*>(table.GetRow(row));
@@ -124,6 +161,8 @@ bool cKeyIndex::StartsPhraseAmong(const char* word, size_t length, const unsigne
 cNameLookup::cNameLookup(const cLookup& table, std::shared_ptr<const cKeyIndex> index, std::unique_ptr<cLookup> owned)
     : cLookup(table), m_owned(std::move(owned)), m_index(std::move(index)) {
   if (!m_index) m_index = std::make_shared<cKeyIndex>(table);
+  // The index's copy of a big table's rows lies in huge pages: the view reads it instead.
+  if (const unsigned char* rows = m_index->Rows(m_nRowCount, m_nRowWidth)) m_pRows = const_cast<unsigned char*>(rows);
   if (m_nRowCount > 0 && GetColumnWidth(1) > 0) m_nKeyWidth = size_t(GetColumnWidth(1));
   m_key.assign(m_nKeyWidth + cKeyIndex::kHashPadding, '\0');
   m_pKeyMapTables = kUnbuiltKeyMap;

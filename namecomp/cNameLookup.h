@@ -52,6 +52,11 @@ class cKeyIndex {
     if (length && !(m_phraseStartLengths[upper[static_cast<unsigned char>(word[0])]] & LengthBit(length))) return false;
     return StartsPhraseAmong(word, length, upper);
   }
+  // The copy of the rows of the table of count rows of width bytes that views of it read, or
+  // null (the table's own rows are read).
+  const unsigned char* Rows(int32_t count, int32_t width) const {
+    return count == m_nRowCount && width == m_nRowWidth ? m_rows.get() : nullptr;
+  }
   // Whether some key begins with the character (a blank key begins with a blank).
   bool AnyKeyStartsWith(unsigned char c) const { return m_lengths[c] != 0; }
 
@@ -94,8 +99,18 @@ class cKeyIndex {
     int32_t row;    // row + 1; 0 is empty
     uint32_t length;  // of the row's key without its trailing blanks
   };
-  std::vector<Slot> m_slots;
+  // The big tables' slots and rows are read at random, a cache miss and, in small pages, a
+  // page-table miss nearly every time: they are kept in memory of their own, asked for in huge
+  // pages.
+  struct FreeMemory {
+    void operator()(void* memory) const;
+  };
+  std::unique_ptr<Slot[], FreeMemory> m_slots;
   uint32_t m_mask;
+  void AllocateSlots(uint32_t count);
+  // A copy of a big table's rows (null for a small table), which its views read in its place.
+  std::unique_ptr<unsigned char[], FreeMemory> m_rows;
+  int32_t m_nRowCount = 0, m_nRowWidth = 0;
   std::vector<std::string> m_phraseStarts;  // first words of the keys of several words
   uint64_t m_phraseStartLengths[256] = {};  // their lengths by their first character, as m_lengths
   // By a key's first character, the lengths of the keys without their trailing blanks (bit n

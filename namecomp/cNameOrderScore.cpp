@@ -24,7 +24,7 @@ struct Rule {
 };
 
 // Masks and expected values of the first, middle and last scoring word, then the scores.
-const Rule kRules[] = {
+constexpr Rule kRules[] = {
     {{0x01, 0x00, 0x01}, {0x01, 0x00, 0x01}, 0, 0, kRatioPair},
     {{0x01, 0x00, 0x08}, {0x01, 0x00, 0x08}, 0, 0, kRatioPair},
     {{0x08, 0x00, 0x01}, {0x08, 0x00, 0x01}, 0, 0, kRatioPair},
@@ -79,6 +79,23 @@ const Rule kRules[] = {
     {{0xFF, 0xFF, 0xFF}, {0x1F, 0x39, 0x00}, 15, 0, kNoTest},
 };
 static_assert(sizeof kRules / sizeof kRules[0] == 52, "the order rule table has 52 rows");
+constexpr size_t kRuleCount = sizeof kRules / sizeof kRules[0];
+
+// Each rule's masks and values packed as the three words' bytes of one number, so that a rule
+// is tried with one test.
+struct PackedRule {
+  uint32_t mask, value;
+};
+constexpr std::array<PackedRule, kRuleCount> packRules() {
+  std::array<PackedRule, kRuleCount> packed{};
+  for (size_t r = 0; r < kRuleCount; ++r)
+    for (int k = 0; k < 3; ++k) {
+      packed[r].mask |= uint32_t(kRules[r].mask[k]) << (8 * k);
+      packed[r].value |= uint32_t(kRules[r].value[k]) << (8 * k);
+    }
+  return packed;
+}
+constexpr std::array<PackedRule, kRuleCount> kPackedRules = packRules();
 
 enum { kFull, kInverse, kFirstNames, kLastNames };
 
@@ -128,7 +145,42 @@ void forEachWord(const char* begin, const char* end, const std::array<bool, 256>
   }
 }
 
+// forEachWord over a std::string's text by the kinds of m_scoringKinds, the NUL that follows
+// the text ending its last word, so that a character is read with a single test (a NUL within
+// the text is a word's character, as forEachWord reads it). onWord learns too whether any of
+// the word's characters changes in the rule form.
+template <typename OnWord>
+void forEachWordToNul(const char* c, const char* end, const uint8_t* kinds, uint8_t nulKind, OnWord onWord) {
+  for (;;) {
+    uint8_t kind;
+    while ((kind = kinds[static_cast<unsigned char>(*c)]) == 1) ++c;
+    if (kind == 2) {
+      if (c == end) return;
+      kind = nulKind;
+    }
+    const char* start = c;
+    uint8_t seen = kind;
+    for (;;) {
+      while (!((kind = kinds[static_cast<unsigned char>(*++c)]) & 3)) seen |= kind;
+      if (kind == 1 || c == end) break;
+      seen |= nulKind;
+    }
+    onWord(start, size_t(c - start), seen != 0);
+  }
+}
+
 }  // namespace
+
+// The rule table's form of a word that has small letters or apostrophes: apart, so that the
+// common word goes along without the work.
+__attribute__((noinline)) void cNameProcessor::AddRuleForm(ScoringWords* to, std::string_view word,
+                                                           const unsigned char* upper) {
+  std::string form;
+  form.reserve(word.size());
+  for (char c : word)
+    if (c != '\'') form += char(upper[static_cast<unsigned char>(c)]);
+  to->Add(form);
+}
 
 const std::string& cNameProcessor::GetMessage() const {
   if (m_messageKind == kNoMessage) return m_message;
@@ -161,27 +213,34 @@ int cNameProcessor::Decide(const Scores& scores, int primaryMask) const {
   return best;
 }
 
+void cNameProcessor::KnowRuleForms() {
+  if (m_bRuleFormKnown && m_pRuleFormTables == m_pCharTables) return;
+  const unsigned char* upper = m_pCharTables ? m_pCharTables->m_upper : kAsciiUpper.data();
+  for (int c = 0; c < 256; ++c) {
+    m_ruleFormKeeps[c] = c != '\'' && upper[c] == c;
+    m_scoringKinds[c] = c == 0 ? 2 : kWordBreaks[size_t(c)] ? 1 : m_ruleFormKeeps[c] ? 0 : 4;
+  }
+  m_pRuleFormTables = m_pCharTables;
+  m_bRuleFormKnown = true;
+}
+
 void cNameProcessor::AddRuleWord(ScoringWords* to, ScoringWords& from, size_t i) {
   // The rule table compares capitals without apostrophes; most words are that already, and
   // then the word itself goes along with what is known of it.
   const unsigned char* upper = m_pCharTables ? m_pCharTables->m_upper : kAsciiUpper.data();
-  if (!m_bRuleFormKnown || m_pRuleFormTables != m_pCharTables) {
-    for (int c = 0; c < 256; ++c) m_ruleFormKeeps[c] = c != '\'' && upper[c] == c;
-    m_pRuleFormTables = m_pCharTables;
-    m_bRuleFormKnown = true;
-  }
+  KnowRuleForms();
   std::string_view word = from.Text(i);
-  size_t same = 0;
-  while (same < word.size() && m_ruleFormKeeps[static_cast<unsigned char>(word[same])]) ++same;
-  if (same == word.size()) {
+  ScoringWords::RuleForm form = from.RuleFormOf(i);
+  if (form == ScoringWords::kRuleFormUnknown) {
+    size_t same = 0;
+    while (same < word.size() && m_ruleFormKeeps[static_cast<unsigned char>(word[same])]) ++same;
+    form = same == word.size() ? ScoringWords::kRuleFormSame : ScoringWords::kRuleFormDiffers;
+  }
+  if (form == ScoringWords::kRuleFormSame) {
     to->AddKnown(from, i);
     return;
   }
-  std::string form;
-  form.reserve(word.size());
-  for (char c : word)
-    if (c != '\'') form += char(upper[static_cast<unsigned char>(c)]);
-  to->Add(form);
+  AddRuleForm(to, word, upper);
 }
 
 bool cNameProcessor::RunTest(int test, ScoringWords& words, int mask, Scores* scores, bool* keepGoing) {
@@ -290,21 +349,30 @@ void cNameProcessor::ApplyRuleTable(ScoringWords& source, int mask, Scores* scor
   size_t count = source.Count();
   bool joins = false;
   for (size_t i = 0; count >= 3 && i + 1 < count && !joins; ++i) joins = source.In(i, kInLNPrefix);
+  if (joins)
+    ApplyRuleTableJoined(source, mask, scores);
+  else
+    ScoreRuleWords(source, mask, scores);
+}
+
+void cNameProcessor::ApplyRuleTableJoined(ScoringWords& source, int mask, Scores* scores) {
+  size_t count = source.Count();
   ScoringWords joined(*this);
-  if (joins) {
-    for (size_t i = 0; i < count; ++i) {
-      if (i + 1 < count && source.In(i, kInLNPrefix)) {
-        std::string pair(source.Text(i));
-        pair += ' ';
-        pair += source.Text(i + 1);
-        joined.Add(pair);
-        ++i;
-        continue;
-      }
-      joined.AddKnown(source, i);
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 1 < count && source.In(i, kInLNPrefix)) {
+      std::string pair(source.Text(i));
+      pair += ' ';
+      pair += source.Text(i + 1);
+      joined.Add(pair);
+      ++i;
+      continue;
     }
+    joined.AddKnown(source, i);
   }
-  ScoringWords& words = joins ? joined : source;
+  ScoreRuleWords(joined, mask, scores);
+}
+
+void cNameProcessor::ScoreRuleWords(ScoringWords& words, int mask, Scores* scores) {
   if (words.Count() < 2) return;
   size_t m = words.Count();
   int shortValues[16] = {};
@@ -331,10 +399,10 @@ void cNameProcessor::ApplyRuleTable(ScoringWords& source, int mask, Scores* scor
   m_bitmap[1] = uint8_t(middle);
   m_bitmap[2] = uint8_t(value[m - 1]);
 
-  for (const Rule& rule : kRules) {
-    bool fires = true;
-    for (int k = 0; k < 3; ++k) fires = fires && (m_bitmap[k] & rule.mask[k]) == rule.value[k];
-    if (!fires) continue;
+  const uint32_t bitmap = uint32_t(m_bitmap[0]) | uint32_t(m_bitmap[1]) << 8 | uint32_t(m_bitmap[2]) << 16;
+  for (size_t r = 0; r < kRuleCount; ++r) {
+    if ((bitmap & kPackedRules[r].mask) != kPackedRules[r].value) continue;
+    const Rule& rule = kRules[r];
     if (rule.test != kNoTest) {
       if (m_bScoringDone) continue;
       bool keepGoing = false;
@@ -367,7 +435,12 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
   const char* const end = begin + text.size();
   const char* comma = static_cast<const char*>(std::memchr(begin, ',', text.size()));
   ScoringWords words(*this);
-  forEachWord(begin, end, kWordBreaks, [&](const char* word, size_t length) { words.AddInPlace(word, length); });
+  KnowRuleForms();
+  forEachWordToNul(begin, end, m_scoringKinds, m_ruleFormKeeps[0] ? 0 : 4,
+                   [&](const char* word, size_t length, bool changes) {
+                     words.AddInPlace(word, length,
+                                      changes ? ScoringWords::kRuleFormDiffers : ScoringWords::kRuleFormSame);
+                   });
   size_t n = words.Count();
   if (!n) return primaryMask;
   if (words.In(0, kInPrefix)) fire('A', kFull, 60);

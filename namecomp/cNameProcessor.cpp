@@ -320,7 +320,7 @@ void cNameProcessor::ForgetFacts() {
 
 cNameProcessor::WordFacts& cNameProcessor::FactsOf(const char* w, size_t length, int bit) {
   auto same = [&](const WordFacts& known) {
-    return known.length == length && SameBytes(known.Text(), w, length);
+    return known.word.size() == length && SameBytes(known.word.data(), w, length);
   };
   // The rules ask of one word several times in a row: the word asked last is tried first. A name
   // has few words, so the others are searched in order.
@@ -337,7 +337,13 @@ cNameProcessor::WordFacts& cNameProcessor::FactsOf(const char* w, size_t length,
     if (!facts) {
       if (m_nFacts == m_facts.size()) m_facts.emplace_back();
       facts = &m_facts[m_nFacts];
-      facts->SetWord(w, length);
+      // The entry keeps its string's room from name to name: most words fit in what it held.
+      if (length <= facts->word.size()) {
+        facts->word.resize(length);
+        if (length) std::memcpy(&facts->word[0], w, length);
+      } else {
+        facts->word.assign(w, length);
+      }
       facts->asked = facts->found = 0;
       std::fill(std::begin(facts->rows), std::end(facts->rows), 0);
       facts->ratioState = kRatioUnknown;
@@ -352,7 +358,7 @@ cNameProcessor::WordFacts& cNameProcessor::FactsOf(const char* w, size_t length,
 void cNameProcessor::Ask(WordFacts& facts, int bit) {
   cNameLookup* table = TableOf(bit);
   facts.asked |= uint8_t(bit);
-  if (table->Find(facts.Text(), facts.length)) {
+  if (table->Find(facts.word.data(), facts.word.size())) {
     facts.found |= uint8_t(bit);
     facts.rows[__builtin_ctz(unsigned(bit))] = table->GetCurrentRow();
   }

@@ -125,15 +125,25 @@ class cNameProcessor : public cProcessor {
   class ScoringWords;
   int Decide(const Scores& scores, int primaryMask) const;
   void ApplyRuleTable(ScoringWords& words, int mask, Scores* scores);
+  // ApplyRuleTable of words where a surname particle joins the word after it.
+  void ApplyRuleTableJoined(ScoringWords& words, int mask, Scores* scores);
+  // The rule table over the words as they are.
+  void ScoreRuleWords(ScoringWords& words, int mask, Scores* scores);
   bool RunTest(int test, ScoringWords& words, int mask, Scores* scores, bool* keepGoing);
   int ScoreDualOrder(const Words& words);
   // Word i of from, in capitals and without apostrophes, as the rule table reads it.
   void AddRuleWord(ScoringWords* to, ScoringWords& from, size_t i);
+  // AddRuleWord of a word that changes: its capitals without apostrophes, copied into to.
+  static void AddRuleForm(ScoringWords* to, std::string_view word, const unsigned char* upper);
   // Which characters the rule table reads as they stand (capitals other than the apostrophe),
   // for the character tables m_pRuleFormTables.
   bool m_ruleFormKeeps[256];
   const cCharTables* m_pRuleFormTables = nullptr;
   bool m_bRuleFormKnown = false;
+  // And the kinds of characters the order scoring parts a text's words with: 0 for a word's
+  // character kept in the rule form, 4 for one changed there, 1 for a break, 2 for the NUL.
+  uint8_t m_scoringKinds[256];
+  void KnowRuleForms();
   // Where the frequency and ratio columns lie in the rows of the given-name and surname tables,
   // found at the first scoring (a table's layout never changes once it is open).
   struct ScoringColumn {
@@ -184,17 +194,7 @@ class cNameProcessor : public cProcessor {
 
   enum RatioState : uint8_t { kRatioUnknown, kNoRatio, kHasRatio };
   struct WordFacts {
-    // The word, in place when it is as short as nearly every word of a name is.
-    enum { kShortWord = 30 };
-    char shortWord[kShortWord];
-    uint32_t length;
-    std::string longWord;
-    const char* Text() const { return length <= kShortWord ? shortWord : longWord.data(); }
-    void SetWord(const char* w, size_t size) {
-      length = uint32_t(size);
-      if (size <= kShortWord) std::memcpy(shortWord, w, size);
-      else longWord.assign(w, size);
-    }
+    std::string word;
     uint8_t asked, found;
     int32_t rows[6];  // per table bit, when found
     RatioState ratioState;
@@ -207,7 +207,7 @@ class cNameProcessor : public cProcessor {
     // The word asked last, of a table asked before, is answered here.
     if (m_nLastFacts < m_nFacts) {
       const WordFacts& last = m_facts[m_nLastFacts];
-      if ((last.asked & bit) && last.length == length && SameBytes(last.Text(), w, length))
+      if ((last.asked & bit) && last.word.size() == length && SameBytes(last.word.data(), w, length))
         return (last.found & bit) != 0;
     }
     return (FactsOf(w, length, bit).found & bit) != 0;

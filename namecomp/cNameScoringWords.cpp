@@ -93,6 +93,9 @@ double readDecimal(const char* text, size_t length) {
 inline __attribute__((always_inline)) bool plainColumnNumber(const char* c, size_t width, int64_t* digits,
                                                              int* decimals, bool* empty) {
   const char* const end = c + width;
+  // Numbers stand right-aligned in their columns: the blanks before them go eight at a time.
+  constexpr uint64_t kBlanks = 0x2020202020202020ull;
+  for (uint64_t chunk; end - c >= 8 && (std::memcpy(&chunk, c, 8), chunk == kBlanks);) c += 8;
   while (c < end && *c == ' ') ++c;
   int64_t value = 0;
   const char* start = c;
@@ -160,11 +163,53 @@ void cNameProcessor::ScoringWords::FindColumns() {
   m_processor.m_bScoringColumnsKnown = true;
 }
 
+size_t cNameProcessor::ScoringWords::FindFacts(Word& word) {
+  std::vector<WordFacts>& cache = m_processor.m_facts;
+  // As FactsOf: each text has one entry, so the order of the search does not matter.
+  const char* text = word.data;
+  size_t length = word.size;
+  size_t count = m_processor.m_nFacts, e = 0;
+  for (; e < count; ++e) {
+    const std::string& known = cache[e].word;
+    if (known.size() == length && (!length || known[0] == text[0]) && std::memcmp(known.data(), text, length) == 0)
+      break;
+  }
+  if (e == count) {
+    if (count == cache.size()) cache.emplace_back();
+    WordFacts& facts = cache[count];
+    // The entry keeps its string's room from name to name: most words fit in what it held.
+    if (length <= facts.word.size()) {
+      facts.word.resize(length);
+      if (length) std::memcpy(&facts.word[0], text, length);
+    } else {
+      facts.word.assign(text, length);
+    }
+    facts.asked = facts.found = 0;
+    std::fill(std::begin(facts.rows), std::end(facts.rows), 0);
+    facts.ratioState = kRatioUnknown;
+    facts.ratio = 0.0;
+    m_processor.m_nFacts = count + 1;
+  }
+  word.facts = int32_t(e);
+  return e;
+}
+
 void cNameProcessor::ScoringWords::Ask(Word& word, int bit) {
   word.asked = uint8_t(word.asked | bit);
   // What the processor's cache knows of the word comes along: the other tables it was asked of
   // already, and the word's rows in the two big tables for the frequency and ratio columns.
-  const WordFacts& facts = m_processor.FactsOf(word.data, word.size, bit);
+  size_t entry = word.facts >= 0 ? size_t(word.facts) : FindFacts(word);
+  m_processor.m_nLastFacts = entry;
+  WordFacts& facts = m_processor.m_facts[entry];
+  if (!(facts.asked & bit)) {
+    // As the processor's Ask.
+    cNameLookup& table = bit == kInFirst ? *m_processor.m_firstName : bit == kInLast ? *m_processor.m_lastName : SmallTable(bit);
+    facts.asked = uint8_t(facts.asked | bit);
+    if (table.Find(facts.word.data(), facts.word.size())) {
+      facts.found = uint8_t(facts.found | bit);
+      facts.rows[__builtin_ctz(unsigned(bit))] = table.GetCurrentRow();
+    }
+  }
   word.asked = uint8_t(word.asked | facts.asked);
   word.found = uint8_t(word.found | facts.found);
   if (facts.found & kInFirst) word.rows[0] = facts.rows[__builtin_ctz(unsigned(kInFirst))];
@@ -172,44 +217,42 @@ void cNameProcessor::ScoringWords::Ask(Word& word, int bit) {
 }
 
 int cNameProcessor::ScoringWords::LongestPhrase(int bit, size_t i) {
-  int32_t& known = m_items[i]->phrase[bit == kInSuffix ? 1 : 0];
   cNameLookup& table = bit == kInSuffix ? *m_processor.m_suffix : *m_processor.m_prefix;
-  // As PhraseAt over a list of words, with the one-word phrase asked through In (which finds
-  // nothing either where no key begins as the word does): the longest run that fits the key
-  // column first, then one word shorter at a time.
-  auto longestPhrase = [&]() -> int {
-    int longest = std::max(1, int(table.GetKeyWordMaximum()));
-    int k = std::min(longest, int(m_count - i));
-    if (k == 1) return In(i, bit) ? 1 : 0;
-    std::string_view start = Text(i);
-    if (!table.MayBeginKey(m_items[i]->Start())) return 0;
-    if (!table.MayStartPhrase(start.data(), start.size())) return In(i, bit) ? 1 : 0;
-    size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
-    size_t fits = 0, length = 0;
-    for (size_t n = 0; n < size_t(k); ++n) {
-      size_t next = length + (n ? 1 : 0) + Text(i + n).size();
-      if (next > width) break;
-      length = next;
-      ++fits;
-    }
-    if (!fits) return 0;
-    cScoringBuffer buffer(length + 1);
-    char* phrase = buffer.data();
-    size_t used = 0;
-    for (size_t n = 0; n < fits; ++n) {
-      if (n) phrase[used++] = ' ';
-      std::memcpy(phrase + used, Text(i + n).data(), Text(i + n).size());
-      used += Text(i + n).size();
-    }
-    for (size_t n = fits; n > 1; --n) {
-      phrase[used] = '\0';
-      if (table.Find(phrase)) return int(n);
-      used -= Text(i + n - 1).size() + 1;
-    }
-    return In(i, bit) ? 1 : 0;
-  };
-  known = longestPhrase();
-  return known;
+  // As PhraseAt over a list of words, with the one-word phrase asked through In: the longest run
+  // that fits the key column first, then one word shorter at a time.
+  int longest = std::max(1, int(table.GetKeyWordMaximum()));
+  int k = std::min(longest, int(m_count - i));
+  if (k > 1 && table.MayStartPhrase(m_items[i]->data, m_items[i]->size)) {
+    int words = LongestPhraseOfWords(table, i, size_t(k));
+    if (words) return std::max(words, 0);
+  }
+  return In(i, bit) ? 1 : 0;
+}
+
+int cNameProcessor::ScoringWords::LongestPhraseOfWords(cNameLookup& table, size_t i, size_t words) {
+  size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
+  size_t fits = 0, length = 0;
+  for (size_t n = 0; n < words; ++n) {
+    size_t next = length + (n ? 1 : 0) + Text(i + n).size();
+    if (next > width) break;
+    length = next;
+    ++fits;
+  }
+  if (!fits) return -1;  // not even the word itself fits the key column
+  cScoringBuffer buffer(length + 1);
+  char* phrase = buffer.data();
+  size_t used = 0;
+  for (size_t n = 0; n < fits; ++n) {
+    if (n) phrase[used++] = ' ';
+    std::memcpy(phrase + used, Text(i + n).data(), Text(i + n).size());
+    used += Text(i + n).size();
+  }
+  for (size_t n = fits; n > 1; --n) {
+    phrase[used] = '\0';
+    if (table.Find(phrase)) return int(n);
+    used -= Text(i + n - 1).size() + 1;
+  }
+  return 0;
 }
 
 void cNameProcessor::ScoringWords::ReadRatio(size_t i) {

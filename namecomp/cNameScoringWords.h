@@ -2,10 +2,10 @@
 // table's answer for each word asked once and kept by the word's index.
 //
 // The rules ask the same few questions of the same few words dozens of times a name; here a
-// question costs a bit test after its first asking. The answers come through the processor's
-// word cache (FactsOf), so it learns them too and the later steps of the parse find them there;
-// what the cache already knew of a word (other tables, its rows) comes back with the first
-// answer. Only a word that no key of a small table begins as is settled here alone (the table's
+// question costs a bit test after its first asking. The answers go through the processor's
+// word cache, kept as FactsOf keeps it, so it learns them too and the later steps of the parse
+// find them there; what the cache already knew of a word (other tables, its rows) comes back
+// with the first answer, and the word keeps its entry's index for its later questions. Only a word that no key of a small table begins as is settled here alone (the table's
 // Find turns it away at once for them too). The frequency and ratio columns are read from the
 // word's rows in place. A list can hold another list's word itself (AddKnown): what either
 // learns of it, both know. A word's text stays where it stands in the caller's text, or is
@@ -36,8 +36,14 @@ class cNameProcessor::ScoringWords {
   // A word made here (copied into the list).
   void Add(const char* text, size_t length) { Make(text, length, true); }
   void Add(std::string_view text) { Make(text.data(), text.size(), true); }
-  // A word of a text that outlives the list, kept where it stands.
-  void AddInPlace(const char* text, size_t length) { Make(text, length, false); }
+  // A word of a text that outlives the list, kept where it stands; ruleForm when the caller
+  // knows whether the word's rule table form differs from it (kRuleFormSame, kRuleFormDiffers).
+  enum RuleForm : uint8_t { kRuleFormUnknown, kRuleFormSame, kRuleFormDiffers };
+  void AddInPlace(const char* text, size_t length, RuleForm ruleForm = kRuleFormUnknown) {
+    Make(text, length, false);
+    m_items[m_count - 1]->ruleForm = ruleForm;
+  }
+  RuleForm RuleFormOf(size_t i) const { return m_items[i]->ruleForm; }
   // Word i of the other list, which must outlive this one.
   void AddKnown(const ScoringWords& other, size_t i) { Push(other.m_items[i]); }
 
@@ -59,8 +65,12 @@ class cNameProcessor::ScoringWords {
   // PhraseAt over these words, for the prefix or the suffix table.
   int PhraseAt(int bit, size_t i) {
     if (i >= m_count) return 0;
-    int32_t known = m_items[i]->phrase[bit == kInSuffix ? 1 : 0];
-    return known >= 0 ? known : LongestPhrase(bit, i);
+    Word& word = *m_items[i];
+    int32_t& known = word.phrase[bit == kInSuffix ? 1 : 0];
+    if (known >= 0) return known;
+    // No phrase begins with a word no key begins as (nor is the word itself one).
+    if (!SmallTable(bit).MayBeginKey(word.Start())) return known = 0;
+    return known = LongestPhrase(bit, i);
   }
   // The word's LNFNRatio, read as the processor's Ratio reads it; false when it has none.
   bool Ratio(size_t i, double* ratio) {
@@ -93,8 +103,10 @@ class cNameProcessor::ScoringWords {
     uint8_t asked = 0, found = 0;  // table bits
     bool initial;
     RatioKnown ratioKnown = kRatioNotRead;
+    RuleForm ruleForm = kRuleFormUnknown;
     int32_t phrase[2] = {-1, -1};  // PhraseAt of the prefix and suffix tables, -1 until asked
     int32_t rows[2] = {-1, -1};    // the word's rows in the given-name and surname tables
+    int32_t facts = -1;            // the word's entry in the processor's cache, once asked
     double ratio = 0;
     char own[24];
     // For the tables' first-character tests, which read a NUL-ended text: its first character.
@@ -118,6 +130,9 @@ class cNameProcessor::ScoringWords {
   void MakeElsewhere(const char* text, size_t length, bool copy);
   // Asks the processor's cache (the word's first character may begin a key of the table).
   void Ask(Word& word, int bit);
+  // The index of the word's entry in the processor's cache, as FactsOf finds or makes it; the
+  // word keeps it, and its later questions go to the entry at once.
+  size_t FindFacts(Word& word);
   // Where a frequency or ratio column of the table's row begins, and its width.
   enum { kFirstFrequency, kFirstRatio, kLastFrequency, kLastRatio };
   const char* ColumnStart(const cLookup& table, int which, int32_t row, size_t* width) {
@@ -136,7 +151,11 @@ class cNameProcessor::ScoringWords {
       default: return *m_processor.m_dualIndicator;
     }
   }
+  // PhraseAt of a word a key of the table may begin as.
   int LongestPhrase(int bit, size_t i);
+  // The longest phrase of two words or more at word i, of at most words words: 0 when there is
+  // none, -1 when not even word i fits the table's key column.
+  int LongestPhraseOfWords(cNameLookup& table, size_t i, size_t words);
   void ReadRatio(size_t i);
   void Push(Word* word) {
     if (m_count < kInlineWords)

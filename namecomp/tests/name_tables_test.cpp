@@ -169,6 +169,34 @@ TEST(NameTables, TheKeyIndexFindsWhatBisectionFinds) {
   }
 }
 
+// A table of rows filling more than a huge page is read by its views from the index's own copy
+// of the rows: the keys short and long and the columns read are the table's.
+TEST(NameTables, ViewsOfABigTableReadWhatTheTableHolds) {
+  NameDataFixture data;
+  NameTableRows& big = data.tables["Big"];
+  big.columns = "Name CHAR(12), Value CHAR(2000)";
+  for (int i = 0; i < 1100; ++i) {
+    std::string key = (i % 2 ? "LONGNAME" : "N") + std::to_string(i);
+    big.rows.push_back({key, std::string(size_t(i % 1900), 'x') + std::to_string(i)});
+  }
+  std::string folder = data.write();
+  cDatabaseLookup table = load(folder, "Big");
+  ASSERT_GE(size_t(table.GetRowCount()) * size_t(table.GetRowWidth()), size_t(2) << 20);
+  auto index = std::make_shared<const cKeyIndex>(table);
+  cNameLookup first(table, index), second(table, index);
+  cLookup bisection(table);
+  for (int i = 0; i < 1100; i += 7) {
+    std::string key = (i % 2 ? "longname" : "n") + std::to_string(i);
+    SCOPED_TRACE(key);
+    std::string expected = column(bisection, key.c_str(), 2);
+    ASSERT_NE(expected, "<missing>");
+    EXPECT_EQ(column(first, key.c_str(), 2), expected);
+    EXPECT_EQ(column(second, key.c_str(), 2), expected);
+    EXPECT_EQ(first.GetCurrentRow(), bisection.GetCurrentRow());
+  }
+  EXPECT_FALSE(first.Find("LONGNAME2"));
+}
+
 // The same through character tables whose translation drops a character, with keys that end in
 // blanks or hold a dropped character.
 TEST(NameTables, TheKeyIndexFindsWhatBisectionFindsThroughKeyTables) {
