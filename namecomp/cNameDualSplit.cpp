@@ -160,13 +160,7 @@ void DualWordsOf(const std::string& fullName, std::vector<std::string>& words) {
   words.clear();
   const char* text = fullName.c_str();
   size_t size = strnlen(text, fullName.size());
-  // Room for every word at once: a word starts where a separator or a '&' ends one.
-  size_t room = 0;
-  for (size_t i = 0; i < size; ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    room += !separator[c] && (i == 0 || separator[static_cast<unsigned char>(text[i - 1])] || c == '&' || text[i - 1] == '&');
-  }
-  words.reserve(room);
+  // The list keeps its room from name to name, so it seldom grows here.
   for (size_t i = 0; i < size;) {
     unsigned char c = static_cast<unsigned char>(text[i]);
     if (separator[c]) {
@@ -191,11 +185,12 @@ bool cNameProcessor::SurelyOnePerson(const std::string& fullName) {
   size_t length = std::min(fullName.size(), size_t(kTextSize - 1));
   if (std::memchr(name, '&', length)) return false;
   // Most names hold no word that begins as some indicator does: PhraseAt finds nothing there.
-  bool mayIndicate = false, afterSeparator = true;
-  for (size_t i = 0; i < length && !mayIndicate; ++i) {
-    bool isSeparator = separator[static_cast<unsigned char>(name[i])];
-    if (!isSeparator && afterSeparator) mayIndicate = m_dualIndicator->MayBeginKey(name + i);
-    afterSeparator = isSeparator;
+  bool mayIndicate = false;
+  for (size_t i = 0; i < length && !mayIndicate;) {
+    while (i < length && separator[static_cast<unsigned char>(name[i])]) ++i;
+    if (i == length) break;
+    mayIndicate = m_dualIndicator->MayBeginKey(name + i);
+    while (i < length && !separator[static_cast<unsigned char>(name[i])]) ++i;
   }
   if (!mayIndicate && !m_bPrefixesJoin) return true;
   char text[kTextSize];

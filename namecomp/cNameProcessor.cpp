@@ -19,6 +19,13 @@ using wordranges::phraseAt;
 
 namespace {
 
+// As assign, for a text that is no part of to: the part's room is kept, and appending to an
+// emptied string takes fewer steps than assign's general replace.
+void setText(std::string& to, const char* text, size_t length) {
+  to.clear();
+  to.append(text, length);
+}
+
 const char kNameSeparators[] = "!@#$%^*(),_=+:;<> ";
 const char kInverseSeparators[] = "!@#$%^&*()_=+,:;<>/\\ ";
 
@@ -49,7 +56,7 @@ void appendWord(std::string& text, const char* word, size_t length) {
 void prependWord(std::string& text, const char* word, size_t length) {
   if (!length) return;
   if (text.empty()) {
-    text.assign(word, length);
+    setText(text, word, length);
     return;
   }
   text.insert(0, 1, ' ');
@@ -63,8 +70,10 @@ bool isInitial(const char* word, size_t length) {
   return letter && (length == 1 || (length == 2 && word[1] == '.'));
 }
 
-bool sameNoCase(const char* a, size_t length, const char* b) {
-  if (std::strlen(b) != length) return false;
+// b is a literal: its length is known where it is written.
+template <size_t kSize>
+bool sameNoCase(const char* a, size_t length, const char (&b)[kSize]) {
+  if (length != kSize - 1) return false;
   for (size_t i = 0; i < length; ++i) {
     unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
     if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
@@ -79,6 +88,7 @@ bool isConjunction(const char* w, size_t length) {
 }
 
 bool isExcludedSuffix(const char* w, size_t length) {
+  if (length < 2 || length > 3) return false;
   return sameNoCase(w, length, "MS") || sameNoCase(w, length, "MS.") || sameNoCase(w, length, "ED") ||
          sameNoCase(w, length, "MA");
 }
@@ -98,7 +108,7 @@ size_t lengthOf(const cWordRanges& words, size_t i) { return words.Length(i); }
 template <typename WordList>
 size_t takeFirstName(const WordList& words, size_t count, size_t i, std::string* first) {
   if (i >= count) return i;
-  first->assign(textOf(words, i), lengthOf(words, i));
+  setText(*first, textOf(words, i), lengthOf(words, i));
   ++i;
   // "J EDGAR": an initial takes the given name after it; "JOHN AND MARY": a conjunction joins.
   if (isInitial(first->data(), first->size()) && i < count && !isInitial(textOf(words, i), lengthOf(words, i))) {
@@ -206,6 +216,7 @@ const bool* cNameProcessor::SeparatorTable(const char* separators) {
   std::fill(std::begin(set.member), std::end(set.member), false);
   for (const char* c = separators; *c; ++c) set.member[static_cast<unsigned char>(*c)] = true;
   set.member[static_cast<unsigned char>(' ')] = true;  // a blank parts words whatever the separators
+  set.member[0] = true;                                // the end of the text ends a word too
   return set.member;
 }
 
@@ -217,6 +228,7 @@ struct cBlankTable {
   explicit cBlankTable(const char* separators) {
     for (const char* c = separators; *c; ++c) member[static_cast<unsigned char>(*c)] = true;
     member[static_cast<unsigned char>(' ')] = true;
+    member[0] = true;
   }
 };
 const bool* nameBlanks() {
@@ -228,18 +240,25 @@ const bool* inverseBlanks() {
   return table.member;
 }
 
-// Normalize on the table of the characters that part words (the separators and the blank).
-// When words is given, it receives the words of the result.
+// Normalize on the table of the characters that part words (the separators and the blank, and
+// the text's closing zero). When words is given, it receives the words of the result.
 void normalizeText(char* text, const bool* blank, cWordRanges* words) {
-  // Read ahead of where the result is written, which never passes it.
+  // Read ahead of where the result is written, which never passes it; until the two part, a
+  // word is already where it belongs.
   const unsigned char* in = reinterpret_cast<const unsigned char*>(text);
   char* out = text;
   const char* word = nullptr;  // where the word being written starts
   while (*in && blank[*in]) ++in;
   while (*in) {
     if (!word) word = out;
-    do *out++ = char(*in++);
-    while (*in && !blank[*in]);
+    if (out == reinterpret_cast<const char*>(in)) {
+      do ++in;
+      while (!blank[*in]);
+      out = text + (in - reinterpret_cast<const unsigned char*>(text));
+    } else {
+      do *out++ = char(*in++);
+      while (!blank[*in]);
+    }
     const unsigned char* next = in;
     while (*next && blank[*next]) ++next;
     if (!*next) break;  // no blank at the end
@@ -294,16 +313,6 @@ cNameLookup* cNameProcessor::TableOf(int bit) {
   }
 }
 
-namespace {
-
-inline bool sameBytes(const char* a, const char* b, size_t length) {
-  for (size_t i = 0; i < length; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
-}
-
-}  // namespace
-
 void cNameProcessor::ForgetFacts() {
   m_nFacts = 0;
   m_nLastFacts = 0;
@@ -311,7 +320,7 @@ void cNameProcessor::ForgetFacts() {
 
 cNameProcessor::WordFacts& cNameProcessor::FactsOf(const char* w, size_t length, int bit) {
   auto same = [&](const WordFacts& known) {
-    return known.word.size() == length && (!length || known.word[0] == w[0]) && sameBytes(known.word.data(), w, length);
+    return known.word.size() == length && SameBytes(known.word.data(), w, length);
   };
   // The rules ask of one word several times in a row: the word asked last is tried first. A name
   // has few words, so the others are searched in order.
@@ -328,7 +337,13 @@ cNameProcessor::WordFacts& cNameProcessor::FactsOf(const char* w, size_t length,
     if (!facts) {
       if (m_nFacts == m_facts.size()) m_facts.emplace_back();
       facts = &m_facts[m_nFacts];
-      facts->word.assign(w, length);
+      // The entry keeps its string's room from name to name: most words fit in what it held.
+      if (length <= facts->word.size()) {
+        facts->word.resize(length);
+        if (length) std::memcpy(&facts->word[0], w, length);
+      } else {
+        facts->word.assign(w, length);
+      }
       facts->asked = facts->found = 0;
       std::fill(std::begin(facts->rows), std::end(facts->rows), 0);
       facts->ratioState = kRatioUnknown;
@@ -417,7 +432,11 @@ int cNameProcessor::ParseName(const char* fullName) {
   // The texts keep their room from name to name.
   std::string& firstText = m_personText[0];
   std::string& secondText = m_personText[1];
-  firstText.assign(fullName, strnlen(fullName, kTextSize - 1));
+  size_t fullLength = strnlen(fullName, kTextSize - 1);
+  if (fullName >= firstText.data() && fullName <= firstText.data() + firstText.size())
+    firstText.assign(fullName, fullLength);  // a text of its own
+  else
+    setText(firstText, fullName, fullLength);
   secondText.clear();
   int mask1 = 0, mask2 = 0;
   bool two = (m_nOptions & kDualDetection) && SplitDualName(firstText, &firstText, &secondText, &mask1, &mask2);
@@ -444,14 +463,15 @@ int cNameProcessor::ParseName(const char* fullName) {
   int result = two ? kTwoPersons : 0;
   // Whether the table holds one of the part's words; the parse has asked of most of them already.
   auto anyWordIn = [&](const std::string& part, int bit) {
-    const char* c = part.c_str();
-    while (*c) {
+    const char* c = part.data();
+    const char* stop = c + part.size();
+    while (c < stop) {
       if (*c == ' ') {
         ++c;
         continue;
       }
-      const char* end = c;
-      while (*end && *end != ' ') ++end;
+      const char* end = static_cast<const char*>(std::memchr(c, ' ', size_t(stop - c)));
+      if (!end) end = stop;
       if (InTable(c, size_t(end - c), bit)) return true;
       c = end;
     }
@@ -534,7 +554,7 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
 
   // Last name, with the particles before it.
   --restCount;
-  last.assign(words.Text(rest[restCount]), words.Length(rest[restCount]));
+  setText(last, words.Text(rest[restCount]), words.Length(rest[restCount]));
   while (restCount) {
     const char* w = words.Text(rest[restCount - 1]);
     size_t length = words.Length(rest[restCount - 1]);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -206,15 +207,34 @@ class cNameProcessor : public cProcessor {
     // The word asked last, of a table asked before, is answered here.
     if (m_nLastFacts < m_nFacts) {
       const WordFacts& last = m_facts[m_nLastFacts];
-      if ((last.asked & bit) && last.word.size() == length) {
-        size_t i = 0;
-        while (i < length && last.word[i] == w[i]) ++i;
-        if (i == length) return (last.found & bit) != 0;
-      }
+      if ((last.asked & bit) && last.word.size() == length && SameBytes(last.word.data(), w, length))
+        return (last.found & bit) != 0;
     }
     return (FactsOf(w, length, bit).found & bit) != 0;
   }
   cNameLookup* TableOf(int bit);
+  // Whether two texts of length bytes are equal, read a word of memory at a time: the words of
+  // a name are short, and most of them fit in one or two such reads.
+  static bool SameBytes(const char* a, const char* b, size_t length) {
+    auto read8 = [](const char* p) {
+      uint64_t v;
+      std::memcpy(&v, p, 8);
+      return v;
+    };
+    auto read4 = [](const char* p) {
+      uint32_t v;
+      std::memcpy(&v, p, 4);
+      return v;
+    };
+    if (length >= 8) {
+      for (size_t i = 0; i + 8 < length; i += 8)
+        if (read8(a + i) != read8(b + i)) return false;
+      return read8(a + length - 8) == read8(b + length - 8);
+    }
+    if (length >= 4) return read4(a) == read4(b) && read4(a + length - 4) == read4(b + length - 4);
+    if (length >= 2) return a[0] == b[0] && a[1] == b[1] && a[length - 1] == b[length - 1];
+    return !length || a[0] == b[0];
+  }
   // The words asked of this name: the first m_nFacts entries (the others keep their strings'
   // room for the next name).
   std::vector<WordFacts> m_facts;
