@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "NameText.h"
 #include "NameWordRanges.h"
@@ -239,13 +240,13 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   for (size_t i = 0; i < words.size();) {
     int length = phraseAt(*m_dualIndicator, words, i);
     indicatorAt[i] = KnownPhrase{length, length ? m_dualIndicator->GetCurrentRow() : 0};
-    if (length && !ColumnOf(*m_dualIndicator, 2).empty()) {
+    if (length && m_indicatorIgnored[size_t(m_dualIndicator->GetCurrentRow())]) {
       i += size_t(length);
       dropped = true;
       continue;
     }
     joined = joined || length > 0;
-    kept.push_back(words[i++]);
+    kept.push_back(std::move(words[i++]));  // words is rebuilt from kept below
   }
   if (dropped) *first = JoinWords(kept);
   if (!joined && !m_bPrefixesJoin) {
@@ -305,7 +306,7 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
     Classify(words, attempt.mode, &classes, &counts);
     int code = 0, matched = 0;
     if (!m_patterns->Find(classes.c_str(), counts.data(), attempt.mask, &code, &matched)) continue;
-    m_pattern = classes.substr(0, cDualPatternTable::kPatternWidth);
+    m_pattern.assign(classes, 0, cDualPatternTable::kPatternWidth);
     m_nPatternIndex = m_patterns->GetMatchIndex();
     m_nSplitCode = code;
     m_bDualFlag = false;
@@ -323,7 +324,7 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   std::string& classes = m_classes;
   std::vector<int>& counts = m_groupCounts;
   Classify(words, b, &classes, &counts);
-  m_pattern = classes.substr(0, cDualPatternTable::kPatternWidth);
+  m_pattern.assign(classes, 0, cDualPatternTable::kPatternWidth);
   int indicators = 0;
   for (char c : classes) indicators += c == '&';
   int code = indicators == 1 ? 1 : (indicators == 2 ? 3 : 0);
@@ -371,7 +372,7 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
   };
   auto sharedSuffix = [&](size_t i, int* length) {
     *length = SuffixAt(words, i);
-    return *length && ColumnOf(*m_suffix, 4).empty();
+    return *length && !m_suffixPersonal[size_t(m_suffix->GetCurrentRow())];
   };
 
   first->clear();

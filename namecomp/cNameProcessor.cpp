@@ -184,14 +184,19 @@ cNameProcessor::cNameProcessor(const char* dataPath, int options, int primaryHin
     };
     m_bPrefixesJoin = joins(form) && !joins(key);
   }
-  // Read as the split reads a found title's row.
-  int current = m_prefix->GetCurrentRow();
-  m_prefixReplaced.assign(size_t(std::max(0, m_prefix->GetRowCount())), false);
-  for (int row = 0; row < m_prefix->GetRowCount(); ++row) {
-    m_prefix->SelectRow(row);
-    m_prefixReplaced[size_t(row)] = !ColumnOf(*m_prefix, 3).empty();
-  }
-  m_prefix->SelectRow(current);
+  // Read as the split reads a found row, once for every row.
+  auto rowsWithColumn = [](cNameLookup& table, int n, std::vector<bool>& filled) {
+    int current = table.GetCurrentRow();
+    filled.assign(size_t(std::max(0, table.GetRowCount())), false);
+    for (int row = 0; row < table.GetRowCount(); ++row) {
+      table.SelectRow(row);
+      filled[size_t(row)] = !ColumnOf(table, n).empty();
+    }
+    table.SelectRow(current);
+  };
+  rowsWithColumn(*m_prefix, 3, m_prefixReplaced);
+  rowsWithColumn(*m_dualIndicator, 2, m_indicatorIgnored);
+  rowsWithColumn(*m_suffix, 4, m_suffixPersonal);
 }
 
 void cNameProcessor::SetCharTables(cCharTables* tables) {

@@ -160,6 +160,8 @@ class cNameProcessor : public cProcessor {
   // current rows (which it leaves as the split would).
   bool SurelyOnePerson(const std::string& fullName);
   std::vector<bool> m_prefixReplaced;  // by prefix row: the title has a two-person form
+  std::vector<bool> m_indicatorIgnored;  // by indicator row: it means nothing for the split
+  std::vector<bool> m_suffixPersonal;  // by suffix row: the suffix is not shared by both persons
   void Classify(const Words& words, int mode, std::string* classes, std::vector<int>* counts);
   bool SplitByCode(const Words& words, int code, std::string* first, std::string* second, int* mask1, int* mask2);
   // The split asks each word of its final words of the same tables again and again: their
