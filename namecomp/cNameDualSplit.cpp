@@ -230,9 +230,6 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   DualWordsOf(fullName, words);
 
   // Indicators that mean nothing for the split ("ET AL") are dropped.
-  Words& kept = m_keptWords;
-  kept.clear();
-  kept.reserve(words.size());
   // Each word's indicator answer, kept for the split below when the words stay as they are.
   std::vector<KnownPhrase>& indicatorAt = m_dualPhrases;
   indicatorAt.assign(words.size(), KnownPhrase{-1, 0});
@@ -246,9 +243,25 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
       continue;
     }
     joined = joined || length > 0;
-    kept.push_back(std::move(words[i++]));  // words is rebuilt from kept below
+    ++i;
   }
-  if (dropped) *first = JoinWords(kept);
+  // The kept words are the words themselves unless some were dropped; words is rebuilt from a
+  // list of their own only when a title is replaced below.
+  Words* keptWords = &words;
+  if (dropped) {
+    Words& kept = m_keptWords;
+    kept.clear();
+    for (size_t i = 0; i < words.size();) {
+      const KnownPhrase& known = indicatorAt[i];
+      if (known.length && m_indicatorIgnored[size_t(known.row)]) {
+        i += size_t(known.length);
+        continue;
+      }
+      kept.push_back(std::move(words[i++]));
+    }
+    keptWords = &kept;
+    *first = JoinWords(kept);
+  }
   if (!joined && !m_bPrefixesJoin) {
     m_bDualFlag = false;
     return false;  // no join, and no title that turns into one: one person
@@ -256,22 +269,28 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   // Titles with a two-person form ("MR&MRS") are replaced by it; the words are rebuilt only from
   // the first such title on.
   bool replaced = false;
-  for (size_t i = 0; i < kept.size();) {
-    int length = phraseAt(*m_prefix, kept, i);
+  for (size_t i = 0; i < keptWords->size();) {
+    int length = phraseAt(*m_prefix, *keptWords, i);
     std::string replacement =
         length && m_prefixReplaced[size_t(m_prefix->GetCurrentRow())] ? ColumnOf(*m_prefix, 3) : std::string();
     if (!replacement.empty()) {
-      if (!replaced) words.assign(kept.begin(), kept.begin() + long(i));
+      if (!replaced) {
+        if (keptWords == &words) {
+          m_keptWords.swap(words);  // read on from there while words is rebuilt
+          keptWords = &m_keptWords;
+        }
+        words.assign(keptWords->begin(), keptWords->begin() + long(i));
+      }
       replaced = true;
       for (const std::string& w : SplitWords(holdsConjunction(replacement) ? spacedConjunctions(replacement) : replacement))
         words.push_back(w);
       i += size_t(length);
       continue;
     }
-    if (replaced) words.push_back(kept[i]);
+    if (replaced) words.push_back((*keptWords)[i]);
     ++i;
   }
-  if (!replaced) words.swap(kept);
+  if (!replaced && keptWords != &words) words.swap(*keptWords);
   // From here on the words stay as they are.
   struct KnownPhrasesOf {
     cNameProcessor& processor;
