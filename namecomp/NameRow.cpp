@@ -52,16 +52,6 @@ TextRange ColumnRange(const cLookup& table, int n) { return cColumn(table, n).Ra
 
 char ColumnFirst(const cLookup& table, int n) { return cColumn(table, n).First(table); }
 
-bool FindWordCopied(cNameLookup& table, const char* word, size_t length) {
-  char small[64];
-  if (length < sizeof small) {
-    for (size_t i = 0; i < length; ++i) small[i] = word[i];
-    small[length] = '\0';
-    return table.Find(small);
-  }
-  return table.Find(std::string(word, length).c_str());
-}
-
 bool ReplaceFoundWord(char* text, size_t wordLength, size_t size, const cLookup& table, const cColumn& column) {
   // Most rows spell the word as the casing did.
   if (column.Holds(table, text, wordLength)) return false;

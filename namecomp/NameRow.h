@@ -1,5 +1,5 @@
-// Reading the name tables without copies: a word given as a range of a text is looked up from a
-// stack copy, and a column of the found row is read as a range of the row itself.
+// Reading the name tables without copies: a word given as a range of a text is looked up in
+// place, and a column of the found row is read as a range of the row itself.
 //
 // The processors ask the tables about a few short words per name; copying each word into a
 // std::string and each column into another one cost more than the lookups themselves.
@@ -65,17 +65,12 @@ class cColumn {
 // that range is empty): the first character of the column that is not a blank, unless a NUL.
 char ColumnFirst(const cLookup& table, int n);
 
-// FindWord of a word that does not end its text: asked from a copy.
-bool FindWordCopied(cNameLookup& table, const char* word, size_t length);
-
-// table.Find of the word's characters (a range of a NUL-terminated text, so that the character
-// after the word can be read); a word longer than the key column is never found and leaves the
-// current row alone, as Find does.
+// table.Find of the word's characters (a range of a text, NUL-free); a word longer than the key
+// column is never found and leaves the current row alone, as Find does.
 inline bool FindWord(cNameLookup& table, const char* word, size_t length) {
   // The table's own test of the first character settles most words of a small table.
   if (length > size_t(table.GetColumnWidth(1)) || (length && !table.MayBeginKey(word))) return false;
-  // A word that ends its text is asked as it stands.
-  return !word[length] ? table.Find(word) : FindWordCopied(table, word, length);
+  return table.Find(word, length);
 }
 // The same after the table's filter (built for it), which settles most words of a small table.
 inline bool FindWord(cNameLookup& table, const cKeyFilter& filter, const char* word, size_t length) {

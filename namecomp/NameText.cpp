@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "NameRow.h"
 #include "StrFunctions.h"
 #include "cCharTables.h"
 
@@ -32,41 +33,16 @@ class cShortBuffer {
   char* m_data;
 };
 
-// Column n of the table's current row without its blank padding on either side, read in the
-// row itself: what GetColumn copies (nothing for a column or row that does not exist), up to a
-// NUL, trimmed. A column begins where the widths of the columns before it end.
-void TrimmedColumn(const cLookup& table, int n, const char** first, size_t* length) {
-  int row = table.GetCurrentRow();
-  *first = "";
-  *length = 0;
-  if (n < 1 || n > table.GetColumnCount() || row < 0 || row >= table.GetRowCount()) return;
-  size_t offset = 0;
-  for (int k = 1; k < n; ++k) offset += size_t(table.GetColumnWidth(k));
-  const char* start = reinterpret_cast<const char*>(table.GetRow(row)) + offset;
-  size_t width = size_t(table.GetColumnWidth(n));
-  const char* end = static_cast<const char*>(std::memchr(start, '\0', width));
-  if (!end) end = start + width;
-  while (start < end && *start == ' ') ++start;
-  while (end > start && end[-1] == ' ') --end;
-  *first = start;
-  *length = size_t(end - start);
-}
 
 }  // namespace
 
 std::string ColumnOf(const cLookup& table, int n) {
-  const char* first;
-  size_t length;
-  TrimmedColumn(table, n, &first, &length);
-  return std::string(first, length);
+  TextRange value = ColumnRange(table, n);
+  return std::string(value.text, value.length);
 }
 
 bool HasColumn(cNameLookup& table, const std::string& key, int n) {
-  if (!table.Find(key.c_str())) return false;
-  const char* first;
-  size_t length;
-  TrimmedColumn(table, n, &first, &length);
-  return length != 0;
+  return table.Find(key.c_str()) && !ColumnRange(table, n).Empty();
 }
 
 std::vector<std::string> SplitWords(const std::string& text) {
@@ -260,10 +236,8 @@ namespace {
 // Whether column n of the table's current row, without its blank padding, is neither empty
 // nor the word.
 bool ColumnReplaces(const cLookup& table, int n, const char* word, size_t length) {
-  const char* first;
-  size_t valueLength;
-  TrimmedColumn(table, n, &first, &valueLength);
-  return valueLength && !(valueLength == length && std::memcmp(first, word, length) == 0);
+  TextRange value = ColumnRange(table, n);
+  return !value.Empty() && !value.Equals(word, length);
 }
 
 }  // namespace

@@ -363,27 +363,29 @@ TEST_F(NameParser, TwoPersonsOfManyWordsScoreAsShortOnes) {
   }
 }
 
+// The words repeated the given number of times, one blank between.
+std::string repeatedWords(const char* words, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += (i ? " " : "") + std::string(words);
+  return text;
+}
+
 // Names of more words than a usual name, and of longer texts, are parsed as short ones are.
 TEST_F(NameParser, LongNamesKeepEveryWordInItsPart) {
   start();
   engine.SetPrimaryNameHint(1);
-  auto repeated = [](const char* words, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += (i ? " " : "") + std::string(words);
-    return text;
-  };
-  std::string many = "DR JOHN " + repeated("ANN B", 12) + " JR " + repeated("KLEIN", 12) + " DE SMITH III";
+  std::string many = "DR JOHN " + repeatedWords("ANN B", 12) + " JR " + repeatedWords("KLEIN", 12) + " DE SMITH III";
   parse(many.c_str());
-  expectPerson(0, {"Dr.", "John", repeated("Ann B", 12).c_str(), (repeated("Klein", 12) + " de Smith").c_str(), "Jr. III"});
+  expectPerson(0, {"Dr.", "John", repeatedWords("Ann B", 12).c_str(), (repeatedWords("Klein", 12) + " de Smith").c_str(), "Jr. III"});
 
   std::string longWord = "MR JOHN " + std::string(300, 'Q') + " SMITH";
   parse(longWord.c_str());
   expectPerson(0, {"Mr.", "John", "", ("Q" + std::string(299, 'q') + " Smith").c_str(), ""});
 
-  std::string twoPersons = "JOHN " + repeated("B", 20) + " & MARY " + repeated("C", 20) + " SMITH";
+  std::string twoPersons = "JOHN " + repeatedWords("B", 20) + " & MARY " + repeatedWords("C", 20) + " SMITH";
   parse(twoPersons.c_str());
-  expectPerson(0, {"", "John", repeated("B", 20).c_str(), "Smith", ""});
-  expectPerson(1, {"", "Mary", repeated("C", 20).c_str(), "Smith", ""});
+  expectPerson(0, {"", "John", repeatedWords("B", 20).c_str(), "Smith", ""});
+  expectPerson(1, {"", "Mary", repeatedWords("C", 20).c_str(), "Smith", ""});
 }
 
 }  // namespace
@@ -453,14 +455,9 @@ namespace {
 TEST_F(NameParser, LongInverseNamesKeepEveryWordInItsPart) {
   start();
   engine.SetPrimaryNameHint(7);
-  auto repeated = [](const char* words, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += (i ? " " : "") + std::string(words);
-    return text;
-  };
-  std::string many = "VAN SMITH, DR JOHN " + repeated("ANN B", 16) + " JR " + repeated("KLEIN", 4) + " III";
+  std::string many = "VAN SMITH, DR JOHN " + repeatedWords("ANN B", 16) + " JR " + repeatedWords("KLEIN", 4) + " III";
   parse(many.c_str());
-  expectPerson(0, {"Dr.", "John", (repeated("Ann B", 16) + " " + repeated("Klein", 4)).c_str(), "van Smith", "Jr. III"});
+  expectPerson(0, {"Dr.", "John", (repeatedWords("Ann B", 16) + " " + repeatedWords("Klein", 4)).c_str(), "van Smith", "Jr. III"});
 }
 
 }  // namespace
