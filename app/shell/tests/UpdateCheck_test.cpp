@@ -37,10 +37,13 @@ std::set<std::string> programFolderEntries() {
   folder = folder.substr(0, folder.rfind('/'));
   std::set<std::string> names;
   if (DIR* dir = opendir(folder.c_str())) {
-    // The main frame of other test programs, running at the same time, writes its sponsor keys
-    // into "PARCELON.INI" beside the program: not this check's doing.
-    while (dirent* entry = readdir(dir))
-      if (std::string(entry->d_name).rfind("PARCELON.INI", 0) != 0) names.insert(entry->d_name);
+    // Other test programs, running at the same time, write beside the program too: the main
+    // frame its sponsor keys into "PARCELON.INI", and the start-up's connection check the
+    // transfer log "vt_ftp.log". Neither is this check's doing.
+    while (dirent* entry = readdir(dir)) {
+      std::string name = entry->d_name;
+      if (name.rfind("PARCELON.INI", 0) != 0 && name.rfind("vt_ftp.log", 0) != 0) names.insert(name);
+    }
     closedir(dir);
   }
   return names;
