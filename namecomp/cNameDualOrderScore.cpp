@@ -29,7 +29,12 @@ int cNameProcessor::ScoreDualOrder(DualWords& source) {
   uint8_t* indicators = n > sizeof shortIndicators ? longIndicators.data() : shortIndicators;
   size_t firstIndicator = n;
   for (size_t i = 0; i < n; ++i) {
-    indicators[i] = source.EndsInComma(i) ? InTable(source.Text(i), source.Length(i), kInDual) : words.In(i, kInDual);
+    // The split's join search at the word settles it when it found the word alone or nothing.
+    int joinLength = source.At(i).dual.length;
+    if (joinLength == 0 || joinLength == 1)
+      indicators[i] = uint8_t(joinLength);
+    else
+      indicators[i] = source.EndsInComma(i) ? InTable(source.Text(i), source.Length(i), kInDual) : words.In(i, kInDual);
     if (indicators[i] && firstIndicator == n) firstIndicator = i;
   }
 
