@@ -163,6 +163,16 @@ const std::array<bool, 256>& dualSeparatorTable() {
   return separator;
 }
 
+// The separators and the NUL: where a word of a NUL-ended text may end.
+const std::array<bool, 256>& dualWordEndTable() {
+  static const auto wordEnd = [] {
+    std::array<bool, 256> table = dualSeparatorTable();
+    table[0] = true;
+    return table;
+  }();
+  return wordEnd;
+}
+
 // The words of a full name for the split: the separators part them, and every '&' stands as a
 // word of its own.
 template <typename WordList>
@@ -185,35 +195,41 @@ void dualWordsOf(const char* text, size_t size, WordList& words) {
 }  // namespace
 
 bool cNameProcessor::SurelyOnePerson(const std::string& fullName) {
-  // The words as the split below takes them apart (separators made blanks); a '&' stands as a
-  // word of its own there, which this shortcut leaves to the full split.
-  const std::array<bool, 256>& separator = dualSeparatorTable();
-  const char* name = fullName.data();
-  size_t length = std::min(fullName.size(), size_t(kTextSize - 1));
+  // The words as the split below takes them apart; a '&' stands as a word of its own there,
+  // which this shortcut leaves to the full split. The words are read up to the text's closing
+  // NUL (a NUL before it belongs to a word, as in the split).
+  size_t length = fullName.size();
+  if (length >= size_t(kTextSize)) return false;
+  const char* name = fullName.c_str();
   if (std::memchr(name, '&', length)) return false;
+  const std::array<bool, 256>& separator = dualSeparatorTable();
+  const std::array<bool, 256>& wordEnd = dualWordEndTable();
+  const char* end = name + length;
+  // The end of the word that starts at c.
+  auto wordAfter = [&](const char* c) {
+    for (;;) {
+      while (!wordEnd[static_cast<unsigned char>(*c)]) ++c;
+      if (c >= end || *c != '\0') return c;
+      ++c;
+    }
+  };
   // Most names hold no word that begins as some indicator does: PhraseAt finds nothing there.
   bool mayIndicate = false;
-  for (size_t i = 0; i < length && !mayIndicate;) {
-    while (i < length && separator[static_cast<unsigned char>(name[i])]) ++i;
-    if (i == length) break;
-    mayIndicate = m_dualIndicator->MayBeginKey(name + i);
-    while (i < length && !separator[static_cast<unsigned char>(name[i])]) ++i;
+  for (const char* c = name; !mayIndicate;) {
+    while (separator[static_cast<unsigned char>(*c)]) ++c;
+    if (c >= end) break;
+    mayIndicate = m_dualIndicator->MayBeginKey(c);
+    c = wordAfter(c);
   }
   if (!mayIndicate && !m_bPrefixesJoin) return true;
-  char text[kTextSize];
   cWordRanges words;
-  size_t start = length;  // of the word being read; length when between words
-  for (size_t i = 0; i < length; ++i) {
-    bool isSeparator = separator[static_cast<unsigned char>(name[i])];
-    text[i] = isSeparator ? ' ' : name[i];
-    if (!isSeparator && start == length) start = i;
-    if (isSeparator && start != length) {
-      words.Add(text + start, i - start);
-      start = length;
-    }
+  for (const char* c = name;;) {
+    while (separator[static_cast<unsigned char>(*c)]) ++c;
+    if (c >= end) break;
+    const char* start = c;
+    c = wordAfter(c);
+    words.Add(start, size_t(c - start));
   }
-  text[length] = '\0';
-  if (start != length) words.Add(text + start, length - start);
   // The same tables asked in the same order as the split: no indicator at all, and, when a
   // title can turn into one, no such title.
   if (mayIndicate)
