@@ -68,28 +68,36 @@ void joinInto(const cWordRanges& words, std::string* text) {
 
 }  // namespace
 
-cNameProcessor::WordFacts& cNameProcessor::BareFacts(DualWords& words, size_t i, int bit) {
+cNameProcessor::WordFacts& cNameProcessor::FindBareFacts(DualWords& words, size_t i, int bit) {
   DualWords::Word& word = words.At(i);
-  if (word.facts < 0) {
-    WordFacts& facts = FactsOf(words.Text(i), word.bareLength, bit);
-    word.facts = int32_t(m_nLastFacts);  // the entry FactsOf answered
-    return facts;
-  }
-  m_nLastFacts = size_t(word.facts);
-  WordFacts& facts = m_facts[size_t(word.facts)];
+  WordFacts& facts = FactsOf(words.Text(i), word.bareLength, bit);
+  word.facts = int32_t(m_nLastFacts);  // the entry FactsOf answered
+  return facts;
+}
+
+inline __attribute__((always_inline)) cNameProcessor::WordFacts& cNameProcessor::BareFacts(DualWords& words, size_t i,
+                                                                                            int bit) {
+  int32_t entry = words.At(i).facts;
+  if (entry < 0) return FindBareFacts(words, i, bit);
+  m_nLastFacts = size_t(entry);
+  WordFacts& facts = m_facts[size_t(entry)];
   if (!(facts.asked & bit)) Ask(facts, bit);
   return facts;
 }
 
-int cNameProcessor::KnownPhraseAt(cNameLookup& table, DualWords& words, size_t i, bool suffix) {
-  if (i >= words.Count()) return 0;
+int cNameProcessor::AskPhraseAt(cNameLookup& table, DualWords& words, size_t i, bool suffix) {
   DualWords::Phrase& known = suffix ? words.At(i).suffix : words.At(i).dual;
-  if (known.length >= 0) {
-    if (known.length) table.SelectRow(known.row);  // a miss leaves the row alone
-    return known.length;
-  }
   known.length = phraseAt(table, words.Ranges(), i);
   if (known.length) known.row = table.GetCurrentRow();
+  return known.length;
+}
+
+inline __attribute__((always_inline)) int cNameProcessor::KnownPhraseAt(cNameLookup& table, DualWords& words, size_t i,
+                                                                         bool suffix) {
+  if (i >= words.Count()) return 0;
+  const DualWords::Phrase& known = suffix ? words.At(i).suffix : words.At(i).dual;
+  if (known.length < 0) return AskPhraseAt(table, words, i, suffix);
+  if (known.length) table.SelectRow(known.row);  // a miss leaves the row alone
   return known.length;
 }
 

@@ -173,6 +173,7 @@ class cNameProcessor : public cProcessor {
   // PhraseAt of the join or the suffix table at word i, asked once: a later answer makes the
   // phrase's row the table's current row again, as the search would.
   int KnownPhraseAt(cNameLookup& table, DualWords& words, size_t i, bool suffix);
+  int AskPhraseAt(cNameLookup& table, DualWords& words, size_t i, bool suffix);  // its first asking
   int DualAt(DualWords& words, size_t i) { return KnownPhraseAt(*m_dualIndicator, words, i, false); }
   int SuffixAt(DualWords& words, size_t i) { return KnownPhraseAt(*m_suffix, words, i, true); }
 
@@ -186,6 +187,7 @@ class cNameProcessor : public cProcessor {
   };
   // The cache entry of word i without its trailing commas, asked of the table of the bit.
   WordFacts& BareFacts(DualWords& words, size_t i, int bit);
+  WordFacts& FindBareFacts(DualWords& words, size_t i, int bit);  // its first asking
   WordFacts& FactsOf(const std::string& w, int bit) { return FactsOf(w.data(), w.size(), bit); }
   WordFacts& FactsOf(const char* w, size_t length, int bit);
   void Ask(WordFacts& facts, int bit);  // the table of the bit, of the word
