@@ -546,8 +546,13 @@ bool cNameProcessor::SplitByCode(DualWords& words, int code, std::string* firstT
       continue;
     }
     bool initial = words.BareInitial(i);
-    int suffixLength = 0;
-    bool suffixShared = sharedSuffix(i, &suffixLength);
+    // The suffix at the word, asked only where the rules read it.
+    int suffixLength = -1;
+    bool suffixShared = false;
+    auto suffixAt = [&]() {
+      if (suffixLength < 0) suffixShared = sharedSuffix(i, &suffixLength);
+      return suffixLength;
+    };
     auto toBoth = [&]() {
       append(first, i);
       append(second, i);
@@ -557,7 +562,7 @@ bool cNameProcessor::SplitByCode(DualWords& words, int code, std::string* firstT
       continue;
     }
     if (closed) {
-      if ((suffixLength && suffixShared) || (code != 3 && code != 13 && initial) ||
+      if ((suffixAt() && suffixShared) || (code != 3 && code != 13 && initial) ||
           ((code == 3 || code == 13) && !initial))
         toBoth();
       continue;
@@ -580,7 +585,7 @@ bool cNameProcessor::SplitByCode(DualWords& words, int code, std::string* firstT
         if (i < boundary && (BareIn(words, i, kInPrefix) || initial || PassesFirstNameRatio(bareText(i)))) {
           append(second, i);
         } else if (i < boundary) {
-          if (!initial && (!suffixLength || suffixShared)) toBoth();
+          if (!initial && (!suffixAt() || suffixShared)) toBoth();
         } else {
           append(second, i);
           if (!first.HoldsNoCase(words.Text(i), words.BareLength(i))) append(first, i);
@@ -591,7 +596,7 @@ bool cNameProcessor::SplitByCode(DualWords& words, int code, std::string* firstT
           if (BareIn(words, i, kInPrefix)) append(second, i);
           else if (!firstOtherTaken) append(first, i), firstOtherTaken = true;
         } else if (i < boundary) {
-          if (code == 13 ? !suffixLength : true) {
+          if (code == 13 ? !suffixAt() : true) {
             append(second, i);
             if (i > 0 && BareIn(words, i - 1, kInLNPrefix)) append(first, i);
           }
