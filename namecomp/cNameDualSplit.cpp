@@ -85,9 +85,26 @@ inline __attribute__((always_inline)) cNameProcessor::WordFacts& cNameProcessor:
   return facts;
 }
 
+int cNameProcessor::PhraseThroughCache(cNameLookup& table, int bit, DualWords& words, size_t i) {
+  const cWordRanges& ranges = words.Ranges();
+  if (i >= ranges.Count()) return 0;
+  const char* start = ranges.Text(i);
+  size_t length = ranges.Length(i);
+  // As phraseAt: no phrase begins as the word does, or only the word alone may be a key.
+  if (!table.MayBeginKey(length ? start : "")) return 0;
+  bool alone = i + 1 == ranges.Count() || table.GetKeyWordMaximum() <= 1 || !table.MayStartPhrase(start, length);
+  if (!alone || words.BareLength(i) != length) return phraseAt(table, ranges, i);
+  // The word alone, asked through the word cache: the other steps asking it of the same table
+  // find the answer there. A found word's row becomes the current row, as the search leaves it.
+  WordFacts& facts = BareFacts(words, i, bit);
+  if (!(facts.found & bit)) return 0;
+  table.SelectRow(facts.rows[__builtin_ctz(unsigned(bit))]);
+  return 1;
+}
+
 int cNameProcessor::AskPhraseAt(cNameLookup& table, DualWords& words, size_t i, bool suffix) {
   DualWords::Phrase& known = suffix ? words.At(i).suffix : words.At(i).dual;
-  known.length = phraseAt(table, words.Ranges(), i);
+  known.length = suffix ? PhraseThroughCache(table, kInSuffix, words, i) : phraseAt(table, words.Ranges(), i);
   if (known.length) known.row = table.GetCurrentRow();
   return known.length;
 }
@@ -301,7 +318,7 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   DualWords rebuilt;
   bool replaced = false;
   for (size_t i = 0; i < keptWords->Count();) {
-    int length = phraseAt(*m_prefix, keptWords->Ranges(), i);
+    int length = PhraseThroughCache(*m_prefix, kInPrefix, *keptWords, i);
     TextRange replacement =
         length && m_prefixReplaced[size_t(m_prefix->GetCurrentRow())] ? ColumnRange(*m_prefix, 3) : TextRange{"", 0};
     if (!replacement.Empty()) {

@@ -174,6 +174,9 @@ class cNameProcessor : public cProcessor {
   // phrase's row the table's current row again, as the search would.
   int KnownPhraseAt(cNameLookup& table, DualWords& words, size_t i, bool suffix);
   int AskPhraseAt(cNameLookup& table, DualWords& words, size_t i, bool suffix);  // its first asking
+  // PhraseAt of the prefix or suffix table (of the bit) at word i, the word alone asked through
+  // the word cache.
+  int PhraseThroughCache(cNameLookup& table, int bit, DualWords& words, size_t i);
   int DualAt(DualWords& words, size_t i) { return KnownPhraseAt(*m_dualIndicator, words, i, false); }
   int SuffixAt(DualWords& words, size_t i) { return KnownPhraseAt(*m_suffix, words, i, true); }
 
