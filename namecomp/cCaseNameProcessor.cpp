@@ -42,8 +42,9 @@ void cCaseNameProcessor::SetCharTables(cCharTables* tables) {
   if (tables) m_capitals.Build(*tables);
 }
 
-void cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* firstWord) {
-  if (!*text || !m_pCharTables) return;
+size_t cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* firstWord) {
+  if (!*text) return 0;
+  if (!m_pCharTables) return std::strlen(text);
   // The text's length while it is still the one plain word it was (so that it holds no lone
   // "a"), else 0.
   size_t oneWord = 0;
@@ -80,7 +81,8 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* f
       if (replace(*m_lnPrefix, 2, m_lnPrefixFilter, m_lnPrefixCased)) oneWord = 0;
       if (oneWord || !std::strchr(text, ' ')) {
         // One word (the usual last name): its row's cased form, when it has one, is the text.
-        if (*text && m_lastName->Find(text)) {
+        // A word the casing kept whole is the text, of its length.
+        if (*text && (oneWord ? m_lastName->Find(text, oneWord) : m_lastName->Find(text))) {
           TextRange cased = m_lastNameCased.Range(*m_lastName);
           if (!cased.Empty()) {
             size_t length = cased.length < size_t(kWorkSize) - 1 ? cased.length : size_t(kWorkSize) - 1;
@@ -123,16 +125,18 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* f
       break;
   }
   // A word "a" alone becomes "A" (the text is rebuilt only then).
-  if (oneWord) return;
+  if (oneWord) return oneWord;
   bool lonelyA = false;
-  for (const char* c = text; *c && !lonelyA; ++c)
+  const char* c = text;
+  for (; *c && !lonelyA; ++c)
     lonelyA = *c == 'a' && (c == text || c[-1] == ' ') && (c[1] == ' ' || !c[1]);
-  if (!lonelyA) return;
+  if (!lonelyA) return size_t(c - text);  // read up to its end
   std::vector<std::string> words = SplitWords(text);
   bool changed = false;
   for (std::string& word : words)
     if (word == "a") word = "A", changed = true;
   if (changed) CopyBounded(text, JoinWords(words).c_str(), kWorkSize);
+  return std::strlen(text);
 }
 
 }  // namespace proclib

@@ -20,8 +20,8 @@ class cCaseNameProcessor : public cProcessor {
 
   // In place; the buffer holds kWorkSize bytes. A given name's part may come with the FirstName
   // search of its first word made before it was cased (its answer is taken when the key is the
-  // same).
-  void CaseNamePart(char* text, int kind, const cWordLookup* firstWord = nullptr);
+  // same). Returns the cased text's length.
+  size_t CaseNamePart(char* text, int kind, const cWordLookup* firstWord = nullptr);
   void SetCharTables(cCharTables* tables) override;
 
  private:

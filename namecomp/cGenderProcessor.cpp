@@ -148,6 +148,7 @@ char cGenderProcessor::SuffixTitle(char* suffix, char* prefix, bool rewrite) {
 
 int cGenderProcessor::CorrectFirstName(const std::string& firstName) {
   m_corrected = firstName;
+  m_correctedIsGiven = false;
   return CorrectWords(firstName.c_str(), firstName.size(), cWordSpans(firstName.c_str()));
 }
 
@@ -174,6 +175,7 @@ int cGenderProcessor::CorrectWords(const char* firstName, size_t length, const c
     }
   // The corrected text is the words joined by single blanks, each by its fix when it has one.
   m_corrected.clear();
+  m_correctedIsGiven = false;
   int result = 0;
   for (size_t w = 0; w < source.Count(); ++w) {
     if (w) m_corrected += ' ';
@@ -197,20 +199,21 @@ int cGenderProcessor::CorrectWords(const char* firstName, size_t length, const c
   return result;
 }
 
-int cGenderProcessor::Genderize(char* prefix, const char* firstName, char* suffix) {
-  size_t firstLength = std::strlen(firstName);
+int cGenderProcessor::Genderize(char* prefix, size_t prefixLength, const char* firstName, size_t firstLength,
+                                char* suffix) {
   m_cGender = ' ';
   m_firstWordLookup.rows = nullptr;
   m_letterText = nullptr;
-  m_corrected.assign(firstName, firstLength);
+  m_correctedIsGiven = true;
+  m_givenName = firstName;
   cWordSpans firstWords(firstName);
   bool initialsOnly = true;
   for (size_t w = 0; w < firstWords.Count() && initialsOnly; ++w)
     initialsOnly = IsInitialWord(firstWords.Text(w), firstWords.Length(w));
 
   // A prefix without blanks is a word the prefix table's filter can test first.
-  if (*prefix && (std::strchr(prefix, ' ') ? m_prefix->Find(prefix)
-                                           : FindWord(*m_prefix, m_prefixFilter, prefix, std::strlen(prefix)))) {
+  if (prefixLength && (std::memchr(prefix, ' ', prefixLength) ? m_prefix->Find(prefix, prefixLength)
+                                                               : FindWord(*m_prefix, m_prefixFilter, prefix, prefixLength))) {
     char letter = m_prefixGender.First(*m_prefix);
     if (letter) m_cGender = letter;
   }

@@ -6,6 +6,7 @@
 // gender is given) turn the code into 'F', 'M' or 'N' (neutral).
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +36,11 @@ class cGenderProcessor : public cProcessor {
 
   // The prefix and suffix are the caller's 4096-byte buffers: the prefix may receive a title
   // and the suffix may be emptied.
-  int Genderize(char* prefix, const char* firstName, char* suffix);
+  int Genderize(char* prefix, const char* firstName, char* suffix) {
+    return Genderize(prefix, std::strlen(prefix), firstName, std::strlen(firstName), suffix);
+  }
+  // The same for a caller that knows the prefix's and the first name's lengths.
+  int Genderize(char* prefix, size_t prefixLength, const char* firstName, size_t firstLength, char* suffix);
   char Decide(const std::string& firstName);
   char SuffixTitle(char* suffix, char* prefix, bool rewrite);
   int CorrectFirstName(const std::string& firstName);
@@ -50,7 +55,9 @@ class cGenderProcessor : public cProcessor {
   }
   char GetGenderLetter() const { return m_cGender; }
   const std::string& GetLetterText() const { return m_letterText ? *m_letterText : m_noLetter; }
-  const char* GetCorrectedFirstName() const { return m_corrected.c_str(); }
+  // The first name as corrected; when it needed no change, the first name given to Genderize
+  // itself (the caller's text, valid while that is).
+  const char* GetCorrectedFirstName() const { return m_correctedIsGiven ? m_givenName : m_corrected.c_str(); }
   // The FirstName search of the given name's first word in the last Genderize (nothing kept
   // when it made none).
   const cWordLookup& GetFirstWordLookup() const { return m_firstWordLookup; }
@@ -83,6 +90,9 @@ class cGenderProcessor : public cProcessor {
   const std::string* m_letterText = nullptr;
   const std::string m_noLetter;
   std::string m_corrected;
+  // Most first names need no correction: the given name is then not copied.
+  bool m_correctedIsGiven = false;
+  const char* m_givenName = "";
   std::string m_rewrittenSuffix;
   std::unique_ptr<cNameLookup> m_prefix, m_firstName, m_firstNameFix, m_suffix, m_dualIndicator;
   // First tests of the small tables' words, built again when the character tables change.

@@ -114,10 +114,16 @@ bool cSalutationProcessor::Compose(const char* first, size_t firstLength, const 
 }
 
 int cSalutationProcessor::Salutate(char* prefix, char* firstName, char* lastName, char* suffix) {
+  const size_t lengths[4] = {std::strlen(prefix), std::strlen(firstName), std::strlen(lastName), std::strlen(suffix)};
+  return Salutate(prefix, firstName, lastName, suffix, lengths);
+}
+
+int cSalutationProcessor::Salutate(char* prefix, char* firstName, char* lastName, char* suffix,
+                                   const size_t givenLengths[4]) {
   size_t lengths[4];
   char* texts[4] = {prefix, firstName, lastName, suffix};
   for (int i = 0; i < 4; ++i) {
-    size_t length = std::strlen(texts[i]);
+    size_t length = givenLengths[i];
     while (length && texts[i][length - 1] == ' ') --length;
     texts[i][length] = '\0';
     lengths[i] = length;

@@ -25,6 +25,8 @@ class cSalutationProcessor : public cProcessor {
   // The four inputs are the caller's 4096-byte buffers, trimmed in place; the prefix may
   // receive a title. Returns 0 when a kind applied, kNoSalutation otherwise.
   int Salutate(char* prefix, char* firstName, char* lastName, char* suffix);
+  // The same for a caller that knows the four texts' lengths (in that order).
+  int Salutate(char* prefix, char* firstName, char* lastName, char* suffix, const size_t lengths[4]);
 
   const char* GetSalutation() const { return m_bComposed ? m_composed : m_output.c_str(); }
   size_t GetSalutationLength() const { return m_bComposed ? m_composedLength : m_output.size(); }

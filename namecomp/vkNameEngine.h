@@ -82,7 +82,8 @@ class vkNameEngine {
   bool FieldsToLatin1(const Field* fields, int count);
   void ForgetParseOutputs();
   bool HasSuspectBits() const { return (m_nResult >> 32) & 0xF; }
-  int GenderizePerson(Field prefix, Field first, Field suffix, Field gender, int changeBit, bool keepSuffix);
+  int GenderizePerson(Field prefix, size_t prefixLength, Field first, size_t firstLength, Field suffix, Field gender,
+                      int changeBit, bool keepSuffix);
 
   char m_fields[kFieldCount][kFieldSize];
   char m_dataPath[kFieldSize];
