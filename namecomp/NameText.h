@@ -63,6 +63,9 @@ namespace proclib {
 class cWordSpans {
  public:
   explicit cWordSpans(const char* text);
+  // The same for a text known to be of the length (most given names are one word, settled
+  // without reading it character by character).
+  cWordSpans(const char* text, size_t length);
   cWordSpans(const cWordSpans&) = delete;
   cWordSpans& operator=(const cWordSpans&) = delete;
   size_t Count() const { return m_count; }
@@ -79,6 +82,7 @@ class cWordSpans {
   std::vector<Span> m_more;  // only for a text of more words
   Span* m_spans = m_inline;
   size_t m_count = 0;
+  void Split(const char* text);
 };
 
 // The word count of the longest phrase of the table that starts at word i (0 when none); the

@@ -42,7 +42,17 @@ void cCaseNameProcessor::SetCharTables(cCharTables* tables) {
   if (tables) m_capitals.Build(*tables);
 }
 
-size_t cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* firstWord) {
+bool cCaseNameProcessor::TakeSearch(const cWordLookup* searched, cNameLookup& table, const cKeyFilter& keys,
+                                    const char* word, size_t length, bool* found) {
+  if (!searched || !searched->rows || !length || searched->length != length || table.GetRowCount() <= 0 ||
+      searched->rows != table.GetRow(0) || !keys.SameKey(word, searched->key, length))
+    return false;
+  *found = searched->row >= 0;
+  if (*found) table.SelectRow(searched->row);
+  return true;
+}
+
+size_t cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* searched) {
   if (!*text) return 0;
   if (!m_pCharTables) return std::strlen(text);
   // The text's length while it is still the one plain word it was (so that it holds no lone
@@ -55,23 +65,29 @@ size_t cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup*
     return ReplaceNameWords(text, kWorkSize, table, n, &filter, oneWord, &column);
   };
   switch (kind) {
-    case kPrefixPart:
+    case kPrefixPart: {
       oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 0);
+      bool found = false;
+      if (TakeSearch(searched, *m_prefix, m_prefixFilter, text, oneWord, &found)) {
+        // The prefix was searched before it was cased: the same rows give the same answer.
+        if (found && ReplaceFoundWord(text, oneWord, kWorkSize, *m_prefix, m_prefixCased)) oneWord = 0;
+        break;
+      }
       if (replace(*m_prefix, 4, m_prefixFilter, m_prefixCased)) oneWord = 0;
       break;
+    }
     case kFirstPart:
-    case kMiddlePart:
+    case kMiddlePart: {
       oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 0);
-      if (kind == kFirstPart && firstWord && firstWord->rows && oneWord && firstWord->length == oneWord &&
-          firstWord->rows == m_firstName->GetRow(0) && m_firstNameKeys.SameKey(text, firstWord->key, oneWord)) {
+      bool found = false;
+      if (kind == kFirstPart && TakeSearch(searched, *m_firstName, m_firstNameKeys, text, oneWord, &found)) {
         // The word was searched before it was cased: the same rows give the same answer.
-        if (firstWord->row < 0) break;
-        m_firstName->SelectRow(firstWord->row);
-        if (ReplaceFoundWord(text, oneWord, kWorkSize, *m_firstName, m_firstNameCased)) oneWord = 0;
+        if (found && ReplaceFoundWord(text, oneWord, kWorkSize, *m_firstName, m_firstNameCased)) oneWord = 0;
         break;
       }
       if (replace(*m_firstName, 5, m_firstNameKeys, m_firstNameCased)) oneWord = 0;
       break;
+    }
     case kSuffixPart:
       oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 1);
       if (replace(*m_suffix, 5, m_suffixFilter, m_suffixCased)) oneWord = 0;

@@ -47,6 +47,7 @@ cGenderProcessor::cGenderProcessor(const char* dataPath, int options, int aggres
   m_dualIndicator = OpenNameTable(dataPath, kDualIndicatorTable);
   m_firstNameCode = cColumn(*m_firstName, 2);
   m_firstNameRows = m_firstName->GetRowCount() > 0 ? m_firstName->GetRow(0) : nullptr;
+  m_prefixRows = m_prefix->GetRowCount() > 0 ? m_prefix->GetRow(0) : nullptr;
   m_prefixGender = cColumn(*m_prefix, 2);
   BuildFilters();
   BuildDecisions();
@@ -203,17 +204,31 @@ int cGenderProcessor::Genderize(char* prefix, size_t prefixLength, const char* f
                                 char* suffix) {
   m_cGender = ' ';
   m_firstWordLookup.rows = nullptr;
+  m_prefixLookup.rows = nullptr;
   m_letterText = nullptr;
   m_correctedIsGiven = true;
   m_givenName = firstName;
-  cWordSpans firstWords(firstName);
+  cWordSpans firstWords(firstName, firstLength);
   bool initialsOnly = true;
   for (size_t w = 0; w < firstWords.Count() && initialsOnly; ++w)
     initialsOnly = IsInitialWord(firstWords.Text(w), firstWords.Length(w));
 
-  // A prefix without blanks is a word the prefix table's filter can test first.
-  if (prefixLength && (std::memchr(prefix, ' ', prefixLength) ? m_prefix->Find(prefix, prefixLength)
-                                                               : FindWord(*m_prefix, m_prefixFilter, prefix, prefixLength))) {
+  // A prefix without blanks is a word the prefix table's filter can test first; its search is
+  // kept for the casing.
+  bool prefixFound = false;
+  if (prefixLength && std::memchr(prefix, ' ', prefixLength)) {
+    prefixFound = m_prefix->Find(prefix, prefixLength);
+  } else if (prefixLength) {
+    prefixFound = FindWord(*m_prefix, m_prefixFilter, prefix, prefixLength);
+    if (prefixLength < sizeof m_prefixLookup.key) {
+      std::memcpy(m_prefixLookup.key, prefix, prefixLength);
+      m_prefixLookup.key[prefixLength] = '\0';
+      m_prefixLookup.length = prefixLength;
+      m_prefixLookup.row = prefixFound ? m_prefix->GetCurrentRow() : -1;
+      m_prefixLookup.rows = m_prefixRows;
+    }
+  }
+  if (prefixFound) {
     char letter = m_prefixGender.First(*m_prefix);
     if (letter) m_cGender = letter;
   }

@@ -61,6 +61,8 @@ class cGenderProcessor : public cProcessor {
   // The FirstName search of the given name's first word in the last Genderize (nothing kept
   // when it made none).
   const cWordLookup& GetFirstWordLookup() const { return m_firstWordLookup; }
+  // The same of the prefix when it is one word.
+  const cWordLookup& GetPrefixLookup() const { return m_prefixLookup; }
   void SetCharTables(cCharTables* tables) override;
 
  private:
@@ -98,8 +100,9 @@ class cGenderProcessor : public cProcessor {
   // First tests of the small tables' words, built again when the character tables change.
   cKeyFilter m_prefixFilter, m_fixFilter, m_suffixFilter, m_dualFilter;
   void BuildFilters();
-  cWordLookup m_firstWordLookup;
+  cWordLookup m_firstWordLookup, m_prefixLookup;
   const unsigned char* m_firstNameRows;  // the FirstName table's first row (null when it has none)
+  const unsigned char* m_prefixRows;  // the Prefix table's
   cColumn m_firstNameCode, m_prefixGender;  // the gender codes of the given name's and the prefix's rows
 };
 

@@ -337,16 +337,19 @@ int vkNameEngine::Parse() {
   bool sharedSuffix = !two || splitType == 1 || splitType == 6;
 
   int gender1 = GenderizePerson(kPrefix, lengths[0][0], kFirstName, lengths[0][1], kSuffix, kGender, 1, sharedSuffix);
-  // The gender processor keeps the last person's search; the first person's is kept here when
-  // there is a second.
-  const cWordLookup* firstWords[2] = {&m_gender->GetFirstWordLookup(), nullptr};
+  // The gender processor keeps the last person's searches of the prefix and the given name's
+  // first word, for their casing; the first person's are kept here when there is a second.
+  const cWordLookup* searches[2][5] = {{&m_gender->GetPrefixLookup(), &m_gender->GetFirstWordLookup()}, {}};
   int gender2 = 0;
   if (two) {
-    m_firstPersonLookup = m_gender->GetFirstWordLookup();
-    firstWords[0] = &m_firstPersonLookup;
+    m_firstPersonLookups[0] = m_gender->GetPrefixLookup();
+    m_firstPersonLookups[1] = m_gender->GetFirstWordLookup();
+    searches[0][0] = &m_firstPersonLookups[0];
+    searches[0][1] = &m_firstPersonLookups[1];
     gender2 = GenderizePerson(kPrefix2, lengths[1][0], kFirstName2, lengths[1][1], kSuffix2, kGender2, 2,
                               splitType == 1 || splitType == 6);
-    firstWords[1] = &m_gender->GetFirstWordLookup();
+    searches[1][0] = &m_gender->GetPrefixLookup();
+    searches[1][1] = &m_gender->GetFirstWordLookup();
   }
   m_nResult |= widened(gender1) | widened(gender2);
 
@@ -358,7 +361,7 @@ int vkNameEngine::Parse() {
   for (int person = 0; person < 2; ++person)
     for (int part = 0; part < 5; ++part)
       lengths[person][part] = m_fields[kParts[person][part]][0]
-                                  ? m_caseName->CaseNamePart(m_fields[kParts[person][part]], kKinds[part], firstWords[person])
+                                  ? m_caseName->CaseNamePart(m_fields[kParts[person][part]], kKinds[part], searches[person][part])
                                   : 0;
 
   char prefix[kFieldSize];

@@ -103,9 +103,9 @@ class vkNameEngine {
   int m_nStatus;
 
   proclib::cCharTables m_charTables;
-  // The first person's FirstName search of the given name's first word, for its casing, when
-  // the gender of a second person was asked after it.
-  proclib::cWordLookup m_firstPersonLookup;
+  // The first person's Prefix search of the prefix and FirstName search of the given name's
+  // first word, for their casing, when the gender of a second person was asked after them.
+  proclib::cWordLookup m_firstPersonLookups[2];
   std::unique_ptr<proclib::cCaseNameProcessor> m_caseName;
   std::unique_ptr<proclib::cCaseCompanyProcessor> m_caseCompany;
   std::unique_ptr<proclib::cNameProcessor> m_parser;
