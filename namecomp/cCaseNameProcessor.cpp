@@ -32,6 +32,7 @@ void cCaseNameProcessor::BuildFilters() {
   m_lnPrefixFilter.Build(*m_lnPrefix, m_pCharTables);
   m_suffixFilter.Build(*m_suffix, m_pCharTables);
   m_firstNameKeys.Build(*m_firstName, m_pCharTables);
+  m_casedLastNames.Build(*m_lastName, m_pCharTables, &m_lastNameCased);
 }
 
 void cCaseNameProcessor::SetCharTables(cCharTables* tables) {
@@ -97,7 +98,9 @@ size_t cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup*
       if (replace(*m_lnPrefix, 2, m_lnPrefixFilter, m_lnPrefixCased)) oneWord = 0;
       if (oneWord || !std::strchr(text, ' ')) {
         // One word (the usual last name): its row's cased form, when it has one, is the text.
-        // A word the casing kept whole is the text, of its length.
+        // A word the casing kept whole is the text, of its length; most are no surname of a
+        // cased form.
+        if (oneWord && !m_casedLastNames.MayFindWord(text, oneWord)) break;
         if (*text && (oneWord ? m_lastName->Find(text, oneWord) : m_lastName->Find(text))) {
           TextRange cased = m_lastNameCased.Range(*m_lastName);
           if (!cased.Empty()) {

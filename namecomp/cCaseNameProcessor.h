@@ -28,6 +28,8 @@ class cCaseNameProcessor : public cProcessor {
   std::unique_ptr<cNameLookup> m_prefix, m_lnPrefix, m_lastName, m_suffix, m_firstName;
   // First tests of the small tables' words, built again when the character tables change.
   cKeyFilter m_prefixFilter, m_lnPrefixFilter, m_suffixFilter, m_firstNameKeys;
+  // The surnames of a cased form of their own (a few among the many).
+  cKeyFilter m_casedLastNames;
   void BuildFilters();
   // Whether the earlier search was of the table's rows and of the one word's key: its row is
   // then the table's current row (and true returned) unless it found none.
