@@ -160,15 +160,6 @@ inline bool EndsWord(char c) { return (static_cast<unsigned char>(c) | 0x20) == 
 
 cWordSpans::cWordSpans(const char* text) { Split(text); }
 
-cWordSpans::cWordSpans(const char* text, size_t length) {
-  if (length && !std::memchr(text, ' ', length)) {
-    m_inline[0] = Span{text, length};
-    m_count = 1;
-    return;
-  }
-  Split(text);
-}
-
 void cWordSpans::Split(const char* text) {
   const char* c = text;
   for (;;) {

@@ -64,8 +64,17 @@ class cWordSpans {
  public:
   explicit cWordSpans(const char* text);
   // The same for a text known to be of the length (most given names are one word, settled
-  // without reading it character by character).
-  cWordSpans(const char* text, size_t length);
+  // here, inline).
+  cWordSpans(const char* text, size_t length) {
+    size_t blank = 0;
+    while (blank < length && text[blank] != ' ') ++blank;
+    if (!length || blank < length) {
+      Split(text);
+      return;
+    }
+    m_inline[0] = Span{text, length};
+    m_count = 1;
+  }
   cWordSpans(const cWordSpans&) = delete;
   cWordSpans& operator=(const cWordSpans&) = delete;
   size_t Count() const { return m_count; }

@@ -221,7 +221,7 @@ int cGenderProcessor::Genderize(char* prefix, size_t prefixLength, const char* f
   } else if (prefixLength) {
     prefixFound = FindWord(*m_prefix, m_prefixFilter, prefix, prefixLength);
     if (prefixLength < sizeof m_prefixLookup.key) {
-      std::memcpy(m_prefixLookup.key, prefix, prefixLength);
+      for (size_t i = 0; i < prefixLength; ++i) m_prefixLookup.key[i] = prefix[i];  // a short word
       m_prefixLookup.key[prefixLength] = '\0';
       m_prefixLookup.length = prefixLength;
       m_prefixLookup.row = prefixFound ? m_prefix->GetCurrentRow() : -1;
