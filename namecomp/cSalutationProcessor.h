@@ -6,6 +6,7 @@
 #include <string>
 
 #include "NameKeyFilter.h"
+#include "NameRow.h"
 #include "cNameLookup.h"
 #include "cProcessor.h"
 
@@ -51,6 +52,9 @@ class cSalutationProcessor : public cProcessor {
   bool m_bComposed = false;
   std::unique_ptr<cNameLookup> m_firstName, m_suffixTable;
   cKeyFilter m_suffixFilter;  // built again when the character tables change
+  // The given names of a variant spelling (a few among the many), built with it.
+  cKeyFilter m_variantFilter;
+  void BuildFilters();
 };
 
 }  // namespace proclib
