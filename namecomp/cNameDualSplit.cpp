@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <utility>
+#include <string>
 
+#include "NameRow.h"
 #include "NameText.h"
 #include "NameWordRanges.h"
+#include "cNameDualWords.h"
 #include "cNameProcessor.h"
 
 namespace proclib {
@@ -17,101 +19,132 @@ namespace {
 
 const char kDualSeparators[] = "!@#$%^*()_=+:;<> ";
 
-std::string bare(std::string word) {
-  while (!word.empty() && word.back() == ',') word.pop_back();
-  return word;
-}
-
-// IsInitial of the word without its trailing commas.
-bool bareInitial(const std::string& word) {
-  size_t length = word.size();
-  while (length && word[length - 1] == ',') --length;
-  unsigned char first = length ? static_cast<unsigned char>(word[0]) : 0;
-  bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
-  return letter && (length == 1 || (length == 2 && word[1] == '.'));
-}
-
-bool holdsConjunction(const std::string& text) {
-  for (char c : text)
-    if (c == '&' || c == '+') return true;
-  return false;
-}
-
-// A blank on both sides of every '&' and '+', so that each stands as a word of its own.
-std::string spacedConjunctions(const std::string& text) {
-  std::string spaced;
-  spaced.reserve(text.size() + 8);
-  for (char c : text) {
-    if (c == '&' || c == '+') {
-      if (!spaced.empty() && spaced.back() != ' ') spaced += ' ';
-      spaced += c;
-      spaced += ' ';
-      continue;
-    }
-    spaced += c;
+// A person's text made word by word, one blank between, in room the caller sizes (enough for
+// every word it may take): on the stack for a usual name.
+class cPersonText {
+ public:
+  explicit cPersonText(size_t room) : m_room(room + 1) {}
+  cPersonText(const cPersonText&) = delete;
+  cPersonText& operator=(const cPersonText&) = delete;
+  void Append(const char* word, size_t length) {
+    if (!length) return;
+    char* text = m_room.data();
+    if (m_length) text[m_length++] = ' ';
+    std::memcpy(text + m_length, word, length);
+    m_length += length;
   }
-  return spaced;
-}
+  void Append(cPersonText& other) { Append(other.m_room.data(), other.m_length); }
+  bool Empty() const { return m_length == 0; }
+  // Whether one of its words is the word, without trailing commas either, ignoring case.
+  bool HoldsNoCase(const char* word, size_t length) {
+    std::string bareWord(word, length), have;
+    const char* text = m_room.data();
+    for (size_t i = 0; i < m_length;) {
+      size_t end = i;
+      while (end < m_length && text[end] != ' ') ++end;
+      size_t bare = end;
+      while (bare > i && text[bare - 1] == ',') --bare;
+      have.assign(text + i, bare - i);
+      if (SameNoCase(have, bareWord)) return true;
+      i = end + 1;
+    }
+    return false;
+  }
+  void CopyTo(std::string* text) { text->assign(m_room.data(), m_length); }
 
-void append(std::string& text, const std::string& word) {
-  if (word.empty()) return;
-  if (!text.empty()) text += ' ';
-  text += word;
+ private:
+  wordranges::cWorkText m_room;
+  size_t m_length = 0;
+};
+
+// The words joined by single blanks, as JoinWords joins them.
+void joinInto(const cWordRanges& words, std::string* text) {
+  size_t length = 0;
+  for (size_t i = 0; i < words.Count(); ++i) length += words.Length(i) + 1;
+  cPersonText joined(length);
+  for (size_t i = 0; i < words.Count(); ++i) joined.Append(words.Text(i), words.Length(i));
+  joined.CopyTo(text);
 }
 
 }  // namespace
 
-int cNameProcessor::AskPhraseAt(cNameLookup& table, std::vector<KnownPhrase>& known, const Words& words, size_t i) {
-  if (&words != m_pPhraseWords || i >= known.size()) return phraseAt(table, words, i);
-  KnownPhrase& phrase = known[i];
-  phrase.length = phraseAt(table, words, i);
-  if (phrase.length) phrase.row = table.GetCurrentRow();
-  return phrase.length;
+cNameProcessor::WordFacts& cNameProcessor::FindBareFacts(DualWords& words, size_t i, int bit) {
+  DualWords::Word& word = words.At(i);
+  WordFacts& facts = FactsOf(words.Text(i), word.bareLength, bit);
+  word.facts = int32_t(m_nLastFacts);  // the entry FactsOf answered
+  return facts;
 }
 
-bool cNameProcessor::BareIn(const Words& words, size_t i, int bit) {
-  const std::string& word = words[i];
-  size_t length = word.size();
-  while (length && word[length - 1] == ',') --length;
-  if (&words != m_pPhraseWords || i >= m_bareWords.size()) return InTable(word.data(), length, bit);
-  KnownWord& known = m_bareWords[i];
-  if (!(known.asked & bit)) {
-    known.asked |= uint8_t(bit);
-    if (InTable(word.data(), length, bit)) known.found |= uint8_t(bit);
-  }
-  return (known.found & bit) != 0;
+inline __attribute__((always_inline)) cNameProcessor::WordFacts& cNameProcessor::BareFacts(DualWords& words, size_t i,
+                                                                                            int bit) {
+  int32_t entry = words.At(i).facts;
+  if (entry < 0) return FindBareFacts(words, i, bit);
+  m_nLastFacts = size_t(entry);
+  WordFacts& facts = m_facts[size_t(entry)];
+  if (!(facts.asked & bit)) Ask(facts, bit);
+  return facts;
 }
 
-void cNameProcessor::Classify(const Words& words, int mode, std::string* classes, std::vector<int>* counts) {
-  classes->clear();
-  counts->clear();
-  counts->reserve(std::min(words.size(), size_t(kMaxGroups)));
+int cNameProcessor::PhraseThroughCache(cNameLookup& table, int bit, DualWords& words, size_t i) {
+  const cWordRanges& ranges = words.Ranges();
+  if (i >= ranges.Count()) return 0;
+  const char* start = ranges.Text(i);
+  size_t length = ranges.Length(i);
+  // As phraseAt: no phrase begins as the word does, or only the word alone may be a key.
+  if (!table.MayBeginKey(length ? start : "")) return 0;
+  bool alone = i + 1 == ranges.Count() || table.GetKeyWordMaximum() <= 1 || !table.MayStartPhrase(start, length);
+  if (!alone || words.BareLength(i) != length) return phraseAt(table, ranges, i);
+  // The word alone, asked through the word cache: the other steps asking it of the same table
+  // find the answer there. A found word's row becomes the current row, as the search leaves it.
+  WordFacts& facts = BareFacts(words, i, bit);
+  if (!(facts.found & bit)) return 0;
+  table.SelectRow(facts.rows[__builtin_ctz(unsigned(bit))]);
+  return 1;
+}
+
+int cNameProcessor::AskPhraseAt(cNameLookup& table, DualWords& words, size_t i, bool suffix) {
+  DualWords::Phrase& known = suffix ? words.At(i).suffix : words.At(i).dual;
+  known.length = suffix ? PhraseThroughCache(table, kInSuffix, words, i) : phraseAt(table, words.Ranges(), i);
+  if (known.length) known.row = table.GetCurrentRow();
+  return known.length;
+}
+
+inline __attribute__((always_inline)) int cNameProcessor::KnownPhraseAt(cNameLookup& table, DualWords& words, size_t i,
+                                                                         bool suffix) {
+  if (i >= words.Count()) return 0;
+  const DualWords::Phrase& known = suffix ? words.At(i).suffix : words.At(i).dual;
+  if (known.length < 0) return AskPhraseAt(table, words, i, suffix);
+  if (known.length) table.SelectRow(known.row);  // a miss leaves the row alone
+  return known.length;
+}
+
+size_t cNameProcessor::Classify(DualWords& words, int mode, char* classes, int* counts) {
+  size_t groups = 0;
   auto add = [&](char letter, int wordCount) {
-    if (!classes->empty() && classes->back() == letter) {
-      counts->back() += wordCount;
+    if (groups && classes[groups - 1] == letter) {
+      counts[groups - 1] += wordCount;
       return;
     }
-    if (int(classes->size()) >= kMaxGroups) return;
-    classes->push_back(letter);
-    counts->push_back(wordCount);
+    if (groups >= size_t(kMaxGroups)) return;
+    classes[groups] = letter;
+    counts[groups++] = wordCount;
   };
-  for (size_t i = 0; i < words.size();) {
+  size_t n = words.Count();
+  for (size_t i = 0; i < n;) {
     int length = DualAt(words, i);
     if (length) {
       add('&', length);
       i += size_t(length);
       continue;
     }
-    char last = classes->empty() ? '\0' : classes->back();
+    char last = groups ? classes[groups - 1] : '\0';
     // The three tables asked in this order, of the word without its trailing commas.
-    size_t bareLength = words[i].size();
-    while (bareLength && words[i][bareLength - 1] == ',') --bareLength;
-    WordFacts& facts = FactsOf(words[i].data(), bareLength, kInPrefix);
+    WordFacts& facts = BareFacts(words, i, kInPrefix);
     if (!(facts.asked & kInFirst)) Ask(facts, kInFirst);
     if (!(facts.asked & kInLast)) Ask(facts, kInLast);
     bool prefix = (facts.found & kInPrefix) != 0, first = (facts.found & kInFirst) != 0,
          lastName = (facts.found & kInLast) != 0;
-    bool initial = bareInitial(words[i]);
+    bool initial = words.BareInitial(i);
     int suffixLength = (!prefix && !first && !lastName && !initial) ? SuffixAt(words, i) : 0;
     if (suffixLength) {
       add('?', suffixLength);
@@ -132,15 +165,16 @@ void cNameProcessor::Classify(const Words& words, int mode, std::string* classes
     }
     ++i;
   }
+  classes[groups] = '\0';
   // Inverse order: "SMITH J SMITH" style repeats of the first word belong to its group.
-  if (mode == kInverseOrder && !classes->empty() && (*classes)[0] == '?' && words.size() > 1 &&
-      IsInitial(bare(words[1]))) {
-    for (size_t i = 2; i < words.size(); ++i)
-      if (bare(words[i]) == bare(words[0])) {
-        ++(*counts)[0];
+  if (mode == kInverseOrder && groups && classes[0] == '?' && n > 1 && words.BareInitial(1)) {
+    for (size_t i = 2; i < n; ++i)
+      if (words.SameBare(i, 0)) {
+        ++counts[0];
         break;
       }
   }
+  return groups;
 }
 
 namespace {
@@ -154,14 +188,21 @@ const std::array<bool, 256>& dualSeparatorTable() {
   return separator;
 }
 
+// The separators and the NUL: where a word of a NUL-ended text may end.
+const std::array<bool, 256>& dualWordEndTable() {
+  static const auto wordEnd = [] {
+    std::array<bool, 256> table = dualSeparatorTable();
+    table[0] = true;
+    return table;
+  }();
+  return wordEnd;
+}
+
 // The words of a full name for the split: the separators part them, and every '&' stands as a
 // word of its own.
-void DualWordsOf(const std::string& fullName, std::vector<std::string>& words) {
+template <typename WordList>
+void dualWordsOf(const char* text, size_t size, WordList& words) {
   const std::array<bool, 256>& separator = dualSeparatorTable();
-  words.clear();
-  const char* text = fullName.c_str();
-  size_t size = strnlen(text, fullName.size());
-  // The list keeps its room from name to name, so it seldom grows here.
   for (size_t i = 0; i < size;) {
     unsigned char c = static_cast<unsigned char>(text[i]);
     if (separator[c]) {
@@ -171,7 +212,7 @@ void DualWordsOf(const std::string& fullName, std::vector<std::string>& words) {
     size_t end = i + 1;
     if (c != '&')
       while (end < size && !separator[static_cast<unsigned char>(text[end])] && text[end] != '&') ++end;
-    words.emplace_back(text + i, end - i);
+    words.Add(text + i, end - i);
     i = end;
   }
 }
@@ -179,35 +220,41 @@ void DualWordsOf(const std::string& fullName, std::vector<std::string>& words) {
 }  // namespace
 
 bool cNameProcessor::SurelyOnePerson(const std::string& fullName) {
-  // The words as the split below takes them apart (separators made blanks); a '&' stands as a
-  // word of its own there, which this shortcut leaves to the full split.
-  const std::array<bool, 256>& separator = dualSeparatorTable();
-  const char* name = fullName.data();
-  size_t length = std::min(fullName.size(), size_t(kTextSize - 1));
+  // The words as the split below takes them apart; a '&' stands as a word of its own there,
+  // which this shortcut leaves to the full split. The words are read up to the text's closing
+  // NUL (a NUL before it belongs to a word, as in the split).
+  size_t length = fullName.size();
+  if (length >= size_t(kTextSize)) return false;
+  const char* name = fullName.c_str();
   if (std::memchr(name, '&', length)) return false;
+  const std::array<bool, 256>& separator = dualSeparatorTable();
+  const std::array<bool, 256>& wordEnd = dualWordEndTable();
+  const char* end = name + length;
+  // The end of the word that starts at c.
+  auto wordAfter = [&](const char* c) {
+    for (;;) {
+      while (!wordEnd[static_cast<unsigned char>(*c)]) ++c;
+      if (c >= end || *c != '\0') return c;
+      ++c;
+    }
+  };
   // Most names hold no word that begins as some indicator does: PhraseAt finds nothing there.
   bool mayIndicate = false;
-  for (size_t i = 0; i < length && !mayIndicate;) {
-    while (i < length && separator[static_cast<unsigned char>(name[i])]) ++i;
-    if (i == length) break;
-    mayIndicate = m_dualIndicator->MayBeginKey(name + i);
-    while (i < length && !separator[static_cast<unsigned char>(name[i])]) ++i;
+  for (const char* c = name; !mayIndicate;) {
+    while (separator[static_cast<unsigned char>(*c)]) ++c;
+    if (c >= end) break;
+    mayIndicate = m_dualIndicator->MayBeginKey(c);
+    c = wordAfter(c);
   }
   if (!mayIndicate && !m_bPrefixesJoin) return true;
-  char text[kTextSize];
   cWordRanges words;
-  size_t start = length;  // of the word being read; length when between words
-  for (size_t i = 0; i < length; ++i) {
-    bool isSeparator = separator[static_cast<unsigned char>(name[i])];
-    text[i] = isSeparator ? ' ' : name[i];
-    if (!isSeparator && start == length) start = i;
-    if (isSeparator && start != length) {
-      words.Add(text + start, i - start);
-      start = length;
-    }
+  for (const char* c = name;;) {
+    while (separator[static_cast<unsigned char>(*c)]) ++c;
+    if (c >= end) break;
+    const char* start = c;
+    c = wordAfter(c);
+    words.Add(start, size_t(c - start));
   }
-  text[length] = '\0';
-  if (start != length) words.Add(text + start, length - start);
   // The same tables asked in the same order as the split: no indicator at all, and, when a
   // title can turn into one, no such title.
   if (mayIndicate)
@@ -225,18 +272,19 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
     m_bDualFlag = false;
     return false;
   }
-  // The word lists keep their room from name to name.
-  Words& words = m_splitWords;
-  DualWordsOf(fullName, words);
+  // The words are ranges of a copy of the name, which *first may be.
+  size_t size = strnlen(fullName.c_str(), fullName.size());
+  wordranges::cWorkText nameText(size + 1);
+  std::memcpy(nameText.data(), fullName.data(), size);
+  DualWords source;
+  dualWordsOf(nameText.data(), size, source);
 
   // Indicators that mean nothing for the split ("ET AL") are dropped.
-  // Each word's indicator answer, kept for the split below when the words stay as they are.
-  std::vector<KnownPhrase>& indicatorAt = m_dualPhrases;
-  indicatorAt.assign(words.size(), KnownPhrase{-1, 0});
+  // Each word's indicator answer is kept for the split below when the words stay as they are.
   bool dropped = false, joined = false;
-  for (size_t i = 0; i < words.size();) {
-    int length = phraseAt(*m_dualIndicator, words, i);
-    indicatorAt[i] = KnownPhrase{length, length ? m_dualIndicator->GetCurrentRow() : 0};
+  for (size_t i = 0; i < source.Count();) {
+    int length = phraseAt(*m_dualIndicator, source.Ranges(), i);
+    source.At(i).dual = DualWords::Phrase{length, length ? m_dualIndicator->GetCurrentRow() : 0};
     if (length && m_indicatorIgnored[size_t(m_dualIndicator->GetCurrentRow())]) {
       i += size_t(length);
       dropped = true;
@@ -245,67 +293,62 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
     joined = joined || length > 0;
     ++i;
   }
-  // The kept words are the words themselves unless some were dropped; words is rebuilt from a
-  // list of their own only when a title is replaced below.
-  Words* keptWords = &words;
+  // The kept words are the words themselves unless some were dropped.
+  DualWords kept;
+  DualWords* keptWords = &source;
   if (dropped) {
-    Words& kept = m_keptWords;
-    kept.clear();
-    for (size_t i = 0; i < words.size();) {
-      const KnownPhrase& known = indicatorAt[i];
+    for (size_t i = 0; i < source.Count();) {
+      const DualWords::Phrase& known = source.At(i).dual;
       if (known.length && m_indicatorIgnored[size_t(known.row)]) {
         i += size_t(known.length);
         continue;
       }
-      kept.push_back(std::move(words[i++]));
+      kept.Add(source.Text(i), source.Length(i));
+      ++i;
     }
     keptWords = &kept;
-    *first = JoinWords(kept);
+    joinInto(kept.Ranges(), first);
   }
   if (!joined && !m_bPrefixesJoin) {
     m_bDualFlag = false;
     return false;  // no join, and no title that turns into one: one person
   }
-  // Titles with a two-person form ("MR&MRS") are replaced by it; the words are rebuilt only from
-  // the first such title on.
+  // Titles with a two-person form ("MR&MRS") are replaced by its words, each '&' and '+' a word
+  // of its own; the form's words stay where they are in the table's row.
+  DualWords rebuilt;
   bool replaced = false;
-  for (size_t i = 0; i < keptWords->size();) {
-    int length = phraseAt(*m_prefix, *keptWords, i);
-    std::string replacement =
-        length && m_prefixReplaced[size_t(m_prefix->GetCurrentRow())] ? ColumnOf(*m_prefix, 3) : std::string();
-    if (!replacement.empty()) {
-      if (!replaced) {
-        if (keptWords == &words) {
-          m_keptWords.swap(words);  // read on from there while words is rebuilt
-          keptWords = &m_keptWords;
-        }
-        words.assign(keptWords->begin(), keptWords->begin() + long(i));
-      }
+  for (size_t i = 0; i < keptWords->Count();) {
+    int length = PhraseThroughCache(*m_prefix, kInPrefix, *keptWords, i);
+    TextRange replacement =
+        length && m_prefixReplaced[size_t(m_prefix->GetCurrentRow())] ? ColumnRange(*m_prefix, 3) : TextRange{"", 0};
+    if (!replacement.Empty()) {
+      if (!replaced)
+        for (size_t k = 0; k < i; ++k) rebuilt.Add(keptWords->Text(k), keptWords->Length(k));
       replaced = true;
-      for (const std::string& w : SplitWords(holdsConjunction(replacement) ? spacedConjunctions(replacement) : replacement))
-        words.push_back(w);
+      const char* form = replacement.text;
+      for (size_t c = 0; c < replacement.length;) {
+        if (form[c] == ' ') {
+          ++c;
+          continue;
+        }
+        size_t end = c + 1;
+        if (form[c] != '&' && form[c] != '+')
+          while (end < replacement.length && form[end] != ' ' && form[end] != '&' && form[end] != '+') ++end;
+        rebuilt.Add(form + c, end - c);
+        c = end;
+      }
       i += size_t(length);
       continue;
     }
-    if (replaced) words.push_back((*keptWords)[i]);
+    if (replaced) rebuilt.Add(keptWords->Text(i), keptWords->Length(i));
     ++i;
   }
-  if (!replaced && keptWords != &words) words.swap(*keptWords);
-  // From here on the words stay as they are.
-  struct KnownPhrasesOf {
-    cNameProcessor& processor;
-    KnownPhrasesOf(cNameProcessor& p, const Words& words, bool indicatorsKnown) : processor(p) {
-      processor.m_pPhraseWords = &words;
-      if (!indicatorsKnown) processor.m_dualPhrases.assign(words.size(), KnownPhrase{-1, 0});
-      processor.m_suffixPhrases.assign(words.size(), KnownPhrase{-1, 0});
-      processor.m_bareWords.assign(words.size(), KnownWord{0, 0});
-    }
-    ~KnownPhrasesOf() { processor.m_pPhraseWords = nullptr; }
-  } knownPhrases(*this, words, !replaced && !dropped);
-  // Words neither dropped nor replaced were all tried for an indicator above.
+  // From here on the words stay as they are; words neither dropped nor replaced were all tried
+  // for an indicator above.
+  DualWords& words = replaced ? rebuilt : *keptWords;
   bool indicator = false;
   if (replaced || dropped || joined)
-    for (size_t i = 0; i < words.size() && !indicator; ++i) indicator = DualAt(words, i) > 0;
+    for (size_t i = 0; i < words.Count() && !indicator; ++i) indicator = DualAt(words, i) > 0;
   if (!indicator) {
     m_bDualFlag = false;
     return false;
@@ -318,21 +361,24 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   struct Attempt {
     int mode, mask;
   } attempts[] = {{b, b}, {d, d}, {kFullOrder, 15}};
+  char classes[kMaxGroups + 1];
+  int counts[kMaxGroups];
+  auto keepPattern = [&](size_t groups) {
+    m_pattern.assign(classes, std::min(groups, size_t(cDualPatternTable::kPatternWidth)));
+  };
   for (const Attempt& attempt : attempts) {
     if (!attempt.mask) continue;
-    std::string& classes = m_classes;
-    std::vector<int>& counts = m_groupCounts;
-    Classify(words, attempt.mode, &classes, &counts);
+    size_t groups = Classify(words, attempt.mode, classes, counts);
     int code = 0, matched = 0;
-    if (!m_patterns->Find(classes.c_str(), counts.data(), attempt.mask, &code, &matched)) continue;
-    m_pattern.assign(classes, 0, cDualPatternTable::kPatternWidth);
+    if (!m_patterns->Find(classes, counts, attempt.mask, &code, &matched)) continue;
+    keepPattern(groups);
     m_nPatternIndex = m_patterns->GetMatchIndex();
     m_nSplitCode = code;
     m_bDualFlag = false;
     // A code that names no split leaves the name to be read as one person.
     if (!SplitByCode(words, code, first, second, mask1, mask2)) {
       m_nSplitCode = 0;
-      *first = JoinWords(words);
+      joinInto(words.Ranges(), first);
       second->clear();
       return false;
     }
@@ -340,80 +386,86 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   }
   if (!b) return false;
   m_bDualFlag = true;
-  std::string& classes = m_classes;
-  std::vector<int>& counts = m_groupCounts;
-  Classify(words, b, &classes, &counts);
-  m_pattern.assign(classes, 0, cDualPatternTable::kPatternWidth);
+  size_t groups = Classify(words, b, classes, counts);
+  keepPattern(groups);
   int indicators = 0;
-  for (char c : classes) indicators += c == '&';
+  for (size_t g = 0; g < groups; ++g) indicators += classes[g] == '&';
   int code = indicators == 1 ? 1 : (indicators == 2 ? 3 : 0);
   if (!code) return false;
   m_nSplitCode = code;
   return SplitByCode(words, code, first, second, mask1, mask2);
 }
 
-bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* first, std::string* second, int* mask1,
-                                 int* mask2) {
+bool cNameProcessor::SplitByCode(DualWords& words, int code, std::string* firstText, std::string* secondText,
+                                 int* mask1, int* mask2) {
   if (code <= 0 || code >= 14) return false;
-  size_t n = words.size();
-  std::vector<int>& indicatorLength = m_indicatorLengths;
-  indicatorLength.assign(n, 0);
+  size_t n = words.Count();
   size_t firstIndicator = n, lastIndicator = n, secondIndicator = n;
   for (size_t i = 0; i < n;) {
     int length = DualAt(words, i);
+    words.At(i).indicatorLength = length;
     if (!length) {
       ++i;
       continue;
     }
-    indicatorLength[i] = length;
     if (firstIndicator == n)
       firstIndicator = i;
     else if (secondIndicator == n)
       secondIndicator = i;
     lastIndicator = i;
+    // The words of a join of several start none.
+    for (size_t k = i + 1; k < i + size_t(length) && k < n; ++k) words.At(k).indicatorLength = 0;
     i += size_t(length);
   }
   if (firstIndicator == n) return false;
-  size_t lastIndicatorEnd = lastIndicator + size_t(indicatorLength[lastIndicator]);
+  auto indicatorLength = [&](size_t i) { return words.At(i).indicatorLength; };
+  size_t lastIndicatorEnd = lastIndicator + size_t(indicatorLength(lastIndicator));
 
   // Where the shared last name starts (codes 1 to 5 and 13).
   size_t boundary = n;
   if (n > 0) {
     size_t b = n - 1;
     while (b > lastIndicatorEnd + 1 &&
-           (BareIn(words, b, kInSuffix) || (bareInitial(words[b]) && !BareIn(words, b, kInLast))))
+           (BareIn(words, b, kInSuffix) || (words.BareInitial(b) && !BareIn(words, b, kInLast))))
       --b;
     while (b > lastIndicatorEnd + 1 && BareIn(words, b - 1, kInLNPrefix)) --b;
     boundary = b;
   }
   auto isClosing = [&](size_t i) {
-    return i >= boundary && !bareInitial(words[i]) && !BareIn(words, i, kInLNPrefix);
+    return i >= boundary && !words.BareInitial(i) && !BareIn(words, i, kInLNPrefix);
   };
   auto sharedSuffix = [&](size_t i, int* length) {
     *length = SuffixAt(words, i);
     return *length && !m_suffixPersonal[size_t(m_suffix->GetCurrentRow())];
   };
+  auto bareText = [&](size_t i) { return std::string(words.Text(i), words.BareLength(i)); };
 
-  first->clear();
-  second->clear();
+  // Neither person's text is longer than all the words together.
+  cPersonText first(words.TextLength()), second(words.TextLength());
+  auto append = [&](cPersonText& text, size_t i) { text.Append(words.Text(i), words.Length(i)); };
+  auto done = [&](int mask, bool split) {
+    first.CopyTo(firstText);
+    second.CopyTo(secondText);
+    *mask1 = *mask2 = mask;
+    return split;
+  };
   int fullMask = kDefinitelyFull;
   switch (code) {
     case 1:
     case 6:
     case 9: {
       for (size_t i = 0; i < n; ++i) {
-        if (i >= firstIndicator && i < firstIndicator + size_t(indicatorLength[firstIndicator])) continue;
-        if (indicatorLength[i]) {
-          i += size_t(indicatorLength[i]) - 1;
+        if (i >= firstIndicator && i < firstIndicator + size_t(indicatorLength(firstIndicator))) continue;
+        if (indicatorLength(i)) {
+          i += size_t(indicatorLength(i)) - 1;
           continue;
         }
-        append(i < firstIndicator ? *first : *second, words[i]);
+        append(i < firstIndicator ? first : second, i);
       }
       int mask = code == 6 ? kDefinitelyInverse : (code == 9 ? kProbablyFull : kDefinitelyFull);
-      if (code == 1 && (m_nPrimaryMask == kMixedFirstName || m_nPrimaryMask == kMixedLastName || first->empty()))
+      if (code == 1 && (m_nPrimaryMask == kMixedFirstName || m_nPrimaryMask == kMixedLastName || first.Empty()))
         mask = m_nPrimaryMask;
-      *mask1 = *mask2 = mask;
-      return true;
+      return done(mask, true);
     }
     case 7:
     case 8: {
@@ -427,78 +479,75 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
           e += size_t(length);
           continue;
         }
-        if (!PassesLastNameRatio(bare(words[e]))) break;
+        if (!PassesLastNameRatio(bareText(e))) break;
         ++e;
       }
       if (e < 1) e = 1;
-      std::string shared;
+      cPersonText shared(words.TextLength());
       for (size_t i = 0; i < e && i < n; ++i) {
         int length = 0;
         if (SuffixAt(words, i) && !sharedSuffix(i, &length)) continue;
-        append(shared, words[i]);
+        append(shared, i);
       }
-      *first = shared;
-      *second = shared;
+      first.Append(shared);
+      second.Append(shared);
       for (size_t i = e; i < n; ++i) {
-        if (indicatorLength[i] && i == firstIndicator) {
-          i += size_t(indicatorLength[i]) - 1;
+        if (indicatorLength(i) && i == firstIndicator) {
+          i += size_t(indicatorLength(i)) - 1;
           continue;
         }
-        append(i < firstIndicator ? *first : *second, words[i]);
+        append(i < firstIndicator ? first : second, i);
       }
-      *mask1 = *mask2 = kDefinitelyInverse;
-      return true;
+      return done(kDefinitelyInverse, true);
     }
     case 10: {
       bool afterName = false;
       for (size_t i = 0; i < n; ++i) {
-        if (indicatorLength[i]) {
-          i += size_t(indicatorLength[i]) - 1;
+        if (indicatorLength(i)) {
+          i += size_t(indicatorLength(i)) - 1;
           continue;
         }
         if (i < firstIndicator) {
-          append(*first, words[i]);
+          append(first, i);
         } else if (i > secondIndicator && secondIndicator < n) {
-          append(*second, words[i]);
+          append(second, i);
         } else if (!afterName && BareIn(words, i, kInPrefix)) {
-          append(*second, words[i]);
+          append(second, i);
         } else {
           afterName = true;
-          append(*first, words[i]);
+          append(first, i);
         }
       }
-      *mask1 = *mask2 = kProbablyFull;
-      return true;
+      return done(kProbablyFull, true);
     }
     case 12: {
       size_t b = firstIndicator;
       int length = 0;
       if (b > 1 && SuffixAt(words, b - 1)) --b;
-      while (b > 1 && PassesLastNameRatio(bare(words[b - 1]))) --b;
+      while (b > 1 && PassesLastNameRatio(bareText(b - 1))) --b;
       while (b > 1 && BareIn(words, b - 1, kInLNPrefix)) --b;
-      std::string shared;
+      cPersonText shared(words.TextLength());
       for (size_t i = 0; i < n; ++i) {
-        if (indicatorLength[i]) {
-          i += size_t(indicatorLength[i]) - 1;
+        if (indicatorLength(i)) {
+          i += size_t(indicatorLength(i)) - 1;
           continue;
         }
         if (i < firstIndicator && SuffixAt(words, i) && i >= b) {
-          append(*first, words[i]);
-          if (sharedSuffix(i, &length)) append(shared, words[i]);
+          append(first, i);
+          if (sharedSuffix(i, &length)) append(shared, i);
           continue;
         }
         if (i < b) {
-          append(*first, words[i]);
+          append(first, i);
         } else if (i < firstIndicator) {
-          append(*first, words[i]);
-          append(shared, words[i]);
+          append(first, i);
+          append(shared, i);
         } else {
-          append(*second, words[i]);
+          append(second, i);
         }
       }
-      append(*second, shared);
-      *mask1 = *mask2 = fullMask;
-      return true;
+      second.Append(shared);
+      return done(fullMask, true);
     }
     default:
       break;
@@ -508,63 +557,65 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
   int state = 0;
   bool closed = false, firstOtherTaken = false, advanced = false;
   for (size_t i = 0; i < n; ++i) {
-    if (indicatorLength[i]) {
+    if (indicatorLength(i)) {
       ++state;
-      i += size_t(indicatorLength[i]) - 1;
+      i += size_t(indicatorLength(i)) - 1;
       continue;
     }
-    const std::string& word = words[i];
-    int suffixLength = 0;
-    bool suffixShared = sharedSuffix(i, &suffixLength);
+    bool initial = words.BareInitial(i);
+    // The suffix at the word, asked only where the rules read it.
+    int suffixLength = -1;
+    bool suffixShared = false;
+    auto suffixAt = [&]() {
+      if (suffixLength < 0) suffixShared = sharedSuffix(i, &suffixLength);
+      return suffixLength;
+    };
     auto toBoth = [&]() {
-      append(*first, word);
-      append(*second, word);
+      append(first, i);
+      append(second, i);
     };
     if (state == 0) {
-      append(*first, word);
+      append(first, i);
       continue;
     }
     if (closed) {
-      if ((suffixLength && suffixShared) || (code != 3 && code != 13 && bareInitial(word)) ||
-          ((code == 3 || code == 13) && !bareInitial(word)))
+      if ((suffixAt() && suffixShared) || (code != 3 && code != 13 && initial) ||
+          ((code == 3 || code == 13) && !initial))
         toBoth();
       continue;
     }
     switch (code) {
       case 2:
-        if (i < boundary) append(*second, word);
+        if (i < boundary) append(second, i);
         else toBoth();
         break;
       case 4:
       case 11:
         if (!advanced && BareIn(words, i, kInPrefix)) {
-          append(*second, word);
+          append(second, i);
         } else {
           advanced = true;
           toBoth();
         }
         break;
       case 5:
-        if (i < boundary && (BareIn(words, i, kInPrefix) || bareInitial(word) || PassesFirstNameRatio(bare(word)))) {
-          append(*second, word);
+        if (i < boundary && (BareIn(words, i, kInPrefix) || initial || PassesFirstNameRatio(bareText(i)))) {
+          append(second, i);
         } else if (i < boundary) {
-          if (!bareInitial(word) && (!suffixLength || suffixShared)) toBoth();
+          if (!initial && (!suffixAt() || suffixShared)) toBoth();
         } else {
-          append(*second, word);
-          bool held = false;
-          std::string w = bare(word);
-          for (const std::string& have : SplitWords(*first)) held = held || SameNoCase(bare(have), w);
-          if (!held) append(*first, word);
+          append(second, i);
+          if (!first.HoldsNoCase(words.Text(i), words.BareLength(i))) append(first, i);
         }
         break;
       default:  // 3 and 13: two indicators
         if (state == 1) {
-          if (BareIn(words, i, kInPrefix)) append(*second, word);
-          else if (!firstOtherTaken) append(*first, word), firstOtherTaken = true;
+          if (BareIn(words, i, kInPrefix)) append(second, i);
+          else if (!firstOtherTaken) append(first, i), firstOtherTaken = true;
         } else if (i < boundary) {
-          if (code == 13 ? !suffixLength : true) {
-            append(*second, word);
-            if (i > 0 && BareIn(words, i - 1, kInLNPrefix)) append(*first, word);
+          if (code == 13 ? !suffixAt() : true) {
+            append(second, i);
+            if (i > 0 && BareIn(words, i - 1, kInLNPrefix)) append(first, i);
           }
         } else {
           toBoth();
@@ -573,8 +624,7 @@ bool cNameProcessor::SplitByCode(const Words& words, int code, std::string* firs
     }
     if (isClosing(i)) closed = true;
   }
-  *mask1 = *mask2 = code == 10 ? kProbablyFull : fullMask;
-  return !first->empty() || !second->empty();
+  return done(code == 10 ? kProbablyFull : fullMask, !first.Empty() || !second.Empty());
 }
 
 }  // namespace proclib

@@ -130,7 +130,6 @@ class cNameProcessor : public cProcessor {
   // The rule table over the words as they are.
   void ScoreRuleWords(ScoringWords& words, int mask, Scores* scores);
   bool RunTest(int test, ScoringWords& words, int mask, Scores* scores, bool* keepGoing);
-  int ScoreDualOrder(const Words& words);
   // Word i of from, in capitals and without apostrophes, as the rule table reads it.
   void AddRuleWord(ScoringWords* to, ScoringWords& from, size_t i);
   // AddRuleWord of a word that changes: its capitals without apostrophes, copied into to.
@@ -162,37 +161,24 @@ class cNameProcessor : public cProcessor {
   std::vector<bool> m_prefixReplaced;  // by prefix row: the title has a two-person form
   std::vector<bool> m_indicatorIgnored;  // by indicator row: it means nothing for the split
   std::vector<bool> m_suffixPersonal;  // by suffix row: the suffix is not shared by both persons
-  void Classify(const Words& words, int mode, std::string* classes, std::vector<int>* counts);
-  bool SplitByCode(const Words& words, int code, std::string* first, std::string* second, int* mask1, int* mask2);
-  // The split asks each word of its final words of the same tables again and again: their
-  // PhraseAt answers (length and row) are kept while m_pPhraseWords is that word list.
-  struct KnownPhrase {
-    int32_t length;  // -1 until asked
-    int32_t row;
-  };
-  const Words* m_pPhraseWords = nullptr;
-  std::vector<KnownPhrase> m_dualPhrases, m_suffixPhrases;
-  // And the table answers of each of those words without its trailing commas.
-  struct KnownWord {
-    uint8_t asked, found;
-  };
-  std::vector<KnownWord> m_bareWords;
-  // The split's work lists, which keep their room from name to name.
-  Words m_splitWords, m_keptWords;
-  std::string m_classes;
-  std::vector<int> m_groupCounts, m_indicatorLengths;
-  bool BareIn(const Words& words, size_t i, int bit);
-  int KnownPhraseAt(cNameLookup& table, std::vector<KnownPhrase>& known, const Words& words, size_t i) {
-    // Asked before: the answer, and the row the search left behind.
-    if (&words == m_pPhraseWords && i < known.size() && known[i].length >= 0) {
-      if (known[i].length) table.SelectRow(known[i].row);  // a miss leaves the row alone
-      return known[i].length;
-    }
-    return AskPhraseAt(table, known, words, i);
-  }
-  int AskPhraseAt(cNameLookup& table, std::vector<KnownPhrase>& known, const Words& words, size_t i);
-  int DualAt(const Words& words, size_t i) { return KnownPhraseAt(*m_dualIndicator, m_dualPhrases, words, i); }
-  int SuffixAt(const Words& words, size_t i) { return KnownPhraseAt(*m_suffix, m_suffixPhrases, words, i); }
+  // The words of the split, with each word's table answers kept by its index (cNameDualWords.h).
+  class DualWords;
+  // The order of the first person's words.
+  int ScoreDualOrder(DualWords& words);
+  // The classes of the words' groups (NUL-ended, at most kMaxGroups) and each group's word
+  // count; returns the number of groups.
+  size_t Classify(DualWords& words, int mode, char* classes, int* counts);
+  bool SplitByCode(DualWords& words, int code, std::string* first, std::string* second, int* mask1, int* mask2);
+  bool BareIn(DualWords& words, size_t i, int bit) { return (BareFacts(words, i, bit).found & bit) != 0; }
+  // PhraseAt of the join or the suffix table at word i, asked once: a later answer makes the
+  // phrase's row the table's current row again, as the search would.
+  int KnownPhraseAt(cNameLookup& table, DualWords& words, size_t i, bool suffix);
+  int AskPhraseAt(cNameLookup& table, DualWords& words, size_t i, bool suffix);  // its first asking
+  // PhraseAt of the prefix or suffix table (of the bit) at word i, the word alone asked through
+  // the word cache.
+  int PhraseThroughCache(cNameLookup& table, int bit, DualWords& words, size_t i);
+  int DualAt(DualWords& words, size_t i) { return KnownPhraseAt(*m_dualIndicator, words, i, false); }
+  int SuffixAt(DualWords& words, size_t i) { return KnownPhraseAt(*m_suffix, words, i, true); }
 
   enum RatioState : uint8_t { kRatioUnknown, kNoRatio, kHasRatio };
   struct WordFacts {
@@ -202,6 +188,9 @@ class cNameProcessor : public cProcessor {
     RatioState ratioState;
     double ratio;  // LNFNRatio, once read
   };
+  // The cache entry of word i without its trailing commas, asked of the table of the bit.
+  WordFacts& BareFacts(DualWords& words, size_t i, int bit);
+  WordFacts& FindBareFacts(DualWords& words, size_t i, int bit);  // its first asking
   WordFacts& FactsOf(const std::string& w, int bit) { return FactsOf(w.data(), w.size(), bit); }
   WordFacts& FactsOf(const char* w, size_t length, int bit);
   void Ask(WordFacts& facts, int bit);  // the table of the bit, of the word

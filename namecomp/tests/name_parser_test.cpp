@@ -488,3 +488,39 @@ TEST_F(NameParser, SeparatorsAndHyphensPartAndBindWords) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two-person names of more words and longer texts than a usual name split as short ones do,
+// also when a title turns into two and a dropped join goes: the persons' texts, the pattern and
+// the code, and the one-person name left when the join was the dropped one.
+TEST_F(NameParser, LongTwoPersonNamesSplitAsShortOnes) {
+  start();
+  const std::string longWord(300, 'Q'), longCased = "Q" + std::string(299, 'q');
+  struct Case {
+    std::string full;
+    const char *pattern, *split;
+    std::string first[5], second[5];
+  } cases[] = {
+      {"MR AND MRS JOHN " + repeatedWords("B", 20) + " " + longWord + " SMITH, ET AL", "P&PF?", "4",
+       {"Mr.", "John", repeatedWords("B", 20), longCased + " Smith", ""},
+       {"Mrs.", "John", repeatedWords("B", 20), longCased + " Smith", ""}},
+      {"JOHN " + repeatedWords("B,", 20) + " SMITH & MARY " + longWord + " " + repeatedWords("C", 20) + " SMITH ET AL",
+       "F?&F?", "1", {"", "John", repeatedWords("B", 20), "Smith", ""},
+       {"", "Mary", "", longCased + " " + repeatedWords("C", 20) + " Smith", ""}},
+      {repeatedWords("ANN", 40) + " " + longWord + " SMITH ET AL", "", "0",
+       {"", "Ann", repeatedWords("Ann", 39), longCased + " Smith", ""}, {"", "", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    parse(c.full.c_str());
+    EXPECT_EQ(debug("QuillonPattern"), c.pattern);
+    EXPECT_EQ(debug("QuillonSplitType"), c.split);
+    for (int person = 0; person < 2; ++person) {
+      const std::string* want = person ? c.second : c.first;
+      expectPerson(person, {want[0].c_str(), want[1].c_str(), want[2].c_str(), want[3].c_str(), want[4].c_str()});
+    }
+  }
+}
+
+}  // namespace
