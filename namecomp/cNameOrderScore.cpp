@@ -224,6 +224,30 @@ void cNameProcessor::KnowRuleForms() {
   m_bRuleFormKnown = true;
 }
 
+bool cNameProcessor::TablesCaseBlind() {
+  if (m_bCaseBlindKnown && m_pCaseBlindTables == m_pCharTables) return m_bCaseBlind;
+  // A table's search key is each character through the key tables' translation (those of the
+  // processor, SetCharTables; a character translated to 0 dropped), then through the built-in
+  // capitals when the table folds: a word and its capitals are one key when every character and
+  // its capital map alike.
+  static const cCharTables builtIn;
+  const unsigned char* upper = m_pCharTables ? m_pCharTables->m_upper : kAsciiUpper.data();
+  auto keyOf = [&](const cLookup& table, unsigned char c) {
+    unsigned translated = m_pCharTables ? m_pCharTables->m_translate[c] : c;
+    if (!translated && m_pCharTables) return 0u;
+    return 0x100u | (table.IsFolding() ? builtIn.m_upper[translated] : translated);
+  };
+  bool blind = true;
+  for (const cLookup* table : {m_prefix.get(), m_firstName.get(), m_lnPrefix.get(), m_lastName.get(), m_suffix.get(),
+                               m_dualIndicator.get()})
+    for (int c = 1; c < 256 && blind; ++c)
+      blind = keyOf(*table, static_cast<unsigned char>(c)) == keyOf(*table, upper[c]);
+  m_bCaseBlind = blind;
+  m_pCaseBlindTables = m_pCharTables;
+  m_bCaseBlindKnown = true;
+  return blind;
+}
+
 void cNameProcessor::AddRuleWord(ScoringWords* to, ScoringWords& from, size_t i) {
   // The rule table compares capitals without apostrophes; most words are that already, and
   // then the word itself goes along with what is known of it.
@@ -436,10 +460,16 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
   const char* comma = static_cast<const char*>(std::memchr(begin, ',', text.size()));
   ScoringWords words(*this);
   KnowRuleForms();
+  // The parse's own capitals of the first person's text: its words are asked as that text
+  // holds them where the tables cannot tell the two apart.
+  const char* keys = &text == &m_upperText && m_personText[0].size() == text.size() && TablesCaseBlind()
+                         ? m_personText[0].data()
+                         : begin;
   forEachWordToNul(begin, end, m_scoringKinds, m_ruleFormKeeps[0] ? 0 : 4,
                    [&](const char* word, size_t length, bool changes) {
                      words.AddInPlace(word, length,
-                                      changes ? ScoringWords::kRuleFormDiffers : ScoringWords::kRuleFormSame);
+                                      changes ? ScoringWords::kRuleFormDiffers : ScoringWords::kRuleFormSame,
+                                      keys + (word - begin));
                    });
   size_t n = words.Count();
   if (!n) return primaryMask;

@@ -144,6 +144,12 @@ class cNameProcessor : public cProcessor {
   // character kept in the rule form, 4 for one changed there, 1 for a break, 2 for the NUL.
   uint8_t m_scoringKinds[256];
   void KnowRuleForms();
+  // Whether every table answers a word as it answers its capitals (UpperInto's), for the
+  // character tables m_pCaseBlindTables: then the order scoring asks of the first person's
+  // words as the parse writes them, and the parse finds the answers in the cache.
+  bool TablesCaseBlind();
+  const cCharTables* m_pCaseBlindTables = nullptr;
+  bool m_bCaseBlindKnown = false, m_bCaseBlind = false;
   // Where the frequency and ratio columns lie in the rows of the given-name and surname tables,
   // found at the first scoring (a table's layout never changes once it is open).
   struct ScoringColumn {

@@ -146,7 +146,7 @@ void cNameProcessor::ScoringWords::MakeElsewhere(const char* text, size_t length
   }
   if (copy && length) {
     std::memcpy(word->own, text, length);
-    word->data = word->own;
+    word->data = word->key = word->own;
   }
   Push(word);
 }
@@ -166,7 +166,7 @@ void cNameProcessor::ScoringWords::FindColumns() {
 size_t cNameProcessor::ScoringWords::FindFacts(Word& word) {
   std::vector<WordFacts>& cache = m_processor.m_facts;
   // As FactsOf: each text has one entry, so the order of the search does not matter.
-  const char* text = word.data;
+  const char* text = word.key;
   size_t length = word.size;
   size_t count = m_processor.m_nFacts, e = 0;
   for (; e < count; ++e) {

@@ -39,9 +39,14 @@ class cNameProcessor::ScoringWords {
   // A word of a text that outlives the list, kept where it stands; ruleForm when the caller
   // knows whether the word's rule table form differs from it (kRuleFormSame, kRuleFormDiffers).
   enum RuleForm : uint8_t { kRuleFormUnknown, kRuleFormSame, kRuleFormDiffers };
-  void AddInPlace(const char* text, size_t length, RuleForm ruleForm = kRuleFormUnknown) {
+  // key, when given, is another text of the same length that every table answers as it answers
+  // the word (the caller's text before it was made capitals): the processor's cache and the
+  // tables are asked with it, so that the word's entry is the one the parse of that text finds.
+  void AddInPlace(const char* text, size_t length, RuleForm ruleForm = kRuleFormUnknown, const char* key = nullptr) {
     Make(text, length, false);
-    m_items[m_count - 1]->ruleForm = ruleForm;
+    Word& word = *m_items[m_count - 1];
+    word.ruleForm = ruleForm;
+    if (key) word.key = key;
   }
   RuleForm RuleFormOf(size_t i) const { return m_items[i]->ruleForm; }
   // Word i of the other list, which must outlive this one.
@@ -91,7 +96,7 @@ class cNameProcessor::ScoringWords {
  private:
   enum RatioKnown : uint8_t { kRatioNotRead, kRatioMissing, kRatioRead };
   struct Word {
-    Word(const char* characters, size_t length) : data(characters), size(length) {
+    Word(const char* characters, size_t length) : data(characters), key(characters), size(length) {
       // One letter, alone or with a period (IsInitial).
       unsigned char first = length ? static_cast<unsigned char>(characters[0]) : 0;
       bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
@@ -99,6 +104,7 @@ class cNameProcessor::ScoringWords {
     }
     // The word's text: where it stands in the caller's text, in own, or in the list's spills.
     const char* data;
+    const char* key;  // what the cache and the tables are asked with: data, or its key text
     size_t size;
     uint8_t asked = 0, found = 0;  // table bits
     bool initial;
@@ -119,7 +125,7 @@ class cNameProcessor::ScoringWords {
       Word* word = new (reinterpret_cast<Word*>(m_inline) + m_inlineUsed++) Word(text, length);
       if (copy && length) {
         std::memcpy(word->own, text, length);
-        word->data = word->own;
+        word->data = word->key = word->own;
       }
       m_shortItems[m_count++] = word;
       return;
