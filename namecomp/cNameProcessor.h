@@ -210,6 +210,12 @@ class cNameProcessor : public cProcessor {
   };
   WordFacts& FactsOf(const std::string& w, int bit) { return FactsOf(w.data(), w.size(), bit); }
   WordFacts& FactsOf(const char* w, size_t length, int bit);
+  // The index of the word's entry, made when the word has none.
+  size_t FindFactsEntry(const char* w, size_t length);
+  size_t NewFacts(const char* w, size_t length);
+  static bool SameWord(const WordFacts& known, const char* w, size_t length) {
+    return known.word.size() == length && SameBytes(known.word.data(), w, length);
+  }
   void Ask(WordFacts& facts, int bit);  // the table of the bit, of the word
   bool InTable(const char* w, size_t length, int bit) {
     // The word asked last, of a table asked before, is answered here.

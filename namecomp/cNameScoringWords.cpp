@@ -164,32 +164,7 @@ void cNameProcessor::ScoringWords::FindColumns() {
 }
 
 size_t cNameProcessor::ScoringWords::FindFacts(Word& word) {
-  std::vector<WordFacts>& cache = m_processor.m_facts;
-  // As FactsOf: each text has one entry, so the order of the search does not matter.
-  const char* text = word.key;
-  size_t length = word.size;
-  size_t count = m_processor.m_nFacts, e = 0;
-  for (; e < count; ++e) {
-    const std::string& known = cache[e].word;
-    if (known.size() == length && (!length || known[0] == text[0]) && std::memcmp(known.data(), text, length) == 0)
-      break;
-  }
-  if (e == count) {
-    if (count == cache.size()) cache.emplace_back();
-    WordFacts& facts = cache[count];
-    // The entry keeps its string's room from name to name: most words fit in what it held.
-    if (length <= facts.word.size()) {
-      facts.word.resize(length);
-      if (length) std::memcpy(&facts.word[0], text, length);
-    } else {
-      facts.word.assign(text, length);
-    }
-    facts.asked = facts.found = 0;
-    std::fill(std::begin(facts.rows), std::end(facts.rows), 0);
-    facts.ratioState = kRatioUnknown;
-    facts.ratio = 0.0;
-    m_processor.m_nFacts = count + 1;
-  }
+  size_t e = m_processor.FindFactsEntry(word.key, word.size);
   word.facts = int32_t(e);
   return e;
 }
