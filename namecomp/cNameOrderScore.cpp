@@ -97,6 +97,23 @@ constexpr std::array<PackedRule, kRuleCount> packRules() {
 }
 constexpr std::array<PackedRule, kRuleCount> kPackedRules = packRules();
 
+// By each scoring word's byte of the bitmap (six bits: the rules' values never reach the top
+// two), the rules that byte satisfies, a bit a rule in the table's order: the rules a bitmap
+// can fire are the bits the three bytes share.
+static_assert(kRuleCount <= 64, "a rule a bit");
+struct RuleCandidates {
+  uint64_t byByte[3][64];
+};
+constexpr RuleCandidates ruleCandidates() {
+  RuleCandidates candidates{};
+  for (int k = 0; k < 3; ++k)
+    for (int value = 0; value < 64; ++value)
+      for (size_t r = 0; r < kRuleCount; ++r)
+        if ((value & kRules[r].mask[k]) == kRules[r].value[k]) candidates.byByte[k][value] |= uint64_t(1) << r;
+  return candidates;
+}
+constexpr RuleCandidates kRuleCandidates = ruleCandidates();
+
 enum { kFull, kInverse, kFirstNames, kLastNames };
 
 // The characters that part words when an order is scored: the separators and the blank, and
@@ -424,7 +441,12 @@ void cNameProcessor::ScoreRuleWords(ScoringWords& words, int mask, Scores* score
   m_bitmap[2] = uint8_t(value[m - 1]);
 
   const uint32_t bitmap = uint32_t(m_bitmap[0]) | uint32_t(m_bitmap[1]) << 8 | uint32_t(m_bitmap[2]) << 16;
-  for (size_t r = 0; r < kRuleCount; ++r) {
+  uint64_t candidates = ~uint64_t(0) >> (64 - kRuleCount);
+  if (!(bitmap & 0xC0C0C0))
+    candidates = kRuleCandidates.byByte[0][m_bitmap[0]] & kRuleCandidates.byByte[1][m_bitmap[1]] &
+                 kRuleCandidates.byByte[2][m_bitmap[2]];
+  for (; candidates; candidates &= candidates - 1) {
+    size_t r = size_t(__builtin_ctzll(candidates));
     if ((bitmap & kPackedRules[r].mask) != kPackedRules[r].value) continue;
     const Rule& rule = kRules[r];
     if (rule.test != kNoTest) {
