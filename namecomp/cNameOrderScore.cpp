@@ -265,6 +265,22 @@ bool cNameProcessor::TablesCaseBlind() {
   return blind;
 }
 
+const uint8_t* cNameProcessor::KeyBeginnings() {
+  if (m_bKeyBeginningsKnown && m_pKeyBeginningTables == m_pCharTables) return m_keyBeginnings;
+  const std::pair<int, cNameLookup*> tables[] = {
+      {kInPrefix, m_prefix.get()}, {kInSuffix, m_suffix.get()}, {kInLNPrefix, m_lnPrefix.get()}, {kInDual, m_dualIndicator.get()}};
+  for (int c = 0; c < 256; ++c) {
+    const char text[2] = {static_cast<char>(c), '\0'};
+    uint8_t bits = 0;
+    for (const auto& table : tables)
+      if (table.second->MayBeginKey(text)) bits = uint8_t(bits | table.first);
+    m_keyBeginnings[c] = bits;
+  }
+  m_pKeyBeginningTables = m_pCharTables;
+  m_bKeyBeginningsKnown = true;
+  return m_keyBeginnings;
+}
+
 void cNameProcessor::AddRuleWord(ScoringWords* to, ScoringWords& from, size_t i) {
   // The rule table compares capitals without apostrophes; most words are that already, and
   // then the word itself goes along with what is known of it.

@@ -148,6 +148,13 @@ class cNameProcessor : public cProcessor {
   // character tables m_pCaseBlindTables: then the order scoring asks of the first person's
   // words as the parse writes them, and the parse finds the answers in the cache.
   bool TablesCaseBlind();
+  // By a word's first character, the small tables (prefixes, suffixes, surname particles, dual
+  // indicators) some key of which may begin as the word does (cNameLookup::MayBeginKey), for
+  // the character tables m_pKeyBeginningTables: read once, not asked of each word.
+  const uint8_t* KeyBeginnings();
+  uint8_t m_keyBeginnings[256];
+  const cCharTables* m_pKeyBeginningTables = nullptr;
+  bool m_bKeyBeginningsKnown = false;
   const cCharTables* m_pCaseBlindTables = nullptr;
   bool m_bCaseBlindKnown = false, m_bCaseBlind = false;
   // Where the frequency and ratio columns lie in the rows of the given-name and surname tables,

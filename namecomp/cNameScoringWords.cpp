@@ -148,6 +148,7 @@ void cNameProcessor::ScoringWords::MakeElsewhere(const char* text, size_t length
     std::memcpy(word->own, text, length);
     word->data = word->key = word->own;
   }
+  SettleSmallTables(*word);
   Push(word);
 }
 

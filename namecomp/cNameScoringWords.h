@@ -5,8 +5,8 @@
 // question costs a bit test after its first asking. The answers go through the processor's
 // word cache, kept as FactsOf keeps it, so it learns them too and the later steps of the parse
 // find them there; what the cache already knew of a word (other tables, its rows) comes back
-// with the first answer, and the word keeps its entry's index for its later questions. Only a word that no key of a small table begins as is settled here alone (the table's
-// Find turns it away at once for them too). The frequency and ratio columns are read from the
+// with the first answer, and the word keeps its entry's index for its later questions. Only a word that no key of a small table begins as is settled here alone, when it is
+// made (the table's Find turns it away at once for them too). The frequency and ratio columns are read from the
 // word's rows in place. A list can hold another list's word itself (AddKnown): what either
 // learns of it, both know. A word's text stays where it stands in the caller's text, or is
 // copied into the word; up to kInlineWords words live in the object, and only a name of more
@@ -29,7 +29,8 @@ namespace proclib {
 
 class cNameProcessor::ScoringWords {
  public:
-  explicit ScoringWords(cNameProcessor& processor) : m_processor(processor) {}
+  explicit ScoringWords(cNameProcessor& processor)
+      : m_processor(processor), m_beginnings(processor.KeyBeginnings()) {}
   ScoringWords(const ScoringWords&) = delete;
   ScoringWords& operator=(const ScoringWords&) = delete;
 
@@ -57,14 +58,9 @@ class cNameProcessor::ScoringWords {
   bool IsInitial(size_t i) const { return m_items[i]->initial; }
   // Whether the table of the bit (TableBit) holds the word.
   bool In(size_t i, int bit) {
+    // A word no key of a small table begins as was settled for that table when it was made.
     Word& word = *m_items[i];
-    if (!(word.asked & bit)) {
-      // A word no key of a small table begins as is settled without the processor's cache.
-      if (bit != kInFirst && bit != kInLast && !SmallTable(bit).MayBeginKey(word.Start()))
-        word.asked = uint8_t(word.asked | bit);
-      else
-        Ask(word, bit);
-    }
+    if (!(word.asked & bit)) Ask(word, bit);
     return (word.found & bit) != 0;
   }
   // PhraseAt over these words, for the prefix or the suffix table.
@@ -74,7 +70,7 @@ class cNameProcessor::ScoringWords {
     int32_t& known = word.phrase[bit == kInSuffix ? 1 : 0];
     if (known >= 0) return known;
     // No phrase begins with a word no key begins as (nor is the word itself one).
-    if (!SmallTable(bit).MayBeginKey(word.Start())) return known = 0;
+    if (!(m_beginnings[word.First()] & bit)) return known = 0;
     return known = LongestPhrase(bit, i);
   }
   // The word's LNFNRatio, read as the processor's Ratio reads it; false when it has none.
@@ -115,8 +111,8 @@ class cNameProcessor::ScoringWords {
     int32_t facts = -1;            // the word's entry in the processor's cache, once asked
     double ratio = 0;
     char own[24];
-    // For the tables' first-character tests, which read a NUL-ended text: its first character.
-    const char* Start() const { return size ? data : ""; }
+    // For the tables' first-character tests: its first character, or the NUL of an empty word.
+    unsigned char First() const { return size ? static_cast<unsigned char>(data[0]) : 0; }
   };
   // Words are left where they are when the list ends: they own nothing.
   static_assert(std::is_trivially_destructible<Word>::value, "a scoring word owns nothing");
@@ -127,11 +123,17 @@ class cNameProcessor::ScoringWords {
         std::memcpy(word->own, text, length);
         word->data = word->key = word->own;
       }
+      SettleSmallTables(*word);
       m_shortItems[m_count++] = word;
       return;
     }
     MakeElsewhere(text, length, copy);
   }
+  // The small tables no key of which begins as the word does are asked of it here (none holds it).
+  void SettleSmallTables(Word& word) {
+    word.asked = uint8_t(kSmallTables & ~m_beginnings[word.First()]);
+  }
+  enum { kSmallTables = kInPrefix | kInSuffix | kInLNPrefix | kInDual };
   // Make for a word past the inline room or too long for its own characters.
   void MakeElsewhere(const char* text, size_t length, bool copy);
   // Asks the processor's cache (the word's first character may begin a key of the table).
@@ -174,6 +176,7 @@ class cNameProcessor::ScoringWords {
 
   enum { kInlineWords = 16 };
   cNameProcessor& m_processor;
+  const uint8_t* m_beginnings;  // the processor's KeyBeginnings
   // The words this list made: in place while they fit, then on the heap.
   alignas(Word) unsigned char m_inline[kInlineWords * sizeof(Word)];
   size_t m_inlineUsed = 0;
