@@ -241,8 +241,7 @@ void cNameProcessor::KnowRuleForms() {
   m_bRuleFormKnown = true;
 }
 
-bool cNameProcessor::TablesCaseBlind() {
-  if (m_bCaseBlindKnown && m_pCaseBlindTables == m_pCharTables) return m_bCaseBlind;
+bool cNameProcessor::LearnTablesCaseBlind() {
   // A table's search key is each character through the key tables' translation (those of the
   // processor, SetCharTables; a character translated to 0 dropped), then through the built-in
   // capitals when the table folds: a word and its capitals are one key when every character and
@@ -265,8 +264,7 @@ bool cNameProcessor::TablesCaseBlind() {
   return blind;
 }
 
-const uint8_t* cNameProcessor::KeyBeginnings() {
-  if (m_bKeyBeginningsKnown && m_pKeyBeginningTables == m_pCharTables) return m_keyBeginnings;
+const uint8_t* cNameProcessor::LearnKeyBeginnings() {
   const std::pair<int, cNameLookup*> tables[] = {
       {kInPrefix, m_prefix.get()}, {kInSuffix, m_suffix.get()}, {kInLNPrefix, m_lnPrefix.get()}, {kInDual, m_dualIndicator.get()}};
   for (int c = 0; c < 256; ++c) {

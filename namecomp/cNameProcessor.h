@@ -147,11 +147,17 @@ class cNameProcessor : public cProcessor {
   // Whether every table answers a word as it answers its capitals (UpperInto's), for the
   // character tables m_pCaseBlindTables: then the order scoring asks of the first person's
   // words as the parse writes them, and the parse finds the answers in the cache.
-  bool TablesCaseBlind();
+  bool TablesCaseBlind() {
+    return m_bCaseBlindKnown && m_pCaseBlindTables == m_pCharTables ? m_bCaseBlind : LearnTablesCaseBlind();
+  }
+  bool LearnTablesCaseBlind();
   // By a word's first character, the small tables (prefixes, suffixes, surname particles, dual
   // indicators) some key of which may begin as the word does (cNameLookup::MayBeginKey), for
   // the character tables m_pKeyBeginningTables: read once, not asked of each word.
-  const uint8_t* KeyBeginnings();
+  const uint8_t* KeyBeginnings() {
+    return m_bKeyBeginningsKnown && m_pKeyBeginningTables == m_pCharTables ? m_keyBeginnings : LearnKeyBeginnings();
+  }
+  const uint8_t* LearnKeyBeginnings();
   uint8_t m_keyBeginnings[256];
   const cCharTables* m_pKeyBeginningTables = nullptr;
   bool m_bKeyBeginningsKnown = false;
