@@ -346,13 +346,7 @@ size_t cNameProcessor::FindFactsEntry(const char* w, size_t length) {
 size_t cNameProcessor::NewFacts(const char* w, size_t length) {
   if (m_nFacts == m_facts.size()) m_facts.emplace_back();
   WordFacts& facts = m_facts[m_nFacts];
-  // The entry keeps its string's room from name to name: most words fit in what it held.
-  if (length <= facts.word.size()) {
-    facts.word.resize(length);
-    if (length) std::memcpy(&facts.word[0], w, length);
-  } else {
-    facts.word.assign(w, length);
-  }
+  facts.word.Set(w, length);
   facts.asked = facts.found = 0;
   std::fill(std::begin(facts.rows), std::end(facts.rows), 0);
   facts.ratioState = kRatioUnknown;

@@ -214,8 +214,40 @@ class cNameProcessor : public cProcessor {
   int SuffixAt(const Words& words, size_t i) { return KnownPhraseAt(*m_suffix, m_suffixPhrases, words, i); }
 
   enum RatioState : uint8_t { kRatioUnknown, kNoRatio, kHasRatio };
+  // A cached word's text: within the entry while short (a name's words are), else on the heap.
+  class FactsText {
+   public:
+    const char* data() const { return m_size <= kShort ? m_short : m_long.data(); }
+    size_t size() const { return m_size; }
+    void Set(const char* text, size_t length) {
+      m_size = length;
+      if (length > kShort) {
+        m_long.assign(text, length);
+        return;
+      }
+      // In at most two reads of a word of memory, as SameBytes compares.
+      char* to = m_short;
+      if (length >= 8) {
+        std::memcpy(to, text, 8);
+        std::memcpy(to + length - 8, text + length - 8, 8);
+      } else if (length >= 4) {
+        std::memcpy(to, text, 4);
+        std::memcpy(to + length - 4, text + length - 4, 4);
+      } else if (length) {
+        to[0] = text[0];
+        to[length / 2] = text[length / 2];
+        to[length - 1] = text[length - 1];
+      }
+    }
+
+   private:
+    enum { kShort = 16 };
+    size_t m_size = 0;
+    char m_short[kShort];
+    std::string m_long;
+  };
   struct WordFacts {
-    std::string word;
+    FactsText word;
     uint8_t asked, found;
     int32_t rows[6];  // per table bit, when found
     RatioState ratioState;
