@@ -435,6 +435,7 @@ void cNameProcessor::ScoreRuleWords(ScoringWords& words, int mask, Scores* score
   int* value = m > 16 ? longValues.data() : shortValues;
   int lowestFirst = -1, lowestLast = -1;
   long bestFirst = 0, bestLast = 0;
+  words.AskNameTables();
   for (size_t i = 0; i < m; ++i) {
     long frequency = 0;
     if (words.Frequency(i, kInFirst, &frequency)) {

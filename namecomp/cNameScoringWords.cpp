@@ -181,7 +181,7 @@ void cNameProcessor::ScoringWords::Ask(Word& word, int bit) {
     // As the processor's Ask.
     cNameLookup& table = bit == kInFirst ? *m_processor.m_firstName : bit == kInLast ? *m_processor.m_lastName : SmallTable(bit);
     facts.asked = uint8_t(facts.asked | bit);
-    if (table.Find(facts.word.data(), facts.word.size())) {
+    if (table.Find(word.key, word.size)) {  // the entry's text
       facts.found = uint8_t(facts.found | bit);
       facts.rows[__builtin_ctz(unsigned(bit))] = table.GetCurrentRow();
     }

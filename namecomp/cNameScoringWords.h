@@ -81,6 +81,15 @@ class cNameProcessor::ScoringWords {
     *ratio = word.ratio;
     return true;
   }
+  // Asks the given-name and surname tables of every word in the order Frequency asks them, and
+  // has the rows' number columns brought from memory meanwhile: the rows of the big tables are
+  // read at random, and their reads overlap this way.
+  void AskNameTables() {
+    for (size_t i = 0; i < m_count; ++i) {
+      if (In(i, kInFirst)) Fetch(*m_processor.m_firstName, kFirstFrequency, kFirstRatio, m_items[i]->rows[0]);
+      if (In(i, kInLast)) Fetch(*m_processor.m_lastName, kLastFrequency, kLastRatio, m_items[i]->rows[1]);
+    }
+  }
   // The frequency column of the word's row in the given-name or surname table (kInFirst,
   // kInLast), when the table holds the word.
   bool Frequency(size_t i, int bit, long* frequency) {
@@ -150,6 +159,11 @@ class cNameProcessor::ScoringWords {
     return reinterpret_cast<const char*>(table.GetRow(row)) + column.offset;
   }
   void FindColumns();
+  void Fetch(const cLookup& table, int frequency, int ratio, int32_t row) {
+    size_t width;
+    __builtin_prefetch(ColumnStart(table, frequency, row, &width));
+    __builtin_prefetch(ColumnStart(table, ratio, row, &width));
+  }
   // The table of a bit other than kInFirst and kInLast.
   cNameLookup& SmallTable(int bit) const {
     switch (bit) {
