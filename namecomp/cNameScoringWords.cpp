@@ -188,8 +188,9 @@ void cNameProcessor::ScoringWords::Ask(Word& word, int bit) {
   }
   word.asked = uint8_t(word.asked | facts.asked);
   word.found = uint8_t(word.found | facts.found);
-  if (facts.found & kInFirst) word.rows[0] = facts.rows[__builtin_ctz(unsigned(kInFirst))];
-  if (facts.found & kInLast) word.rows[1] = facts.rows[__builtin_ctz(unsigned(kInLast))];
+  // Read only where found (an entry's rows start as zeros).
+  word.rows[0] = facts.rows[__builtin_ctz(unsigned(kInFirst))];
+  word.rows[1] = facts.rows[__builtin_ctz(unsigned(kInLast))];
 }
 
 int cNameProcessor::ScoringWords::LongestPhrase(int bit, size_t i) {

@@ -85,6 +85,7 @@ class cNameProcessor::ScoringWords {
   // has the rows' number columns brought from memory meanwhile: the rows of the big tables are
   // read at random, and their reads overlap this way.
   void AskNameTables() {
+    if (!m_processor.m_bScoringColumnsKnown) FindColumns();
     for (size_t i = 0; i < m_count; ++i) {
       if (In(i, kInFirst)) Fetch(*m_processor.m_firstName, kFirstFrequency, kFirstRatio, m_items[i]->rows[0]);
       if (In(i, kInLast)) Fetch(*m_processor.m_lastName, kLastFrequency, kLastRatio, m_items[i]->rows[1]);
@@ -160,9 +161,9 @@ class cNameProcessor::ScoringWords {
   }
   void FindColumns();
   void Fetch(const cLookup& table, int frequency, int ratio, int32_t row) {
-    size_t width;
-    __builtin_prefetch(ColumnStart(table, frequency, row, &width));
-    __builtin_prefetch(ColumnStart(table, ratio, row, &width));
+    const char* start = reinterpret_cast<const char*>(table.GetRow(row));
+    __builtin_prefetch(start + m_processor.m_scoringColumns[frequency].offset);
+    __builtin_prefetch(start + m_processor.m_scoringColumns[ratio].offset);
   }
   // The table of a bit other than kInFirst and kInLast.
   cNameLookup& SmallTable(int bit) const {
