@@ -265,8 +265,10 @@ bool cNameProcessor::LearnTablesCaseBlind() {
 }
 
 const uint8_t* cNameProcessor::LearnKeyBeginnings() {
-  const std::pair<int, cNameLookup*> tables[] = {
-      {kInPrefix, m_prefix.get()}, {kInSuffix, m_suffix.get()}, {kInLNPrefix, m_lnPrefix.get()}, {kInDual, m_dualIndicator.get()}};
+  const std::pair<int, cNameLookup*> tables[] = {{kInPrefix, m_prefix.get()},
+                                                 {kInSuffix, m_suffix.get()},
+                                                 {kInLNPrefix, m_lnPrefix.get()},
+                                                 {kInDual, m_dualIndicator.get()}};
   for (int c = 0; c < 256; ++c) {
     const char text[2] = {static_cast<char>(c), '\0'};
     uint8_t bits = 0;
@@ -497,8 +499,9 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
   const char* comma = static_cast<const char*>(std::memchr(begin, ',', text.size()));
   ScoringWords words(*this);
   KnowRuleForms();
-  // The parse's own capitals of the first person's text: its words are asked as that text
-  // holds them where the tables cannot tell the two apart.
+  // When the text is the parse's capitals of the first person's text and the tables cannot tell
+  // the two apart, its words are asked as that text holds them: the parse then finds the
+  // answers in the word cache.
   const char* keys = &text == &m_upperText && m_personText[0].size() == text.size() && TablesCaseBlind()
                          ? m_personText[0].data()
                          : begin;

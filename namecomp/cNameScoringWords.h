@@ -5,11 +5,12 @@
 // question costs a bit test after its first asking. The answers go through the processor's
 // word cache, kept as FactsOf keeps it, so it learns them too and the later steps of the parse
 // find them there; what the cache already knew of a word (other tables, its rows) comes back
-// with the first answer, and the word keeps its entry's index for its later questions. Only a word that no key of a small table begins as is settled here alone, when it is
-// made (the table's Find turns it away at once for them too). The frequency and ratio columns are read from the
-// word's rows in place. A list can hold another list's word itself (AddKnown): what either
-// learns of it, both know. A word's text stays where it stands in the caller's text, or is
-// copied into the word; up to kInlineWords words live in the object, and only a name of more
+// with the first answer, and the word keeps its entry's index for its later questions. Only a
+// word that no key of a small table begins as is settled here alone, when it is made (the
+// table's Find turns it away at once for them too). The frequency and ratio columns are read
+// from the word's rows in place. A list can hold another list's word itself (AddKnown): what
+// either learns of it, both know. A word's text stays where it stands in the caller's text, or
+// is copied into the word; up to kInlineWords words live in the object, and only a name of more
 // words (or a copied word longer than a word holds) puts anything on the heap.
 #pragma once
 
@@ -160,6 +161,7 @@ class cNameProcessor::ScoringWords {
     return reinterpret_cast<const char*>(table.GetRow(row)) + column.offset;
   }
   void FindColumns();
+  // Has the row's frequency and ratio columns brought into the cache (a hint: nothing is read).
   void Fetch(const cLookup& table, int frequency, int ratio, int32_t row) {
     const char* start = reinterpret_cast<const char*>(table.GetRow(row));
     __builtin_prefetch(start + m_processor.m_scoringColumns[frequency].offset);

@@ -491,15 +491,15 @@ TEST(NameParserCase, NamesInSmallLettersScoreAsTheirCapitals) {
   }
 }
 
-
 // The parse keeps each word it asks of the tables with the answers: a surname of any length is
 // found, and one that differs from it in a single character is not.
 TEST(NameParserCase, KeptWordsOfAnyLengthKeepTheirAnswers) {
   NameDataFixture data;
   const std::string letters = "QWERTYUIOPASDFGHJKLZXCVBNM";
   const size_t lengths[] = {3, 4, 5, 7, 8, 9, 12, 15, 16, 17, 24};
-  data.tables["LastName"].columns = "Name CHAR(30), Frequency CHAR(6), Apostrophe CHAR(1), Cased CHAR(30), Ratio CHAR(8)";
-  for (size_t length : lengths) data.tables["LastName"].rows.push_back({letters.substr(0, length), "1", "", "", "3918"});
+  NameTableRows& surnames = data.tables["LastName"];
+  surnames.columns = "Name CHAR(30), Frequency CHAR(6), Apostrophe CHAR(1), Cased CHAR(30), Ratio CHAR(8)";
+  for (size_t length : lengths) surnames.rows.push_back({letters.substr(0, length), "1", "", "", "3918"});
   std::string folder = data.write();
   proclib::cNameProcessor parser(folder.c_str(), 5, 0, 0, 0);
   for (size_t length : lengths) {
@@ -514,6 +514,7 @@ TEST(NameParserCase, KeptWordsOfAnyLengthKeepTheirAnswers) {
     }
   }
 }
+
 }  // namespace
 
 namespace {
