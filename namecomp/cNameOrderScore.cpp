@@ -97,6 +97,23 @@ constexpr std::array<PackedRule, kRuleCount> packRules() {
 }
 constexpr std::array<PackedRule, kRuleCount> kPackedRules = packRules();
 
+// By each scoring word's byte of the bitmap (six bits: the rules' values never reach the top
+// two), the rules that byte satisfies, a bit a rule in the table's order: the rules a bitmap
+// can fire are the bits the three bytes share.
+static_assert(kRuleCount <= 64, "a rule a bit");
+struct RuleCandidates {
+  uint64_t byByte[3][64];
+};
+constexpr RuleCandidates ruleCandidates() {
+  RuleCandidates candidates{};
+  for (int k = 0; k < 3; ++k)
+    for (int value = 0; value < 64; ++value)
+      for (size_t r = 0; r < kRuleCount; ++r)
+        if ((value & kRules[r].mask[k]) == kRules[r].value[k]) candidates.byByte[k][value] |= uint64_t(1) << r;
+  return candidates;
+}
+constexpr RuleCandidates kRuleCandidates = ruleCandidates();
+
 enum { kFull, kInverse, kFirstNames, kLastNames };
 
 // The characters that part words when an order is scored: the separators and the blank, and
@@ -222,6 +239,46 @@ void cNameProcessor::KnowRuleForms() {
   }
   m_pRuleFormTables = m_pCharTables;
   m_bRuleFormKnown = true;
+}
+
+bool cNameProcessor::LearnTablesCaseBlind() {
+  // A table's search key is each character through the key tables' translation (those of the
+  // processor, SetCharTables; a character translated to 0 dropped), then through the built-in
+  // capitals when the table folds: a word and its capitals are one key when every character and
+  // its capital map alike.
+  static const cCharTables builtIn;
+  const unsigned char* upper = m_pCharTables ? m_pCharTables->m_upper : kAsciiUpper.data();
+  auto keyOf = [&](const cLookup& table, unsigned char c) {
+    unsigned translated = m_pCharTables ? m_pCharTables->m_translate[c] : c;
+    if (!translated && m_pCharTables) return 0u;
+    return 0x100u | (table.IsFolding() ? builtIn.m_upper[translated] : translated);
+  };
+  bool blind = true;
+  for (const cLookup* table : {m_prefix.get(), m_firstName.get(), m_lnPrefix.get(), m_lastName.get(), m_suffix.get(),
+                               m_dualIndicator.get()})
+    for (int c = 1; c < 256 && blind; ++c)
+      blind = keyOf(*table, static_cast<unsigned char>(c)) == keyOf(*table, upper[c]);
+  m_bCaseBlind = blind;
+  m_pCaseBlindTables = m_pCharTables;
+  m_bCaseBlindKnown = true;
+  return blind;
+}
+
+const uint8_t* cNameProcessor::LearnKeyBeginnings() {
+  const std::pair<int, cNameLookup*> tables[] = {{kInPrefix, m_prefix.get()},
+                                                 {kInSuffix, m_suffix.get()},
+                                                 {kInLNPrefix, m_lnPrefix.get()},
+                                                 {kInDual, m_dualIndicator.get()}};
+  for (int c = 0; c < 256; ++c) {
+    const char text[2] = {static_cast<char>(c), '\0'};
+    uint8_t bits = 0;
+    for (const auto& table : tables)
+      if (table.second->MayBeginKey(text)) bits = uint8_t(bits | table.first);
+    m_keyBeginnings[c] = bits;
+  }
+  m_pKeyBeginningTables = m_pCharTables;
+  m_bKeyBeginningsKnown = true;
+  return m_keyBeginnings;
 }
 
 void cNameProcessor::AddRuleWord(ScoringWords* to, ScoringWords& from, size_t i) {
@@ -380,6 +437,7 @@ void cNameProcessor::ScoreRuleWords(ScoringWords& words, int mask, Scores* score
   int* value = m > 16 ? longValues.data() : shortValues;
   int lowestFirst = -1, lowestLast = -1;
   long bestFirst = 0, bestLast = 0;
+  words.AskNameTables();
   for (size_t i = 0; i < m; ++i) {
     long frequency = 0;
     if (words.Frequency(i, kInFirst, &frequency)) {
@@ -400,7 +458,12 @@ void cNameProcessor::ScoreRuleWords(ScoringWords& words, int mask, Scores* score
   m_bitmap[2] = uint8_t(value[m - 1]);
 
   const uint32_t bitmap = uint32_t(m_bitmap[0]) | uint32_t(m_bitmap[1]) << 8 | uint32_t(m_bitmap[2]) << 16;
-  for (size_t r = 0; r < kRuleCount; ++r) {
+  uint64_t candidates = ~uint64_t(0) >> (64 - kRuleCount);
+  if (!(bitmap & 0xC0C0C0))
+    candidates = kRuleCandidates.byByte[0][m_bitmap[0]] & kRuleCandidates.byByte[1][m_bitmap[1]] &
+                 kRuleCandidates.byByte[2][m_bitmap[2]];
+  for (; candidates; candidates &= candidates - 1) {
+    size_t r = size_t(__builtin_ctzll(candidates));
     if ((bitmap & kPackedRules[r].mask) != kPackedRules[r].value) continue;
     const Rule& rule = kRules[r];
     if (rule.test != kNoTest) {
@@ -436,10 +499,17 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
   const char* comma = static_cast<const char*>(std::memchr(begin, ',', text.size()));
   ScoringWords words(*this);
   KnowRuleForms();
+  // When the text is the parse's capitals of the first person's text and the tables cannot tell
+  // the two apart, its words are asked as that text holds them: the parse then finds the
+  // answers in the word cache.
+  const char* keys = &text == &m_upperText && m_personText[0].size() == text.size() && TablesCaseBlind()
+                         ? m_personText[0].data()
+                         : begin;
   forEachWordToNul(begin, end, m_scoringKinds, m_ruleFormKeeps[0] ? 0 : 4,
                    [&](const char* word, size_t length, bool changes) {
                      words.AddInPlace(word, length,
-                                      changes ? ScoringWords::kRuleFormDiffers : ScoringWords::kRuleFormSame);
+                                      changes ? ScoringWords::kRuleFormDiffers : ScoringWords::kRuleFormSame,
+                                      keys + (word - begin));
                    });
   size_t n = words.Count();
   if (!n) return primaryMask;

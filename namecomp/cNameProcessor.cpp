@@ -324,40 +324,34 @@ void cNameProcessor::ForgetFacts() {
 }
 
 cNameProcessor::WordFacts& cNameProcessor::FactsOf(const char* w, size_t length, int bit) {
-  auto same = [&](const WordFacts& known) {
-    return known.word.size() == length && SameBytes(known.word.data(), w, length);
-  };
   // The rules ask of one word several times in a row: the word asked last is tried first. A name
   // has few words, so the others are searched in order.
-  WordFacts* facts = nullptr;
-  if (m_nLastFacts < m_nFacts && same(m_facts[m_nLastFacts])) {
-    facts = &m_facts[m_nLastFacts];
-  } else {
-    for (size_t e = 0; e < m_nFacts; ++e)
-      if (same(m_facts[e])) {
-        m_nLastFacts = e;
-        facts = &m_facts[e];
-        break;
-      }
-    if (!facts) {
-      if (m_nFacts == m_facts.size()) m_facts.emplace_back();
-      facts = &m_facts[m_nFacts];
-      // The entry keeps its string's room from name to name: most words fit in what it held.
-      if (length <= facts->word.size()) {
-        facts->word.resize(length);
-        if (length) std::memcpy(&facts->word[0], w, length);
-      } else {
-        facts->word.assign(w, length);
-      }
-      facts->asked = facts->found = 0;
-      std::fill(std::begin(facts->rows), std::end(facts->rows), 0);
-      facts->ratioState = kRatioUnknown;
-      facts->ratio = 0.0;
-      m_nLastFacts = m_nFacts++;
-    }
+  size_t e = m_nLastFacts;
+  if (e >= m_nFacts || !SameWord(m_facts[e], w, length)) {
+    e = FindFactsEntry(w, length);
+    m_nLastFacts = e;
   }
-  if (!(facts->asked & bit)) Ask(*facts, bit);
-  return *facts;
+  WordFacts& facts = m_facts[e];
+  if (!(facts.asked & bit)) Ask(facts, bit);
+  return facts;
+}
+
+size_t cNameProcessor::FindFactsEntry(const char* w, size_t length) {
+  // Each text has one entry, so the order of the search does not matter.
+  for (size_t e = 0; e < m_nFacts; ++e)
+    if (SameWord(m_facts[e], w, length)) return e;
+  return NewFacts(w, length);
+}
+
+size_t cNameProcessor::NewFacts(const char* w, size_t length) {
+  if (m_nFacts == m_facts.size()) m_facts.emplace_back();
+  WordFacts& facts = m_facts[m_nFacts];
+  facts.word.Set(w, length);
+  facts.asked = facts.found = 0;
+  std::fill(std::begin(facts.rows), std::end(facts.rows), 0);
+  facts.ratioState = kRatioUnknown;
+  facts.ratio = 0.0;
+  return m_nFacts++;
 }
 
 void cNameProcessor::Ask(WordFacts& facts, int bit) {

@@ -143,6 +143,25 @@ class cNameProcessor : public cProcessor {
   // character kept in the rule form, 4 for one changed there, 1 for a break, 2 for the NUL.
   uint8_t m_scoringKinds[256];
   void KnowRuleForms();
+  // Whether every table answers a word as it answers its capitals (UpperInto's), for the
+  // character tables m_pCaseBlindTables: then the order scoring asks of the first person's
+  // words as the parse writes them, and the parse finds the answers in the cache.
+  bool TablesCaseBlind() {
+    return m_bCaseBlindKnown && m_pCaseBlindTables == m_pCharTables ? m_bCaseBlind : LearnTablesCaseBlind();
+  }
+  bool LearnTablesCaseBlind();
+  // By a word's first character, the small tables (prefixes, suffixes, surname particles, dual
+  // indicators) some key of which may begin as the word does (cNameLookup::MayBeginKey), for
+  // the character tables m_pKeyBeginningTables: read once, not asked of each word.
+  const uint8_t* KeyBeginnings() {
+    return m_bKeyBeginningsKnown && m_pKeyBeginningTables == m_pCharTables ? m_keyBeginnings : LearnKeyBeginnings();
+  }
+  const uint8_t* LearnKeyBeginnings();
+  uint8_t m_keyBeginnings[256];
+  const cCharTables* m_pKeyBeginningTables = nullptr;
+  bool m_bKeyBeginningsKnown = false;
+  const cCharTables* m_pCaseBlindTables = nullptr;
+  bool m_bCaseBlindKnown = false, m_bCaseBlind = false;
   // Where the frequency and ratio columns lie in the rows of the given-name and surname tables,
   // found at the first scoring (a table's layout never changes once it is open).
   struct ScoringColumn {
@@ -181,8 +200,40 @@ class cNameProcessor : public cProcessor {
   int SuffixAt(DualWords& words, size_t i) { return KnownPhraseAt(*m_suffix, words, i, true); }
 
   enum RatioState : uint8_t { kRatioUnknown, kNoRatio, kHasRatio };
+  // A cached word's text: within the entry while short (a name's words are), else on the heap.
+  class FactsText {
+   public:
+    const char* data() const { return m_size <= kShort ? m_short : m_long.data(); }
+    size_t size() const { return m_size; }
+    void Set(const char* text, size_t length) {
+      m_size = length;
+      if (length > kShort) {
+        m_long.assign(text, length);
+        return;
+      }
+      // In at most two reads of a word of memory, as SameBytes compares.
+      char* to = m_short;
+      if (length >= 8) {
+        std::memcpy(to, text, 8);
+        std::memcpy(to + length - 8, text + length - 8, 8);
+      } else if (length >= 4) {
+        std::memcpy(to, text, 4);
+        std::memcpy(to + length - 4, text + length - 4, 4);
+      } else if (length) {
+        to[0] = text[0];
+        to[length / 2] = text[length / 2];
+        to[length - 1] = text[length - 1];
+      }
+    }
+
+   private:
+    enum { kShort = 16 };
+    size_t m_size = 0;
+    char m_short[kShort];
+    std::string m_long;
+  };
   struct WordFacts {
-    std::string word;
+    FactsText word;
     uint8_t asked, found;
     int32_t rows[6];  // per table bit, when found
     RatioState ratioState;
@@ -193,6 +244,12 @@ class cNameProcessor : public cProcessor {
   WordFacts& FindBareFacts(DualWords& words, size_t i, int bit);  // its first asking
   WordFacts& FactsOf(const std::string& w, int bit) { return FactsOf(w.data(), w.size(), bit); }
   WordFacts& FactsOf(const char* w, size_t length, int bit);
+  // The index of the word's entry, made when the word has none.
+  size_t FindFactsEntry(const char* w, size_t length);
+  size_t NewFacts(const char* w, size_t length);
+  static bool SameWord(const WordFacts& known, const char* w, size_t length) {
+    return known.word.size() == length && SameBytes(known.word.data(), w, length);
+  }
   void Ask(WordFacts& facts, int bit);  // the table of the bit, of the word
   bool InTable(const char* w, size_t length, int bit) {
     // The word asked last, of a table asked before, is answered here.

@@ -146,8 +146,9 @@ void cNameProcessor::ScoringWords::MakeElsewhere(const char* text, size_t length
   }
   if (copy && length) {
     std::memcpy(word->own, text, length);
-    word->data = word->own;
+    word->data = word->key = word->own;
   }
+  SettleSmallTables(*word);
   Push(word);
 }
 
@@ -164,32 +165,7 @@ void cNameProcessor::ScoringWords::FindColumns() {
 }
 
 size_t cNameProcessor::ScoringWords::FindFacts(Word& word) {
-  std::vector<WordFacts>& cache = m_processor.m_facts;
-  // As FactsOf: each text has one entry, so the order of the search does not matter.
-  const char* text = word.data;
-  size_t length = word.size;
-  size_t count = m_processor.m_nFacts, e = 0;
-  for (; e < count; ++e) {
-    const std::string& known = cache[e].word;
-    if (known.size() == length && (!length || known[0] == text[0]) && std::memcmp(known.data(), text, length) == 0)
-      break;
-  }
-  if (e == count) {
-    if (count == cache.size()) cache.emplace_back();
-    WordFacts& facts = cache[count];
-    // The entry keeps its string's room from name to name: most words fit in what it held.
-    if (length <= facts.word.size()) {
-      facts.word.resize(length);
-      if (length) std::memcpy(&facts.word[0], text, length);
-    } else {
-      facts.word.assign(text, length);
-    }
-    facts.asked = facts.found = 0;
-    std::fill(std::begin(facts.rows), std::end(facts.rows), 0);
-    facts.ratioState = kRatioUnknown;
-    facts.ratio = 0.0;
-    m_processor.m_nFacts = count + 1;
-  }
+  size_t e = m_processor.FindFactsEntry(word.key, word.size);
   word.facts = int32_t(e);
   return e;
 }
@@ -205,15 +181,16 @@ void cNameProcessor::ScoringWords::Ask(Word& word, int bit) {
     // As the processor's Ask.
     cNameLookup& table = bit == kInFirst ? *m_processor.m_firstName : bit == kInLast ? *m_processor.m_lastName : SmallTable(bit);
     facts.asked = uint8_t(facts.asked | bit);
-    if (table.Find(facts.word.data(), facts.word.size())) {
+    if (table.Find(word.key, word.size)) {  // the entry's text
       facts.found = uint8_t(facts.found | bit);
       facts.rows[__builtin_ctz(unsigned(bit))] = table.GetCurrentRow();
     }
   }
   word.asked = uint8_t(word.asked | facts.asked);
   word.found = uint8_t(word.found | facts.found);
-  if (facts.found & kInFirst) word.rows[0] = facts.rows[__builtin_ctz(unsigned(kInFirst))];
-  if (facts.found & kInLast) word.rows[1] = facts.rows[__builtin_ctz(unsigned(kInLast))];
+  // Read only where found (an entry's rows start as zeros).
+  word.rows[0] = facts.rows[__builtin_ctz(unsigned(kInFirst))];
+  word.rows[1] = facts.rows[__builtin_ctz(unsigned(kInLast))];
 }
 
 int cNameProcessor::ScoringWords::LongestPhrase(int bit, size_t i) {

@@ -5,11 +5,12 @@
 // question costs a bit test after its first asking. The answers go through the processor's
 // word cache, kept as FactsOf keeps it, so it learns them too and the later steps of the parse
 // find them there; what the cache already knew of a word (other tables, its rows) comes back
-// with the first answer, and the word keeps its entry's index for its later questions. Only a word that no key of a small table begins as is settled here alone (the table's
-// Find turns it away at once for them too). The frequency and ratio columns are read from the
-// word's rows in place. A list can hold another list's word itself (AddKnown): what either
-// learns of it, both know. A word's text stays where it stands in the caller's text, or is
-// copied into the word; up to kInlineWords words live in the object, and only a name of more
+// with the first answer, and the word keeps its entry's index for its later questions. Only a
+// word that no key of a small table begins as is settled here alone, when it is made (the
+// table's Find turns it away at once for them too). The frequency and ratio columns are read
+// from the word's rows in place. A list can hold another list's word itself (AddKnown): what
+// either learns of it, both know. A word's text stays where it stands in the caller's text, or
+// is copied into the word; up to kInlineWords words live in the object, and only a name of more
 // words (or a copied word longer than a word holds) puts anything on the heap.
 #pragma once
 
@@ -29,7 +30,8 @@ namespace proclib {
 
 class cNameProcessor::ScoringWords {
  public:
-  explicit ScoringWords(cNameProcessor& processor) : m_processor(processor) {}
+  explicit ScoringWords(cNameProcessor& processor)
+      : m_processor(processor), m_beginnings(processor.KeyBeginnings()) {}
   ScoringWords(const ScoringWords&) = delete;
   ScoringWords& operator=(const ScoringWords&) = delete;
 
@@ -39,9 +41,14 @@ class cNameProcessor::ScoringWords {
   // A word of a text that outlives the list, kept where it stands; ruleForm when the caller
   // knows whether the word's rule table form differs from it (kRuleFormSame, kRuleFormDiffers).
   enum RuleForm : uint8_t { kRuleFormUnknown, kRuleFormSame, kRuleFormDiffers };
-  void AddInPlace(const char* text, size_t length, RuleForm ruleForm = kRuleFormUnknown) {
+  // key, when given, is another text of the same length that every table answers as it answers
+  // the word (the caller's text before it was made capitals): the processor's cache and the
+  // tables are asked with it, so that the word's entry is the one the parse of that text finds.
+  void AddInPlace(const char* text, size_t length, RuleForm ruleForm = kRuleFormUnknown, const char* key = nullptr) {
     Make(text, length, false);
-    m_items[m_count - 1]->ruleForm = ruleForm;
+    Word& word = *m_items[m_count - 1];
+    word.ruleForm = ruleForm;
+    if (key) word.key = key;
   }
   RuleForm RuleFormOf(size_t i) const { return m_items[i]->ruleForm; }
   // Word i of the other list, which must outlive this one.
@@ -52,14 +59,9 @@ class cNameProcessor::ScoringWords {
   bool IsInitial(size_t i) const { return m_items[i]->initial; }
   // Whether the table of the bit (TableBit) holds the word.
   bool In(size_t i, int bit) {
+    // A word no key of a small table begins as was settled for that table when it was made.
     Word& word = *m_items[i];
-    if (!(word.asked & bit)) {
-      // A word no key of a small table begins as is settled without the processor's cache.
-      if (bit != kInFirst && bit != kInLast && !SmallTable(bit).MayBeginKey(word.Start()))
-        word.asked = uint8_t(word.asked | bit);
-      else
-        Ask(word, bit);
-    }
+    if (!(word.asked & bit)) Ask(word, bit);
     return (word.found & bit) != 0;
   }
   // PhraseAt over these words, for the prefix or the suffix table.
@@ -69,7 +71,7 @@ class cNameProcessor::ScoringWords {
     int32_t& known = word.phrase[bit == kInSuffix ? 1 : 0];
     if (known >= 0) return known;
     // No phrase begins with a word no key begins as (nor is the word itself one).
-    if (!SmallTable(bit).MayBeginKey(word.Start())) return known = 0;
+    if (!(m_beginnings[word.First()] & bit)) return known = 0;
     return known = LongestPhrase(bit, i);
   }
   // The word's LNFNRatio, read as the processor's Ratio reads it; false when it has none.
@@ -79,6 +81,16 @@ class cNameProcessor::ScoringWords {
     if (word.ratioKnown == kRatioMissing) return false;
     *ratio = word.ratio;
     return true;
+  }
+  // Asks the given-name and surname tables of every word in the order Frequency asks them, and
+  // has the rows' number columns brought from memory meanwhile: the rows of the big tables are
+  // read at random, and their reads overlap this way.
+  void AskNameTables() {
+    if (!m_processor.m_bScoringColumnsKnown) FindColumns();
+    for (size_t i = 0; i < m_count; ++i) {
+      if (In(i, kInFirst)) Fetch(*m_processor.m_firstName, kFirstFrequency, kFirstRatio, m_items[i]->rows[0]);
+      if (In(i, kInLast)) Fetch(*m_processor.m_lastName, kLastFrequency, kLastRatio, m_items[i]->rows[1]);
+    }
   }
   // The frequency column of the word's row in the given-name or surname table (kInFirst,
   // kInLast), when the table holds the word.
@@ -91,7 +103,7 @@ class cNameProcessor::ScoringWords {
  private:
   enum RatioKnown : uint8_t { kRatioNotRead, kRatioMissing, kRatioRead };
   struct Word {
-    Word(const char* characters, size_t length) : data(characters), size(length) {
+    Word(const char* characters, size_t length) : data(characters), key(characters), size(length) {
       // One letter, alone or with a period (IsInitial).
       unsigned char first = length ? static_cast<unsigned char>(characters[0]) : 0;
       bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
@@ -99,6 +111,7 @@ class cNameProcessor::ScoringWords {
     }
     // The word's text: where it stands in the caller's text, in own, or in the list's spills.
     const char* data;
+    const char* key;  // what the cache and the tables are asked with: data, or its key text
     size_t size;
     uint8_t asked = 0, found = 0;  // table bits
     bool initial;
@@ -109,8 +122,8 @@ class cNameProcessor::ScoringWords {
     int32_t facts = -1;            // the word's entry in the processor's cache, once asked
     double ratio = 0;
     char own[24];
-    // For the tables' first-character tests, which read a NUL-ended text: its first character.
-    const char* Start() const { return size ? data : ""; }
+    // For the tables' first-character tests: its first character, or the NUL of an empty word.
+    unsigned char First() const { return size ? static_cast<unsigned char>(data[0]) : 0; }
   };
   // Words are left where they are when the list ends: they own nothing.
   static_assert(std::is_trivially_destructible<Word>::value, "a scoring word owns nothing");
@@ -119,13 +132,19 @@ class cNameProcessor::ScoringWords {
       Word* word = new (reinterpret_cast<Word*>(m_inline) + m_inlineUsed++) Word(text, length);
       if (copy && length) {
         std::memcpy(word->own, text, length);
-        word->data = word->own;
+        word->data = word->key = word->own;
       }
+      SettleSmallTables(*word);
       m_shortItems[m_count++] = word;
       return;
     }
     MakeElsewhere(text, length, copy);
   }
+  // The small tables no key of which begins as the word does are asked of it here (none holds it).
+  void SettleSmallTables(Word& word) {
+    word.asked = uint8_t(kSmallTables & ~m_beginnings[word.First()]);
+  }
+  enum { kSmallTables = kInPrefix | kInSuffix | kInLNPrefix | kInDual };
   // Make for a word past the inline room or too long for its own characters.
   void MakeElsewhere(const char* text, size_t length, bool copy);
   // Asks the processor's cache (the word's first character may begin a key of the table).
@@ -142,6 +161,12 @@ class cNameProcessor::ScoringWords {
     return reinterpret_cast<const char*>(table.GetRow(row)) + column.offset;
   }
   void FindColumns();
+  // Has the row's frequency and ratio columns brought into the cache (a hint: nothing is read).
+  void Fetch(const cLookup& table, int frequency, int ratio, int32_t row) {
+    const char* start = reinterpret_cast<const char*>(table.GetRow(row));
+    __builtin_prefetch(start + m_processor.m_scoringColumns[frequency].offset);
+    __builtin_prefetch(start + m_processor.m_scoringColumns[ratio].offset);
+  }
   // The table of a bit other than kInFirst and kInLast.
   cNameLookup& SmallTable(int bit) const {
     switch (bit) {
@@ -168,6 +193,7 @@ class cNameProcessor::ScoringWords {
 
   enum { kInlineWords = 16 };
   cNameProcessor& m_processor;
+  const uint8_t* m_beginnings;  // the processor's KeyBeginnings
   // The words this list made: in place while they fit, then on the heap.
   alignas(Word) unsigned char m_inline[kInlineWords * sizeof(Word)];
   size_t m_inlineUsed = 0;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "NameDataFixture.h"
+#include "cCharTables.h"
+#include "cNameProcessor.h"
 #include "vkNameEngine.h"
 
 namespace {
@@ -458,6 +460,59 @@ TEST_F(NameParser, LongInverseNamesKeepEveryWordInItsPart) {
   std::string many = "VAN SMITH, DR JOHN " + repeatedWords("ANN B", 16) + " JR " + repeatedWords("KLEIN", 4) + " III";
   parse(many.c_str());
   expectPerson(0, {"Dr.", "John", (repeatedWords("Ann B", 16) + " " + repeatedWords("Klein", 4)).c_str(), "van Smith", "Jr. III"});
+}
+
+}  // namespace
+
+namespace {
+
+// The order of a name is scored on its capitals: a name in small letters scores as its capitals
+// do, also where the character tables make a small letter and its capital different keys (here
+// a dropped small "a", so that "Mary" is no key the tables hold).
+TEST(NameParserCase, NamesInSmallLettersScoreAsTheirCapitals) {
+  NameDataFixture data;
+  std::string folder = data.write();
+  proclib::cCharTables plain, droppingSmallA;
+  droppingSmallA.m_translate[static_cast<unsigned char>('a')] = 0;
+  proclib::cNameProcessor parser(folder.c_str(), 5, 0, 0, 0);
+  for (proclib::cCharTables* tables : {&plain, &droppingSmallA}) {
+    parser.SetCharTables(tables);
+    for (const char* name : {"Mary Smith", "Smith, Mary", "smith mary jones", "Jordan Mary", "mary o'brien"}) {
+      SCOPED_TRACE(std::string(name) + (tables == &plain ? "" : " (small a dropped)"));
+      std::string capitals = name;
+      for (char& c : capitals) c = char(plain.m_upper[static_cast<unsigned char>(c)]);
+      parser.ParseName(capitals.c_str());
+      std::string bitmap(reinterpret_cast<const char*>(parser.GetBitmap()), 3);
+      int type = parser.GetNameType(0);
+      parser.ParseName(name);
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(parser.GetBitmap()), 3), bitmap);
+      EXPECT_EQ(parser.GetNameType(0), type);
+    }
+  }
+}
+
+// The parse keeps each word it asks of the tables with the answers: a surname of any length is
+// found, and one that differs from it in a single character is not.
+TEST(NameParserCase, KeptWordsOfAnyLengthKeepTheirAnswers) {
+  NameDataFixture data;
+  const std::string letters = "QWERTYUIOPASDFGHJKLZXCVBNM";
+  const size_t lengths[] = {3, 4, 5, 7, 8, 9, 12, 15, 16, 17, 24};
+  NameTableRows& surnames = data.tables["LastName"];
+  surnames.columns = "Name CHAR(30), Frequency CHAR(6), Apostrophe CHAR(1), Cased CHAR(30), Ratio CHAR(8)";
+  for (size_t length : lengths) surnames.rows.push_back({letters.substr(0, length), "1", "", "", "3918"});
+  std::string folder = data.write();
+  proclib::cNameProcessor parser(folder.c_str(), 5, 0, 0, 0);
+  for (size_t length : lengths) {
+    std::string surname = letters.substr(0, length);
+    for (size_t changed : {size_t(0), length / 2, length - 1}) {
+      std::string other = surname;
+      other[changed] = 'A' + 'Z' - other[changed];
+      std::string name = "MARY " + other + " " + surname;
+      SCOPED_TRACE(name);
+      EXPECT_TRUE(parser.ParseName(name.c_str()) & proclib::cNameProcessor::kLastNameHit);
+      EXPECT_FALSE(parser.ParseName(("MARY " + other).c_str()) & proclib::cNameProcessor::kLastNameHit);
+    }
+  }
 }
 
 }  // namespace
