@@ -197,6 +197,46 @@ TEST(NameTables, ViewsOfABigTableReadWhatTheTableHolds) {
   EXPECT_FALSE(first.Find("LONGNAME2"));
 }
 
+// Two tables whose indexes share slots answer each as bisection does: keys in both, in one only,
+// keys of the same first eight characters, keys too long for the slot to hold their length, and
+// a key twice in one table.
+TEST(NameTables, JointKeyIndexesFindWhatBisectionFindsInEachTable) {
+  NameDataFixture data;
+  const std::string x(250, 'X');
+  data.tables["One"] = {"Name CHAR(300), Value CHAR(4)",
+                        {{"JOHN", "o1"}, {"ANN", "o2"}, {"LONGNAMEA", "o3"}, {"LONGNAMEB", "o4"}, {"JOHN", "o5"},
+                         {x + "XXXXX", "o6"}, {x + "XXXXXXXXXXXXX", "o7"}, {x + x, "o8"}, {"LONGNAM", "o9"}}};
+  data.tables["Two"] = {"Name CHAR(270), Value CHAR(4)",
+                        {{"SMITH", "t1"}, {"JOHN", "t2"}, {"LONGNAMEA", "t3"}, {"LONGNAMEC", "t4"},
+                         {x + "XXXXXX", "t5"}, {x + "XXXXXXXXXXXXX", "t6"}, {"LONGNAMEAB", "t7"}, {"", "t8"}}};
+  std::string folder = data.write();
+  cDatabaseLookup one = load(folder, "One"), two = load(folder, "Two");
+  auto joint = cKeyIndex::Joint(one, two);
+  ASSERT_TRUE(joint.first && joint.second);
+  const std::pair<const cDatabaseLookup*, std::shared_ptr<const cKeyIndex>> tables[] = {{&one, joint.first},
+                                                                                       {&two, joint.second}};
+  std::vector<std::string> keys = {"", "J", "ZZZ", "LONGNAME", "LONGNAMEX", "LONGNAMEABC", x, x + x + "X"};
+  for (const cDatabaseLookup* table : {&one, &two})
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+      std::string key(reinterpret_cast<const char*>(table->GetRow(row)), size_t(table->GetColumnWidth(1)));
+      key.erase(key.find_last_not_of(' ') + 1);
+      for (const std::string& variant : {key, key + "X", key.substr(0, key.size() ? key.size() - 1 : 0), key + "."})
+        keys.push_back(variant);
+    }
+  for (const auto& [table, index] : tables) {
+    cLookup bisection(*table);
+    cNameLookup indexed(*table, index);
+    for (const std::string& key : keys) {
+      SCOPED_TRACE(key.substr(0, 20) + " of length " + std::to_string(key.size()));
+      bool expected = bisection.Find(key.c_str());
+      ASSERT_EQ(indexed.Find(key.data(), key.size()), expected);
+      if (!expected) continue;
+      EXPECT_EQ(indexed.GetCurrentRow(), bisection.GetCurrentRow());
+      EXPECT_EQ(column(indexed, key.c_str(), 2), column(bisection, key.c_str(), 2));
+    }
+  }
+}
+
 // The same through character tables whose translation drops a character, with keys that end in
 // blanks or hold a dropped character.
 TEST(NameTables, TheKeyIndexFindsWhatBisectionFindsThroughKeyTables) {
