@@ -81,8 +81,10 @@ namespace {
 void* AllocateZeroed(size_t bytes) {
   void* memory = nullptr;
   if (bytes >= kHugePage) {
-    memory = std::aligned_alloc(kHugePage, (bytes + kHugePage - 1) / kHugePage * kHugePage);
-    if (memory) madvise(memory, bytes, MADV_HUGEPAGE);  // advice only: small pages serve as well
+    // The whole of the last huge page is asked for too, so that the memory's tail is no slower.
+    size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    memory = std::aligned_alloc(kHugePage, rounded);
+    if (memory) madvise(memory, rounded, MADV_HUGEPAGE);  // advice only: small pages serve as well
   }
   if (!memory) memory = std::aligned_alloc(kCacheLine, (bytes + kCacheLine - 1) / kCacheLine * kCacheLine);
   if (!memory) throw std::bad_alloc();
