@@ -304,6 +304,9 @@ void cNameLookup::BuildKeyMap() {
     bool kept = translated || !m_pKeyTables;
     m_keyMap[c] = uint16_t(kept ? 0x100 | upper[translated] : 0);
   }
+  // A text whose first character is dropped may begin with anything after it.
+  for (int c = 0; c < 256; ++c)
+    m_mayBegin[c] = !c || !(m_keyMap[c] >> 8) || m_index->AnyKeyStartsWith(static_cast<unsigned char>(m_keyMap[c]));
   bool same = true, capitals = true;
   for (int c = 1; c < 128; ++c) {
     int capital = c >= 'a' && c <= 'z' ? c - 32 : c;
@@ -363,11 +366,29 @@ inline bool cNameLookup::FindWorkInline(size_t used) {
 bool cNameLookup::FindWork(size_t used) { return FindWorkInline(used); }
 
 bool cNameLookup::Find(const char* key, size_t length) {
+  // Most keys asked are words of one to eight plain ASCII characters without a trailing blank or
+  // period: they are mapped at once and asked from here, with nothing else to call.
+  if (length - 1 >= 8 || length - 1 >= m_nKeyWidth || m_pKeyMapTables != m_pKeyTables || m_asciiMap == kAsciiOneByOne)
+    return FindOther(key, length);
+  uint64_t chunk = LoadUpTo8(reinterpret_cast<const unsigned char*>(key), length);
+  if (chunk & kHighBits) return FindOther(key, length);
+  if (m_asciiMap == kAsciiCapitals) chunk = AsciiCapitals(chunk);
+  unsigned last = unsigned(chunk >> (8 * (length - 1))) & 0xFF;
+  if (last == ' ' || (last == '.' && length > 1)) return FindOther(key, length);
+  int32_t row = m_index->FindHead(chunk, length);
+  if (row < 0) return false;
+  m_nCurrentRow = row;
+  return true;
+}
+
+bool cNameLookup::FindOther(const char* key, size_t length) {
   // A key longer than the key column is never there; the empty key is the rare case.
   if (length - 1 >= m_nKeyWidth) return length == 0 && key && m_nKeyWidth && FindWork(0);
-  if (m_pKeyMapTables != m_pKeyTables) BuildKeyMap();
+  if (m_pKeyMapTables != m_pKeyTables) {
+    BuildKeyMap();
+    return Find(key, length);
+  }
   const unsigned char* c = reinterpret_cast<const unsigned char*>(key);
-  // A word of up to eight plain ASCII characters, most keys asked, is mapped at once.
   uint64_t chunk = length <= 8 && m_asciiMap != kAsciiOneByOne ? LoadUpTo8(c, length) : kHighBits;
   if (chunk & kHighBits) {
     // The folded key begins with the first character that is kept: no key begins with it, no
@@ -375,15 +396,8 @@ bool cNameLookup::Find(const char* key, size_t length) {
     if (FirstRulesOut(c[0])) return false;
     return FindWork(MapKey(c, length));
   }
+  // Up to eight plain characters ending in a blank or a period, which the search takes off.
   if (m_asciiMap == kAsciiCapitals) chunk = AsciiCapitals(chunk);
-  // Without a trailing blank or period to take off, the key is asked as it is, from here.
-  unsigned last = unsigned(chunk >> (8 * (length - 1))) & 0xFF;
-  if (last != ' ' && (last != '.' || length == 1)) {
-    int32_t row = m_index->FindHead(chunk, length);
-    if (row < 0) return false;
-    m_nCurrentRow = row;
-    return true;
-  }
   StoreEight(m_key.data(), chunk);
   return FindWork(length);
 }

@@ -174,8 +174,7 @@ class cNameLookup : public cLookup {
   // so that neither the text nor a phrase starting with it is found.
   bool MayBeginKey(const char* text) {
     if (m_pKeyMapTables != m_pKeyTables) BuildKeyMap();
-    uint16_t first = m_keyMap[static_cast<unsigned char>(text[0])];
-    return !text[0] || !(first >> 8) || m_index->AnyKeyStartsWith(static_cast<unsigned char>(first));
+    return m_mayBegin[static_cast<unsigned char>(text[0])];
   }
   // False when no key of several words begins with the word, so that a phrase starting with
   // it is never found (true when the key tables keep that from being known).
@@ -202,6 +201,8 @@ class cNameLookup : public cLookup {
   // built for the key tables m_pKeyMapTables (a tables pointer no table has until built).
   void BuildKeyMap();
   uint16_t m_keyMap[256];
+  // By a text's first character, MayBeginKey's answer, worked out with the key map.
+  bool m_mayBegin[256];
   const cCharTables* m_pKeyMapTables;
   // What the key map does to the characters 1 to 127, so that eight of them are mapped at once:
   // keeps each as it is, keeps each with a-z made capitals, or neither (one by one).
@@ -218,10 +219,10 @@ class cNameLookup : public cLookup {
   bool SearchWork(size_t length);
   bool SearchWorkInline(size_t length);
   // Whether the key's first character rules out every key (MayBeginKey's test).
-  bool FirstRulesOut(unsigned char c) const {
-    uint16_t first = m_keyMap[c];
-    return c && (first >> 8) && !m_index->AnyKeyStartsWith(static_cast<unsigned char>(first));
-  }
+  bool FirstRulesOut(unsigned char c) const { return !m_mayBegin[c]; }
+  // Find of what the quick way in Find leaves: keys longer than eight characters, or holding
+  // characters mapped one by one, or ending in a blank or a period, and the rare cases.
+  bool FindOther(const char* key, size_t length);
 };
 
 }  // namespace proclib
