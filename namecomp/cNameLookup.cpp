@@ -35,7 +35,6 @@ const cCharTables* const kUnbuiltKeyMap = reinterpret_cast<const cCharTables*>(&
 
 // The size of a huge page, and the alignment that lets one hold a big index's slots.
 constexpr size_t kHugePage = size_t(2) << 20;
-constexpr size_t kCacheLine = 64;
 
 constexpr uint64_t kHighBits = 0x8080808080808080ull;
 
@@ -86,7 +85,7 @@ void* AllocateZeroed(size_t bytes) {
     memory = std::aligned_alloc(kHugePage, rounded);
     if (memory) madvise(memory, rounded, MADV_HUGEPAGE);  // advice only: small pages serve as well
   }
-  if (!memory) memory = std::aligned_alloc(kCacheLine, (bytes + kCacheLine - 1) / kCacheLine * kCacheLine);
+  if (!memory) memory = std::malloc(bytes);
   if (!memory) throw std::bad_alloc();
   std::memset(memory, 0, bytes);
   return memory;
@@ -108,18 +107,12 @@ struct cKeyIndex::Building {
   }
   void CopyRows(int part, bool always) {
     const cLookup& table = *tables[part];
-    size_t width = size_t(table.GetRowWidth()), rows = size_t(table.GetRowCount());
-    size_t stride = width;
-    if (width <= kCacheLine) {
-      stride = 1;
-      while (stride < width) stride *= 2;
-    }
-    shared.rowStrides[part] = int32_t(stride);
+    size_t rowBytes = size_t(table.GetRowCount()) * size_t(table.GetRowWidth());
+    shared.rowWidths[part] = table.GetRowWidth();
     shared.keyWidths[part] = table.GetColumnWidth(1);
-    if (!rows || !width || (!always && rows * width < kHugePage)) return;
-    unsigned char* copy = static_cast<unsigned char*>(AllocateZeroed(rows * stride));
-    shared.rows[part].reset(copy);
-    for (size_t row = 0; row < rows; ++row) std::memcpy(copy + row * stride, table.GetRow(int(row)), width);
+    if (!rowBytes || (!always && rowBytes < kHugePage)) return;
+    shared.rows[part].reset(static_cast<unsigned char*>(AllocateZeroed(rowBytes)));
+    std::memcpy(shared.rows[part].get(), table.GetRow(0), rowBytes);
   }
   // Whether the slot's key, read from a row of a table that has it, is the key of length
   // characters whose head and length byte the slot holds.
@@ -191,7 +184,6 @@ cKeyIndex::cKeyIndex(const cLookup& table) : m_shared(std::make_shared<SharedSlo
       m_pRows = m_shared->rows[0].get();
       m_nRowCount = rows;
       m_nRowWidth = table.GetRowWidth();
-      m_nRowStride = m_shared->rowStrides[0];
     }
   }
   m_slots = m_shared->slots.get();
@@ -223,7 +215,6 @@ std::pair<std::shared_ptr<const cKeyIndex>, std::shared_ptr<const cKeyIndex>> cK
     index.m_pRows = shared->rows[part].get();
     index.m_nRowCount = tables[part]->GetRowCount();
     index.m_nRowWidth = tables[part]->GetRowWidth();
-    index.m_nRowStride = shared->rowStrides[part];
   }
   return {indexes[0], indexes[1]};
 }
@@ -246,7 +237,7 @@ int32_t cKeyIndex::FindLong(const cLookup& table, const char* key, size_t length
     } else {
       uint32_t other = 1 - m_nOwnWord;
       uint32_t row = other ? candidate.words[1] >> kLengthBits : candidate.words[0];
-      text = reinterpret_cast<const char*>(m_shared->rows[other].get()) + size_t(row - 1) * size_t(m_shared->rowStrides[other]);
+      text = reinterpret_cast<const char*>(m_shared->rows[other].get()) + size_t(row - 1) * size_t(m_shared->rowWidths[other]);
       width = size_t(m_shared->keyWidths[other]);
     }
     // A length byte below its greatest is the key's length; keys as long as that or longer
@@ -270,12 +261,8 @@ bool cKeyIndex::StartsPhraseAmong(const char* word, size_t length, const unsigne
 cNameLookup::cNameLookup(const cLookup& table, std::shared_ptr<const cKeyIndex> index, std::unique_ptr<cLookup> owned)
     : cLookup(table), m_owned(std::move(owned)), m_index(std::move(index)) {
   if (!m_index) m_index = std::make_shared<cKeyIndex>(table);
-  // The index's copy of a big table's rows lies in huge pages, each row in one cache line where
-  // it fits: the view reads it instead, stepping by the copy's spacing.
-  if (const unsigned char* rows = m_index->Rows(m_nRowCount, m_nRowWidth)) {
-    m_pRows = const_cast<unsigned char*>(rows);
-    m_nRowWidth = m_index->RowStride();
-  }
+  // The index's copy of a big table's rows lies in huge pages: the view reads it instead.
+  if (const unsigned char* rows = m_index->Rows(m_nRowCount, m_nRowWidth)) m_pRows = const_cast<unsigned char*>(rows);
   if (m_nRowCount > 0 && GetColumnWidth(1) > 0) m_nKeyWidth = size_t(GetColumnWidth(1));
   m_key.assign(m_nKeyWidth + cKeyIndex::kHashPadding, '\0');
   m_pKeyMapTables = kUnbuiltKeyMap;

@@ -30,7 +30,8 @@ class cKeyIndex {
   enum { kHashPadding = 8 };
   explicit cKeyIndex(const cLookup& table);
   // The indexes of two tables over shared slots, the first table's then the second's; null for
-  // both when the second has too many rows to share (each then gets its own index).
+  // both when they cannot share (a table without rows or key column, or a second table of more
+  // rows than a slot's word 1 holds): each then gets an index of its own.
   static std::pair<std::shared_ptr<const cKeyIndex>, std::shared_ptr<const cKeyIndex>> Joint(const cLookup& first,
                                                                                               const cLookup& second);
   // The first row whose key column equals the key of length characters padded with blanks, or
@@ -67,9 +68,6 @@ class cKeyIndex {
   const unsigned char* Rows(int32_t count, int32_t width) const {
     return count == m_nRowCount && width == m_nRowWidth ? m_pRows : nullptr;
   }
-  // The bytes from one row of that copy to the next: rows of up to a cache line each get the
-  // least power of two that holds them, so that no row straddles two lines.
-  int32_t RowStride() const { return m_nRowStride; }
   // Whether some key begins with the character (a blank key begins with a blank).
   bool AnyKeyStartsWith(unsigned char c) const { return m_lengths[c] != 0; }
 
@@ -137,7 +135,7 @@ class cKeyIndex {
     std::unique_ptr<Slot[], FreeMemory> slots;
     uint32_t mask = 0;
     std::unique_ptr<unsigned char[], FreeMemory> rows[2];
-    int32_t rowStrides[2] = {}, keyWidths[2] = {};
+    int32_t rowWidths[2] = {}, keyWidths[2] = {};
   };
   struct Building;
   cKeyIndex() = default;
@@ -149,7 +147,7 @@ class cKeyIndex {
   // Which table of the shared slots this index is (see Slot), and so the other's rows.
   uint32_t m_nOwnWord = 0, m_nOwnShift = 0;
   const unsigned char* m_pRows = nullptr;  // the copy of this table's rows, or null
-  int32_t m_nRowCount = 0, m_nRowWidth = 0, m_nRowStride = 0;
+  int32_t m_nRowCount = 0, m_nRowWidth = 0;
   std::vector<std::string> m_phraseStarts;  // first words of the keys of several words
   uint64_t m_phraseStartLengths[256] = {};  // their lengths by their first character, as m_lengths
   // By a key's first character, the lengths of the keys without their trailing blanks (bit n
@@ -161,8 +159,7 @@ class cKeyIndex {
 class cNameLookup : public cLookup {
  public:
   // Shares the rows and the index of the table; owned, when given, is kept alive as long as the
-  // view. A null index is built here. A view of a table whose index copied its rows reads the
-  // copy, and its row width is then the copy's spacing (RowStride).
+  // view. A null index is built here.
   cNameLookup(const cLookup& table, std::shared_ptr<const cKeyIndex> index, std::unique_ptr<cLookup> owned = nullptr);
 
   // The key's row as cLookup::Find finds it (same key folding, same period rule).

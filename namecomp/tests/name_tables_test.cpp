@@ -199,8 +199,7 @@ TEST(NameTables, ViewsOfABigTableReadWhatTheTableHolds) {
 
 // Two tables whose indexes share slots answer each as bisection does: keys in both, in one only,
 // keys of the same first eight characters and keys too long for the slot to hold their length;
-// the views read the rows of the index's copies, narrow rows spaced out to fit cache lines and
-// wide ones as they are.
+// the views read the rows of the index's copies, of narrow rows and of wide ones.
 TEST(NameTables, JointKeyIndexesFindWhatBisectionFindsInEachTable) {
   NameDataFixture data;
   const std::string x(250, 'X');
