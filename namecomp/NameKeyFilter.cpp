@@ -1,12 +1,13 @@
 // The first test of a small table's words (see NameKeyFilter.h).
 #include "NameKeyFilter.h"
 
+#include "NameRow.h"
 #include "cCharTables.h"
 #include "cLookup.h"
 
 namespace proclib {
 
-void cKeyFilter::Build(const cLookup& table, const cCharTables* keyTables) {
+void cKeyFilter::Build(const cLookup& table, const cCharTables* keyTables, const cColumn* nonBlank) {
   m_bExact = false;
   for (uint64_t& lengths : m_wordLengths) lengths = 0;
   for (uint64_t& lengths : m_firstWordLengths) lengths = 0;
@@ -28,6 +29,7 @@ void cKeyFilter::Build(const cLookup& table, const cCharTables* keyTables) {
     size_t length = size_t(width);
     while (length && key[length - 1] == ' ') --length;
     if (!length) continue;  // a blank key: no word is it
+    if (nonBlank && nonBlank->RangeOfRow(table, row).Empty()) continue;
     unsigned char first = static_cast<unsigned char>(key[0]);
     m_wordLengths[Slot(first, static_cast<unsigned char>(key[length - 1]))] |= LengthBit(length);
     size_t firstWord = 0;

@@ -13,6 +13,7 @@
 namespace proclib {
 
 class cCharTables;
+class cColumn;
 class cLookup;
 
 class cKeyFilter {
@@ -21,7 +22,9 @@ class cKeyFilter {
   cKeyFilter() = default;
   // For the table's rows as searched through the key tables (null when the table has none).
   // Where the key tables change a word other than by the table's folding, every word passes.
-  void Build(const cLookup& table, const cCharTables* keyTables);
+  // With a column, only the rows where it is not blank count: a word the filter then refuses is
+  // not found in one of them.
+  void Build(const cLookup& table, const cCharTables* keyTables, const cColumn* nonBlank = nullptr);
 
   // False only when the table's search cannot find the word alone.
   bool MayFindWord(const char* word, size_t length) const {

@@ -49,6 +49,11 @@ class cColumn {
   // Whether Range is the word (of no blanks), found without taking the range apart when the
   // column holds the word and padding.
   bool Holds(const cLookup& table, const char* word, size_t length) const;
+  // Range as it would be with the row current.
+  TextRange RangeOfRow(const cLookup& table, int row) const {
+    if (!m_bExists || row < 0 || row >= table.GetRowCount()) return TextRange{"", 0};
+    return TrimmedValue(reinterpret_cast<const char*>(table.GetRow(row)) + m_offset, m_width);
+  }
 
  private:
   const char* Start(const cLookup& table) const {

@@ -158,7 +158,9 @@ inline bool EndsWord(char c) { return (static_cast<unsigned char>(c) | 0x20) == 
 
 }  // namespace
 
-cWordSpans::cWordSpans(const char* text) {
+cWordSpans::cWordSpans(const char* text) { Split(text); }
+
+void cWordSpans::Split(const char* text) {
   const char* c = text;
   for (;;) {
     while (*c == ' ') ++c;

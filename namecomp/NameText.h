@@ -63,6 +63,18 @@ namespace proclib {
 class cWordSpans {
  public:
   explicit cWordSpans(const char* text);
+  // The same for a text known to be of the length (most given names are one word, settled
+  // here, inline).
+  cWordSpans(const char* text, size_t length) {
+    size_t blank = 0;
+    while (blank < length && text[blank] != ' ') ++blank;
+    if (!length || blank < length) {
+      Split(text);
+      return;
+    }
+    m_inline[0] = Span{text, length};
+    m_count = 1;
+  }
   cWordSpans(const cWordSpans&) = delete;
   cWordSpans& operator=(const cWordSpans&) = delete;
   size_t Count() const { return m_count; }
@@ -79,6 +91,7 @@ class cWordSpans {
   std::vector<Span> m_more;  // only for a text of more words
   Span* m_spans = m_inline;
   size_t m_count = 0;
+  void Split(const char* text);
 };
 
 // The word count of the longest phrase of the table that starts at word i (0 when none); the

@@ -32,6 +32,7 @@ void cCaseNameProcessor::BuildFilters() {
   m_lnPrefixFilter.Build(*m_lnPrefix, m_pCharTables);
   m_suffixFilter.Build(*m_suffix, m_pCharTables);
   m_firstNameKeys.Build(*m_firstName, m_pCharTables);
+  m_casedLastNames.Build(*m_lastName, m_pCharTables, &m_lastNameCased);
 }
 
 void cCaseNameProcessor::SetCharTables(cCharTables* tables) {
@@ -42,8 +43,19 @@ void cCaseNameProcessor::SetCharTables(cCharTables* tables) {
   if (tables) m_capitals.Build(*tables);
 }
 
-void cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* firstWord) {
-  if (!*text || !m_pCharTables) return;
+bool cCaseNameProcessor::TakeSearch(const cWordLookup* searched, cNameLookup& table, const cKeyFilter& keys,
+                                    const char* word, size_t length, bool* found) {
+  if (!searched || !searched->rows || !length || searched->length != length || table.GetRowCount() <= 0 ||
+      searched->rows != table.GetRow(0) || !keys.SameKey(word, searched->key, length))
+    return false;
+  *found = searched->row >= 0;
+  if (*found) table.SelectRow(searched->row);
+  return true;
+}
+
+size_t cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* searched) {
+  if (!*text) return 0;
+  if (!m_pCharTables) return std::strlen(text);
   // The text's length while it is still the one plain word it was (so that it holds no lone
   // "a"), else 0.
   size_t oneWord = 0;
@@ -54,23 +66,29 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* f
     return ReplaceNameWords(text, kWorkSize, table, n, &filter, oneWord, &column);
   };
   switch (kind) {
-    case kPrefixPart:
+    case kPrefixPart: {
       oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 0);
+      bool found = false;
+      if (TakeSearch(searched, *m_prefix, m_prefixFilter, text, oneWord, &found)) {
+        // The prefix was searched before it was cased: the same rows give the same answer.
+        if (found && ReplaceFoundWord(text, oneWord, kWorkSize, *m_prefix, m_prefixCased)) oneWord = 0;
+        break;
+      }
       if (replace(*m_prefix, 4, m_prefixFilter, m_prefixCased)) oneWord = 0;
       break;
+    }
     case kFirstPart:
-    case kMiddlePart:
+    case kMiddlePart: {
       oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 0);
-      if (kind == kFirstPart && firstWord && firstWord->rows && oneWord && firstWord->length == oneWord &&
-          firstWord->rows == m_firstName->GetRow(0) && m_firstNameKeys.SameKey(text, firstWord->key, oneWord)) {
+      bool found = false;
+      if (kind == kFirstPart && TakeSearch(searched, *m_firstName, m_firstNameKeys, text, oneWord, &found)) {
         // The word was searched before it was cased: the same rows give the same answer.
-        if (firstWord->row < 0) break;
-        m_firstName->SelectRow(firstWord->row);
-        if (ReplaceFoundWord(text, oneWord, kWorkSize, *m_firstName, m_firstNameCased)) oneWord = 0;
+        if (found && ReplaceFoundWord(text, oneWord, kWorkSize, *m_firstName, m_firstNameCased)) oneWord = 0;
         break;
       }
       if (replace(*m_firstName, 5, m_firstNameKeys, m_firstNameCased)) oneWord = 0;
       break;
+    }
     case kSuffixPart:
       oneWord = CapitalsMixedCaseName(*m_pCharTables, m_capitals, text, 1);
       if (replace(*m_suffix, 5, m_suffixFilter, m_suffixCased)) oneWord = 0;
@@ -80,7 +98,10 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* f
       if (replace(*m_lnPrefix, 2, m_lnPrefixFilter, m_lnPrefixCased)) oneWord = 0;
       if (oneWord || !std::strchr(text, ' ')) {
         // One word (the usual last name): its row's cased form, when it has one, is the text.
-        if (*text && m_lastName->Find(text)) {
+        // A word the casing kept whole is the text, of its length; most are no surname of a
+        // cased form.
+        if (oneWord && !m_casedLastNames.MayFindWord(text, oneWord)) break;
+        if (*text && (oneWord ? m_lastName->Find(text, oneWord) : m_lastName->Find(text))) {
           TextRange cased = m_lastNameCased.Range(*m_lastName);
           if (!cased.Empty()) {
             size_t length = cased.length < size_t(kWorkSize) - 1 ? cased.length : size_t(kWorkSize) - 1;
@@ -123,16 +144,18 @@ void cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup* f
       break;
   }
   // A word "a" alone becomes "A" (the text is rebuilt only then).
-  if (oneWord) return;
+  if (oneWord) return oneWord;
   bool lonelyA = false;
-  for (const char* c = text; *c && !lonelyA; ++c)
+  const char* c = text;
+  for (; *c && !lonelyA; ++c)
     lonelyA = *c == 'a' && (c == text || c[-1] == ' ') && (c[1] == ' ' || !c[1]);
-  if (!lonelyA) return;
+  if (!lonelyA) return size_t(c - text);  // read up to its end
   std::vector<std::string> words = SplitWords(text);
   bool changed = false;
   for (std::string& word : words)
     if (word == "a") word = "A", changed = true;
   if (changed) CopyBounded(text, JoinWords(words).c_str(), kWorkSize);
+  return std::strlen(text);
 }
 
 }  // namespace proclib

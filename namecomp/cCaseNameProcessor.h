@@ -19,16 +19,22 @@ class cCaseNameProcessor : public cProcessor {
   explicit cCaseNameProcessor(const char* dataPath);
 
   // In place; the buffer holds kWorkSize bytes. A given name's part may come with the FirstName
-  // search of its first word made before it was cased (its answer is taken when the key is the
-  // same).
-  void CaseNamePart(char* text, int kind, const cWordLookup* firstWord = nullptr);
+  // search of its first word, a prefix with the Prefix search of it, made before it was cased
+  // (its answer is taken when the key is the same). Returns the cased text's length.
+  size_t CaseNamePart(char* text, int kind, const cWordLookup* searched = nullptr);
   void SetCharTables(cCharTables* tables) override;
 
  private:
   std::unique_ptr<cNameLookup> m_prefix, m_lnPrefix, m_lastName, m_suffix, m_firstName;
   // First tests of the small tables' words, built again when the character tables change.
   cKeyFilter m_prefixFilter, m_lnPrefixFilter, m_suffixFilter, m_firstNameKeys;
+  // The surnames of a cased form of their own (a few among the many).
+  cKeyFilter m_casedLastNames;
   void BuildFilters();
+  // Whether the earlier search was of the table's rows and of the one word's key: its row is
+  // then the table's current row (and true returned) unless it found none.
+  bool TakeSearch(const cWordLookup* searched, cNameLookup& table, const cKeyFilter& keys, const char* word,
+                  size_t length, bool* found);
   cCapitalsTables m_capitals;
   // The columns that replace a word: the prefix's, the given name's, the suffix's, the particle's
   // and the surname's cased forms.

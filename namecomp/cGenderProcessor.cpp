@@ -47,6 +47,7 @@ cGenderProcessor::cGenderProcessor(const char* dataPath, int options, int aggres
   m_dualIndicator = OpenNameTable(dataPath, kDualIndicatorTable);
   m_firstNameCode = cColumn(*m_firstName, 2);
   m_firstNameRows = m_firstName->GetRowCount() > 0 ? m_firstName->GetRow(0) : nullptr;
+  m_prefixRows = m_prefix->GetRowCount() > 0 ? m_prefix->GetRow(0) : nullptr;
   m_prefixGender = cColumn(*m_prefix, 2);
   BuildFilters();
   BuildDecisions();
@@ -148,6 +149,7 @@ char cGenderProcessor::SuffixTitle(char* suffix, char* prefix, bool rewrite) {
 
 int cGenderProcessor::CorrectFirstName(const std::string& firstName) {
   m_corrected = firstName;
+  m_correctedIsGiven = false;
   return CorrectWords(firstName.c_str(), firstName.size(), cWordSpans(firstName.c_str()));
 }
 
@@ -174,6 +176,7 @@ int cGenderProcessor::CorrectWords(const char* firstName, size_t length, const c
     }
   // The corrected text is the words joined by single blanks, each by its fix when it has one.
   m_corrected.clear();
+  m_correctedIsGiven = false;
   int result = 0;
   for (size_t w = 0; w < source.Count(); ++w) {
     if (w) m_corrected += ' ';
@@ -197,20 +200,35 @@ int cGenderProcessor::CorrectWords(const char* firstName, size_t length, const c
   return result;
 }
 
-int cGenderProcessor::Genderize(char* prefix, const char* firstName, char* suffix) {
-  size_t firstLength = std::strlen(firstName);
+int cGenderProcessor::Genderize(char* prefix, size_t prefixLength, const char* firstName, size_t firstLength,
+                                char* suffix) {
   m_cGender = ' ';
   m_firstWordLookup.rows = nullptr;
+  m_prefixLookup.rows = nullptr;
   m_letterText = nullptr;
-  m_corrected.assign(firstName, firstLength);
-  cWordSpans firstWords(firstName);
+  m_correctedIsGiven = true;
+  m_givenName = firstName;
+  cWordSpans firstWords(firstName, firstLength);
   bool initialsOnly = true;
   for (size_t w = 0; w < firstWords.Count() && initialsOnly; ++w)
     initialsOnly = IsInitialWord(firstWords.Text(w), firstWords.Length(w));
 
-  // A prefix without blanks is a word the prefix table's filter can test first.
-  if (*prefix && (std::strchr(prefix, ' ') ? m_prefix->Find(prefix)
-                                           : FindWord(*m_prefix, m_prefixFilter, prefix, std::strlen(prefix)))) {
+  // A prefix without blanks is a word the prefix table's filter can test first; its search is
+  // kept for the casing.
+  bool prefixFound = false;
+  if (prefixLength && std::memchr(prefix, ' ', prefixLength)) {
+    prefixFound = m_prefix->Find(prefix, prefixLength);
+  } else if (prefixLength) {
+    prefixFound = FindWord(*m_prefix, m_prefixFilter, prefix, prefixLength);
+    if (prefixLength < sizeof m_prefixLookup.key) {
+      for (size_t i = 0; i < prefixLength; ++i) m_prefixLookup.key[i] = prefix[i];  // a short word
+      m_prefixLookup.key[prefixLength] = '\0';
+      m_prefixLookup.length = prefixLength;
+      m_prefixLookup.row = prefixFound ? m_prefix->GetCurrentRow() : -1;
+      m_prefixLookup.rows = m_prefixRows;
+    }
+  }
+  if (prefixFound) {
     char letter = m_prefixGender.First(*m_prefix);
     if (letter) m_cGender = letter;
   }

@@ -6,6 +6,7 @@
 // gender is given) turn the code into 'F', 'M' or 'N' (neutral).
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +36,11 @@ class cGenderProcessor : public cProcessor {
 
   // The prefix and suffix are the caller's 4096-byte buffers: the prefix may receive a title
   // and the suffix may be emptied.
-  int Genderize(char* prefix, const char* firstName, char* suffix);
+  int Genderize(char* prefix, const char* firstName, char* suffix) {
+    return Genderize(prefix, std::strlen(prefix), firstName, std::strlen(firstName), suffix);
+  }
+  // The same for a caller that knows the prefix's and the first name's lengths.
+  int Genderize(char* prefix, size_t prefixLength, const char* firstName, size_t firstLength, char* suffix);
   char Decide(const std::string& firstName);
   char SuffixTitle(char* suffix, char* prefix, bool rewrite);
   int CorrectFirstName(const std::string& firstName);
@@ -50,10 +55,14 @@ class cGenderProcessor : public cProcessor {
   }
   char GetGenderLetter() const { return m_cGender; }
   const std::string& GetLetterText() const { return m_letterText ? *m_letterText : m_noLetter; }
-  const char* GetCorrectedFirstName() const { return m_corrected.c_str(); }
+  // The first name as corrected; when it needed no change, the first name given to Genderize
+  // itself (the caller's text, valid while that is).
+  const char* GetCorrectedFirstName() const { return m_correctedIsGiven ? m_givenName : m_corrected.c_str(); }
   // The FirstName search of the given name's first word in the last Genderize (nothing kept
   // when it made none).
   const cWordLookup& GetFirstWordLookup() const { return m_firstWordLookup; }
+  // The same of the prefix when it is one word.
+  const cWordLookup& GetPrefixLookup() const { return m_prefixLookup; }
   void SetCharTables(cCharTables* tables) override;
 
  private:
@@ -83,13 +92,17 @@ class cGenderProcessor : public cProcessor {
   const std::string* m_letterText = nullptr;
   const std::string m_noLetter;
   std::string m_corrected;
+  // Most first names need no correction: the given name is then not copied.
+  bool m_correctedIsGiven = false;
+  const char* m_givenName = "";
   std::string m_rewrittenSuffix;
   std::unique_ptr<cNameLookup> m_prefix, m_firstName, m_firstNameFix, m_suffix, m_dualIndicator;
   // First tests of the small tables' words, built again when the character tables change.
   cKeyFilter m_prefixFilter, m_fixFilter, m_suffixFilter, m_dualFilter;
   void BuildFilters();
-  cWordLookup m_firstWordLookup;
+  cWordLookup m_firstWordLookup, m_prefixLookup;
   const unsigned char* m_firstNameRows;  // the FirstName table's first row (null when it has none)
+  const unsigned char* m_prefixRows;  // the Prefix table's
   cColumn m_firstNameCode, m_prefixGender;  // the gender codes of the given name's and the prefix's rows
 };
 

@@ -30,7 +30,7 @@ cSalutationProcessor::cSalutationProcessor(const char* dataPath, int options, co
   LoadNameTables(dataPath);
   m_firstName = OpenNameTable(dataPath, kFirstNameTable);
   m_suffixTable = OpenNameTable(dataPath, kSuffixTable);
-  m_suffixFilter.Build(*m_suffixTable, nullptr);
+  BuildFilters();
   SetOrder(order);
   SetTexts(prefix, suffix, slug);
 }
@@ -39,7 +39,13 @@ void cSalutationProcessor::SetCharTables(cCharTables* tables) {
   cProcessor::SetCharTables(tables);
   m_firstName->SetKeyTables(tables);
   m_suffixTable->SetKeyTables(tables);
-  m_suffixFilter.Build(*m_suffixTable, tables);
+  BuildFilters();
+}
+
+void cSalutationProcessor::BuildFilters() {
+  m_suffixFilter.Build(*m_suffixTable, m_pCharTables);
+  cColumn variant(*m_firstName, 3);
+  m_variantFilter.Build(*m_firstName, m_pCharTables, &variant);
 }
 
 void cSalutationProcessor::SetOrder(const int order[4]) { std::memcpy(m_order, order, sizeof m_order); }
@@ -72,7 +78,7 @@ bool cSalutationProcessor::AppendInformalName(const char* firstName) {
     size_t length = words.Length(w);
     if (IsInitialWord(word, length)) continue;
     // A variant spelling, not for a greeting.
-    if (FindWord(*m_firstName, word, length) && !ColumnRange(*m_firstName, 3).Empty()) {
+    if (FindWord(*m_firstName, m_variantFilter, word, length) && !ColumnRange(*m_firstName, 3).Empty()) {
       m_output.resize(start);
       return false;
     }
@@ -114,10 +120,16 @@ bool cSalutationProcessor::Compose(const char* first, size_t firstLength, const 
 }
 
 int cSalutationProcessor::Salutate(char* prefix, char* firstName, char* lastName, char* suffix) {
+  const size_t lengths[4] = {std::strlen(prefix), std::strlen(firstName), std::strlen(lastName), std::strlen(suffix)};
+  return Salutate(prefix, firstName, lastName, suffix, lengths);
+}
+
+int cSalutationProcessor::Salutate(char* prefix, char* firstName, char* lastName, char* suffix,
+                                   const size_t givenLengths[4]) {
   size_t lengths[4];
   char* texts[4] = {prefix, firstName, lastName, suffix};
   for (int i = 0; i < 4; ++i) {
-    size_t length = std::strlen(texts[i]);
+    size_t length = givenLengths[i];
     while (length && texts[i][length - 1] == ' ') --length;
     texts[i][length] = '\0';
     lengths[i] = length;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "NameKeyFilter.h"
+#include "NameRow.h"
 #include "cNameLookup.h"
 #include "cProcessor.h"
 
@@ -25,6 +26,8 @@ class cSalutationProcessor : public cProcessor {
   // The four inputs are the caller's 4096-byte buffers, trimmed in place; the prefix may
   // receive a title. Returns 0 when a kind applied, kNoSalutation otherwise.
   int Salutate(char* prefix, char* firstName, char* lastName, char* suffix);
+  // The same for a caller that knows the four texts' lengths (in that order).
+  int Salutate(char* prefix, char* firstName, char* lastName, char* suffix, const size_t lengths[4]);
 
   const char* GetSalutation() const { return m_bComposed ? m_composed : m_output.c_str(); }
   size_t GetSalutationLength() const { return m_bComposed ? m_composedLength : m_output.size(); }
@@ -49,6 +52,9 @@ class cSalutationProcessor : public cProcessor {
   bool m_bComposed = false;
   std::unique_ptr<cNameLookup> m_firstName, m_suffixTable;
   cKeyFilter m_suffixFilter;  // built again when the character tables change
+  // The given names of a variant spelling (a few among the many), built with it.
+  cKeyFilter m_variantFilter;
+  void BuildFilters();
 };
 
 }  // namespace proclib

@@ -79,8 +79,12 @@ uint64_t cSuspiciousProcessor::CheckName(const char* fullName) {
     mayHoldPhrase = mayHoldPhrase || m_suspectFilter.MayBeginPhrase(wordStart, size_t(c - wordStart));
   }
   if (seen & kOutside) bits |= kOutsideAlphabet;
-  if (!mayHoldPhrase) return uint64_t(bits) << 32;
-  size_t size = size_t(c - fullName) + 1;
+  if (mayHoldPhrase) bits |= PhraseBits(fullName, size_t(c - fullName) + 1);
+  return uint64_t(bits) << 32;
+}
+
+uint32_t cSuspiciousProcessor::PhraseBits(const char* fullName, size_t size) {
+  uint32_t bits = 0;
   // The words of the name with its periods, commas, slashes and hyphens as blanks, worked on in
   // a copy on the stack (a name field holds at most 4095 characters).
   char small[4096];
@@ -99,7 +103,7 @@ uint64_t cSuspiciousProcessor::CheckName(const char* fullName) {
       bits |= kind.text[0] == 'V' ? kSuspectV : kind.text[0] == 'S' ? kSuspectS : kind.text[0] == 'C' ? kSuspectC : 0;
     i += size_t(length);
   }
-  return uint64_t(bits) << 32;
+  return bits;
 }
 
 }  // namespace proclib

@@ -30,6 +30,9 @@ class cSuspiciousProcessor : public cProcessor {
   enum { kOutside = 0x100, kEndsWord = 0x200 };
   uint16_t m_charInfo[256];
   void BuildCharInfo();
+  // The bits of the suspect phrases among the words of the name of size bytes (its NUL
+  // included); apart from CheckName, whose usual name holds no word that may begin one.
+  __attribute__((noinline)) uint32_t PhraseBits(const char* fullName, size_t size);
 };
 
 }  // namespace proclib

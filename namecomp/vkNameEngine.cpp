@@ -40,15 +40,16 @@ const uint64_t kConversionFailed = 0x40ULL << 32;
 uint64_t widened(int bits) { return uint64_t(int64_t(int32_t(bits))); }
 
 // CopyBounded into a field for the texts of a parse: many are empty, the others are measured
-// and copied by the C library's word-wide loops.
-void copyToField(char* field, const char* text) {
+// and copied by the C library's word-wide loops. Returns the length copied.
+size_t copyToField(char* field, const char* text) {
   if (!text[0]) {
     field[0] = '\0';
-    return;
+    return 0;
   }
   size_t length = strnlen(text, size_t(vkNameEngine::kFieldSize) - 1);
   std::memcpy(field, text, length);
   field[length] = '\0';
+  return length;
 }
 
 // The database date as YYYY-MM-DD from the forms a date column may hold.
@@ -292,12 +293,12 @@ void vkNameEngine::FieldFromLatin1(Field field) {
   CopyBounded(m_fields[field], converted.GetLength() <= kFieldSize - 1 ? converted.GetText() : "", kFieldSize);
 }
 
-int vkNameEngine::GenderizePerson(Field prefix, Field first, Field suffix, Field gender, int changeBit,
-                                  bool keepSuffix) {
+int vkNameEngine::GenderizePerson(Field prefix, size_t prefixLength, Field first, size_t firstLength, Field suffix,
+                                  Field gender, int changeBit, bool keepSuffix) {
   char emptySuffix[kFieldSize];
   emptySuffix[0] = '\0';
   char* suffixBuffer = keepSuffix ? m_fields[suffix] : emptySuffix;
-  int bits = m_gender->Genderize(m_fields[prefix], m_fields[first], suffixBuffer);
+  int bits = m_gender->Genderize(m_fields[prefix], prefixLength, m_fields[first], firstLength, suffixBuffer);
   char letter = m_gender->GetGenderLetter();
   bool unknown = (bits & (cGenderProcessor::kNoUsableFirstName | cGenderProcessor::kUnknownFirstName)) || letter == ' ';
   m_fields[gender][0] = unknown ? 'U' : letter;
@@ -326,40 +327,55 @@ int vkNameEngine::Parse() {
   m_nResult |= uint64_t(uint32_t(m_parser->ParseName(m_fields[kFullName])));
   static const Field kParts[2][5] = {{kPrefix, kFirstName, kMiddleName, kLastName, kSuffix},
                                      {kPrefix2, kFirstName2, kMiddleName2, kLastName2, kSuffix2}};
+  // Each part's length, as copied and then as cased.
+  size_t lengths[2][5];
   for (int person = 0; person < 2; ++person)
-    for (int part = 0; part < 5; ++part) copyToField(m_fields[kParts[person][part]], m_parser->GetPart(person, part));
+    for (int part = 0; part < 5; ++part)
+      lengths[person][part] = copyToField(m_fields[kParts[person][part]], m_parser->GetPart(person, part));
   int splitType = m_parser->GetSplitCode();
   bool two = (m_nResult & kTwoPersons) != 0;
   bool sharedSuffix = !two || splitType == 1 || splitType == 6;
 
-  int gender1 = GenderizePerson(kPrefix, kFirstName, kSuffix, kGender, 1, sharedSuffix);
-  // The gender processor keeps the last person's search; the first person's is kept here when
-  // there is a second.
-  const cWordLookup* firstWords[2] = {&m_gender->GetFirstWordLookup(), nullptr};
+  int gender1 = GenderizePerson(kPrefix, lengths[0][0], kFirstName, lengths[0][1], kSuffix, kGender, 1, sharedSuffix);
+  // The gender processor keeps the last person's searches of the prefix and the given name's
+  // first word, for their casing; the first person's are kept here when there is a second.
+  const cWordLookup* searches[2][5] = {{&m_gender->GetPrefixLookup(), &m_gender->GetFirstWordLookup()}, {}};
   int gender2 = 0;
   if (two) {
-    m_firstPersonLookup = m_gender->GetFirstWordLookup();
-    firstWords[0] = &m_firstPersonLookup;
-    gender2 = GenderizePerson(kPrefix2, kFirstName2, kSuffix2, kGender2, 2, splitType == 1 || splitType == 6);
-    firstWords[1] = &m_gender->GetFirstWordLookup();
+    m_firstPersonLookups[0] = m_gender->GetPrefixLookup();
+    m_firstPersonLookups[1] = m_gender->GetFirstWordLookup();
+    searches[0][0] = &m_firstPersonLookups[0];
+    searches[0][1] = &m_firstPersonLookups[1];
+    gender2 = GenderizePerson(kPrefix2, lengths[1][0], kFirstName2, lengths[1][1], kSuffix2, kGender2, 2,
+                              splitType == 1 || splitType == 6);
+    searches[1][0] = &m_gender->GetPrefixLookup();
+    searches[1][1] = &m_gender->GetFirstWordLookup();
   }
   m_nResult |= widened(gender1) | widened(gender2);
 
   static const int kKinds[5] = {cCaseNameProcessor::kPrefixPart, cCaseNameProcessor::kFirstPart,
                                 cCaseNameProcessor::kMiddlePart, cCaseNameProcessor::kLastPart,
                                 cCaseNameProcessor::kSuffixPart};
+  // The gender may have given a prefix, emptied a suffix or corrected a first name: every part
+  // is measured again by its casing.
   for (int person = 0; person < 2; ++person)
     for (int part = 0; part < 5; ++part)
-      if (m_fields[kParts[person][part]][0])
-        m_caseName->CaseNamePart(m_fields[kParts[person][part]], kKinds[part], firstWords[person]);
+      lengths[person][part] = m_fields[kParts[person][part]][0]
+                                  ? m_caseName->CaseNamePart(m_fields[kParts[person][part]], kKinds[part], searches[person][part])
+                                  : 0;
 
   char prefix[kFieldSize];
   static const char kTitles[3][4] = {"Mr.", "Ms.", ""};
-  if (m_fields[kPrefix][0])
+  size_t salutationLengths[4] = {lengths[0][0], lengths[0][1], lengths[0][3], lengths[0][4]};
+  if (m_fields[kPrefix][0]) {
     copyToField(prefix, m_fields[kPrefix]);
-  else
-    std::memcpy(prefix, kTitles[m_fields[kGender][0] == 'M' ? 0 : (m_fields[kGender][0] == 'F' ? 1 : 2)], 4);
-  m_nResult |= widened(m_salutation->Salutate(prefix, m_fields[kFirstName], m_fields[kLastName], m_fields[kSuffix]));
+  } else {
+    int title = m_fields[kGender][0] == 'M' ? 0 : (m_fields[kGender][0] == 'F' ? 1 : 2);
+    std::memcpy(prefix, kTitles[title], 4);
+    salutationLengths[0] = title == 2 ? 0 : 3;
+  }
+  m_nResult |= widened(m_salutation->Salutate(prefix, m_fields[kFirstName], m_fields[kLastName], m_fields[kSuffix],
+                                              salutationLengths));
   // Kept within the field by its length (a salutation is made of NUL-terminated texts: it holds
   // no NUL).
   const char* salutation = m_salutation->GetSalutation();

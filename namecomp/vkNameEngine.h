@@ -82,7 +82,8 @@ class vkNameEngine {
   bool FieldsToLatin1(const Field* fields, int count);
   void ForgetParseOutputs();
   bool HasSuspectBits() const { return (m_nResult >> 32) & 0xF; }
-  int GenderizePerson(Field prefix, Field first, Field suffix, Field gender, int changeBit, bool keepSuffix);
+  int GenderizePerson(Field prefix, size_t prefixLength, Field first, size_t firstLength, Field suffix, Field gender,
+                      int changeBit, bool keepSuffix);
 
   char m_fields[kFieldCount][kFieldSize];
   char m_dataPath[kFieldSize];
@@ -102,9 +103,9 @@ class vkNameEngine {
   int m_nStatus;
 
   proclib::cCharTables m_charTables;
-  // The first person's FirstName search of the given name's first word, for its casing, when
-  // the gender of a second person was asked after it.
-  proclib::cWordLookup m_firstPersonLookup;
+  // The first person's Prefix search of the prefix and FirstName search of the given name's
+  // first word, for their casing, when the gender of a second person was asked after them.
+  proclib::cWordLookup m_firstPersonLookups[2];
   std::unique_ptr<proclib::cCaseNameProcessor> m_caseName;
   std::unique_ptr<proclib::cCaseCompanyProcessor> m_caseCompany;
   std::unique_ptr<proclib::cNameProcessor> m_parser;

@@ -116,7 +116,8 @@ TEST_F(NameCasing, SpellingCorrectionKeepsEveryWordOfALongGivenName) {
 TEST_F(NameCasing, TheKeyFilterRefusesOnlyWordsTheTableCannotFind) {
   NameDataFixture data;
   data.tables["Suspect"].rows = {{"OCCUPANT", "V"}, {"ESTATE OF", "S"}, {"INC.", "C"}, {"CO", "C"},
-                                 {"ST. JOHN", "S"}, {"\xC9TAT", "C"}, {"A B C", "V"}};
+                                 {"ST. JOHN", "S"}, {"\xC9TAT", "C"}, {"A B C", "V"}, {"OCCUPANTS", ""},
+                                 {"ESTATE", " "}};
   std::string folder = data.write();
   std::unique_ptr<cNameLookup> table = OpenNameTable(folder.c_str(), kSuspectTable);
   const char* const words[] = {"OCCUPANT", "occupant", "OCCUPANTS", "ESTATE", "estate", "ESTATES", "OF", "INC",
@@ -126,8 +127,11 @@ TEST_F(NameCasing, TheKeyFilterRefusesOnlyWordsTheTableCannotFind) {
   dropping.m_translate[static_cast<unsigned char>('X')] = 0;
   for (cCharTables* keyTables : {static_cast<cCharTables*>(nullptr), &tables, &dropping}) {
     table->SetKeyTables(keyTables);
-    cKeyFilter filter;
+    cKeyFilter filter, kinds;
     filter.Build(*table, keyTables);
+    // Only the rows of a kind: a word found in a row without one may be refused.
+    cColumn kind(*table, 2);
+    kinds.Build(*table, keyTables, &kind);
     int refused = 0;
     for (const char* first : words)
       for (const char* second : {"", "OF", "JOHN", "B C", "X"}) {
@@ -135,8 +139,12 @@ TEST_F(NameCasing, TheKeyFilterRefusesOnlyWordsTheTableCannotFind) {
         SCOPED_TRACE(text);
         cWordSpans spans(text.c_str());
         size_t length = std::strlen(first);
-        bool found = table->Find(first), phrase = PhraseAt(*table, spans, 0) != 0;
+        bool found = table->Find(first), ofKind = found && !kind.Range(*table).Empty();
+        bool phrase = PhraseAt(*table, spans, 0) != 0;
         if (found) EXPECT_TRUE(filter.MayFindWord(first, length));
+        if (ofKind) EXPECT_TRUE(kinds.MayFindWord(first, length));
+        if (keyTables != &dropping && (!std::strcmp(first, "OCCUPANTS") || !std::strcmp(first, "ESTATES")))
+          EXPECT_FALSE(kinds.MayFindWord(first, length));
         if (phrase) EXPECT_TRUE(filter.MayBeginPhrase(first, length));
         refused += !filter.MayBeginPhrase(first, length);
       }

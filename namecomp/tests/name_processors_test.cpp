@@ -163,6 +163,7 @@ TEST_F(NameProcessors, NamePartsAreCasedWithTheTablesSpellings) {
       {"JOHN O CONNOR", "John", "O'Connor", "", ""},
       {"JOHN VAN SMITH JR", "John", "van Smith", "", "Jr."},
       {"mary o'brien", "Mary", "O'Brien", "", ""},
+      {"MARY OBRIEN", "Mary", "O'Brien", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.full);
