@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -177,13 +176,7 @@ class cNameProcessor : public cProcessor {
     int32_t frequency;
     uint32_t ratio;
   };
-  // Both tables' numbers in one block (in a huge page where they fill one: they are read at
-  // random), the given-name table's rows first.
-  struct FreeRowNumbers {
-    void operator()(RowNumbers* numbers) const { std::free(numbers); }
-  };
-  std::unique_ptr<RowNumbers[], FreeRowNumbers> m_rowNumberMemory;
-  RowNumbers* m_rowNumbers[2] = {};
+  std::vector<RowNumbers> m_rowNumbers[2];
 
   // two persons
   // *first holds the full name on entry and may be fullName itself: the name is copied before

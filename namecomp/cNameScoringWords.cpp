@@ -7,8 +7,6 @@
 #include <cstring>
 #include <new>
 
-#include <sys/mman.h>
-
 #include "NameText.h"
 
 namespace proclib {
@@ -164,32 +162,18 @@ void cNameProcessor::ScoringWords::FindColumns(cNameProcessor& processor) {
     for (int c = 1; c < kColumns[k]; ++c) offset += uint32_t(table.GetColumnWidth(c));
     processor.m_scoringColumns[k] = {offset, uint32_t(std::max(0, table.GetColumnWidth(kColumns[k])))};
   }
-  size_t rows[2] = {size_t(std::max(0, processor.m_firstName->GetRowCount())),
-                    size_t(std::max(0, processor.m_lastName->GetRowCount()))};
-  size_t bytes = std::max<size_t>(1, rows[0] + rows[1]) * sizeof(RowNumbers);
-  void* memory = nullptr;
-  constexpr size_t kHugePage = size_t(2) << 20;
-  if (bytes >= kHugePage / 2) {
-    memory = std::aligned_alloc(kHugePage, (bytes + kHugePage - 1) / kHugePage * kHugePage);
-    if (memory) madvise(memory, bytes, MADV_HUGEPAGE);  // advice only: small pages serve as well
-  }
-  if (!memory) memory = std::malloc(bytes);
-  if (!memory) throw std::bad_alloc();
-  processor.m_rowNumberMemory.reset(static_cast<RowNumbers*>(memory));
-  processor.m_rowNumbers[0] = processor.m_rowNumberMemory.get();
-  processor.m_rowNumbers[1] = processor.m_rowNumbers[0] + rows[0];
-  ReadRowNumbers(processor, 0, rows[0]);
-  ReadRowNumbers(processor, 1, rows[1]);
+  ReadRowNumbers(processor, 0);
+  ReadRowNumbers(processor, 1);
   processor.m_bScoringColumnsKnown = true;
 }
 
-void cNameProcessor::ScoringWords::ReadRowNumbers(cNameProcessor& processor, int which, size_t rows) {
+void cNameProcessor::ScoringWords::ReadRowNumbers(cNameProcessor& processor, int which) {
   const cLookup& table = which ? *processor.m_lastName : *processor.m_firstName;
-  RowNumbers* numbers = processor.m_rowNumbers[which];
-  std::fill(numbers, numbers + rows, RowNumbers{kUnusualFrequency, kUnusualRatio});
+  std::vector<RowNumbers>& numbers = processor.m_rowNumbers[which];
+  numbers.assign(size_t(std::max(0, table.GetRowCount())), RowNumbers{kUnusualFrequency, kUnusualRatio});
   const ScoringColumn& frequency = processor.m_scoringColumns[which ? kLastFrequency : kFirstFrequency];
   const ScoringColumn& ratio = processor.m_scoringColumns[which ? kLastRatio : kFirstRatio];
-  for (size_t row = 0; row < rows; ++row) {
+  for (size_t row = 0; row < numbers.size(); ++row) {
     const char* start = reinterpret_cast<const char*>(table.GetRow(int32_t(row)));
     int64_t digits;
     int decimals;

@@ -183,8 +183,7 @@ class cNameProcessor::ScoringWords {
     __builtin_prefetch(&m_processor.m_rowNumbers[which][size_t(row)]);
     __builtin_prefetch(reinterpret_cast<const char*>(table.GetRow(row)) + m_processor.m_scoringColumns[ratio].offset);
   }
-  // Of the given-name (0) or surname (1) table of the given rows.
-  static void ReadRowNumbers(cNameProcessor& processor, int which, size_t rows);
+  static void ReadRowNumbers(cNameProcessor& processor, int which);  // of the given-name (0) or surname (1) table
   // The number columns of a row as the rows are read: in place when plain, else as text.
   bool ReadRatioColumn(const cLookup& table, int32_t row, int n, double* value);
   long ReadFrequencyColumn(const cLookup& table, int32_t row, int n);
