@@ -10,7 +10,6 @@
 #include "NameWordRanges.h"
 #include "StrFunctions.h"
 #include "cCharTables.h"
-#include "cNameScoringWords.h"
 
 namespace proclib {
 
@@ -163,7 +162,6 @@ cNameProcessor::cNameProcessor(const char* dataPath, int options, int primaryHin
   m_lastName = OpenNameTable(dataPath, kLastNameTable);
   m_suffix = OpenNameTable(dataPath, kSuffixTable);
   m_dualIndicator = OpenNameTable(dataPath, kDualIndicatorTable);
-  ScoringWords::FindColumns(*this);
   m_patterns = std::make_unique<cDualPatternTable>(NameDatabasePath(dataPath).c_str(),
                                                    NameConfigPath(dataPath).c_str(), "DualPattern");
   if (primaryHint >= 1 && primaryHint <= 9) m_nPrimaryMask = 1 << (primaryHint - 1);
@@ -386,20 +384,15 @@ bool cNameProcessor::Ratio(const std::string& w, double* ratio) {
   if (first) m_firstName->SelectRow(facts.rows[__builtin_ctz(unsigned(kInFirst))]);
   if (last) m_lastName->SelectRow(facts.rows[__builtin_ctz(unsigned(kInLast))]);
   if (facts.ratioState == kRatioUnknown) {
-    // The rows' ratios were read when the tables were set; a column of unusual text is read here.
-    auto column = [&](int which, cNameLookup& table, int n) {
-      ScoringWords::RowRatio known = ScoringWords::RatioOfRow(*this, which, facts.rows[__builtin_ctz(unsigned(which ? kInLast : kInFirst))], &facts.ratio);
-      if (known != ScoringWords::kRowRatioUnusual) return known == ScoringWords::kRowRatioRead;
-      std::string text = ColumnOf(table, n);
-      if (!text.empty()) facts.ratio = ReadDecimal(text);
-      return !text.empty();
-    };
-    bool read = (first && column(0, *m_firstName, 6)) || (last && column(1, *m_lastName, 5));
-    if (!read && first != last) {
-      facts.ratio = first ? 0.0 : 9999.99;  // all given name or all surname
-      read = true;
+    std::string text;
+    if (first) text = ColumnOf(*m_firstName, 6);
+    if (text.empty() && last) text = ColumnOf(*m_lastName, 5);
+    if (text.empty()) {
+      if (first && !last) text = "0.00";
+      else if (last && !first) text = "9999.99";
     }
-    facts.ratioState = read ? kHasRatio : kNoRatio;
+    facts.ratioState = text.empty() ? kNoRatio : kHasRatio;
+    if (!text.empty()) facts.ratio = ReadDecimal(text);
   }
   if (facts.ratioState == kNoRatio) return false;
   *ratio = facts.ratio;

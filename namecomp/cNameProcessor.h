@@ -169,14 +169,6 @@ class cNameProcessor : public cProcessor {
   };
   ScoringColumn m_scoringColumns[4] = {};  // given-name frequency and ratio, surname frequency and ratio
   bool m_bScoringColumnsKnown = false;
-  // The frequency and ratio columns of every row of the given-name and surname tables, read
-  // with the columns' places (coded as cNameScoringWords.cpp reads them): the scoring asks
-  // them of most words, and a row's numbers then take one small read.
-  struct RowNumbers {
-    int32_t frequency;
-    uint32_t ratio;
-  };
-  std::vector<RowNumbers> m_rowNumbers[2];
 
   // two persons
   // *first holds the full name on entry and may be fullName itself: the name is copied before

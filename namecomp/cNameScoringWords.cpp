@@ -2,7 +2,6 @@
 #include "cNameScoringWords.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -154,81 +153,15 @@ void cNameProcessor::ScoringWords::MakeElsewhere(const char* text, size_t length
 }
 
 
-void cNameProcessor::ScoringWords::FindColumns(cNameProcessor& processor) {
+void cNameProcessor::ScoringWords::FindColumns() {
   static const int kColumns[4] = {4, 6, 2, 5};
   for (int k = 0; k < 4; ++k) {
-    const cLookup& table = k < 2 ? *processor.m_firstName : *processor.m_lastName;
+    const cLookup& table = k < 2 ? *m_processor.m_firstName : *m_processor.m_lastName;
     uint32_t offset = 0;
     for (int c = 1; c < kColumns[k]; ++c) offset += uint32_t(table.GetColumnWidth(c));
-    processor.m_scoringColumns[k] = {offset, uint32_t(std::max(0, table.GetColumnWidth(kColumns[k])))};
+    m_processor.m_scoringColumns[k] = {offset, uint32_t(std::max(0, table.GetColumnWidth(kColumns[k])))};
   }
-  ReadRowNumbers(processor, 0);
-  ReadRowNumbers(processor, 1);
-  processor.m_bScoringColumnsKnown = true;
-}
-
-void cNameProcessor::ScoringWords::ReadRowNumbers(cNameProcessor& processor, int which) {
-  const cLookup& table = which ? *processor.m_lastName : *processor.m_firstName;
-  std::vector<RowNumbers>& numbers = processor.m_rowNumbers[which];
-  numbers.assign(size_t(std::max(0, table.GetRowCount())), RowNumbers{kUnusualFrequency, kUnusualRatio});
-  const ScoringColumn& frequency = processor.m_scoringColumns[which ? kLastFrequency : kFirstFrequency];
-  const ScoringColumn& ratio = processor.m_scoringColumns[which ? kLastRatio : kFirstRatio];
-  for (size_t row = 0; row < numbers.size(); ++row) {
-    const char* start = reinterpret_cast<const char*>(table.GetRow(int32_t(row)));
-    int64_t digits;
-    int decimals;
-    bool empty;
-    // An empty column reads as 0 too.
-    if (plainColumnNumber(start + frequency.offset, frequency.width, &digits, &decimals, &empty) && !decimals &&
-        digits <= INT32_MAX)
-      numbers[row].frequency = int32_t(digits);
-    if (plainColumnNumber(start + ratio.offset, ratio.width, &digits, &decimals, &empty)) {
-      if (empty)
-        numbers[row].ratio = kEmptyRatio;
-      else if (digits <= kMostRatioDigits)
-        numbers[row].ratio = uint32_t(digits) << 4 | uint32_t(decimals);
-    }
-  }
-}
-
-cNameProcessor::ScoringWords::RowRatio cNameProcessor::ScoringWords::RatioOfRow(const cNameProcessor& processor,
-                                                                                  int which, int32_t row,
-                                                                                  double* value) {
-  uint32_t code = processor.m_rowNumbers[which][size_t(row)].ratio;
-  if (code >= kUnusualRatio) return code == kEmptyRatio ? kRowRatioEmpty : kRowRatioUnusual;
-  *value = double(code >> 4) / kPowers[code & 15];
-  return kRowRatioRead;
-}
-
-bool cNameProcessor::ScoringWords::ReadRatioColumn(const cLookup& table, int32_t row, int n, double* value) {
-  int64_t digits;
-  int decimals;
-  bool empty;
-  size_t width;
-  const char* start = ColumnStart(table, n == 6 ? kFirstRatio : kLastRatio, row, &width);
-  if (plainColumnNumber(start, width, &digits, &decimals, &empty)) {
-    if (!empty) *value = double(digits) / kPowers[decimals];
-    return !empty;
-  }
-  const char* text;
-  size_t length;
-  rowColumn(table, row, n, &text, &length);
-  if (length) *value = readDecimal(text, length);
-  return length != 0;
-}
-
-long cNameProcessor::ScoringWords::ReadFrequencyColumn(const cLookup& table, int32_t row, int n) {
-  int64_t digits;
-  int decimals;
-  bool empty;
-  size_t width;
-  const char* start = ColumnStart(table, n == 4 ? kFirstFrequency : kLastFrequency, row, &width);
-  // An empty column reads as 0 too.
-  if (plainColumnNumber(start, width, &digits, &decimals, &empty) && !decimals) return long(digits);
-  const char* text;
-  size_t length;
-  rowColumn(table, row, n, &text, &length);
-  return readInteger(text, length);
+  m_processor.m_bScoringColumnsKnown = true;
 }
 
 size_t cNameProcessor::ScoringWords::FindFacts(Word& word) {
@@ -301,31 +234,53 @@ int cNameProcessor::ScoringWords::LongestPhraseOfWords(cNameLookup& table, size_
 
 void cNameProcessor::ScoringWords::ReadRatio(size_t i) {
   Word& word = *m_items[i];
-  if (!m_processor.m_bScoringColumnsKnown) FindColumns();
-  // The given-name table's ratio column, else the surname table's; a word in one table only
-  // and without a ratio there is all given name or all surname.
-  bool first = In(i, kInFirst), last = In(i, kInLast);
-  auto column = [&](int which, int32_t row, double* value) {
-    RowRatio known = RatioOfRow(m_processor, which, row, value);
-    if (known != kRowRatioUnusual) return known == kRowRatioRead;
-    return which ? ReadRatioColumn(*m_processor.m_lastName, row, 5, value)
-                 : ReadRatioColumn(*m_processor.m_firstName, row, 6, value);
-  };
-  bool read = (first && column(0, word.rows[0], &word.ratio)) || (last && column(1, word.rows[1], &word.ratio));
-  if (!read && first != last) {
-    word.ratio = first ? 0.0 : 9999.99;
-    read = true;
+  {
+    // The given-name table's ratio column, else the surname table's; a word in one table only
+    // and without a ratio there is all given name or all surname.
+    bool first = In(i, kInFirst), last = In(i, kInLast);
+    // Most columns hold plain digits and are read where they stand.
+    auto column = [&](const cLookup& table, int32_t row, int n, double* value) {
+      int64_t digits;
+      int decimals;
+      bool empty;
+      size_t width;
+      const char* start = ColumnStart(table, n == 6 ? kFirstRatio : kLastRatio, row, &width);
+      if (plainColumnNumber(start, width, &digits, &decimals, &empty)) {
+        if (!empty) *value = double(digits) / kPowers[decimals];
+        return !empty;
+      }
+      const char* text;
+      size_t length;
+      rowColumn(table, row, n, &text, &length);
+      if (length) *value = readDecimal(text, length);
+      return length != 0;
+    };
+    bool read = (first && column(*m_processor.m_firstName, word.rows[0], 6, &word.ratio)) ||
+                (last && column(*m_processor.m_lastName, word.rows[1], 5, &word.ratio));
+    if (!read && first != last) {
+      word.ratio = first ? 0.0 : 9999.99;
+      read = true;
+    }
+    word.ratioKnown = read ? kRatioRead : kRatioMissing;
   }
-  word.ratioKnown = read ? kRatioRead : kRatioMissing;
 }
 
 long cNameProcessor::ScoringWords::ReadFrequency(size_t i, int bit) {
-  if (!m_processor.m_bScoringColumnsKnown) FindColumns();
   bool first = bit == kInFirst;
+  const cLookup& table = first ? *m_processor.m_firstName : *m_processor.m_lastName;
   int32_t row = m_items[i]->rows[first ? 0 : 1];
-  int32_t frequency = m_processor.m_rowNumbers[first ? 0 : 1][size_t(row)].frequency;
-  if (frequency != kUnusualFrequency) return frequency;
-  return first ? ReadFrequencyColumn(*m_processor.m_firstName, row, 4) : ReadFrequencyColumn(*m_processor.m_lastName, row, 2);
+  int n = first ? 4 : 2;
+  int64_t digits;
+  int decimals;
+  bool empty;
+  size_t width;
+  const char* start = ColumnStart(table, first ? kFirstFrequency : kLastFrequency, row, &width);
+  // An empty column reads as 0 too.
+  if (plainColumnNumber(start, width, &digits, &decimals, &empty) && !decimals) return long(digits);
+  const char* text;
+  size_t length;
+  rowColumn(table, row, n, &text, &length);
+  return readInteger(text, length);
 }
 
 }  // namespace proclib

@@ -14,7 +14,6 @@
 // words (or a copied word longer than a word holds) puts anything on the heap.
 #pragma once
 
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -54,21 +53,6 @@ class cNameProcessor::ScoringWords {
   RuleForm RuleFormOf(size_t i) const { return m_items[i]->ruleForm; }
   // Word i of the other list, which must outlive this one.
   void AddKnown(const ScoringWords& other, size_t i) { Push(other.m_items[i]); }
-  // Finds where the frequency and ratio columns lie and reads every row's numbers into the
-  // processor's m_rowNumbers: once, when its tables are open.
-  static void FindColumns(cNameProcessor& processor);
-  // How a row's numbers are kept (RowNumbers): the frequency as it reads, or kUnusualFrequency
-  // for a column read as text at each asking; the ratio as its digits shifted left by four above
-  // its count of decimals, kEmptyRatio for a column of blanks, or kUnusualRatio for a column
-  // read as text at each asking.
-  static constexpr int32_t kUnusualFrequency = INT32_MIN;
-  static constexpr uint32_t kUnusualRatio = 0xFFFFFFFEu, kEmptyRatio = 0xFFFFFFFFu;
-  static constexpr int64_t kMostRatioDigits = (int64_t(1) << 28) - 1;
-  // The ratio column of the row of the given-name (which 0) or surname (1) table as read into
-  // m_rowNumbers: kRowRatioRead with *value, kRowRatioEmpty, or kRowRatioUnusual when the
-  // column's text must be read as text.
-  enum RowRatio { kRowRatioRead, kRowRatioEmpty, kRowRatioUnusual };
-  static RowRatio RatioOfRow(const cNameProcessor& processor, int which, int32_t row, double* value);
 
   size_t Count() const { return m_count; }
   std::string_view Text(size_t i) const { return {m_items[i]->data, m_items[i]->size}; }
@@ -104,8 +88,8 @@ class cNameProcessor::ScoringWords {
   void AskNameTables() {
     if (!m_processor.m_bScoringColumnsKnown) FindColumns();
     for (size_t i = 0; i < m_count; ++i) {
-      if (In(i, kInFirst)) Fetch(0, *m_processor.m_firstName, kFirstRatio, m_items[i]->rows[0]);
-      if (In(i, kInLast)) Fetch(1, *m_processor.m_lastName, kLastRatio, m_items[i]->rows[1]);
+      if (In(i, kInFirst)) Fetch(*m_processor.m_firstName, kFirstFrequency, kFirstRatio, m_items[i]->rows[0]);
+      if (In(i, kInLast)) Fetch(*m_processor.m_lastName, kLastFrequency, kLastRatio, m_items[i]->rows[1]);
     }
   }
   // The frequency column of the word's row in the given-name or surname table (kInFirst,
@@ -176,17 +160,13 @@ class cNameProcessor::ScoringWords {
     *width = column.width;
     return reinterpret_cast<const char*>(table.GetRow(row)) + column.offset;
   }
-  void FindColumns() { FindColumns(m_processor); }
-  // Has the row's numbers brought into the cache, and the row itself, which the later steps of
-  // the parse read (a hint: nothing is read).
-  void Fetch(int which, const cLookup& table, int ratio, int32_t row) {
-    __builtin_prefetch(&m_processor.m_rowNumbers[which][size_t(row)]);
-    __builtin_prefetch(reinterpret_cast<const char*>(table.GetRow(row)) + m_processor.m_scoringColumns[ratio].offset);
+  void FindColumns();
+  // Has the row's frequency and ratio columns brought into the cache (a hint: nothing is read).
+  void Fetch(const cLookup& table, int frequency, int ratio, int32_t row) {
+    const char* start = reinterpret_cast<const char*>(table.GetRow(row));
+    __builtin_prefetch(start + m_processor.m_scoringColumns[frequency].offset);
+    __builtin_prefetch(start + m_processor.m_scoringColumns[ratio].offset);
   }
-  static void ReadRowNumbers(cNameProcessor& processor, int which);  // of the given-name (0) or surname (1) table
-  // The number columns of a row as the rows are read: in place when plain, else as text.
-  bool ReadRatioColumn(const cLookup& table, int32_t row, int n, double* value);
-  long ReadFrequencyColumn(const cLookup& table, int32_t row, int n);
   // The table of a bit other than kInFirst and kInLast.
   cNameLookup& SmallTable(int bit) const {
     switch (bit) {

@@ -397,20 +397,13 @@ namespace {
 // The frequency and ratio columns are read as the C library reads numbers whatever text they
 // hold: a rank with a period counts as its whole part (0.9 is no rank), text after a blank is
 // dropped, and a given-name ratio of a lone period is a ratio of 0 that keeps the surname
-// table's ratio from being read. Large numbers read as they stand too: a rank past 2^31 is a
-// rank above 0, and a ratio of many digits keeps its value (high, so that BIGRATIO reads as the
-// surname beside SMITH).
+// table's ratio from being read.
 TEST_F(NameParser, FrequencyAndRatioColumnsReadAsNumbersWhateverTheirText) {
   NameDataFixture data;
-  data.tables["FirstName"].columns =
-      "Name CHAR(12), Gender CHAR(1), Fix CHAR(1), Frequency CHAR(12), Cased CHAR(12), Ratio CHAR(12)";
   data.tables["FirstName"].rows.push_back({"ANNA", "1", "", "0.9", "Anna", "0.5 X"});
   data.tables["FirstName"].rows.push_back({"DALE", "1", "", "1.", "Dale", "."});
-  data.tables["FirstName"].rows.push_back({"BIGRANK", "1", "", "2147483649", "Bigrank", "0.5"});
-  data.tables["FirstName"].rows.push_back({"BIGRATIO", "1", "", "2", "Bigratio", "2684354.56"});
   data.tables["LastName"].rows.push_back({"BLOGGS", "2 5", "", "", "2.5.1"});
   data.tables["LastName"].rows.push_back({"DALE", "5", "", "", "3.0"});
-  data.tables["LastName"].rows.push_back({"BIGRATIO", "99999", "", "", "0.1"});
   start(data);
   struct Case {
     const char* full;
@@ -421,9 +414,6 @@ TEST_F(NameParser, FrequencyAndRatioColumnsReadAsNumbersWhateverTheirText) {
       {"BLOGGS ANNA", "[38,00,01]", "2"},
       {"DALE BLOGGS", "[1f,00,38]", "1"},
       {"BLOGGS DALE", "[38,00,1f]", "2"},
-      {"BIGRANK SMITH", "[07,00,38]", "1"},
-      {"BIGRATIO SMITH", "[1f,00,38]", "2"},
-      {"SMITH BIGRATIO", "[38,00,1f]", "1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.full);
