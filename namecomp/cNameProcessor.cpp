@@ -413,7 +413,7 @@ bool cNameProcessor::IsConjunction(const std::string& w) { return isConjunction(
 
 bool cNameProcessor::IsExcludedSuffix(const std::string& w) { return isExcludedSuffix(w.data(), w.size()); }
 
-int cNameProcessor::ParseName(const char* fullName) {
+int cNameProcessor::ParseName(const char* fullName, size_t length) {
   for (Person& person : m_parts)
     for (std::string& part : person.parts) part.clear();
   m_nSplitCode = 0;
@@ -432,7 +432,7 @@ int cNameProcessor::ParseName(const char* fullName) {
   // The texts keep their room from name to name.
   std::string& firstText = m_personText[0];
   std::string& secondText = m_personText[1];
-  size_t fullLength = strnlen(fullName, kTextSize - 1);
+  size_t fullLength = length < size_t(kTextSize - 1) ? length : size_t(kTextSize - 1);
   if (fullName >= firstText.data() && fullName <= firstText.data() + firstText.size())
     firstText.assign(fullName, fullLength);  // a text of its own
   else

@@ -50,7 +50,9 @@ class cNameProcessor : public cProcessor {
   void Normalize(char* text, const char* separators = nullptr) override;
   void SetCharTables(cCharTables* tables) override;
 
-  int ParseName(const char* fullName);
+  int ParseName(const char* fullName) { return ParseName(fullName, strnlen(fullName, kTextSize - 1)); }
+  // The same for a caller that has measured the name (its length up to its NUL).
+  int ParseName(const char* fullName, size_t length);
 
   // person 0 or 1
   const char* GetPart(int person, int part) const { return m_parts[person].parts[part].c_str(); }

@@ -324,8 +324,9 @@ int vkNameEngine::Parse() {
   m_nChange = 0;
   // A second person's gender from an earlier name must not outlive it.
   m_fields[kGender2][0] = '\0';
-  m_nResult = m_suspicious->CheckName(m_fields[kFullName]);
-  m_nResult |= uint64_t(uint32_t(m_parser->ParseName(m_fields[kFullName])));
+  size_t fullLength = 0;
+  m_nResult = m_suspicious->CheckName(m_fields[kFullName], &fullLength);
+  m_nResult |= uint64_t(uint32_t(m_parser->ParseName(m_fields[kFullName], fullLength)));
   static const Field kParts[2][5] = {{kPrefix, kFirstName, kMiddleName, kLastName, kSuffix},
                                      {kPrefix2, kFirstName2, kMiddleName2, kLastName2, kSuffix2}};
   // Each part's length, as copied and then as cased.
