@@ -56,9 +56,14 @@ void LoadNameTables(const char* dataPath) {
       std::string config = NameConfigPath(dataPath);
       std::vector<std::unique_ptr<cLookup>> tables;
       std::vector<std::shared_ptr<const cKeyIndex>> indexes;
-      for (int i = 0; i < kNameTableCount; ++i) {
+      for (int i = 0; i < kNameTableCount; ++i)
         tables.push_back(std::make_unique<cDatabaseLookup>(database.c_str(), config.c_str(), kTableNames[i], true, false));
-        indexes.push_back(std::make_shared<cKeyIndex>(*tables.back()));
+      // The rules ask most words of a name of both big tables, one right after the other: their
+      // indexes share slots.
+      auto joint = cKeyIndex::Joint(*tables[kFirstNameTable], *tables[kLastNameTable]);
+      for (int i = 0; i < kNameTableCount; ++i) {
+        std::shared_ptr<const cKeyIndex> index = i == kFirstNameTable ? joint.first : i == kLastNameTable ? joint.second : nullptr;
+        indexes.push_back(index ? index : std::make_shared<cKeyIndex>(*tables[size_t(i)]));
       }
       cache.tables = std::move(tables);
       cache.indexes = std::move(indexes);

@@ -80,8 +80,10 @@ namespace {
 void* AllocateZeroed(size_t bytes) {
   void* memory = nullptr;
   if (bytes >= kHugePage) {
-    memory = std::aligned_alloc(kHugePage, (bytes + kHugePage - 1) / kHugePage * kHugePage);
-    if (memory) madvise(memory, bytes, MADV_HUGEPAGE);  // advice only: small pages serve as well
+    // The whole of the last huge page is asked for too, so that the memory's tail is no slower.
+    size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    memory = std::aligned_alloc(kHugePage, rounded);
+    if (memory) madvise(memory, rounded, MADV_HUGEPAGE);  // advice only: small pages serve as well
   }
   if (!memory) memory = std::malloc(bytes);
   if (!memory) throw std::bad_alloc();
@@ -91,42 +93,73 @@ void* AllocateZeroed(size_t bytes) {
 
 }  // namespace
 
-void cKeyIndex::AllocateSlots(uint32_t count) {
-  m_slots.reset(static_cast<Slot*>(AllocateZeroed(size_t(count) * sizeof(Slot))));
-  m_mask = count - 1;
-}
+// Gathers the shared slots of one or two tables: the first table's keys are inserted as word
+// 0's rows, the second's as word 1's.
+struct cKeyIndex::Building {
+  SharedSlots& shared;
+  const cLookup* tables[2];
 
-cKeyIndex::cKeyIndex(const cLookup& table) : m_mask(0) {
-  int rows = table.GetRowCount();
-  int width = table.GetColumnWidth(1);
-  // One empty slot for a table without rows: every probe ends there.
-  AllocateSlots(1);
-  if (rows <= 0 || width <= 0) return;
-  uint32_t size = 16;
-  while (size < uint32_t(rows) * 2) size *= 2;
-  AllocateSlots(size);
-  size_t rowBytes = size_t(rows) * size_t(table.GetRowWidth());
-  if (rowBytes >= kHugePage) {
-    m_rows.reset(static_cast<unsigned char*>(AllocateZeroed(rowBytes)));
-    std::memcpy(m_rows.get(), table.GetRow(0), rowBytes);
-    m_nRowCount = rows;
-    m_nRowWidth = table.GetRowWidth();
+  void AllocateSlots(int64_t keys) {
+    uint32_t size = 16;
+    while (size < keys * 2) size *= 2;
+    shared.slots.reset(static_cast<Slot*>(AllocateZeroed(size_t(size) * sizeof(Slot))));
+    shared.mask = size - 1;
   }
-  std::vector<char> padded(size_t(width) + kHashPadding, '\0');
+  void CopyRows(int part, bool always) {
+    const cLookup& table = *tables[part];
+    size_t rowBytes = size_t(table.GetRowCount()) * size_t(table.GetRowWidth());
+    shared.rowWidths[part] = table.GetRowWidth();
+    shared.keyWidths[part] = table.GetColumnWidth(1);
+    if (!rowBytes || (!always && rowBytes < kHugePage)) return;
+    shared.rows[part].reset(static_cast<unsigned char*>(AllocateZeroed(rowBytes)));
+    std::memcpy(shared.rows[part].get(), table.GetRow(0), rowBytes);
+  }
+  // Whether the slot's key, read from a row of a table that has it, is the key of length
+  // characters whose head and length byte the slot holds.
+  bool SlotHolds(const Slot& slot, const char* key, size_t length) const {
+    if (length <= 8) return true;
+    int part = slot.words[0] ? 0 : 1;
+    uint32_t row = part ? slot.words[1] >> kLengthBits : slot.words[0];
+    const char* text = reinterpret_cast<const char*>(tables[part]->GetRow(int(row) - 1));
+    return TrimmedLength(text, size_t(tables[part]->GetColumnWidth(1))) == length && std::memcmp(text, key, length) == 0;
+  }
+  void InsertKeys(int part) {
+    const cLookup& table = *tables[part];
+    int rows = table.GetRowCount();
+    size_t width = size_t(table.GetColumnWidth(1));
+    std::vector<char> padded(width + kHashPadding, '\0');
+    Slot* slots = shared.slots.get();
+    for (int row = 0; row < rows; ++row) {
+      const char* key = reinterpret_cast<const char*>(table.GetRow(row));
+      size_t length = TrimmedLength(key, width);
+      std::memcpy(padded.data(), key, length);
+      std::memset(padded.data() + length, 0, kHashPadding);
+      uint64_t head = Head(padded.data());
+      uint32_t lengthByte = LengthByte(length);
+      uint32_t slot = Hash(padded.data(), length) & shared.mask;
+      while (slots[slot].words[1] &&
+             !(slots[slot].head == head && (slots[slot].words[1] & kLengthMask) == lengthByte &&
+               SlotHolds(slots[slot], padded.data(), length)))
+        slot = (slot + 1) & shared.mask;
+      Slot& found = slots[slot];
+      if (!found.words[1]) {
+        found.head = head;
+        found.words[1] = lengthByte;
+      }
+      // The first of equal keys answers.
+      if (part == 0 && !found.words[0]) found.words[0] = uint32_t(row) + 1;
+      if (part == 1 && !(found.words[1] >> kLengthBits)) found.words[1] |= (uint32_t(row) + 1) << kLengthBits;
+    }
+  }
+};
+
+void cKeyIndex::NoteKeys(const cLookup& table) {
+  int rows = table.GetRowCount();
+  size_t width = size_t(table.GetColumnWidth(1));
   for (int row = 0; row < rows; ++row) {
     const char* key = reinterpret_cast<const char*>(table.GetRow(row));
-    size_t length = TrimmedLength(key, size_t(width));
-    std::memcpy(padded.data(), key, length);
-    std::memset(padded.data() + length, 0, kHashPadding);
-    uint32_t hash = Hash(padded.data(), length);
+    size_t length = TrimmedLength(key, width);
     m_lengths[static_cast<unsigned char>(key[0])] |= LengthBit(length);
-    uint32_t slot = hash & m_mask;
-    bool duplicate = false;
-    while (m_slots[slot].row && !duplicate) {
-      duplicate = std::memcmp(table.GetRow(m_slots[slot].row - 1), key, size_t(width)) == 0;
-      if (!duplicate) slot = (slot + 1) & m_mask;
-    }
-    if (!duplicate) m_slots[slot] = Slot{Head(padded.data()), row + 1, uint32_t(length)};  // the first of equal keys answers
     const char* blank = static_cast<const char*>(std::memchr(key, ' ', length));
     if (blank) {
       std::string start(key, size_t(blank - key));
@@ -137,15 +170,82 @@ cKeyIndex::cKeyIndex(const cLookup& table) : m_mask(0) {
   }
 }
 
+cKeyIndex::cKeyIndex(const cLookup& table) : m_shared(std::make_shared<SharedSlots>()) {
+  Building building{*m_shared, {&table, nullptr}};
+  int rows = table.GetRowCount();
+  bool keyed = rows > 0 && table.GetColumnWidth(1) > 0;
+  // One empty slot for a table without rows: every probe ends there.
+  building.AllocateSlots(keyed ? rows : 0);
+  if (keyed) {
+    building.CopyRows(0, false);
+    building.InsertKeys(0);
+    NoteKeys(table);
+    if (m_shared->rows[0]) {
+      m_pRows = m_shared->rows[0].get();
+      m_nRowCount = rows;
+      m_nRowWidth = table.GetRowWidth();
+    }
+  }
+  m_slots = m_shared->slots.get();
+  m_mask = m_shared->mask;
+}
+
+std::pair<std::shared_ptr<const cKeyIndex>, std::shared_ptr<const cKeyIndex>> cKeyIndex::Joint(const cLookup& first,
+                                                                                             const cLookup& second) {
+  const cLookup* tables[2] = {&first, &second};
+  for (const cLookup* table : tables)
+    if (table->GetRowCount() <= 0 || table->GetColumnWidth(1) <= 0) return {};
+  // Word 1 holds the second table's row + 1 above the length byte.
+  if (second.GetRowCount() >= (int64_t(1) << (32 - kLengthBits)) - 1) return {};
+  auto shared = std::make_shared<SharedSlots>();
+  Building building{*shared, {&first, &second}};
+  building.AllocateSlots(int64_t(first.GetRowCount()) + second.GetRowCount());
+  std::shared_ptr<cKeyIndex> indexes[2];
+  for (int part = 0; part < 2; ++part) {
+    building.CopyRows(part, true);
+    building.InsertKeys(part);
+    indexes[part].reset(new cKeyIndex());
+    cKeyIndex& index = *indexes[part];
+    index.NoteKeys(*tables[part]);
+    index.m_shared = shared;
+    index.m_slots = shared->slots.get();
+    index.m_mask = shared->mask;
+    index.m_nOwnWord = uint32_t(part);
+    index.m_nOwnShift = part ? kLengthBits : 0;
+    index.m_pRows = shared->rows[part].get();
+    index.m_nRowCount = tables[part]->GetRowCount();
+    index.m_nRowWidth = tables[part]->GetRowWidth();
+  }
+  return {indexes[0], indexes[1]};
+}
+
 int32_t cKeyIndex::FindLong(const cLookup& table, const char* key, size_t length) const {
   uint64_t head = Head(key);
-  for (uint32_t slot = Hash(key, length) & m_mask; m_slots[slot].row; slot = (slot + 1) & m_mask) {
+  uint32_t lengthByte = LengthByte(length);
+  for (uint32_t slot = Hash(key, length) & m_mask;; slot = (slot + 1) & m_mask) {
     const Slot& candidate = m_slots[slot];
-    if (candidate.head == head && candidate.length == length &&
-        std::memcmp(table.GetRow(candidate.row - 1) + 8, key + 8, length - 8) == 0)
-      return candidate.row - 1;
+    if (!candidate.words[1]) return -1;
+    if (candidate.head != head || (candidate.words[1] & kLengthMask) != lengthByte) continue;
+    // The slot's key is read from this table's row, or from the other table's when only that
+    // one has the key.
+    uint32_t own = OwnRow(candidate);
+    const char* text;
+    size_t width;
+    if (own) {
+      text = reinterpret_cast<const char*>(table.GetRow(int(own) - 1));
+      width = size_t(table.GetColumnWidth(1));
+    } else {
+      uint32_t other = 1 - m_nOwnWord;
+      uint32_t row = other ? candidate.words[1] >> kLengthBits : candidate.words[0];
+      text = reinterpret_cast<const char*>(m_shared->rows[other].get()) + size_t(row - 1) * size_t(m_shared->rowWidths[other]);
+      width = size_t(m_shared->keyWidths[other]);
+    }
+    // A length byte below its greatest is the key's length; keys as long as that or longer
+    // have their length read from the row.
+    if ((lengthByte < kMaxLengthByte || TrimmedLength(text, width) == length) &&
+        std::memcmp(text + 8, key + 8, length - 8) == 0)
+      return int32_t(own) - 1;
   }
-  return -1;
 }
 
 bool cKeyIndex::StartsPhraseAmong(const char* word, size_t length, const unsigned char* upper) const {
@@ -191,6 +291,9 @@ void cNameLookup::BuildKeyMap() {
     bool kept = translated || !m_pKeyTables;
     m_keyMap[c] = uint16_t(kept ? 0x100 | upper[translated] : 0);
   }
+  // A text whose first character is dropped may begin with anything after it.
+  for (int c = 0; c < 256; ++c)
+    m_mayBegin[c] = !c || !(m_keyMap[c] >> 8) || m_index->AnyKeyStartsWith(static_cast<unsigned char>(m_keyMap[c]));
   bool same = true, capitals = true;
   for (int c = 1; c < 128; ++c) {
     int capital = c >= 'a' && c <= 'z' ? c - 32 : c;
@@ -250,11 +353,29 @@ inline bool cNameLookup::FindWorkInline(size_t used) {
 bool cNameLookup::FindWork(size_t used) { return FindWorkInline(used); }
 
 bool cNameLookup::Find(const char* key, size_t length) {
+  // Most keys asked are words of one to eight plain ASCII characters without a trailing blank or
+  // period: they are mapped at once and asked from here, with nothing else to call.
+  if (length - 1 >= 8 || length - 1 >= m_nKeyWidth || m_pKeyMapTables != m_pKeyTables || m_asciiMap == kAsciiOneByOne)
+    return FindOther(key, length);
+  uint64_t chunk = LoadUpTo8(reinterpret_cast<const unsigned char*>(key), length);
+  if (chunk & kHighBits) return FindOther(key, length);
+  if (m_asciiMap == kAsciiCapitals) chunk = AsciiCapitals(chunk);
+  unsigned last = unsigned(chunk >> (8 * (length - 1))) & 0xFF;
+  if (last == ' ' || (last == '.' && length > 1)) return FindOther(key, length);
+  int32_t row = m_index->FindHead(chunk, length);
+  if (row < 0) return false;
+  m_nCurrentRow = row;
+  return true;
+}
+
+bool cNameLookup::FindOther(const char* key, size_t length) {
   // A key longer than the key column is never there; the empty key is the rare case.
   if (length - 1 >= m_nKeyWidth) return length == 0 && key && m_nKeyWidth && FindWork(0);
-  if (m_pKeyMapTables != m_pKeyTables) BuildKeyMap();
+  if (m_pKeyMapTables != m_pKeyTables) {
+    BuildKeyMap();
+    return Find(key, length);
+  }
   const unsigned char* c = reinterpret_cast<const unsigned char*>(key);
-  // A word of up to eight plain ASCII characters, most keys asked, is mapped at once.
   uint64_t chunk = length <= 8 && m_asciiMap != kAsciiOneByOne ? LoadUpTo8(c, length) : kHighBits;
   if (chunk & kHighBits) {
     // The folded key begins with the first character that is kept: no key begins with it, no
@@ -262,15 +383,8 @@ bool cNameLookup::Find(const char* key, size_t length) {
     if (FirstRulesOut(c[0])) return false;
     return FindWork(MapKey(c, length));
   }
+  // Up to eight plain characters ending in a blank or a period, which the search takes off.
   if (m_asciiMap == kAsciiCapitals) chunk = AsciiCapitals(chunk);
-  // Without a trailing blank or period to take off, the key is asked as it is, from here.
-  unsigned last = unsigned(chunk >> (8 * (length - 1))) & 0xFF;
-  if (last != ' ' && (last != '.' || length == 1)) {
-    int32_t row = m_index->FindHead(chunk, length);
-    if (row < 0) return false;
-    m_nCurrentRow = row;
-    return true;
-  }
   StoreEight(m_key.data(), chunk);
   return FindWork(length);
 }

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cLookup.h"
@@ -18,11 +19,21 @@
 namespace proclib {
 
 // Rows by key: open addressing over the key column, built once for a table's rows.
+//
+// Two tables asked of the same words (the given names and the surnames: most words of a name
+// are asked of both, one right after the other) can share one set of slots, each slot holding
+// a key's row in either table: the second search then reads the slot the first one brought into
+// cache. Each table keeps its own index object; only the slots and row copies are shared.
 class cKeyIndex {
  public:
   // Bytes a key given to Find must have free after it (Find overwrites them).
   enum { kHashPadding = 8 };
   explicit cKeyIndex(const cLookup& table);
+  // The indexes of two tables over shared slots, the first table's then the second's; null for
+  // both when they cannot share (a table without rows or key column, or a second table of more
+  // rows than a slot's word 1 holds): each then gets an index of its own.
+  static std::pair<std::shared_ptr<const cKeyIndex>, std::shared_ptr<const cKeyIndex>> Joint(const cLookup& first,
+                                                                                              const cLookup& second);
   // The first row whose key column equals the key of length characters padded with blanks, or
   // -1; length is at most the key column's width and kHashPadding bytes after the key's text
   // are the index's to write.
@@ -55,20 +66,35 @@ class cKeyIndex {
   // The copy of the rows of the table of count rows of width bytes that views of it read, or
   // null (the table's own rows are read).
   const unsigned char* Rows(int32_t count, int32_t width) const {
-    return count == m_nRowCount && width == m_nRowWidth ? m_rows.get() : nullptr;
+    return count == m_nRowCount && width == m_nRowWidth ? m_pRows : nullptr;
   }
   // Whether some key begins with the character (a blank key begins with a blank).
   bool AnyKeyStartsWith(unsigned char c) const { return m_lengths[c] != 0; }
 
  private:
+  // A slot names a key by its first eight characters and its length, and gives its row in the
+  // tables sharing the slots: word 0 is row + 1 in the first table (0: not there); word 1 is
+  // row + 1 in the second table, shifted past a low byte holding the key's length + 1 (at
+  // most 255; longer keys are told apart by their rows). Word 1 is 0 only in an empty slot.
+  struct Slot {
+    uint64_t head;  // the key's first eight characters, zeros after a shorter key
+    uint32_t words[2];
+  };
+  enum { kLengthBits = 8, kLengthMask = 0xFF, kMaxLengthByte = 0xFF };
+  static uint32_t LengthByte(size_t length) {
+    return length < kMaxLengthByte ? uint32_t(length) + 1 : uint32_t(kMaxLengthByte);
+  }
+  // This table's row + 1 in the slot (0: not there).
+  uint32_t OwnRow(const Slot& slot) const { return slot.words[m_nOwnWord] >> m_nOwnShift; }
   int32_t FindShort(uint64_t head, size_t length) const {
     // The hash of the key's one group of eight characters, as Hash makes it.
     uint64_t hash = ((0x9E3779B97F4A7C15ull ^ length) ^ head) * 0xFF51AFD7ED558CCDull;
     hash ^= hash >> 32;
+    uint32_t lengthByte = uint32_t(length) + 1;
     for (uint32_t slot = uint32_t(hash ^ (hash >> 17)) & m_mask;; slot = (slot + 1) & m_mask) {
       const Slot& candidate = m_slots[slot];
-      if (!candidate.row) return -1;
-      if (candidate.head == head && candidate.length == length) return candidate.row - 1;
+      if (!candidate.words[1]) return -1;
+      if (candidate.head == head && (candidate.words[1] & kLengthMask) == lengthByte) return int32_t(OwnRow(candidate)) - 1;
     }
   }
   static uint64_t Head(const char* key) {
@@ -78,15 +104,18 @@ class cKeyIndex {
   }
   // Over the key without its trailing blanks, so that a padded key and its unpadded text agree;
   // the kHashPadding bytes after them are zeros. Eight characters at a time (the zeros complete
-  // the last eight): the keys are short and asked for dozens of times a name.
+  // the last eight): the keys are short and asked for dozens of times a name. The empty key is
+  // one group of zeros, as FindShort hashes it.
   static uint32_t Hash(const char* key, size_t length) {
     uint64_t hash = 0x9E3779B97F4A7C15ull ^ length;
-    for (size_t i = 0; i < length; i += 8) {
+    size_t i = 0;
+    do {
       uint64_t chunk;
       std::memcpy(&chunk, key + i, 8);
       hash = (hash ^ chunk) * 0xFF51AFD7ED558CCDull;
       hash ^= hash >> 32;
-    }
+      i += 8;
+    } while (i < length);
     return uint32_t(hash ^ (hash >> 17));
   }
   static size_t TrimmedLength(const char* key, size_t width);
@@ -94,22 +123,30 @@ class cKeyIndex {
   bool StartsPhraseAmong(const char* word, size_t length, const unsigned char* upper) const;
   // FindTrimmed of a key of more than eight characters.
   int32_t FindLong(const cLookup& table, const char* key, size_t length) const;
-  struct Slot {
-    uint64_t head;  // the key's first eight characters, zeros after a shorter key
-    int32_t row;    // row + 1; 0 is empty
-    uint32_t length;  // of the row's key without its trailing blanks
-  };
   // The big tables' slots and rows are read at random, a cache miss and, in small pages, a
   // page-table miss nearly every time: they are kept in memory of their own, asked for in huge
   // pages.
   struct FreeMemory {
     void operator()(void* memory) const;
   };
-  std::unique_ptr<Slot[], FreeMemory> m_slots;
-  uint32_t m_mask;
-  void AllocateSlots(uint32_t count);
-  // A copy of a big table's rows (null for a small table), which its views read in its place.
-  std::unique_ptr<unsigned char[], FreeMemory> m_rows;
+  // What the indexes sharing slots share: the slots and each table's copy of its rows (null
+  // for a small table alone, whose own rows are read).
+  struct SharedSlots {
+    std::unique_ptr<Slot[], FreeMemory> slots;
+    uint32_t mask = 0;
+    std::unique_ptr<unsigned char[], FreeMemory> rows[2];
+    int32_t rowWidths[2] = {}, keyWidths[2] = {};
+  };
+  struct Building;
+  cKeyIndex() = default;
+  // Notes the table's keys in this index's length and phrase tables.
+  void NoteKeys(const cLookup& table);
+  std::shared_ptr<SharedSlots> m_shared;
+  const Slot* m_slots = nullptr;
+  uint32_t m_mask = 0;
+  // Which table of the shared slots this index is (see Slot), and so the other's rows.
+  uint32_t m_nOwnWord = 0, m_nOwnShift = 0;
+  const unsigned char* m_pRows = nullptr;  // the copy of this table's rows, or null
   int32_t m_nRowCount = 0, m_nRowWidth = 0;
   std::vector<std::string> m_phraseStarts;  // first words of the keys of several words
   uint64_t m_phraseStartLengths[256] = {};  // their lengths by their first character, as m_lengths
@@ -134,8 +171,7 @@ class cNameLookup : public cLookup {
   // so that neither the text nor a phrase starting with it is found.
   bool MayBeginKey(const char* text) {
     if (m_pKeyMapTables != m_pKeyTables) BuildKeyMap();
-    uint16_t first = m_keyMap[static_cast<unsigned char>(text[0])];
-    return !text[0] || !(first >> 8) || m_index->AnyKeyStartsWith(static_cast<unsigned char>(first));
+    return m_mayBegin[static_cast<unsigned char>(text[0])];
   }
   // False when no key of several words begins with the word, so that a phrase starting with
   // it is never found (true when the key tables keep that from being known).
@@ -162,6 +198,8 @@ class cNameLookup : public cLookup {
   // built for the key tables m_pKeyMapTables (a tables pointer no table has until built).
   void BuildKeyMap();
   uint16_t m_keyMap[256];
+  // By a text's first character, MayBeginKey's answer, worked out with the key map.
+  bool m_mayBegin[256];
   const cCharTables* m_pKeyMapTables;
   // What the key map does to the characters 1 to 127, so that eight of them are mapped at once:
   // keeps each as it is, keeps each with a-z made capitals, or neither (one by one).
@@ -178,10 +216,10 @@ class cNameLookup : public cLookup {
   bool SearchWork(size_t length);
   bool SearchWorkInline(size_t length);
   // Whether the key's first character rules out every key (MayBeginKey's test).
-  bool FirstRulesOut(unsigned char c) const {
-    uint16_t first = m_keyMap[c];
-    return c && (first >> 8) && !m_index->AnyKeyStartsWith(static_cast<unsigned char>(first));
-  }
+  bool FirstRulesOut(unsigned char c) const { return !m_mayBegin[c]; }
+  // Find of what the quick way in Find leaves: keys longer than eight characters, or holding
+  // characters mapped one by one, or ending in a blank or a period, and the rare cases.
+  bool FindOther(const char* key, size_t length);
 };
 
 }  // namespace proclib

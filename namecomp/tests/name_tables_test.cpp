@@ -197,6 +197,54 @@ TEST(NameTables, ViewsOfABigTableReadWhatTheTableHolds) {
   EXPECT_FALSE(first.Find("LONGNAME2"));
 }
 
+// Two tables whose indexes share slots answer each as bisection does: keys in both, in one only,
+// keys of the same first eight characters and keys too long for the slot to hold their length;
+// the views read the rows of the index's copies, of narrow rows and of wide ones.
+TEST(NameTables, JointKeyIndexesFindWhatBisectionFindsInEachTable) {
+  NameDataFixture data;
+  const std::string x(250, 'X');
+  data.tables["One"] = {"Name CHAR(300), Value CHAR(4)",
+                        {{"JOHN", "o1"}, {"ANN", "o2"}, {"LONGNAMEA", "o3"}, {"LONGNAMEB", "o4"},
+                         {x + "XXXXX", "o6"}, {x + "XXXXXXXXXXXXX", "o7"}, {x + x, "o8"}, {"LONGNAM", "o9"}}};
+  data.tables["Two"] = {"Name CHAR(270), Value CHAR(4)",
+                        {{"SMITH", "t1"}, {"JOHN", "t2"}, {"LONGNAMEA", "t3"}, {"LONGNAMEC", "t4"},
+                         {x + "XXXXXX", "t5"}, {x + "XXXXXXXXXXXXX", "t6"}, {"LONGNAMEAB", "t7"}, {"", "t8"}}};
+  data.tables["NarrowOne"] = {"Name CHAR(12), Value CHAR(3)",
+                              {{"JOHN", "n1"}, {"ANN", "n2"}, {"LONGNAMEA", "n3"}, {"MARYELLENXY", "n5"}}};
+  data.tables["NarrowTwo"] = {"Name CHAR(10), Value CHAR(30)",
+                              {{"SMITH", std::string(29, 's') + "1"}, {"JOHN", "w2"}, {"LONGNAMEA", "w3"},
+                               {"LONGNAMEC", std::string(30, 'c')}, {"", "w5"}}};
+  std::string folder = data.write();
+  for (const auto& [first, second] : {std::pair<const char*, const char*>{"One", "Two"}, {"NarrowOne", "NarrowTwo"}}) {
+    SCOPED_TRACE(first);
+    cDatabaseLookup one = load(folder, first), two = load(folder, second);
+    auto joint = cKeyIndex::Joint(one, two);
+    ASSERT_TRUE(joint.first && joint.second);
+    const std::pair<const cDatabaseLookup*, std::shared_ptr<const cKeyIndex>> tables[] = {{&one, joint.first},
+                                                                                         {&two, joint.second}};
+    std::vector<std::string> keys = {"", "J", "ZZZ", "LONGNAME", "LONGNAMEX", "LONGNAMEABC", x, x + x + "X"};
+    for (const cDatabaseLookup* table : {&one, &two})
+      for (int row = 0; row < table->GetRowCount(); ++row) {
+        std::string key(reinterpret_cast<const char*>(table->GetRow(row)), size_t(table->GetColumnWidth(1)));
+        key.erase(key.find_last_not_of(' ') + 1);
+        for (const std::string& variant : {key, key + "X", key.substr(0, key.size() ? key.size() - 1 : 0), key + "."})
+          keys.push_back(variant);
+      }
+    for (const auto& [table, index] : tables) {
+      cLookup bisection(*table);
+      cNameLookup indexed(*table, index);
+      for (const std::string& key : keys) {
+        SCOPED_TRACE(key.substr(0, 20) + " of length " + std::to_string(key.size()));
+        bool expected = bisection.Find(key.c_str());
+        ASSERT_EQ(indexed.Find(key.data(), key.size()), expected);
+        if (!expected) continue;
+        EXPECT_EQ(indexed.GetCurrentRow(), bisection.GetCurrentRow());
+        EXPECT_EQ(column(indexed, key.c_str(), 2), column(bisection, key.c_str(), 2));
+      }
+    }
+  }
+}
+
 // The same through character tables whose translation drops a character, with keys that end in
 // blanks or hold a dropped character.
 TEST(NameTables, TheKeyIndexFindsWhatBisectionFindsThroughKeyTables) {
