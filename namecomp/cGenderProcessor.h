@@ -41,7 +41,7 @@ class cGenderProcessor : public cProcessor {
   }
   // The same for a caller that knows the prefix's and the first name's lengths, and may have the
   // FirstName search of the given name's first word, made before by another view of the table
-  // (its answer is taken when the rows and the key are the same).
+  // through the same key tables (its answer is taken when the rows and the key are the same).
   int Genderize(char* prefix, size_t prefixLength, const char* firstName, size_t firstLength, char* suffix,
                 const cWordSearch* firstWordSearched = nullptr);
   char Decide(const std::string& firstName);
