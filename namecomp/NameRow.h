@@ -102,6 +102,14 @@ struct cWordLookup {
   int row = -1;  // the row found, -1 when the word was not
 };
 
+// The same kept by reference: the word's characters stay where they are while it is read.
+struct cWordSearch {
+  const unsigned char* rows = nullptr;  // the table's first row; null when nothing is kept
+  const char* word = nullptr;
+  size_t length = 0;
+  int row = -1;  // the row found, -1 when the word was not
+};
+
 // After the word (the whole text) was found: column n of the row replaces it unless blank or the
 // word itself, kept within size bytes; true when replaced.
 bool ReplaceFoundWord(char* text, size_t wordLength, size_t size, const cLookup& table, const cColumn& column);

@@ -58,6 +58,7 @@ void cGenderProcessor::BuildFilters() {
   m_fixFilter.Build(*m_firstNameFix, m_pCharTables);
   m_suffixFilter.Build(*m_suffix, m_pCharTables);
   m_dualFilter.Build(*m_dualIndicator, m_pCharTables);
+  m_firstNameKeys.Build(*m_firstName, m_pCharTables);
 }
 
 void cGenderProcessor::SetCharTables(cCharTables* tables) {
@@ -84,7 +85,7 @@ char cGenderProcessor::DecideCode(char code) const {
 
 char cGenderProcessor::Decide(const std::string& firstName) { return DecideWords(cWordSpans(firstName.c_str())); }
 
-char cGenderProcessor::DecideWords(const cWordSpans& words) {
+char cGenderProcessor::DecideWords(const cWordSpans& words, const cWordSearch* firstWordSearched) {
   char others[64];
   const unsigned char* fold = m_pCharTables ? m_pCharTables->m_fold : kIdentity.map;
   for (size_t w = 0; w < words.Count(); ++w) {
@@ -96,7 +97,16 @@ char cGenderProcessor::DecideWords(const cWordSpans& words) {
       char* folded = w == 0 ? m_firstWordLookup.key : others;
       for (size_t i = 0; i < length; ++i) folded[i] = char(fold[static_cast<unsigned char>(word[i])]);
       folded[length] = '\0';
-      found = FindWord(*m_firstName, folded, length);
+      if (w == 0 && firstWordSearched && firstWordSearched->rows && firstWordSearched->rows == m_firstNameRows &&
+          firstWordSearched->length == length &&
+          (std::memcmp(folded, firstWordSearched->word, length) == 0 ||
+           m_firstNameKeys.SameKey(folded, firstWordSearched->word, length))) {
+        // The same rows searched for the same key: the earlier answer is this search's.
+        found = firstWordSearched->row >= 0;
+        if (found) m_firstName->SelectRow(firstWordSearched->row);
+      } else {
+        found = FindWord(*m_firstName, folded, length);
+      }
       if (w == 0) {
         m_firstWordLookup.length = length;
         m_firstWordLookup.row = found ? m_firstName->GetCurrentRow() : -1;
@@ -201,7 +211,7 @@ int cGenderProcessor::CorrectWords(const char* firstName, size_t length, const c
 }
 
 int cGenderProcessor::Genderize(char* prefix, size_t prefixLength, const char* firstName, size_t firstLength,
-                                char* suffix) {
+                                char* suffix, const cWordSearch* firstWordSearched) {
   m_cGender = ' ';
   m_firstWordLookup.rows = nullptr;
   m_prefixLookup.rows = nullptr;
@@ -232,7 +242,7 @@ int cGenderProcessor::Genderize(char* prefix, size_t prefixLength, const char* f
     char letter = m_prefixGender.First(*m_prefix);
     if (letter) m_cGender = letter;
   }
-  char decided = !firstLength ? ' ' : DecideWords(firstWords);
+  char decided = !firstLength ? ' ' : DecideWords(firstWords, firstWordSearched);
   if (m_cGender == ' ') m_cGender = decided;
   if (m_cGender == ' ' && *suffix) SuffixTitle(suffix, nullptr, false);
 

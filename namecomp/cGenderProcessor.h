@@ -39,8 +39,11 @@ class cGenderProcessor : public cProcessor {
   int Genderize(char* prefix, const char* firstName, char* suffix) {
     return Genderize(prefix, std::strlen(prefix), firstName, std::strlen(firstName), suffix);
   }
-  // The same for a caller that knows the prefix's and the first name's lengths.
-  int Genderize(char* prefix, size_t prefixLength, const char* firstName, size_t firstLength, char* suffix);
+  // The same for a caller that knows the prefix's and the first name's lengths, and may have the
+  // FirstName search of the given name's first word, made before by another view of the table
+  // through the same key tables (its answer is taken when the rows and the key are the same).
+  int Genderize(char* prefix, size_t prefixLength, const char* firstName, size_t firstLength, char* suffix,
+                const cWordSearch* firstWordSearched = nullptr);
   char Decide(const std::string& firstName);
   char SuffixTitle(char* suffix, char* prefix, bool rewrite);
   int CorrectFirstName(const std::string& firstName);
@@ -72,7 +75,7 @@ class cGenderProcessor : public cProcessor {
   char m_decisions[256];
   // Decide and CorrectFirstName on the given name's words (ranges of firstName), split once
   // for both.
-  char DecideWords(const cWordSpans& words);
+  char DecideWords(const cWordSpans& words, const cWordSearch* firstWordSearched = nullptr);
   int CorrectWords(const char* firstName, size_t length, const cWordSpans& words);
   // CorrectWords, with the usual given name (one word that no fix can be for) settled inline.
   int CorrectName(const char* firstName, size_t length, const cWordSpans& words) {
@@ -99,6 +102,8 @@ class cGenderProcessor : public cProcessor {
   std::unique_ptr<cNameLookup> m_prefix, m_firstName, m_firstNameFix, m_suffix, m_dualIndicator;
   // First tests of the small tables' words, built again when the character tables change.
   cKeyFilter m_prefixFilter, m_fixFilter, m_suffixFilter, m_dualFilter;
+  // How the FirstName search folds its keys, to tell whether an earlier search was of the same key.
+  cKeyFilter m_firstNameKeys;
   void BuildFilters();
   cWordLookup m_firstWordLookup, m_prefixLookup;
   const unsigned char* m_firstNameRows;  // the FirstName table's first row (null when it has none)

@@ -413,7 +413,7 @@ bool cNameProcessor::IsConjunction(const std::string& w) { return isConjunction(
 
 bool cNameProcessor::IsExcludedSuffix(const std::string& w) { return isExcludedSuffix(w.data(), w.size()); }
 
-int cNameProcessor::ParseName(const char* fullName) {
+int cNameProcessor::ParseName(const char* fullName, size_t length) {
   for (Person& person : m_parts)
     for (std::string& part : person.parts) part.clear();
   m_nSplitCode = 0;
@@ -427,11 +427,12 @@ int cNameProcessor::ParseName(const char* fullName) {
   m_bScoringDone = false;
   m_bDualFlag = false;
   ForgetFacts();
+  m_firstNameSearches[0].rows = m_firstNameSearches[1].rows = nullptr;
 
   // The texts keep their room from name to name.
   std::string& firstText = m_personText[0];
   std::string& secondText = m_personText[1];
-  size_t fullLength = strnlen(fullName, kTextSize - 1);
+  size_t fullLength = length < size_t(kTextSize - 1) ? length : size_t(kTextSize - 1);
   if (fullName >= firstText.data() && fullName <= firstText.data() + firstText.size())
     firstText.assign(fullName, fullLength);  // a text of its own
   else
@@ -461,7 +462,8 @@ int cNameProcessor::ParseName(const char* fullName) {
 
   int result = two ? kTwoPersons : 0;
   // Whether the table holds one of the part's words; the parse has asked of most of them already.
-  auto anyWordIn = [&](const std::string& part, int bit) {
+  // The search of a person's first given word is kept for the gender (keptFor the person).
+  auto anyWordIn = [&](const std::string& part, int bit, cWordSearch* keptFor = nullptr) {
     const char* c = part.data();
     const char* stop = c + part.size();
     while (c < stop) {
@@ -471,14 +473,28 @@ int cNameProcessor::ParseName(const char* fullName) {
       }
       const char* end = static_cast<const char*>(std::memchr(c, ' ', size_t(stop - c)));
       if (!end) end = stop;
-      if (InTable(c, size_t(end - c), bit)) return true;
+      size_t length = size_t(end - c);
+      bool found = InTable(c, length, bit);
+      if (keptFor) {
+        // InTable answers from the entry FactsOf answered last; should another answer, the
+        // search is not kept.
+        const WordFacts* facts = m_nLastFacts < m_nFacts ? &m_facts[m_nLastFacts] : nullptr;
+        if (facts && (facts->asked & bit) && SameWord(*facts, c, length) && m_firstName->GetRowCount() > 0) {
+          keptFor->word = c;
+          keptFor->length = length;
+          keptFor->row = found ? facts->rows[__builtin_ctz(unsigned(bit))] : -1;
+          keptFor->rows = m_firstName->GetRow(0);
+        }
+        keptFor = nullptr;
+      }
+      if (found) return true;
       c = end;
     }
     return false;
   };
-  if (anyWordIn(m_parts[0].parts[kFirstName], kInFirst)) result |= kFirstNameHit;
+  if (anyWordIn(m_parts[0].parts[kFirstName], kInFirst, &m_firstNameSearches[0])) result |= kFirstNameHit;
   if (anyWordIn(m_parts[0].parts[kLastName], kInLast)) result |= kLastNameHit;
-  if (anyWordIn(m_parts[1].parts[kFirstName], kInFirst)) result |= kFirstName2Hit;
+  if (anyWordIn(m_parts[1].parts[kFirstName], kInFirst, &m_firstNameSearches[1])) result |= kFirstName2Hit;
   if (anyWordIn(m_parts[1].parts[kLastName], kInLast)) result |= kLastName2Hit;
   return result;
 }

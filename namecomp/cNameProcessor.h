@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "NameRow.h"
 #include "cDualPatternTable.h"
 #include "cNameLookup.h"
 #include "cProcessor.h"
@@ -49,7 +50,9 @@ class cNameProcessor : public cProcessor {
   void Normalize(char* text, const char* separators = nullptr) override;
   void SetCharTables(cCharTables* tables) override;
 
-  int ParseName(const char* fullName);
+  int ParseName(const char* fullName) { return ParseName(fullName, strnlen(fullName, kTextSize - 1)); }
+  // The same for a caller that has measured the name (its length up to its NUL).
+  int ParseName(const char* fullName, size_t length);
 
   // person 0 or 1
   const char* GetPart(int person, int part) const { return m_parts[person].parts[part].c_str(); }
@@ -61,6 +64,12 @@ class cNameProcessor : public cProcessor {
   const std::string& GetProfile() const { return m_profile; }
   const std::string& GetMessage() const;
   const uint8_t* GetBitmap() const { return m_bitmap; }
+  // The given-name table's search of the first word of the person's given name as the last
+  // parse made it, for another view of the same rows to take (its word is the part's, valid until
+  // the next parse); null when the part is empty.
+  const cWordSearch* GetFirstNameSearch(int person) const {
+    return m_firstNameSearches[person].rows ? &m_firstNameSearches[person] : nullptr;
+  }
 
   void SetPrimaryMask(int mask) { m_nPrimaryMask = mask; }
   int GetPrimaryMask() const { return m_nPrimaryMask; }
@@ -297,6 +306,8 @@ class cNameProcessor : public cProcessor {
   bool m_bOIsLNPrefix, m_bYIsLNPrefix;
   bool m_bPrefixesJoin;  // some title's two-person form holds a join its own words lack
 
+  // The searches GetFirstNameSearch gives, by person (one with no rows keeps nothing).
+  cWordSearch m_firstNameSearches[2];
   Person m_parts[2];  // parsed in place: the strings keep their room from name to name
   std::string m_personText[2], m_upperText;  // the texts of the persons, and the first in capitals
   const std::string& UpperInto(const std::string& text, std::string* upper) const;

@@ -54,7 +54,7 @@ void cSuspiciousProcessor::SetCharTables(cCharTables* tables) {
   BuildCharInfo();
 }
 
-uint64_t cSuspiciousProcessor::CheckName(const char* fullName) {
+uint64_t cSuspiciousProcessor::CheckName(const char* fullName, size_t* measured) {
   // A character outside the name alphabet, and the suspect phrases among the words.
   uint32_t bits = 0;
   // The same pass tells whether any word may begin a suspect phrase (most names hold none): a
@@ -80,6 +80,7 @@ uint64_t cSuspiciousProcessor::CheckName(const char* fullName) {
   }
   if (seen & kOutside) bits |= kOutsideAlphabet;
   if (mayHoldPhrase) bits |= PhraseBits(fullName, size_t(c - fullName) + 1);
+  if (measured) *measured = size_t(c - fullName);
   return uint64_t(bits) << 32;
 }
 

@@ -18,8 +18,9 @@ class cSuspiciousProcessor : public cProcessor {
 
   explicit cSuspiciousProcessor(const char* dataPath);
 
-  // The high half holds the bits above, the low half is 0.
-  uint64_t CheckName(const char* fullName);
+  // The high half holds the bits above, the low half is 0. The name's length is given in
+  // *measured when asked for (the pass reads up to its NUL).
+  uint64_t CheckName(const char* fullName, size_t* measured = nullptr);
   void SetCharTables(cCharTables* tables) override;
 
  private:

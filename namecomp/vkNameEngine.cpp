@@ -294,11 +294,12 @@ void vkNameEngine::FieldFromLatin1(Field field) {
 }
 
 int vkNameEngine::GenderizePerson(Field prefix, size_t prefixLength, Field first, size_t firstLength, Field suffix,
-                                  Field gender, int changeBit, bool keepSuffix) {
+                                  Field gender, int changeBit, bool keepSuffix, const cWordSearch* firstWordSearched) {
   char emptySuffix[kFieldSize];
   emptySuffix[0] = '\0';
   char* suffixBuffer = keepSuffix ? m_fields[suffix] : emptySuffix;
-  int bits = m_gender->Genderize(m_fields[prefix], prefixLength, m_fields[first], firstLength, suffixBuffer);
+  int bits = m_gender->Genderize(m_fields[prefix], prefixLength, m_fields[first], firstLength, suffixBuffer,
+                                 firstWordSearched);
   char letter = m_gender->GetGenderLetter();
   bool unknown = (bits & (cGenderProcessor::kNoUsableFirstName | cGenderProcessor::kUnknownFirstName)) || letter == ' ';
   m_fields[gender][0] = unknown ? 'U' : letter;
@@ -323,8 +324,9 @@ int vkNameEngine::Parse() {
   m_nChange = 0;
   // A second person's gender from an earlier name must not outlive it.
   m_fields[kGender2][0] = '\0';
-  m_nResult = m_suspicious->CheckName(m_fields[kFullName]);
-  m_nResult |= uint64_t(uint32_t(m_parser->ParseName(m_fields[kFullName])));
+  size_t fullLength = 0;
+  m_nResult = m_suspicious->CheckName(m_fields[kFullName], &fullLength);
+  m_nResult |= uint64_t(uint32_t(m_parser->ParseName(m_fields[kFullName], fullLength)));
   static const Field kParts[2][5] = {{kPrefix, kFirstName, kMiddleName, kLastName, kSuffix},
                                      {kPrefix2, kFirstName2, kMiddleName2, kLastName2, kSuffix2}};
   // Each part's length, as copied and then as cased.
@@ -336,7 +338,10 @@ int vkNameEngine::Parse() {
   bool two = (m_nResult & kTwoPersons) != 0;
   bool sharedSuffix = !two || splitType == 1 || splitType == 6;
 
-  int gender1 = GenderizePerson(kPrefix, lengths[0][0], kFirstName, lengths[0][1], kSuffix, kGender, 1, sharedSuffix);
+  // The parse has searched the FirstName table for each given name's first word: the gender
+  // takes that answer (every processor folds keys through the same character tables).
+  int gender1 = GenderizePerson(kPrefix, lengths[0][0], kFirstName, lengths[0][1], kSuffix, kGender, 1, sharedSuffix,
+                                m_parser->GetFirstNameSearch(0));
   // The gender processor keeps the last person's searches of the prefix and the given name's
   // first word, for their casing; the first person's are kept here when there is a second.
   const cWordLookup* searches[2][5] = {{&m_gender->GetPrefixLookup(), &m_gender->GetFirstWordLookup()}, {}};
@@ -347,7 +352,7 @@ int vkNameEngine::Parse() {
     searches[0][0] = &m_firstPersonLookups[0];
     searches[0][1] = &m_firstPersonLookups[1];
     gender2 = GenderizePerson(kPrefix2, lengths[1][0], kFirstName2, lengths[1][1], kSuffix2, kGender2, 2,
-                              splitType == 1 || splitType == 6);
+                              splitType == 1 || splitType == 6, m_parser->GetFirstNameSearch(1));
     searches[1][0] = &m_gender->GetPrefixLookup();
     searches[1][1] = &m_gender->GetFirstWordLookup();
   }

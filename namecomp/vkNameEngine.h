@@ -82,8 +82,9 @@ class vkNameEngine {
   bool FieldsToLatin1(const Field* fields, int count);
   void ForgetParseOutputs();
   bool HasSuspectBits() const { return (m_nResult >> 32) & 0xF; }
+  // firstWordSearched: the parse's FirstName search of the given name's first word, or null.
   int GenderizePerson(Field prefix, size_t prefixLength, Field first, size_t firstLength, Field suffix, Field gender,
-                      int changeBit, bool keepSuffix);
+                      int changeBit, bool keepSuffix, const proclib::cWordSearch* firstWordSearched);
 
   char m_fields[kFieldCount][kFieldSize];
   char m_dataPath[kFieldSize];

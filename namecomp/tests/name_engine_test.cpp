@@ -65,6 +65,23 @@ TEST_F(NameEngine, ASecondPersonsGenderGoesWithItsName) {
   EXPECT_STREQ(field(vkNameEngine::kGender2), "");
 }
 
+TEST_F(NameEngine, TheParsesGendersAreThoseOfItsParts) {
+  // The parse hands its own given-name searches on to the gender: the genders must be those the
+  // gender finds alone from the parts, name after name and person by person.
+  initialise();
+  const char* names[] = {"JOHN SMITH",     "mary smith",        "  MARY   ANN SMITH", "JOHN & MARY SMITH",
+                         "MARY & JOHN SMITH", "SMITH, JORDAN",  "SMITH",              "MR J SMITH",
+                         "Ma\xefry Smith", "ANN JOHN SMITH"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    parse(name);
+    std::string parsed[2] = {field(vkNameEngine::kGender), field(vkNameEngine::kGender2)};
+    engine.Genderize();
+    EXPECT_EQ(parsed[0], field(vkNameEngine::kGender));
+    EXPECT_EQ(parsed[1], field(vkNameEngine::kGender2));
+  }
+}
+
 TEST_F(NameEngine, AddSalutationBuildsTheOrderOnce) {
   EXPECT_EQ(engine.AddSalutation(1), 1);
   EXPECT_EQ(engine.AddSalutation(1), 0);
