@@ -10,6 +10,7 @@
 #include "NameWordRanges.h"
 #include "StrFunctions.h"
 #include "cCharTables.h"
+#include "cNameScoringWords.h"
 
 namespace proclib {
 
@@ -384,15 +385,14 @@ bool cNameProcessor::Ratio(const std::string& w, double* ratio) {
   if (first) m_firstName->SelectRow(facts.rows[__builtin_ctz(unsigned(kInFirst))]);
   if (last) m_lastName->SelectRow(facts.rows[__builtin_ctz(unsigned(kInLast))]);
   if (facts.ratioState == kRatioUnknown) {
-    std::string text;
-    if (first) text = ColumnOf(*m_firstName, 6);
-    if (text.empty() && last) text = ColumnOf(*m_lastName, 5);
-    if (text.empty()) {
-      if (first && !last) text = "0.00";
-      else if (last && !first) text = "9999.99";
+    // Read in the rows where they stand.
+    bool read = (first && ScoringWords::RatioColumn(*this, 0, facts.rows[__builtin_ctz(unsigned(kInFirst))], &facts.ratio)) ||
+                (last && ScoringWords::RatioColumn(*this, 1, facts.rows[__builtin_ctz(unsigned(kInLast))], &facts.ratio));
+    if (!read && first != last) {
+      facts.ratio = first ? 0.0 : 9999.99;  // all given name or all surname
+      read = true;
     }
-    facts.ratioState = text.empty() ? kNoRatio : kHasRatio;
-    if (!text.empty()) facts.ratio = ReadDecimal(text);
+    facts.ratioState = read ? kHasRatio : kNoRatio;
   }
   if (facts.ratioState == kNoRatio) return false;
   *ratio = facts.ratio;

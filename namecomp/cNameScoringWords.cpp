@@ -153,15 +153,41 @@ void cNameProcessor::ScoringWords::MakeElsewhere(const char* text, size_t length
 }
 
 
-void cNameProcessor::ScoringWords::FindColumns() {
+void cNameProcessor::ScoringWords::FindColumns(cNameProcessor& processor) {
   static const int kColumns[4] = {4, 6, 2, 5};
   for (int k = 0; k < 4; ++k) {
-    const cLookup& table = k < 2 ? *m_processor.m_firstName : *m_processor.m_lastName;
+    const cLookup& table = k < 2 ? *processor.m_firstName : *processor.m_lastName;
     uint32_t offset = 0;
     for (int c = 1; c < kColumns[k]; ++c) offset += uint32_t(table.GetColumnWidth(c));
-    m_processor.m_scoringColumns[k] = {offset, uint32_t(std::max(0, table.GetColumnWidth(kColumns[k])))};
+    processor.m_scoringColumns[k] = {offset, uint32_t(std::max(0, table.GetColumnWidth(kColumns[k])))};
   }
-  m_processor.m_bScoringColumnsKnown = true;
+  processor.m_bScoringColumnsKnown = true;
+}
+
+bool cNameProcessor::ScoringWords::RatioColumn(cNameProcessor& processor, int which, int32_t row, double* value) {
+  return ReadRatioColumn(processor, which, row, value);
+}
+
+inline __attribute__((always_inline)) bool cNameProcessor::ScoringWords::ReadRatioColumn(cNameProcessor& processor,
+                                                                                         int which, int32_t row,
+                                                                                         double* value) {
+  if (!processor.m_bScoringColumnsKnown) FindColumns(processor);
+  const cLookup& table = which ? *processor.m_lastName : *processor.m_firstName;
+  const ScoringColumn& column = processor.m_scoringColumns[which ? kLastRatio : kFirstRatio];
+  // Most columns hold plain digits and are read where they stand.
+  int64_t digits;
+  int decimals;
+  bool empty;
+  if (plainColumnNumber(reinterpret_cast<const char*>(table.GetRow(row)) + column.offset, column.width, &digits,
+                        &decimals, &empty)) {
+    if (!empty) *value = double(digits) / kPowers[decimals];
+    return !empty;
+  }
+  const char* text;
+  size_t length;
+  rowColumn(table, row, which ? 5 : 6, &text, &length);
+  if (length) *value = readDecimal(text, length);
+  return length != 0;
 }
 
 size_t cNameProcessor::ScoringWords::FindFacts(Word& word) {
@@ -238,25 +264,8 @@ void cNameProcessor::ScoringWords::ReadRatio(size_t i) {
     // The given-name table's ratio column, else the surname table's; a word in one table only
     // and without a ratio there is all given name or all surname.
     bool first = In(i, kInFirst), last = In(i, kInLast);
-    // Most columns hold plain digits and are read where they stand.
-    auto column = [&](const cLookup& table, int32_t row, int n, double* value) {
-      int64_t digits;
-      int decimals;
-      bool empty;
-      size_t width;
-      const char* start = ColumnStart(table, n == 6 ? kFirstRatio : kLastRatio, row, &width);
-      if (plainColumnNumber(start, width, &digits, &decimals, &empty)) {
-        if (!empty) *value = double(digits) / kPowers[decimals];
-        return !empty;
-      }
-      const char* text;
-      size_t length;
-      rowColumn(table, row, n, &text, &length);
-      if (length) *value = readDecimal(text, length);
-      return length != 0;
-    };
-    bool read = (first && column(*m_processor.m_firstName, word.rows[0], 6, &word.ratio)) ||
-                (last && column(*m_processor.m_lastName, word.rows[1], 5, &word.ratio));
+    bool read = (first && ReadRatioColumn(m_processor, 0, word.rows[0], &word.ratio)) ||
+                (last && ReadRatioColumn(m_processor, 1, word.rows[1], &word.ratio));
     if (!read && first != last) {
       word.ratio = first ? 0.0 : 9999.99;
       read = true;

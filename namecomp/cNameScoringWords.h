@@ -53,6 +53,9 @@ class cNameProcessor::ScoringWords {
   RuleForm RuleFormOf(size_t i) const { return m_items[i]->ruleForm; }
   // Word i of the other list, which must outlive this one.
   void AddKnown(const ScoringWords& other, size_t i) { Push(other.m_items[i]); }
+  // The ratio column of the row of the given-name (which 0) or surname (1) table, read where it
+  // stands as ColumnOf and ReadDecimal read it; false when the column is empty.
+  static bool RatioColumn(cNameProcessor& processor, int which, int32_t row, double* value);
 
   size_t Count() const { return m_count; }
   std::string_view Text(size_t i) const { return {m_items[i]->data, m_items[i]->size}; }
@@ -160,7 +163,9 @@ class cNameProcessor::ScoringWords {
     *width = column.width;
     return reinterpret_cast<const char*>(table.GetRow(row)) + column.offset;
   }
-  void FindColumns();
+  void FindColumns() { FindColumns(m_processor); }
+  static void FindColumns(cNameProcessor& processor);
+  static bool ReadRatioColumn(cNameProcessor& processor, int which, int32_t row, double* value);  // RatioColumn, inline
   // Has the row's frequency and ratio columns brought into the cache (a hint: nothing is read).
   void Fetch(const cLookup& table, int frequency, int ratio, int32_t row) {
     const char* start = reinterpret_cast<const char*>(table.GetRow(row));
