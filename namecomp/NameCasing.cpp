@@ -6,6 +6,8 @@
 
 #include "NameRow.h"
 #include "NameText.h"
+#include "NameWordList.h"
+#include "StackBuffer.h"
 #include "cCharTables.h"
 
 namespace proclib {
@@ -203,11 +205,8 @@ bool ReplaceNameWords(char* text, size_t size, cNameLookup& table, int n, const 
     return ReplaceFoundWord(text, wordLength, size, table, column ? *column : cColumn(table, n));
   }
   // What each word becomes, as a range of the text or of the table's rows.
-  enum { kInlineWords = 16 };
-  TextRange inlinePieces[kInlineWords];
-  std::vector<TextRange> morePieces;
-  TextRange* pieces = inlinePieces;
-  size_t count = 0, joinedLength = 0;
+  cInlineList<TextRange, 16> pieces;
+  size_t joinedLength = 0;
   bool replaced = false;
   const char* c = text;
   while (true) {
@@ -223,26 +222,15 @@ bool ReplaceNameWords(char* text, size_t size, cNameLookup& table, int n, const 
         replaced = true;
       }
     }
-    if (count == kInlineWords) {
-      morePieces.assign(inlinePieces, inlinePieces + kInlineWords);
-      pieces = nullptr;
-    }
-    if (count >= kInlineWords) {
-      morePieces.push_back(piece);
-      pieces = morePieces.data();
-    } else {
-      pieces[count] = piece;
-    }
-    joinedLength += piece.length + (count > 0);
-    ++count;
+    joinedLength += piece.length + (pieces.Count() > 0);
+    pieces.Add(piece);
   }
   if (!replaced || !size) return false;
   // Joined in a copy first: the words are ranges of the text being written.
-  char small[256];
-  std::vector<char> large(joinedLength + 1 > sizeof small ? joinedLength + 1 : 0);
-  char* joined = large.empty() ? small : large.data();
+  cStackBuffer<256> buffer(joinedLength + 1);
+  char* joined = buffer.data();
   size_t used = 0;
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < pieces.Count(); ++i) {
     if (i) joined[used++] = ' ';
     std::memcpy(joined + used, pieces[i].text, pieces[i].length);
     used += pieces[i].length;

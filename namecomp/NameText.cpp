@@ -7,34 +7,12 @@
 #include <cstring>
 
 #include "NameRow.h"
+#include "StackBuffer.h"
 #include "StrFunctions.h"
 #include "cCharTables.h"
 
 namespace proclib {
 
-namespace {
-
-// A work buffer of the given size, on the stack when it is short (name table texts are).
-class cShortBuffer {
- public:
-  explicit cShortBuffer(size_t size) : m_data(m_small) {
-    if (size > sizeof m_small) {
-      m_large.resize(size);
-      m_data = m_large.data();
-    }
-  }
-  cShortBuffer(const cShortBuffer&) = delete;
-  cShortBuffer& operator=(const cShortBuffer&) = delete;
-  char* data() { return m_data; }
-
- private:
-  char m_small[256];
-  std::vector<char> m_large;
-  char* m_data;
-};
-
-
-}  // namespace
 
 std::string ColumnOf(const cLookup& table, int n) {
   TextRange value = ColumnRange(table, n);
@@ -167,15 +145,7 @@ void cWordSpans::Split(const char* text) {
     if (!*c) break;
     const char* end = c + 1;
     while (!EndsWord(*end)) ++end;
-    if (m_count < kInlineWords) {
-      m_inline[m_count] = Span{c, size_t(end - c)};
-    } else {
-      // A text of more words than the inline room: all of them move to m_more.
-      if (m_count == kInlineWords) m_more.assign(m_inline, m_inline + kInlineWords);
-      m_more.push_back(Span{c, size_t(end - c)});
-      m_spans = m_more.data();
-    }
-    ++m_count;
+    m_words.Add(c, size_t(end - c));
     c = end;
   }
 }
@@ -203,7 +173,7 @@ int phraseAt(cNameLookup& table, size_t count, size_t i, WordOf word) {
     ++fits;
   }
   if (!fits) return 0;
-  cShortBuffer buffer(length + 1);
+  cStackBuffer<256> buffer(length + 1);
   char* phrase = buffer.data();
   size_t used = 0;
   for (size_t n = 0; n < fits; ++n) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "NameWordList.h"
 #include "StrFunctions.h"
 #include "cNameLookup.h"
 
@@ -72,25 +73,16 @@ class cWordSpans {
       Split(text);
       return;
     }
-    m_inline[0] = Span{text, length};
-    m_count = 1;
+    m_words.Add(text, length);
   }
   cWordSpans(const cWordSpans&) = delete;
   cWordSpans& operator=(const cWordSpans&) = delete;
-  size_t Count() const { return m_count; }
-  const char* Text(size_t n) const { return m_spans[n].text; }
-  size_t Length(size_t n) const { return m_spans[n].length; }
+  size_t Count() const { return m_words.Count(); }
+  const char* Text(size_t n) const { return m_words.Text(n); }
+  size_t Length(size_t n) const { return m_words.Length(n); }
 
  private:
-  struct Span {
-    const char* text;
-    size_t length;
-  };
-  enum { kInlineWords = 32 };
-  Span m_inline[kInlineWords];
-  std::vector<Span> m_more;  // only for a text of more words
-  Span* m_spans = m_inline;
-  size_t m_count = 0;
+  wordranges::cWordRanges m_words;
   void Split(const char* text);
 };
 

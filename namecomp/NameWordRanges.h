@@ -7,62 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "NameWordList.h"
+#include "StackBuffer.h"
 #include "cNameLookup.h"
 
 namespace proclib {
 namespace wordranges {
 
 // A work text of the given size, on the stack when a name's usual length.
-class cWorkText {
- public:
-  explicit cWorkText(size_t size) : m_data(m_small) {
-    if (size > sizeof m_small) {
-      m_large.resize(size);
-      m_data = m_large.data();
-    }
-  }
-  cWorkText(const cWorkText&) = delete;
-  cWorkText& operator=(const cWorkText&) = delete;
-  char* data() { return m_data; }
-
- private:
-  char m_small[256];
-  std::vector<char> m_large;
-  char* m_data;
-};
-
-// Words as ranges of texts that outlive them, on the stack for a name's usual count; unlike
-// cWordSpans a list of ranges, so that some words of a text can make a list of their own.
-class cWordRanges {
- public:
-  cWordRanges() = default;
-  cWordRanges(const cWordRanges&) = delete;
-  cWordRanges& operator=(const cWordRanges&) = delete;
-  void Add(const char* text, size_t length) {
-    if (m_count < kInlineWords) {
-      m_inline[m_count++] = Range{text, length};
-      return;
-    }
-    if (m_count == kInlineWords) m_more.assign(m_inline, m_inline + kInlineWords);
-    m_more.push_back(Range{text, length});
-    m_ranges = m_more.data();
-    ++m_count;
-  }
-  size_t Count() const { return m_count; }
-  const char* Text(size_t n) const { return m_ranges[n].text; }
-  size_t Length(size_t n) const { return m_ranges[n].length; }
-
- private:
-  struct Range {
-    const char* text;
-    size_t length;
-  };
-  enum { kInlineWords = 32 };
-  Range m_inline[kInlineWords];
-  std::vector<Range> m_more;  // only for a text of more words
-  const Range* m_ranges = m_inline;
-  size_t m_count = 0;
-};
+using cWorkText = cStackBuffer<256>;
 
 // The word lists phraseAt takes: ranges, and strings.
 inline size_t wordCount(const cWordRanges& words) { return words.Count(); }

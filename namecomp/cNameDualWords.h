@@ -4,8 +4,8 @@
 // The split asks the same few words of the join, suffix and name tables again and again (the
 // patterns' classes up to three times, then the split's own walk): each word's phrase answers
 // and its entry in the processor's word cache are kept here, so that a question costs a field
-// read after its first asking. Up to kInlineWords words live in the object; only a name of more
-// words puts anything on the heap.
+// read after its first asking. Up to 32 words live in the object; only a name of more words
+// puts anything on the heap.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "NameWordList.h"
 #include "NameWordRanges.h"
 #include "cNameProcessor.h"
 
@@ -43,17 +44,10 @@ class cNameProcessor::DualWords {
     unsigned char first = bare ? static_cast<unsigned char>(text[0]) : 0;
     bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z') || first >= 0xC0;
     Word word{{-1, 0}, {-1, 0}, -1, 0, uint32_t(bare), letter && (bare == 1 || (bare == 2 && text[1] == '.'))};
-    if (m_count < kInlineWords) {
-      m_inline[m_count++] = word;
-    } else {
-      if (m_count == kInlineWords) m_more.assign(m_inline, m_inline + kInlineWords);
-      m_more.push_back(word);
-      m_words = m_more.data();
-      ++m_count;
-    }
+    m_words.Add(word);
     m_textLength += length + 1;
   }
-  size_t Count() const { return m_count; }
+  size_t Count() const { return m_words.Count(); }
   const char* Text(size_t i) const { return m_ranges.Text(i); }
   size_t Length(size_t i) const { return m_ranges.Length(i); }
   size_t BareLength(size_t i) const { return m_words[i].bareLength; }
@@ -70,12 +64,8 @@ class cNameProcessor::DualWords {
   size_t TextLength() const { return m_textLength; }
 
  private:
-  enum { kInlineWords = 32 };
   wordranges::cWordRanges m_ranges;
-  Word m_inline[kInlineWords];  // written as words are added
-  std::vector<Word> m_more;     // only for a name of more words
-  Word* m_words = m_inline;
-  size_t m_count = 0;
+  cInlineList<Word, 32> m_words;
   size_t m_textLength = 0;
 };
 

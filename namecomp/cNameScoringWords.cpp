@@ -6,45 +6,13 @@
 #include <cstring>
 #include <new>
 
+#include "NameRow.h"
 #include "NameText.h"
+#include "StackBuffer.h"
 
 namespace proclib {
 
 namespace {
-
-// A work buffer on the stack when it is short (name table texts are).
-class cScoringBuffer {
- public:
-  explicit cScoringBuffer(size_t size) : m_data(m_small) {
-    if (size > sizeof m_small) {
-      m_large.resize(size);
-      m_data = m_large.data();
-    }
-  }
-  cScoringBuffer(const cScoringBuffer&) = delete;
-  cScoringBuffer& operator=(const cScoringBuffer&) = delete;
-  char* data() { return m_data; }
-
- private:
-  char m_small[128];
-  std::vector<char> m_large;
-  char* m_data;
-};
-
-// Column n of a row of the table without its blank padding on either side, as ColumnOf reads
-// it when the row is the current one (a NUL ends it).
-void rowColumn(const cLookup& table, int32_t row, int n, const char** text, size_t* length) {
-  size_t width = size_t(std::max(0, table.GetColumnWidth(n)));
-  size_t offset = 0;
-  for (int k = 1; k < n; ++k) offset += size_t(table.GetColumnWidth(k));
-  const char* start = reinterpret_cast<const char*>(table.GetRow(row)) + offset;
-  const char* end = start;
-  while (end < start + width && *end) ++end;
-  while (start < end && *start == ' ') ++start;
-  while (end > start && end[-1] == ' ') --end;
-  *text = start;
-  *length = size_t(end - start);
-}
 
 // ReadInteger of a column's text, read in place.
 long readInteger(const char* text, size_t length) {
@@ -54,7 +22,7 @@ long readInteger(const char* text, size_t length) {
     for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
     if (i == length) return value;
   }
-  cScoringBuffer copy(length + 1);
+  cStackBuffer<128> copy(length + 1);
   std::memcpy(copy.data(), text, length);
   copy.data()[length] = '\0';
   return std::atol(copy.data());
@@ -81,7 +49,7 @@ double readDecimal(const char* text, size_t length) {
     decimals += period;
   }
   if (plain && count) return double(digits) / kPowers[decimals];
-  cScoringBuffer copy(length + 1);
+  cStackBuffer<128> copy(length + 1);
   std::memcpy(copy.data(), text, length);
   copy.data()[length] = '\0';
   return std::atof(copy.data());
@@ -89,7 +57,7 @@ double readDecimal(const char* text, size_t length) {
 
 // A column's text read as a number in place: plain digits with one period at most between
 // blanks, the common form of the frequency and ratio columns. False (and nothing read) for any
-// other text, which then goes through rowColumn. *empty tells a column of blanks alone.
+// other text, which then goes through the column's trimmed range. *empty tells a column of blanks alone.
 inline __attribute__((always_inline)) bool plainColumnNumber(const char* c, size_t width, int64_t* digits,
                                                              int* decimals, bool* empty) {
   const char* const end = c + width;
@@ -183,11 +151,9 @@ inline __attribute__((always_inline)) bool cNameProcessor::ScoringWords::ReadRat
     if (!empty) *value = double(digits) / kPowers[decimals];
     return !empty;
   }
-  const char* text;
-  size_t length;
-  rowColumn(table, row, which ? 5 : 6, &text, &length);
-  if (length) *value = readDecimal(text, length);
-  return length != 0;
+  TextRange text = cColumn(table, which ? 5 : 6).RangeOfRow(table, row);
+  if (text.length) *value = readDecimal(text.text, text.length);
+  return text.length != 0;
 }
 
 size_t cNameProcessor::ScoringWords::FindFacts(Word& word) {
@@ -242,7 +208,7 @@ int cNameProcessor::ScoringWords::LongestPhraseOfWords(cNameLookup& table, size_
     ++fits;
   }
   if (!fits) return -1;  // not even the word itself fits the key column
-  cScoringBuffer buffer(length + 1);
+  cStackBuffer<128> buffer(length + 1);
   char* phrase = buffer.data();
   size_t used = 0;
   for (size_t n = 0; n < fits; ++n) {
@@ -286,10 +252,8 @@ long cNameProcessor::ScoringWords::ReadFrequency(size_t i, int bit) {
   const char* start = ColumnStart(table, first ? kFirstFrequency : kLastFrequency, row, &width);
   // An empty column reads as 0 too.
   if (plainColumnNumber(start, width, &digits, &decimals, &empty) && !decimals) return long(digits);
-  const char* text;
-  size_t length;
-  rowColumn(table, row, n, &text, &length);
-  return readInteger(text, length);
+  TextRange text = cColumn(table, n).RangeOfRow(table, row);
+  return readInteger(text.text, text.length);
 }
 
 }  // namespace proclib

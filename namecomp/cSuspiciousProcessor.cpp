@@ -3,11 +3,11 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "NameRow.h"
 #include "NameTables.h"
 #include "NameText.h"
+#include "StackBuffer.h"
 #include "cCharTables.h"
 
 namespace proclib {
@@ -88,9 +88,8 @@ uint32_t cSuspiciousProcessor::PhraseBits(const char* fullName, size_t size) {
   uint32_t bits = 0;
   // The words of the name with its periods, commas, slashes and hyphens as blanks, worked on in
   // a copy on the stack (a name field holds at most 4095 characters).
-  char small[4096];
-  std::vector<char> large(size > sizeof small ? size : 0);
-  char* text = size > sizeof small ? large.data() : small;
+  cStackBuffer<4096> copy(size);
+  char* text = copy.data();
   for (size_t i = 0; i < size; ++i) text[i] = char(m_charInfo[static_cast<unsigned char>(fullName[i])]);
   cWordSpans words(text);
   for (size_t i = 0; i < words.Count();) {

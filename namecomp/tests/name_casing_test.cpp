@@ -141,11 +141,12 @@ TEST_F(NameCasing, TheKeyFilterRefusesOnlyWordsTheTableCannotFind) {
         size_t length = std::strlen(first);
         bool found = table->Find(first), ofKind = found && !kind.Range(*table).Empty();
         bool phrase = PhraseAt(*table, spans, 0) != 0;
-        if (found) EXPECT_TRUE(filter.MayFindWord(first, length));
-        if (ofKind) EXPECT_TRUE(kinds.MayFindWord(first, length));
-        if (keyTables != &dropping && (!std::strcmp(first, "OCCUPANTS") || !std::strcmp(first, "ESTATES")))
+        if (found) { EXPECT_TRUE(filter.MayFindWord(first, length)); }
+        if (ofKind) { EXPECT_TRUE(kinds.MayFindWord(first, length)); }
+        if (keyTables != &dropping && (!std::strcmp(first, "OCCUPANTS") || !std::strcmp(first, "ESTATES"))) {
           EXPECT_FALSE(kinds.MayFindWord(first, length));
-        if (phrase) EXPECT_TRUE(filter.MayBeginPhrase(first, length));
+        }
+        if (phrase) { EXPECT_TRUE(filter.MayBeginPhrase(first, length)); }
         refused += !filter.MayBeginPhrase(first, length);
       }
     if (keyTables == &dropping)

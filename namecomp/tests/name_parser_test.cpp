@@ -46,6 +46,12 @@ class NameParser : public ::testing::Test {
     for (int i = 0; i < 5; ++i) EXPECT_STREQ(engine.GetField(fields[person][i]), want[i]) << "part " << i;
   }
   std::string debug(const char* key) { return engine.GetDebugInfo(key); }
+  // The scoring's bitmap of the name and the order it gives the first person.
+  void expectScores(const char* full, const char* bitmap, const char* type) {
+    parse(full);
+    EXPECT_EQ(debug("QuillonBitmap"), bitmap);
+    EXPECT_EQ(debug("QuillonNameType1"), type);
+  }
   void expectSplit(const TwoPersons& c) {
     parse(c.full);
     EXPECT_EQ(debug("QuillonSplitType"), c.split);
@@ -111,9 +117,7 @@ TEST_F(NameParser, OrderRulesFireOnTheirScoringWords) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    parse(c.full);
-    EXPECT_EQ(debug("QuillonBitmap"), c.bitmap);
-    EXPECT_EQ(debug("QuillonNameType1"), c.type);
+    expectScores(c.full, c.bitmap, c.type);
   }
 }
 
@@ -181,9 +185,7 @@ TEST_F(NameParser, EachReachableRuleRowDecidesTheOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "row " << c.row << ": " << c.full);
-    parse(c.full);
-    EXPECT_EQ(debug("QuillonBitmap"), c.bitmap);
-    EXPECT_EQ(debug("QuillonNameType1"), c.type);
+    expectScores(c.full, c.bitmap, c.type);
   }
 }
 
@@ -283,10 +285,6 @@ TEST_F(NameParser, AnUnmatchedJoinSplitsAtItAndSaysSo) {
   EXPECT_STREQ(engine.GetStatusCode(), "V");
 }
 
-}  // namespace
-
-namespace {
-
 // The scoring message names the words without a ratio, and belongs to the name just parsed.
 TEST_F(NameParser, TheScoringMessageNamesTheWordsWithoutARatio) {
   NameDataFixture data;
@@ -301,10 +299,6 @@ TEST_F(NameParser, TheScoringMessageNamesTheWordsWithoutARatio) {
   parse("ALEX SMITH");
   EXPECT_EQ(debug("QuillonNameParseError"), "ALEX and SMITH in the name ALEX SMITH do not have  LNFNRatios");
 }
-
-}  // namespace
-
-namespace {
 
 // Names of more words than the scoring keeps in place (sixteen) score as shorter ones do: every
 // word is still asked, the rule table still reads the first, middle and last of them.
@@ -390,10 +384,6 @@ TEST_F(NameParser, LongNamesKeepEveryWordInItsPart) {
   expectPerson(1, {"", "Mary", repeatedWords("C", 20).c_str(), "Smith", ""});
 }
 
-}  // namespace
-
-namespace {
-
 // The frequency and ratio columns are read as the C library reads numbers whatever text they
 // hold: a rank with a period counts as its whole part (0.9 is no rank), text after a blank is
 // dropped, and a given-name ratio of a lone period is a ratio of 0 that keeps the surname
@@ -417,15 +407,9 @@ TEST_F(NameParser, FrequencyAndRatioColumnsReadAsNumbersWhateverTheirText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.full);
-    parse(c.full);
-    EXPECT_EQ(debug("QuillonBitmap"), c.bitmap);
-    EXPECT_EQ(debug("QuillonNameType1"), c.type);
+    expectScores(c.full, c.bitmap, c.type);
   }
 }
-
-}  // namespace
-
-namespace {
 
 // Words the scoring copies (without their apostrophes, or joined to a particle) score alike
 // whether they are short or longer than a word keeps in place.
@@ -443,15 +427,9 @@ TEST_F(NameParser, CopiedScoringWordsOfAnyLengthScoreAlike) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.full);
-    parse(c.full);
-    EXPECT_EQ(debug("QuillonBitmap"), c.bitmap);
-    EXPECT_EQ(debug("QuillonNameType1"), c.type);
+    expectScores(c.full, c.bitmap, c.type);
   }
 }
-
-}  // namespace
-
-namespace {
 
 // A name in inverse order of more words than the parse keeps in place is read as a short one is.
 TEST_F(NameParser, LongInverseNamesKeepEveryWordInItsPart) {
@@ -461,10 +439,6 @@ TEST_F(NameParser, LongInverseNamesKeepEveryWordInItsPart) {
   parse(many.c_str());
   expectPerson(0, {"Dr.", "John", (repeatedWords("Ann B", 16) + " " + repeatedWords("Klein", 4)).c_str(), "van Smith", "Jr. III"});
 }
-
-}  // namespace
-
-namespace {
 
 // The order of a name is scored on its capitals: a name in small letters scores as its capitals
 // do, also where the character tables make a small letter and its capital different keys (here
@@ -515,10 +489,6 @@ TEST(NameParserCase, KeptWordsOfAnyLengthKeepTheirAnswers) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // Separators part words as blanks do, a run of them counts once, and a hyphen binds the words on
 // both sides of it whatever stands between.
 TEST_F(NameParser, SeparatorsAndHyphensPartAndBindWords) {
@@ -541,10 +511,6 @@ TEST_F(NameParser, SeparatorsAndHyphensPartAndBindWords) {
     expectPerson(0, c.expected);
   }
 }
-
-}  // namespace
-
-namespace {
 
 // Two-person names of more words and longer texts than a usual name split as short ones do,
 // also when a title turns into two and a dropped join goes: the persons' texts, the pattern and

@@ -163,7 +163,7 @@ TEST(NameTables, TheKeyIndexFindsWhatBisectionFinds) {
     for (const std::string& key : keys) {
       bool expected = bisection.Find(key.c_str());
       ASSERT_EQ(indexed.Find(key.c_str()), expected) << key;
-      if (expected) EXPECT_EQ(column(indexed, key.c_str(), 1), column(bisection, key.c_str(), 1)) << key;
+      if (expected) { EXPECT_EQ(column(indexed, key.c_str(), 1), column(bisection, key.c_str(), 1)) << key; }
       ASSERT_EQ(indexed.Find(key.data(), key.size()), expected) << key;
     }
   }
@@ -270,7 +270,7 @@ TEST(NameTables, TheKeyIndexFindsWhatBisectionFindsThroughKeyTables) {
       bool expected = bisection.Find(key.c_str());
       ASSERT_EQ(indexed.Find(key.c_str()), expected) << key;
       ASSERT_EQ(indexed.Find(key.data(), key.size()), expected) << key;
-      if (expected) EXPECT_EQ(column(indexed, key.c_str(), 1), column(bisection, key.c_str(), 1)) << key;
+      if (expected) { EXPECT_EQ(column(indexed, key.c_str(), 1), column(bisection, key.c_str(), 1)) << key; }
     }
   }
 }
