@@ -85,36 +85,42 @@ void CopyBounded(char* target, const char* source, size_t size) {
   target[length] = '\0';
 }
 
-double ReadDecimal(const std::string& text) {
-  // Up to 15 digits make an integer a double holds exactly, and a power of ten up to 10^22 is
-  // exact too: their quotient is rounded once, as the C library rounds the decimal.
-  static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+double ReadDecimal(const char* text, size_t length) {
+  // Up to 15 digits make an integer a double holds exactly, and so does a power of ten up to
+  // 10^15: their quotient is rounded once, as the C library rounds the decimal.
+  static const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   int64_t digits = 0;
   int count = 0, decimals = 0;
-  bool period = false;
-  for (char c : text) {
+  bool period = false, plain = length > 0;
+  for (size_t i = 0; i < length && plain; ++i) {
+    char c = text[i];
     if (c == '.' && !period) {
       period = true;
       continue;
     }
-    if (c < '0' || c > '9' || count == 15) return std::atof(text.c_str());
+    plain = c >= '0' && c <= '9' && count < 15;
     digits = digits * 10 + (c - '0');
     ++count;
     decimals += period;
   }
-  if (!count) return std::atof(text.c_str());
-  return double(digits) / kPowers[decimals];
+  if (plain && count) return double(digits) / kPowers[decimals];
+  cStackBuffer<128> copy(length + 1);
+  std::memcpy(copy.data(), text, length);
+  copy.data()[length] = '\0';
+  return std::atof(copy.data());
 }
 
-long ReadInteger(const std::string& text) {
-  long value = 0;
-  if (text.empty() || text.size() > 18) return std::atol(text.c_str());
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::atol(text.c_str());
-    value = value * 10 + (c - '0');
+long ReadInteger(const char* text, size_t length) {
+  if (length && length <= 18) {
+    long value = 0;
+    size_t i = 0;
+    for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+    if (i == length) return value;
   }
-  return value;
+  cStackBuffer<128> copy(length + 1);
+  std::memcpy(copy.data(), text, length);
+  copy.data()[length] = '\0';
+  return std::atol(copy.data());
 }
 
 bool IsGenericPrefix(const std::string& text) {

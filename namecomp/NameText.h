@@ -49,10 +49,13 @@ inline bool SameNoCase(const std::string& a, const char* b) {
 std::string WithoutPeriods(const std::string& text);
 // Copies at most size - 1 bytes and a NUL.
 void CopyBounded(char* target, const char* source, size_t size);
-// std::atof and std::atol of a table value; plain digits (with one period for the former) are
-// read here, everything else by the C library, with the same results.
-double ReadDecimal(const std::string& text);
-long ReadInteger(const std::string& text);
+// std::atof and std::atol of a table value of length characters, read where it stands; plain
+// digits (with one period for the former) are read here, everything else by the C library, with
+// the same results.
+double ReadDecimal(const char* text, size_t length);
+long ReadInteger(const char* text, size_t length);
+inline double ReadDecimal(const std::string& text) { return ReadDecimal(text.data(), text.size()); }
+inline long ReadInteger(const std::string& text) { return ReadInteger(text.data(), text.size()); }
 // The generic salutation prefixes a title may replace.
 bool IsGenericPrefix(const std::string& text);
 

@@ -14,50 +14,12 @@ namespace proclib {
 
 namespace {
 
-// ReadInteger of a column's text, read in place.
-long readInteger(const char* text, size_t length) {
-  if (length && length <= 18) {
-    long value = 0;
-    size_t i = 0;
-    for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
-    if (i == length) return value;
-  }
-  cStackBuffer<128> copy(length + 1);
-  std::memcpy(copy.data(), text, length);
-  copy.data()[length] = '\0';
-  return std::atol(copy.data());
-}
-
 const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-// ReadDecimal of a column's text, read in place: plain digits with one period at most are
-// divided by their power of ten (both exact, so the quotient is rounded once, as the C library
-// rounds the decimal); anything else goes to std::atof.
-double readDecimal(const char* text, size_t length) {
-  int64_t digits = 0;
-  int count = 0, decimals = 0;
-  bool period = false, plain = length > 0;
-  for (size_t i = 0; i < length && plain; ++i) {
-    char c = text[i];
-    if (c == '.' && !period) {
-      period = true;
-      continue;
-    }
-    plain = c >= '0' && c <= '9' && count < 15;
-    digits = digits * 10 + (c - '0');
-    ++count;
-    decimals += period;
-  }
-  if (plain && count) return double(digits) / kPowers[decimals];
-  cStackBuffer<128> copy(length + 1);
-  std::memcpy(copy.data(), text, length);
-  copy.data()[length] = '\0';
-  return std::atof(copy.data());
-}
 
 // A column's text read as a number in place: plain digits with one period at most between
 // blanks, the common form of the frequency and ratio columns. False (and nothing read) for any
-// other text, which then goes through the column's trimmed range. *empty tells a column of blanks alone.
+// other text, which is then read from the column's trimmed range. *empty tells a column of
+// blanks alone.
 inline __attribute__((always_inline)) bool plainColumnNumber(const char* c, size_t width, int64_t* digits,
                                                              int* decimals, bool* empty) {
   const char* const end = c + width;
@@ -152,7 +114,7 @@ inline __attribute__((always_inline)) bool cNameProcessor::ScoringWords::ReadRat
     return !empty;
   }
   TextRange text = cColumn(table, which ? 5 : 6).RangeOfRow(table, row);
-  if (text.length) *value = readDecimal(text.text, text.length);
+  if (text.length) *value = ReadDecimal(text.text, text.length);
   return text.length != 0;
 }
 
@@ -253,7 +215,7 @@ long cNameProcessor::ScoringWords::ReadFrequency(size_t i, int bit) {
   // An empty column reads as 0 too.
   if (plainColumnNumber(start, width, &digits, &decimals, &empty) && !decimals) return long(digits);
   TextRange text = cColumn(table, n).RangeOfRow(table, row);
-  return readInteger(text.text, text.length);
+  return ReadInteger(text.text, text.length);
 }
 
 }  // namespace proclib
