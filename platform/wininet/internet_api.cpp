@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "internet_objects.h"
-#include "user_handle_table.h"
+#include "handle_table.h"
 
 namespace wininet {
 namespace {

@@ -125,20 +125,17 @@ LRESULT CALLBACK spinProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
       if (wParam == VK_DOWN || wParam == VK_LEFT) spin(hwnd, *s, -1);
       return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC hdc = BeginPaint(hwnd, &ps);
-      RECT client;
-      GetClientRect(hwnd, &client);
-      bool horizontal = styleOf(hwnd) & UDS_HORZ;
-      RECT first = client, second = client;
-      if (horizontal) first.right = second.left = client.right / 2;
-      else first.bottom = second.top = client.bottom / 2;
-      DrawFrameControl(hdc, &first, DFC_SCROLL, horizontal ? DFCS_SCROLLLEFT : DFCS_SCROLLUP);
-      DrawFrameControl(hdc, &second, DFC_SCROLL, horizontal ? DFCS_SCROLLRIGHT : DFCS_SCROLLDOWN);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
+    case WM_PAINT:
+      return paintControl(hwnd, [&](HDC hdc) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        bool horizontal = styleOf(hwnd) & UDS_HORZ;
+        RECT first = client, second = client;
+        if (horizontal) first.right = second.left = client.right / 2;
+        else first.bottom = second.top = client.bottom / 2;
+        DrawFrameControl(hdc, &first, DFC_SCROLL, horizontal ? DFCS_SCROLLLEFT : DFCS_SCROLLUP);
+        DrawFrameControl(hdc, &second, DFC_SCROLL, horizontal ? DFCS_SCROLLRIGHT : DFCS_SCROLLDOWN);
+      });
     default: return DefWindowProcA(hwnd, message, wParam, lParam);
   }
 }

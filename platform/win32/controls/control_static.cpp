@@ -186,13 +186,7 @@ LRESULT CALLBACK staticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     }
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC hdc = BeginPaint(hwnd, &ps);
-      paintStatic(hwnd, hdc, *s);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
+    case WM_PAINT: return paintControl(hwnd, [&](HDC hdc) { paintStatic(hwnd, hdc, *s); });
     default:
       return DefWindowProcA(hwnd, message, wParam, lParam);
   }

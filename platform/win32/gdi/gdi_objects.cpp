@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "gdi_objects.h"
-#include "user_handle_table.h"
+#include "handle_table.h"
 
 namespace win32 {
 namespace {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "wingdi.h"
-#include "winuser.h"
 
 namespace win32 {
 
@@ -61,6 +60,8 @@ std::shared_ptr<T> gdiObjectAs(HGDIOBJ handle) {
 }
 
 std::shared_ptr<cairo_surface_t> makeSurface(int width, int height);
+// A bitmap decoded from the bytes of a .bmp file; null when they are not one.
+HBITMAP bitmapFromBmpFile(const std::vector<uint8_t>& file);
 std::shared_ptr<GdiBitmap> makeBitmap(int width, int height);
 
 struct DcState {
@@ -100,9 +101,6 @@ struct DeviceContext {
 
 std::shared_ptr<DeviceContext> findDC(HDC hdc);
 HDC addDC(std::shared_ptr<DeviceContext> dc);
-// A DC on a window: its client area (or the whole window), clipped by its ancestors and, for
-// BeginPaint, by the update rectangle (client coordinates).
-HDC createWindowDC(HWND hwnd, bool wholeWindow, const RECT* paintClip);
 void releaseDC(HDC hdc);
 
 // Coordinates.

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "user_handle_table.h"
+#include "handle_table.h"
 #include "user_message_queue.h"
 #include "user_window.h"
 
@@ -147,6 +147,18 @@ std::shared_ptr<WindowClass> classFrom(const WNDCLASSEXA& wc) {
   return c;
 }
 }  // namespace
+
+namespace {
+// Set during static initialisation, read afterwards; atomic so that a thread's first lookup
+// never sees it half written.
+std::atomic<SystemClassRegistrar> systemClassRegistrar{nullptr};
+}  // namespace
+
+void setSystemClassRegistrar(SystemClassRegistrar registrar) { systemClassRegistrar.store(registrar); }
+
+void ensureSystemClasses() {
+  if (SystemClassRegistrar registrar = systemClassRegistrar.load()) registrar();
+}
 
 void registerSystemClass(const WNDCLASSA& wc) {
   WNDCLASSEXA ex{sizeof(WNDCLASSEXA), wc.style, wc.lpfnWndProc, wc.cbClsExtra, wc.cbWndExtra, nullptr, wc.hIcon,
