@@ -1,6 +1,7 @@
 // Device contexts: the table behind HDC, window and memory DCs, selection, attributes,
 // mapping modes, clipping, and the cairo context every drawing call works through.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "gdi_objects.h"
@@ -13,9 +14,6 @@ HandleTable<DeviceContext>& dcTable() {
   static auto* table = new HandleTable<DeviceContext>;
   return *table;
 }
-
-// DC handles carry their own tag so that they never equal a window or GDI object handle.
-constexpr uintptr_t kDcTag = 0x40000000u;
 
 void selectDefaults(DeviceContext& dc) {
   dc.state.pen = reinterpret_cast<HPEN>(GetStockObject(BLACK_PEN));
@@ -56,13 +54,15 @@ std::shared_ptr<GdiBitmap> makeBitmap(int width, int height) {
 
 std::shared_ptr<DeviceContext> findDC(HDC hdc) {
   uintptr_t value = reinterpret_cast<uintptr_t>(hdc);
-  if ((value & 0xC0000000u) != kDcTag) return nullptr;
+  if ((value & kHandleTagMask) != kDcTag) return nullptr;
   return dcTable().find(value & ~kDcTag);
 }
 
 HDC addDC(std::shared_ptr<DeviceContext> dc) {
   selectDefaults(*dc);
-  return reinterpret_cast<HDC>(dcTable().add(std::move(dc)) | kDcTag);
+  uintptr_t value = dcTable().add(std::move(dc));
+  assert(!(value & kHandleTagMask) && "the table's own handles leave the tag bits free");
+  return reinterpret_cast<HDC>(value | kDcTag);
 }
 
 void releaseDC(HDC hdc) {

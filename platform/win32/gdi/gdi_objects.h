@@ -52,6 +52,13 @@ struct GdiRegion : GdiObject {
   DWORD type() const override { return OBJ_REGION; }
 };
 
+// GDI object and DC handles carry a tag in the top two of their 32 bits, which the tables' own
+// handles never reach (they would need 16,384 slots), so that neither kind ever equals a
+// window handle or one of the other kind.
+constexpr uintptr_t kHandleTagMask = 0xC0000000u;
+constexpr uintptr_t kGdiObjectTag = 0x80000000u;
+constexpr uintptr_t kDcTag = 0x40000000u;
+
 HGDIOBJ addGdiObject(std::shared_ptr<GdiObject> object);
 std::shared_ptr<GdiObject> findGdiObject(HGDIOBJ handle);
 template <typename T>
