@@ -66,6 +66,17 @@ LRESULT CALLBACK scrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
   }
 }
 
+namespace {
+
+// Where the thumb of the bar is while it is dragged (its position otherwise).
+int trackPositionOf(HWND control, int bar) {
+  SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+  GetScrollInfo(control, bar, &info);
+  return info.nTrackPos;
+}
+
+}  // namespace
+
 int scrolledTopRow(HWND control, UINT message, WPARAM wParam, int top, int page, int count) {
   if (message == WM_MOUSEWHEEL) {
     // Three rows a notch, as the desktop's default.
@@ -80,11 +91,7 @@ int scrolledTopRow(HWND control, UINT message, WPARAM wParam, int top, int page,
     case SB_TOP: return 0;
     case SB_BOTTOM: return count;
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: {
-      SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
-      GetScrollInfo(control, SB_VERT, &info);
-      return info.nTrackPos;
-    }
+    case SB_THUMBTRACK: return trackPositionOf(control, SB_VERT);
     default: return top;
   }
 }
@@ -98,11 +105,7 @@ int scrolledLeftPixel(HWND control, WPARAM wParam, int left, int step) {
     case SB_PAGELEFT: return left - client.right;
     case SB_PAGERIGHT: return left + client.right;
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: {
-      SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
-      GetScrollInfo(control, SB_HORZ, &info);
-      return info.nTrackPos;
-    }
+    case SB_THUMBTRACK: return trackPositionOf(control, SB_HORZ);
     default: return left;
   }
 }

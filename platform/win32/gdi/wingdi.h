@@ -1,5 +1,8 @@
 // The GDI part of the Windows platform: device contexts, pens, brushes, fonts, bitmaps, text,
-// drawing, mapping modes, clipping and image lists, drawn with cairo and pango.
+// drawing, mapping modes, clipping and image lists, drawn with cairo and pango; and the
+// rectangle helpers and system colours that drawing uses (user32's on Windows, here below the
+// window manager so that GDI needs nothing of it). Windows' DCs and bitmaps from resources are
+// made by the window manager (BeginPaint, GetDC, LoadBitmap in user_resources.h).
 //
 // Every device context draws on a cairo image surface: a window's DC on its top-level
 // window's picture, a memory DC on its selected bitmap. Fonts come from the DejaVu files of

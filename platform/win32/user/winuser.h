@@ -1,6 +1,6 @@
 // The user part of the Windows platform: windows, classes, messages and the thread's queue,
-// focus and activation, timers, dialogs, the standard controls, message boxes, menus,
-// accelerators and resources.
+// focus and activation, timers, dialogs, the standard controls' messages, message boxes, menus,
+// accelerators and resources. It includes GDI's header, whose rectangles and colours it uses.
 //
 // Windows live in the layer's own window manager; HWND is a handle into its table, checked on
 // every use. Nothing here needs a display: every top-level window keeps its picture as a cairo
