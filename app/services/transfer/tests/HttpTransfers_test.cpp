@@ -397,20 +397,20 @@ TEST_F(HttpTransferTest, ADownloadWithoutALengthMustEndCleanly) {
 TEST_F(HttpTransferTest, ATrickleEndsAtTheDeadlineAndASteadyFileArrives) {
   setSetting(TransferSettings::kTimeout, 5000);
   setSetting(TransferSettings::kRequestDeadline, 1000);
-  setSetting(TransferSettings::kFloorRate, 20);
+  setSetting(TransferSettings::kFloorRate, 50);
   TestHttpServer server;
   useServer(server);
   server.setRules(R"([{"method": "GET", "prefix": "/VTDownload/6.qev", "action": "trickle", "interval": 0.1,
-                       "body": ")" + std::string(300, 't') + R"("},
-                      {"method": "GET", "prefix": "/VTDownload/7.qev", "action": "trickle", "interval": 0.025,
-                       "body": ")" + std::string(60, 's') + R"("},
+                       "body": ")" + std::string(60, 't') + R"("},
+                      {"method": "GET", "prefix": "/VTDownload/7.qev", "action": "trickle", "interval": 0.005,
+                       "body": ")" + std::string(200, 's') + R"("},
                       {"method": "HEAD", "prefix": "/VTUpload/VT6", "action": "trickle", "headers": true,
                        "interval": 0.1}])");
   std::string target = folder_ + "/6.qev";
   testnet::writeWholeFile(target, "the archive the user already had");
   clearLog();
-  // 300 bytes at 10 a second against 1 s plus 300 bytes at 20 a second.
-  EXPECT_FALSE(transfer.DownloadFile("6.qev", target.c_str(), 300));
+  // 60 bytes at 10 a second (6 s) against 1 s plus 60 bytes at 50 a second.
+  EXPECT_FALSE(transfer.DownloadFile("6.qev", target.c_str(), 60));
   EXPECT_EQ(logLines().back(), kDownloadFailed);
   EXPECT_EQ(testnet::readWholeFile(target), "the archive the user already had");
   EXPECT_FALSE(hasPartialFile(folder_));
@@ -419,10 +419,10 @@ TEST_F(HttpTransferTest, ATrickleEndsAtTheDeadlineAndASteadyFileArrives) {
   transfer.m_nPackageSize = 3;
   EXPECT_FALSE(transfer.VerifyUpload("VTUpload\\VT6.ZIP"));
 
-  // 60 bytes at 40 a second: 1.5 s, past the small requests' deadline, within the file's 4 s.
+  // 200 bytes at 200 a second at most: past the small requests' 1 s, within the file's 5 s.
   target = folder_ + "/7.qev";
-  EXPECT_TRUE(transfer.DownloadFile("7.qev", target.c_str(), 60));
-  EXPECT_EQ(testnet::readWholeFile(target), std::string(60, 's'));
+  EXPECT_TRUE(transfer.DownloadFile("7.qev", target.c_str(), 200));
+  EXPECT_EQ(testnet::readWholeFile(target), std::string(200, 's'));
 }
 
 TEST_F(HttpTransferTest, MissingPackageIsReported) {
