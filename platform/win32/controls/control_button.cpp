@@ -342,6 +342,8 @@ LRESULT onPaint(HWND hwnd, ButtonState& state, UINT, WPARAM, LPARAM) {
 }
 
 const MessageHandler<ButtonState> kButtonHandlers[] = {
+    {WM_SETFONT, fontMessage<ButtonState>},
+    {WM_GETFONT, fontMessage<ButtonState>},
     {WM_GETDLGCODE, onGetDlgCode},
     {BM_GETCHECK, onGetCheck},
     {BM_SETCHECK, onSetCheck},
@@ -373,8 +375,6 @@ const MessageHandler<ButtonState> kButtonHandlers[] = {
 LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = controlState<ButtonState>(hwnd);
   if (!s) return 0;
-  LRESULT result;
-  if (handleFontMessage(*s, hwnd, message, wParam, lParam, result)) return result;
   return dispatchMessage(kButtonHandlers, hwnd, *s, message, wParam, lParam);
 }
 

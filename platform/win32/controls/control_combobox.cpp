@@ -488,7 +488,22 @@ LRESULT onPaint(HWND hwnd, ComboState& state, UINT, WPARAM, LPARAM) {
   return paintControl(hwnd, [&](HDC hdc) { paintCombo(hwnd, hdc, state); });
 }
 
+// The edit field shows the box's font too; rows and the field take its height unless the owner
+// draws them.
+LRESULT onSetFont(HWND hwnd, ComboState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  fontMessage(hwnd, state, message, wParam, lParam);
+  if (state.edit) SendMessageA(state.edit, WM_SETFONT, wParam, lParam);
+  if (!state.list.ownerDraw) {
+    state.itemHeight = static_cast<UINT>(lineHeightOf(hwnd, fontOf(state)));
+    state.fieldHeight = state.itemHeight + 2;
+    fitHeight(hwnd, state);
+  }
+  return 0;
+}
+
 const MessageHandler<ComboState> kComboBoxHandlers[] = {
+    {WM_SETFONT, onSetFont},
+    {WM_GETFONT, fontMessage<ComboState>},
     {WM_CREATE, onCreate},
     {WM_GETDLGCODE, onGetDlgCode},
     {WM_COMMAND, onCommand},
@@ -537,18 +552,6 @@ const MessageHandler<ComboState> kComboBoxHandlers[] = {
 LRESULT CALLBACK comboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = controlState<ComboState>(hwnd);
   if (!s) return 0;
-  LRESULT result;
-  if (message == WM_SETFONT) {
-    handleFontMessage(*s, hwnd, message, wParam, lParam, result);
-    if (s->edit) SendMessageA(s->edit, WM_SETFONT, wParam, lParam);
-    if (!s->list.ownerDraw) {
-      s->itemHeight = static_cast<UINT>(lineHeightOf(hwnd, fontOf(*s)));
-      s->fieldHeight = s->itemHeight + 2;
-      fitHeight(hwnd, *s);
-    }
-    return 0;
-  }
-  if (handleFontMessage(*s, hwnd, message, wParam, lParam, result)) return result;
   return dispatchMessage(kComboBoxHandlers, hwnd, *s, message, wParam, lParam);
 }
 

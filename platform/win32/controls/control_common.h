@@ -17,6 +17,13 @@ struct ControlBase : ControlState {
 
 // Handles WM_SETFONT and WM_GETFONT for a control whose state derives from ControlBase.
 bool handleFontMessage(ControlBase& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+// The same as a table's handler for both messages.
+template <typename State>
+LRESULT fontMessage(HWND hwnd, State& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  handleFontMessage(state, hwnd, message, wParam, lParam, result);
+  return result;
+}
 // The control's font, or the system font.
 HFONT fontOf(const ControlBase& state);
 // The tail of every control's WM_PAINT: `paint(hdc)` draws between BeginPaint and EndPaint, and

@@ -793,6 +793,8 @@ LRESULT onPaint(HWND hwnd, EditState& state, UINT, WPARAM, LPARAM) {
 }
 
 const MessageHandler<EditState> kEditHandlers[] = {
+    {WM_SETFONT, fontMessage<EditState>},
+    {WM_GETFONT, fontMessage<EditState>},
     {WM_CREATE, onCreate},
     {WM_GETDLGCODE, onGetDlgCode},
     {WM_SETTEXT, onSetText},
@@ -853,8 +855,6 @@ const MessageHandler<EditState> kEditHandlers[] = {
 LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = controlState<EditState>(hwnd);
   if (!s) return 0;
-  LRESULT result;
-  if (handleFontMessage(*s, hwnd, message, wParam, lParam, result)) return result;
   return dispatchMessage(kEditHandlers, hwnd, *s, message, wParam, lParam);
 }
 

@@ -491,7 +491,16 @@ LRESULT onPaint(HWND hwnd, ListBoxState& state, UINT, WPARAM, LPARAM) {
   return paintControl(hwnd, [&](HDC hdc) { paintList(hwnd, hdc, state); });
 }
 
+// Rows take the font's height unless the owner draws them (and measured them).
+LRESULT onSetFont(HWND hwnd, ListBoxState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  fontMessage(hwnd, state, message, wParam, lParam);
+  if (!state.list.ownerDraw) state.itemHeight = static_cast<UINT>(lineHeightOf(hwnd, fontOf(state)));
+  return 0;
+}
+
 const MessageHandler<ListBoxState> kListBoxHandlers[] = {
+    {WM_SETFONT, onSetFont},
+    {WM_GETFONT, fontMessage<ListBoxState>},
     {WM_CREATE, onCreate},
     {WM_GETDLGCODE, onGetDlgCode},
     {LB_ADDSTRING, onAddOrInsertString},
@@ -546,13 +555,6 @@ const MessageHandler<ListBoxState> kListBoxHandlers[] = {
 LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = controlState<ListBoxState>(hwnd);
   if (!s) return 0;
-  LRESULT result;
-  if (message == WM_SETFONT && !s->list.ownerDraw) {
-    handleFontMessage(*s, hwnd, message, wParam, lParam, result);
-    s->itemHeight = static_cast<UINT>(lineHeightOf(hwnd, fontOf(*s)));
-    return 0;
-  }
-  if (handleFontMessage(*s, hwnd, message, wParam, lParam, result)) return result;
   return dispatchMessage(kListBoxHandlers, hwnd, *s, message, wParam, lParam);
 }
 

@@ -839,7 +839,17 @@ LRESULT onPaint(HWND hwnd, ListViewState& state, UINT, WPARAM, LPARAM) {
   return paintControl(hwnd, [&](HDC hdc) { paintList(hwnd, hdc, state); });
 }
 
+// The header shows the list's font too.
+LRESULT onSetFont(HWND hwnd, ListViewState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  fontMessage(hwnd, state, message, wParam, lParam);
+  if (state.header) SendMessageA(state.header, WM_SETFONT, wParam, lParam);
+  layoutHeader(hwnd, state);
+  return 0;
+}
+
 const MessageHandler<ListViewState> kListViewHandlers[] = {
+    {WM_SETFONT, onSetFont},
+    {WM_GETFONT, fontMessage<ListViewState>},
     {WM_CREATE, onCreate},
     {WM_SIZE, onSize},
     {WM_GETDLGCODE, onGetDlgCode},
@@ -900,14 +910,6 @@ const MessageHandler<ListViewState> kListViewHandlers[] = {
 LRESULT CALLBACK listViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = controlState<ListViewState>(hwnd);
   if (!s) return 0;
-  LRESULT result;
-  if (message == WM_SETFONT) {
-    handleFontMessage(*s, hwnd, message, wParam, lParam, result);
-    if (s->header) SendMessageA(s->header, WM_SETFONT, wParam, lParam);
-    layoutHeader(hwnd, *s);
-    return 0;
-  }
-  if (handleFontMessage(*s, hwnd, message, wParam, lParam, result)) return result;
   return dispatchMessage(kListViewHandlers, hwnd, *s, message, wParam, lParam);
 }
 

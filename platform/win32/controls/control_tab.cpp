@@ -268,6 +268,8 @@ LRESULT onPaint(HWND hwnd, TabState& state, UINT, WPARAM, LPARAM) {
 }
 
 const MessageHandler<TabState> kTabHandlers[] = {
+    {WM_SETFONT, fontMessage<TabState>},
+    {WM_GETFONT, fontMessage<TabState>},
     {TCM_INSERTITEMA, onInsertItem},
     {TCM_SETITEMA, onSetItem},
     {TCM_GETITEMA, onGetItem},
@@ -297,8 +299,6 @@ const MessageHandler<TabState> kTabHandlers[] = {
 LRESULT CALLBACK tabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = controlState<TabState>(hwnd);
   if (!s) return 0;
-  LRESULT result;
-  if (handleFontMessage(*s, hwnd, message, wParam, lParam, result)) return result;
   return dispatchMessage(kTabHandlers, hwnd, *s, message, wParam, lParam);
 }
 

@@ -420,6 +420,8 @@ LRESULT onPaint(HWND hwnd, ToolTipState& state, UINT, WPARAM, LPARAM) {
 }
 
 const MessageHandler<ToolTipState> kToolTipHandlers[] = {
+    {WM_SETFONT, fontMessage<ToolTipState>},
+    {WM_GETFONT, fontMessage<ToolTipState>},
     {TTM_ADDTOOLA, onAddTool},
     {TTM_DELTOOLA, onDelTool},
     {TTM_NEWTOOLRECTA, onNewToolRect},
@@ -447,8 +449,6 @@ const MessageHandler<ToolTipState> kToolTipHandlers[] = {
 LRESULT CALLBACK toolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = controlState<ToolTipState>(hwnd);
   if (!s) return 0;
-  LRESULT result;
-  if (handleFontMessage(*s, hwnd, message, wParam, lParam, result)) return result;
   return dispatchMessage(kToolTipHandlers, hwnd, *s, message, wParam, lParam);
 }
 
