@@ -83,6 +83,18 @@ std::string baseNameOf(const std::string& path) {
 
 bool fileExists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+// An empty settings file holds nothing: one left by a run that died as it made it (or by an
+// older layer that named the file before writing it) is made again, not refused.
+bool settingsFileExists(const std::string& path) {
+  HANDLE file = ::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return fileExists(path);
+  LARGE_INTEGER size{};
+  bool known = ::GetFileSizeEx(file, &size) != FALSE;
+  ::CloseHandle(file);
+  return !known || size.QuadPart > 0;
+}
+
 // Two names of the data file: one file on disk (device and inode), else the same text.
 bool sameDataFile(const char* first, const char* second) {
   if (fileExists(first) && fileExists(second)) return IsSameFile(first, second);
@@ -306,7 +318,7 @@ bool CKR8W32Doc::OpenSettingsFile(std::string& openPath, const std::string& data
     return m_pParameters->Open(openPath.c_str());
   }
   openPath = withExtension(openPath, ".RQ7");
-  if (!fileExists(openPath)) {
+  if (!settingsFileExists(openPath)) {
     // Marked before the write, so that a file left half written by a failure goes with it.
     created = true;
     if (!m_pParameters->Create(dataPath.c_str())) return false;

@@ -93,6 +93,18 @@ TEST_F(ListOpening, ASettingsFileThatCannotBeWrittenWholeIsReportedAndRemoved) {
   EXPECT_STREQ(document()->GetTitle(), "CUT (1 record)");
 }
 
+// An empty settings file, as a first open killed before its settings file was whole left it
+// in the past: the list opens as a new one and the settings file is made again.
+TEST_F(ListOpening, AnEmptySettingsFileCountsAsNone) {
+  writeTable(file("EMPTY.DBF"), {{"Ann", "Ames"}});
+  std::ofstream(file("EMPTY.RQ7")).flush();
+  ASSERT_TRUE(start(file("EMPTY.DBF")));
+  ASSERT_NE(document(), nullptr);
+  EXPECT_STREQ(document()->GetTitle(), "EMPTY (1 record)");
+  app->CloseAllDocuments(TRUE);
+  EXPECT_EQ(judge("import olefile,sys\nprint(olefile.isOleFile(sys.argv[1]))\n", file("EMPTY.RQ7")), "True\n");
+}
+
 // The rules file lives beside the program, which every test program of the build shares; the
 // case runs in a link of this program in a folder of its own.
 TEST_F(ListOpening, AutoFormatMatchesANewListByTheRulesBesideTheProgram) {
