@@ -57,6 +57,7 @@ bool IsTrueMark(char c) { return c == 1 || c == 'T' || c == 't' || c == 'Y' || c
 }  // namespace
 
 static_assert(sizeof(FieldDescriptor) == sizeof(DBFieldDescription), "the descriptors share one layout");
+static_assert(kReplaceClaimedName == DB_CREATE_REPLACE, "the library reads the list's replace mark");
 
 xBaseObject::xBaseObject() {
   m_nFileClass = kFileClass;

@@ -79,6 +79,13 @@ enum : int32_t {
   DBERR_MEMO_FIELD_NARROW = -2021,  // the memo's block number has more digits than the field
 };
 
+// ORed into _DBCreateFile's type code: the caller owns what stands at the table's name and its
+// memo file's (a name it claimed, a file the user chose to overwrite), and a regular file there
+// is emptied and written. Without it a create fails (DBERR_CREATE_FAILED) when anything stands at
+// either name, a link included; with it a link at a name still fails, so nothing is written
+// through one.
+enum : int32_t { DB_CREATE_REPLACE = 0x10000 };
+
 // _DBPutRecord flags.
 enum : int32_t { DB_APPEND_RECORD = 0, DB_REWRITE_RECORD = 0x100 };
 

@@ -144,7 +144,7 @@ bool AddFieldsProcess::Start() {
 
   m_pNewFile = std::make_unique<FileObject>();
   if (!m_pNewFile->Create(m_szNewFile, fields.data(), m_nFieldCount,
-                          subtype == kUnroundedSubtype ? kCreatedForUnrounded : subtype) ||
+                          (subtype == kUnroundedSubtype ? kCreatedForUnrounded : subtype) | kReplaceClaimedName) ||
       (!m_pNewFile->IsFileOpen() && !m_pNewFile->Open(m_szNewFile))) {
     m_pNewFile.reset();
     DeleteFileA(m_szNewFile);
