@@ -84,6 +84,9 @@ class FileBase {
   virtual bool OpenTable(const std::string& tableName);
   // True for a file that can be read but not changed here; callers warn before a write run.
   virtual bool IsReadOnly() { return false; }
+  // The memo file an open list's memo fields need and that is not there ("" when none is
+  // missing); such a list is read-only.
+  virtual std::string GetMissingMemoFile() { return std::string(); }
   // length bytes of the current record and a terminator: the buffer holds length + 1.
   virtual bool GetFieldAtOffset(int32_t offset, char* buffer, int32_t length);
   virtual bool PutFieldAtOffset(int32_t offset, const char* value, int32_t length);

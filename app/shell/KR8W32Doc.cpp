@@ -428,6 +428,11 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
     CloseSettings(created);
     return false;
   }
+  // A memo written to a list whose memo file is gone would start a new memo file under the
+  // records' old block numbers: such a list opens to be read only, and says so.
+  std::string missingMemo = m_pFileObject->GetMissingMemoFile();
+  if (!missingMemo.empty())
+    report("Memo file not found: " + missingMemo + "\nThe list is opened read-only: its memo fields read as empty.");
   // 11, 12. The stored service status.
   if (m_pFileObject->IsListChanged()) ResetListStatus();
   m_pFileObject->ReadRecord(0);

@@ -52,6 +52,8 @@ int32_t Table::Open(const char* path, int32_t mode, std::unique_ptr<Table>& tabl
     if (result == DBERR_MEMO_MISSING && opened->layout_.version == 0x03)
       result = opened->memo_.Open(win32::hostPath(MemoFile::PathFor(path, MemoStyle::FoxPro).c_str()), MemoStyle::FoxPro);
     if (result != 0 && result != DBERR_MEMO_MISSING) return result;
+    // A memo written now would start a new memo file under the records' old block numbers.
+    opened->memoMissing_ = result == DBERR_MEMO_MISSING;
   }
   if (opened->layout_.cutShort) result = DBERR_TABLE_CUT_SHORT;
   table = std::move(opened);
@@ -85,6 +87,7 @@ Table::~Table() { Flush(); }
 
 int32_t Table::MakeWritable() {
   if (writable_) return 0;
+  if (memoMissing_) return DBERR_READ_ONLY;
   FileDescriptor fd(::open(hostPath_.c_str(), O_RDWR | O_CLOEXEC));
   if (!fd.valid()) return DBERR_READ_ONLY;
   fd_ = std::move(fd);

@@ -31,8 +31,9 @@ int32_t LockRetries();
 class Table {
  public:
   // 0, or with the table open DBERR_TABLE_CUT_SHORT (the records the file holds whole) or
-  // DBERR_MEMO_MISSING (its memo fields read as empty), or an error with no table. An open
-  // never writes: a cut table's header is put right by the caller's first write.
+  // DBERR_MEMO_MISSING (its memo fields read as empty, and every write is refused with
+  // DBERR_READ_ONLY), or an error with no table. An open never writes: a cut table's header is
+  // put right by the caller's first write.
   static int32_t Open(const char* path, int32_t mode, std::unique_ptr<Table>& table);
   // Writes an empty table (and its memo file) of the variant the type code names, at names
   // where nothing stands unless the type code carries DB_CREATE_REPLACE.
@@ -49,6 +50,7 @@ class Table {
   int32_t recordCount() const { return recordCount_; }
   bool hasMemoFile() const { return memo_.IsOpen(); }
   bool isWritable() const { return writable_; }
+  bool memoMissing() const { return memoMissing_; }
   bool endOfFile() const { return endOfFile_; }
   bool currentDeleted() const { return buffer_[0] == kDeletedMark; }
 
@@ -91,6 +93,7 @@ class Table {
   std::string hostPath_;
   FileDescriptor fd_;
   bool writable_ = false;
+  bool memoMissing_ = false;  // memo fields and no memo file: read-only
   TableLayout layout_;
   TableHeaderRecord header_{};  // as it stands in the file
   MemoFile memo_;

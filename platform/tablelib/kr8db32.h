@@ -42,8 +42,8 @@ struct DBFileInfo {
   int32_t recordCount;
   int32_t hasMemoFile;
   int32_t readOnly;
-  int32_t cutShort;  // 1 when the file ends inside a record its header counts
-  int32_t reserved;
+  int32_t cutShort;     // 1 when the file ends inside a record its header counts
+  int32_t memoMissing;  // 1 when memo fields have no memo file: every write is refused
 };
 
 // What _DBGetRecordInfo answers: the record length (deletion mark included) and field count.
@@ -54,7 +54,8 @@ struct DBRecordInfo {
 };
 
 // Error codes (negative); -2010 and -2020 are the ones an open may answer while leaving the
-// table open (-2020 when both apply; DBFileInfo tells either).
+// table open (-2020 when both apply; DBFileInfo tells either). A table opened with -2010 is
+// read-only: its writes answer -2014.
 enum : int32_t {
   DBERR_INVALID_HANDLE = -2001,
   DBERR_TOO_MANY_TABLES = -2002,

@@ -463,6 +463,21 @@ TEST(TableMemo, OpensATableWhoseMemoFileIsMissingWithAWarningCode) {
   ASSERT_EQ(_DBGetRecord(table.handle, 1), 0);
   EXPECT_EQ(Text(table.handle, "NAME"), "Ann Smith   ");
   EXPECT_EQ(_DBGetMemo(table.handle, 5, nullptr, 0), DBERR_MEMO_MISSING);
+  DBFileInfo info{};
+  ASSERT_EQ(_DBGetFileInfo(table.handle, &info), 0);
+  EXPECT_EQ(info.memoMissing, 1);
+  // A write would put memos in a new memo file under the records' old block numbers.
+  const std::vector<uint8_t> before = ReadBytes(path);
+  int32_t number = 1;
+  EXPECT_EQ(_DBPutFieldData(table.handle, 0, "Changed"), 0) << "the record buffer takes it";
+  EXPECT_EQ(_DBPutRecord(table.handle, &number, DB_REWRITE_RECORD), DBERR_READ_ONLY);
+  EXPECT_EQ(_DBPutRecord(table.handle, &number, DB_APPEND_RECORD), DBERR_READ_ONLY);
+  EXPECT_EQ(_DBMarkRecordInActive(table.handle, 1), DBERR_READ_ONLY);
+  EXPECT_LT(_DBPutMemo(table.handle, 5, "new", 3), 0);
+  EXPECT_EQ(_DBCloseFile(table.handle), 0);
+  table.handle = 0;
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_FALSE(FileExists(folder.file("lost.dbt")));
 }
 
 TEST(TableMemo, DamagedMemoFilesAndReferencesAreReportedNotReadAsNoMemo) {
