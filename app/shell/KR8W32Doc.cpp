@@ -375,6 +375,12 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
   }
   // 3, 4. The file must be readable; a delimited text file opens as the dBase table made of it.
   if (CheckFileAccess(openPath.c_str())) return false;
+  // The settings file, and the lock on it that keeps a second program out, belong to the list's
+  // real file: a list reached through a link is the file the link leads to.
+  if (extension != ".RQ7") {
+    openPath = dataPath = FinalPathOf(openPath);
+    extension = upper(extensionOf(openPath));
+  }
   m_pProbe = std::make_unique<FileObject>();
   if (extension != ".RQ7" && m_pProbe->Open(openPath.c_str())) {
     // Any text file reads as fixed-length without settings, so a comma-delimited list is known
