@@ -376,17 +376,31 @@ TEST(CompoundFile, AFailedCommitLeavesTheEarlierFileWhole) {
   EXPECT_EQ((std::vector<std::string>{"settings.rq7"}), namesIn(path.substr(0, path.rfind('/'))));
 }
 
-// A first create that cannot be written whole (a file-size limit below an empty compound
-// file's three sectors), and the staged file of a create killed before its link: neither leaves
-// anything at the name, and the same create with room makes a file that opens.
+// A first create killed as it writes (a child that the file-size limit's signal ends before
+// its link), and one that cannot be written whole (the same limit, below an empty compound
+// file's three sectors): neither leaves anything at the name, and the same create with room
+// makes a file that opens and removes the killed one's staged file.
 TEST(CompoundFile, AFailedFirstCreateLeavesNoFileAtTheName) {
   ScratchFolder folder;
   std::string path = folder.file("LIST.RQ7");
-  pid_t gone = fork();
-  ASSERT_GE(gone, 0);
-  if (gone == 0) _exit(0);
-  ASSERT_EQ(gone, waitpid(gone, nullptr, 0));
-  writeFile(path + ".stg." + std::to_string(gone) + ".1", {});
+  pid_t killed = fork();
+  ASSERT_GE(killed, 0);
+  if (killed == 0) {
+    rlimit noCore{0, 0}, limit{1024, 1024};
+    setrlimit(RLIMIT_CORE, &noCore);
+    signal(SIGXFSZ, SIG_DFL);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    IStorage* root = nullptr;
+    StgCreateDocfile(wide(path).c_str(), kCreateMode, 0, &root);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(killed, waitpid(killed, &status, 0));
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  const std::vector<std::string> left = namesIn(path.substr(0, path.rfind('/')));
+  const std::string staged = "LIST.RQ7.stg." + std::to_string(killed) + ".";
+  ASSERT_EQ(1u, left.size()) << "nothing at the name, only the killed create's staged file";
+  EXPECT_EQ(staged, left[0].substr(0, staged.size()));
   IStorage* root = nullptr;
   HRESULT created;
   {
