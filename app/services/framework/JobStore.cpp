@@ -23,19 +23,21 @@ std::string& storeFolderOverride() {
   return folder;
 }
 
-// The store keeps one character per byte, the character's code being the byte's value, so that
-// stores written by earlier releases read back byte for byte. A character above 255 (only a
-// hand-edited store has one) reads as '?'.
-std::u16string toDocument(LPCSTR text) {
-  std::u16string document;
-  for (const char* at = text ? text : ""; *at; ++at) document += static_cast<char16_t>(static_cast<unsigned char>(*at));
-  return document;
-}
+// Element texts are the program's Windows-1252 texts. A C1 control character (U+0080 to
+// U+009F) reads as the byte of the same value: stores of earlier releases held each byte as the
+// character of that code, and their texts read back as they were written. Any other character
+// that 1252 cannot hold reads as '?'.
+std::u16string toDocument(LPCSTR text) { return win32::widen1252(text ? text : ""); }
 
 std::string fromDocument(const std::u16string& document) {
   std::string text;
   text.reserve(document.size());
-  for (char16_t c : document) text += c <= 0xFF ? static_cast<char>(c) : '?';
+  for (char16_t c : document) {
+    char byte = static_cast<char>(c);
+    bool earlierByte = c >= 0x80 && c <= 0x9F;
+    if (!earlierByte && !win32::narrow1252(c, byte)) byte = '?';
+    text += byte;
+  }
   return text;
 }
 

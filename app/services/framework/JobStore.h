@@ -11,8 +11,9 @@
 // store empty and is never written: the file on disk stays as it was.
 //
 // Element texts are single-byte Windows-1252 texts on the program's side and UTF-16 in the
-// document; every conversion happens here, at the seam. A character of the file that 1252
-// cannot hold reads as '?'. Texts are written whole, however long; a stored text longer than
+// document; every conversion happens here, at the seam, by Windows-1252 (the euro sign is
+// U+20AC in the file). A character of the file that 1252 cannot hold reads as '?', except the C1
+// controls, which read as the byte of the same value, as earlier releases wrote those bytes. Texts are written whole, however long; a stored text longer than
 // its record field is cut to the field when read.
 //
 // This file holds the primitives and the program-wide sections ("DLG_INFO", "BILLING",
