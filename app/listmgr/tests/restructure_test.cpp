@@ -218,32 +218,35 @@ TEST_F(RestructureTest, RenameInsertDeleteRetypeAndAQuickSetKeepValuesMarksMemos
   list->SetFieldList(&fields);
   const std::map<std::string, std::string> before = snapshot(folder);
 
-  // "Records copied:" as the copy dialog shows it when it closes: the dialog is found while the
-  // copy runs and its window procedure chained, so its last text is read as it goes.
-  static std::string copied;
-  static WNDPROC copyProcedure;
+  // "Records copied:" as the copy dialog sets it: the counter is subclassed as it is created, so
+  // every text the run gives it is recorded, however fast the copy ends.
+  static std::vector<std::string> copied;
+  static WNDPROC counterProcedure;
+  static WNDPROC recordingProcedure;
   copied.clear();
-  copyProcedure = nullptr;
-  UINT_PTR timer = ::SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR id, DWORD) {
-    for (HWND top = ::GetTopWindow(nullptr); top; top = ::GetWindow(top, GW_HWNDNEXT)) {
-      if (!::GetDlgItem(top, IDC_RECORDS_COPIED)) continue;
-      ::KillTimer(nullptr, id);
-      if (std::getenv("VANTREL_KEEP_PICTURES")) {
-        uitest::Driver pictures;
-        keep(pictures, top, "copy-progress");
-      }
-      copyProcedure = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(
-          top, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND window, UINT message, WPARAM w, LPARAM l) -> LRESULT {
-            if (message == WM_DESTROY) {
-              char text[32] = {};
-              ::GetDlgItemTextA(window, IDC_RECORDS_COPIED, text, sizeof text);
-              copied = text;
-            }
-            return ::CallWindowProcA(copyProcedure, window, message, w, l);
-          })));
-      return;
+  counterProcedure = nullptr;
+  recordingProcedure = [](HWND counter, UINT message, WPARAM w, LPARAM l) -> LRESULT {
+    LRESULT result = ::CallWindowProcA(counterProcedure, counter, message, w, l);
+    if (message != WM_SETTEXT) return result;
+    copied.push_back(reinterpret_cast<LPCSTR>(l));
+    if (copied.size() == 1 && std::getenv("VANTREL_KEEP_PICTURES")) {
+      uitest::Driver pictures;
+      keep(pictures, ::GetParent(counter), "copy-progress");
     }
-  });
+    return result;
+  };
+  HHOOK hook = ::SetWindowsHookExA(
+      WH_CBT,
+      [](int code, WPARAM w, LPARAM l) -> LRESULT {
+        HWND window = reinterpret_cast<HWND>(w);
+        if (code == HCBT_CREATEWND && ::GetDlgCtrlID(window) == IDC_RECORDS_COPIED) {
+          counterProcedure = reinterpret_cast<WNDPROC>(
+              ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(recordingProcedure)));
+        }
+        return ::CallNextHookEx(nullptr, code, w, l);
+      },
+      nullptr, ::GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
   modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) {
     HWND names = d.find(dialog, IDC_FIELD_LIST);
     ASSERT_TRUE(d.choose(names, 1));
@@ -260,11 +263,11 @@ TEST_F(RestructureTest, RenameInsertDeleteRetypeAndAQuickSetKeepValuesMarksMemos
     expectBox();
     ASSERT_TRUE(d.click(d.find(dialog, IDC_MODIFY_OK)));
   });
-  ::KillTimer(nullptr, timer);
+  ::UnhookWindowsHookEx(hook);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, "\nMake list changes permanent?");
   EXPECT_EQ(boxes[1].text, "25 values did not fit the types of their new fields and were left blank.");
-  EXPECT_EQ(copied, "200") << "the counter shows every hundredth record";
+  EXPECT_EQ(copied, (std::vector<std::string>{"0", "100", "200"})) << "the counter shows every hundredth record";
 
   // The list is open again, on the new table, with its list fields on the new fields.
   ASSERT_TRUE(list->IsFileOpen());
