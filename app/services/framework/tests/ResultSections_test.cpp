@@ -142,6 +142,35 @@ TEST_F(StoreFolder, ChangeOfAddressGroupsEditedByHandAreReadAndUpdatedByPosition
   EXPECT_TRUE(sameFields(other.GetCcoaArrayItem(), MoveDateItem{0, 0}));
 }
 
+// What an element lacks reads as zero, never as what an earlier read of another record left:
+// the delivery-point part of a change-of-address group after a delivery-point result, a report
+// line after a fuller one.
+TEST_F(StoreFolder, FieldsAnElementLacksReadAsZeroAfterAnotherRead) {
+  writeStore(
+      "<?xml version=\"1.0\"?>\r\n<VT_DAT><SYSTEM_OPT/><FILE_OPT><FILE><NAME>C:\\Lists\\Shop.dbf</NAME><OPTIONS>"
+      "<DSF_RESULT><RG_DSF_RSLT><IN_LIST>10</IN_LIST><BUS>5</BUS></RG_DSF_RSLT></DSF_RESULT>"
+      "<NCOA_RESULT><RG_NCOA_LVL3><IN_LIST>7</IN_LIST><RG_DSF_RSLT><IN_LIST>3</IN_LIST></RG_DSF_RSLT>"
+      "</RG_NCOA_LVL3></NCOA_RESULT>"
+      "<CONS_EN_RESULT><CONSEN_GRP><RPT_INFO><NO_LINES>2</NO_LINES></RPT_INFO><RPT_REC>"
+      "<Item><DESC>a</DESC><COUNT>4</COUNT><PERCENT>1.5</PERCENT></Item><Item><DESC>b</DESC></Item>"
+      "</RPT_REC></CONSEN_GRP></CONS_EN_RESULT></OPTIONS></FILE></FILE_OPT></VT_DAT>\r\n");
+  ServicesStore store(kList);
+  store.LoadDsfResult(9);
+  EXPECT_EQ(store.GetDsfResult().BUS, 5);
+  store.LoadNcoaResult(2);
+  EXPECT_EQ(store.GetNcoaResultCcoa().IN_LIST, 7);
+  EXPECT_EQ(store.GetNcoaResultCcoa().DSF.IN_LIST, 3);
+  EXPECT_EQ(store.GetNcoaResultCcoa().DSF.BUS, 0);
+
+  ASSERT_TRUE(store.LoadConsEnReport());
+  ASSERT_TRUE(store.ReadConsEnReportLine(0));
+  EXPECT_EQ(store.GetConsEnReportLine().COUNT, 4);
+  ASSERT_TRUE(store.ReadConsEnReportLine(1));
+  EXPECT_STREQ(store.GetConsEnReportLine().DESC, "b");
+  EXPECT_EQ(store.GetConsEnReportLine().COUNT, 0);
+  EXPECT_EQ(store.GetConsEnReportLine().PERCENT, 0.0);
+}
+
 TEST_F(StoreFolder, DeliveryPointResultsKeepOneGroupPerAddressCorrection) {
   ASSERT_TRUE(ServicesStore(kList).SaveDsfResult(sampleDsf(10), 9));
   ASSERT_TRUE(ServicesStore(kList).SaveDsfResult(sampleDsf(20), 15));
