@@ -394,17 +394,33 @@ TEST_F(RestructureTest, AMemoFieldAddedToAMemoLessListGetsItsMemoFileBesideTheLi
 TEST_F(RestructureTest, CancelWithYesLeavesTheListAndItsFolderAsTheyWere) {
   open(path);
   const std::map<std::string, std::string> before = snapshot(folder);
-  // The user presses Space on the progress dialog's Cancel button while the copy runs.
-  UINT_PTR timer = ::SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR id, DWORD) {
-    for (HWND top = ::GetTopWindow(nullptr); top; top = ::GetWindow(top, GW_HWNDNEXT)) {
-      if (::GetDlgItem(top, IDC_RECORDS_COPIED) && ::IsWindowVisible(top)) {
-        ::KillTimer(nullptr, id);
-        win32::keyEvent(VK_SPACE, true);
-        win32::keyEvent(VK_SPACE, false);
-        return;
-      }
+  // The user presses Space on the progress dialog's Cancel button while the copy runs: when the
+  // counter is set and its dialog shows, whatever the speed of the copy.
+  static bool pressed;
+  static WNDPROC counterProcedure;
+  static WNDPROC pressingProcedure;
+  pressed = false;
+  counterProcedure = nullptr;
+  pressingProcedure = [](HWND counter, UINT message, WPARAM w, LPARAM l) -> LRESULT {
+    if (message == WM_SETTEXT && !pressed && ::IsWindowVisible(::GetParent(counter))) {
+      pressed = true;
+      win32::keyEvent(VK_SPACE, true);
+      win32::keyEvent(VK_SPACE, false);
     }
-  });
+    return ::CallWindowProcA(counterProcedure, counter, message, w, l);
+  };
+  HHOOK hook = ::SetWindowsHookExA(
+      WH_CBT,
+      [](int code, WPARAM w, LPARAM l) -> LRESULT {
+        HWND window = reinterpret_cast<HWND>(w);
+        if (code == HCBT_CREATEWND && ::GetDlgCtrlID(window) == IDC_RECORDS_COPIED) {
+          counterProcedure = reinterpret_cast<WNDPROC>(
+              ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pressingProcedure)));
+        }
+        return ::CallNextHookEx(nullptr, code, w, l);
+      },
+      nullptr, ::GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
   modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) {
     deleteCityAndConfirm(d, dialog, [&] {
       d.answerNextDialog([&](uitest::Driver& d2, const uitest::DialogInfo& info) {
@@ -415,7 +431,8 @@ TEST_F(RestructureTest, CancelWithYesLeavesTheListAndItsFolderAsTheyWere) {
       });
     });
   });
-  ::KillTimer(nullptr, timer);
+  ::UnhookWindowsHookEx(hook);
+  EXPECT_TRUE(pressed) << "the progress dialog showed while the copy ran";
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].text, "\nDiscard changes to list?");
   EXPECT_EQ(boxes[1].caption, "Warning");
