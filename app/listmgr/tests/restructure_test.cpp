@@ -207,6 +207,40 @@ void expectedRows(std::function<std::vector<std::string>(int)> row, Judged& expe
   for (int i = 0; i < kRecords; ++i) (deletedAt(i) ? expected.deleted : expected.kept).push_back(row(i));
 }
 
+// The copy dialog's counter, subclassed as it is created (a CBT hook of this thread) while the
+// object lives, so that a test sees every text the copy sets, however fast the copy runs. The
+// test's procedure passes each message on through callCounter.
+class CounterWatch {
+ public:
+  explicit CounterWatch(WNDPROC procedure) {
+    watching = procedure;
+    counter = nullptr;
+    hook = ::SetWindowsHookExA(WH_CBT, &onCbt, nullptr, ::GetCurrentThreadId());
+  }
+  ~CounterWatch() { ::UnhookWindowsHookEx(hook); }
+  CounterWatch(const CounterWatch&) = delete;
+  CounterWatch& operator=(const CounterWatch&) = delete;
+  bool hooked() const { return hook != nullptr; }
+
+  static LRESULT callCounter(HWND window, UINT message, WPARAM w, LPARAM l) {
+    return ::CallWindowProcA(counter, window, message, w, l);
+  }
+
+ private:
+  static LRESULT CALLBACK onCbt(int code, WPARAM w, LPARAM l) {
+    HWND window = reinterpret_cast<HWND>(w);
+    if (code == HCBT_CREATEWND && ::GetDlgCtrlID(window) == IDC_RECORDS_COPIED) {
+      LONG_PTR procedure = reinterpret_cast<LONG_PTR>(watching);
+      counter = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(window, GWLP_WNDPROC, procedure));
+    }
+    return ::CallNextHookEx(nullptr, code, w, l);
+  }
+
+  static inline WNDPROC watching = nullptr;
+  static inline WNDPROC counter = nullptr;
+  HHOOK hook;
+};
+
 TEST_F(RestructureTest, RenameInsertDeleteRetypeAndAQuickSetKeepValuesMarksMemosAndMapping) {
   ParameterObject parameters;
   ASSERT_TRUE(parameters.Create(path.c_str()));
@@ -221,12 +255,9 @@ TEST_F(RestructureTest, RenameInsertDeleteRetypeAndAQuickSetKeepValuesMarksMemos
   // "Records copied:" as the copy dialog sets it: the counter is subclassed as it is created, so
   // every text the run gives it is recorded, however fast the copy ends.
   static std::vector<std::string> copied;
-  static WNDPROC counterProcedure;
-  static WNDPROC recordingProcedure;
   copied.clear();
-  counterProcedure = nullptr;
-  recordingProcedure = [](HWND counter, UINT message, WPARAM w, LPARAM l) -> LRESULT {
-    LRESULT result = ::CallWindowProcA(counterProcedure, counter, message, w, l);
+  CounterWatch watch([](HWND counter, UINT message, WPARAM w, LPARAM l) -> LRESULT {
+    LRESULT result = CounterWatch::callCounter(counter, message, w, l);
     if (message != WM_SETTEXT) return result;
     copied.push_back(reinterpret_cast<LPCSTR>(l));
     if (copied.size() == 1 && std::getenv("VANTREL_KEEP_PICTURES")) {
@@ -234,19 +265,8 @@ TEST_F(RestructureTest, RenameInsertDeleteRetypeAndAQuickSetKeepValuesMarksMemos
       keep(pictures, ::GetParent(counter), "copy-progress");
     }
     return result;
-  };
-  HHOOK hook = ::SetWindowsHookExA(
-      WH_CBT,
-      [](int code, WPARAM w, LPARAM l) -> LRESULT {
-        HWND window = reinterpret_cast<HWND>(w);
-        if (code == HCBT_CREATEWND && ::GetDlgCtrlID(window) == IDC_RECORDS_COPIED) {
-          counterProcedure = reinterpret_cast<WNDPROC>(
-              ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(recordingProcedure)));
-        }
-        return ::CallNextHookEx(nullptr, code, w, l);
-      },
-      nullptr, ::GetCurrentThreadId());
-  ASSERT_NE(hook, nullptr);
+  });
+  ASSERT_TRUE(watch.hooked());
   modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) {
     HWND names = d.find(dialog, IDC_FIELD_LIST);
     ASSERT_TRUE(d.choose(names, 1));
@@ -263,7 +283,6 @@ TEST_F(RestructureTest, RenameInsertDeleteRetypeAndAQuickSetKeepValuesMarksMemos
     expectBox();
     ASSERT_TRUE(d.click(d.find(dialog, IDC_MODIFY_OK)));
   });
-  ::UnhookWindowsHookEx(hook);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, "\nMake list changes permanent?");
   EXPECT_EQ(boxes[1].text, "25 values did not fit the types of their new fields and were left blank.");
@@ -397,30 +416,16 @@ TEST_F(RestructureTest, CancelWithYesLeavesTheListAndItsFolderAsTheyWere) {
   // The user presses Space on the progress dialog's Cancel button while the copy runs: when the
   // counter is set and its dialog shows, whatever the speed of the copy.
   static bool pressed;
-  static WNDPROC counterProcedure;
-  static WNDPROC pressingProcedure;
   pressed = false;
-  counterProcedure = nullptr;
-  pressingProcedure = [](HWND counter, UINT message, WPARAM w, LPARAM l) -> LRESULT {
+  CounterWatch watch([](HWND counter, UINT message, WPARAM w, LPARAM l) -> LRESULT {
     if (message == WM_SETTEXT && !pressed && ::IsWindowVisible(::GetParent(counter))) {
       pressed = true;
       win32::keyEvent(VK_SPACE, true);
       win32::keyEvent(VK_SPACE, false);
     }
-    return ::CallWindowProcA(counterProcedure, counter, message, w, l);
-  };
-  HHOOK hook = ::SetWindowsHookExA(
-      WH_CBT,
-      [](int code, WPARAM w, LPARAM l) -> LRESULT {
-        HWND window = reinterpret_cast<HWND>(w);
-        if (code == HCBT_CREATEWND && ::GetDlgCtrlID(window) == IDC_RECORDS_COPIED) {
-          counterProcedure = reinterpret_cast<WNDPROC>(
-              ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pressingProcedure)));
-        }
-        return ::CallNextHookEx(nullptr, code, w, l);
-      },
-      nullptr, ::GetCurrentThreadId());
-  ASSERT_NE(hook, nullptr);
+    return CounterWatch::callCounter(counter, message, w, l);
+  });
+  ASSERT_TRUE(watch.hooked());
   modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) {
     deleteCityAndConfirm(d, dialog, [&] {
       d.answerNextDialog([&](uitest::Driver& d2, const uitest::DialogInfo& info) {
@@ -431,7 +436,6 @@ TEST_F(RestructureTest, CancelWithYesLeavesTheListAndItsFolderAsTheyWere) {
       });
     });
   });
-  ::UnhookWindowsHookEx(hook);
   EXPECT_TRUE(pressed) << "the progress dialog showed while the copy ran";
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].text, "\nDiscard changes to list?");
