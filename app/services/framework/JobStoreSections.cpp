@@ -2,6 +2,7 @@
 // where it stands (the fields in the section, or in a group named by the service id), or the
 // section's own reader and writers where a selector chooses among several parts. SaveSection
 // and ReadSection follow the entry.
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 
@@ -84,6 +85,8 @@ BOOL JobStore::ReadSection(short type) {
   const SectionEntry* entry = EntryOf(type);
   if (!entry) return FALSE;
   if (entry->read) return (this->*entry->read)();
+  // Every entry without its own reader has a record the generic reader fills.
+  assert(entry->layout && entry->buffer);
   void* record = entry->buffer(*this);
   std::memset(record, 0, entry->size);
   Element section = FindSection(type);
@@ -130,6 +133,7 @@ void JobStore::WriteSection(const SectionEntry& entry, const Element& section, i
     (this->*entry.create)(section, depth);
     return;
   }
+  assert(entry.layout && entry.buffer);
   const void* record = entry.buffer(*this);
   if (entry.placement == Placement::kResultGroup) {
     LPCSTR groupName = GetResultGroupName();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstring>
+#include <type_traits>
 
 #include "AppendResults.h"
 #include "BusSicResult.h"
@@ -30,7 +31,8 @@ inline bool sameFields(const DupCheckResult& a, const DupCheckResult& b);
 
 // A record without padding, an array or a number: all its bytes are its value.
 template <class T>
-inline bool sameFields(const T& a, const T& b) {
+bool sameFields(const T& a, const T& b) {
+  static_assert(std::is_trivially_copyable_v<T>, "only plain records compare as bytes");
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
