@@ -8,62 +8,100 @@
 
 namespace win32 {
 
+namespace {
+
+LRESULT onSetPos(HWND hwnd, ScrollBarState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int old = state.info.nPos;
+  state.info.nPos = static_cast<int>(wParam);
+  clampScrollInfo(state.info);
+  if (lParam) InvalidateRect(hwnd, nullptr, TRUE);
+  return old;
+}
+
+LRESULT onGetPos(HWND, ScrollBarState& state, UINT, WPARAM, LPARAM) {
+  return state.info.nPos;
+}
+
+LRESULT onSetRange(HWND hwnd, ScrollBarState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  state.info.nMin = static_cast<int>(wParam);
+  state.info.nMax = static_cast<int>(lParam);
+  clampScrollInfo(state.info);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return state.info.nPos;
+}
+
+LRESULT onGetRange(HWND, ScrollBarState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  if (wParam) *reinterpret_cast<int*>(wParam) = state.info.nMin;
+  if (lParam) *reinterpret_cast<int*>(lParam) = state.info.nMax;
+  return 0;
+}
+
+LRESULT onSetScrollInfo(HWND hwnd, ScrollBarState&, UINT, WPARAM wParam, LPARAM lParam) {
+  return SetScrollInfo(hwnd, SB_CTL, reinterpret_cast<LPCSCROLLINFO>(lParam), static_cast<BOOL>(wParam));
+}
+
+LRESULT onGetScrollInfo(HWND hwnd, ScrollBarState&, UINT, WPARAM, LPARAM lParam) {
+  return GetScrollInfo(hwnd, SB_CTL, reinterpret_cast<LPSCROLLINFO>(lParam));
+}
+
+LRESULT onGetDlgCode(HWND, ScrollBarState&, UINT, WPARAM, LPARAM) {
+  return DLGC_WANTARROWS;
+}
+
+LRESULT onLButtonDown(HWND hwnd, ScrollBarState& state, UINT, WPARAM, LPARAM lParam) {
+  bool vertical = GetWindowLongA(hwnd, GWL_STYLE) & SBS_VERT;
+  RECT client;
+  GetClientRect(hwnd, &client);
+  int along = vertical ? (SHORT)HIWORD(lParam) : (SHORT)LOWORD(lParam);
+  int code = scrollCodeAt(along, vertical ? client.bottom : client.right, state.info);
+  HWND parent = GetParent(hwnd);
+  UINT scroll = vertical ? WM_VSCROLL : WM_HSCROLL;
+  SendMessageA(parent, scroll, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(hwnd));
+  SendMessageA(parent, scroll, MAKEWPARAM(SB_ENDSCROLL, 0), reinterpret_cast<LPARAM>(hwnd));
+  return 0;
+}
+
+LRESULT onKeyDown(HWND hwnd, ScrollBarState&, UINT, WPARAM wParam, LPARAM) {
+  bool vertical = GetWindowLongA(hwnd, GWL_STYLE) & SBS_VERT;
+  int code = -1;
+  if (wParam == VK_UP || wParam == VK_LEFT) code = SB_LINEUP;
+  if (wParam == VK_DOWN || wParam == VK_RIGHT) code = SB_LINEDOWN;
+  if (wParam == VK_PRIOR) code = SB_PAGEUP;
+  if (wParam == VK_NEXT) code = SB_PAGEDOWN;
+  if (code >= 0) SendMessageA(GetParent(hwnd), vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(hwnd));
+  return 0;
+}
+
+LRESULT onPaint(HWND hwnd, ScrollBarState& state, UINT, WPARAM, LPARAM) {
+  bool vertical = GetWindowLongA(hwnd, GWL_STYLE) & SBS_VERT;
+  return paintControl(hwnd, [&](HDC hdc) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    drawScrollBar(hdc, client, state.info, vertical, IsWindowEnabled(hwnd));
+  });
+}
+
+const MessageHandler<ScrollBarState> kScrollBarHandlers[] = {
+    {SBM_SETPOS, onSetPos},
+    {SBM_GETPOS, onGetPos},
+    {SBM_SETRANGE, onSetRange},
+    {SBM_SETRANGEREDRAW, onSetRange},
+    {SBM_GETRANGE, onGetRange},
+    {SBM_SETSCROLLINFO, onSetScrollInfo},
+    {SBM_GETSCROLLINFO, onGetScrollInfo},
+    {WM_GETDLGCODE, onGetDlgCode},
+    {WM_LBUTTONDOWN, onLButtonDown},
+    {WM_KEYDOWN, onKeyDown},
+    {WM_ERASEBKGND, leaveBackgroundToPaint<ScrollBarState>},
+    {WM_PAINT, onPaint},
+};
+
+}  // namespace
+
 LRESULT CALLBACK scrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = controlState<ScrollBarState>(hwnd);
   if (!s) return 0;
-  bool vertical = GetWindowLongA(hwnd, GWL_STYLE) & SBS_VERT;
-  switch (message) {
-    case SBM_SETPOS: {
-      int old = s->info.nPos;
-      s->info.nPos = static_cast<int>(wParam);
-      clampScrollInfo(s->info);
-      if (lParam) InvalidateRect(hwnd, nullptr, TRUE);
-      return old;
-    }
-    case SBM_GETPOS: return s->info.nPos;
-    case SBM_SETRANGE:
-    case SBM_SETRANGEREDRAW:
-      s->info.nMin = static_cast<int>(wParam);
-      s->info.nMax = static_cast<int>(lParam);
-      clampScrollInfo(s->info);
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return s->info.nPos;
-    case SBM_GETRANGE:
-      if (wParam) *reinterpret_cast<int*>(wParam) = s->info.nMin;
-      if (lParam) *reinterpret_cast<int*>(lParam) = s->info.nMax;
-      return 0;
-    case SBM_SETSCROLLINFO: return SetScrollInfo(hwnd, SB_CTL, reinterpret_cast<LPCSCROLLINFO>(lParam), static_cast<BOOL>(wParam));
-    case SBM_GETSCROLLINFO: return GetScrollInfo(hwnd, SB_CTL, reinterpret_cast<LPSCROLLINFO>(lParam));
-    case WM_GETDLGCODE: return DLGC_WANTARROWS;
-    case WM_LBUTTONDOWN: {
-      RECT client;
-      GetClientRect(hwnd, &client);
-      int along = vertical ? (SHORT)HIWORD(lParam) : (SHORT)LOWORD(lParam);
-      int code = scrollCodeAt(along, vertical ? client.bottom : client.right, s->info);
-      HWND parent = GetParent(hwnd);
-      UINT scroll = vertical ? WM_VSCROLL : WM_HSCROLL;
-      SendMessageA(parent, scroll, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(hwnd));
-      SendMessageA(parent, scroll, MAKEWPARAM(SB_ENDSCROLL, 0), reinterpret_cast<LPARAM>(hwnd));
-      return 0;
-    }
-    case WM_KEYDOWN: {
-      int code = -1;
-      if (wParam == VK_UP || wParam == VK_LEFT) code = SB_LINEUP;
-      if (wParam == VK_DOWN || wParam == VK_RIGHT) code = SB_LINEDOWN;
-      if (wParam == VK_PRIOR) code = SB_PAGEUP;
-      if (wParam == VK_NEXT) code = SB_PAGEDOWN;
-      if (code >= 0) SendMessageA(GetParent(hwnd), vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(hwnd));
-      return 0;
-    }
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT:
-      return paintControl(hwnd, [&](HDC hdc) {
-        RECT client;
-        GetClientRect(hwnd, &client);
-        drawScrollBar(hdc, client, s->info, vertical, IsWindowEnabled(hwnd));
-      });
-    default: return DefWindowProcA(hwnd, message, wParam, lParam);
-  }
+  return dispatchMessage(kScrollBarHandlers, hwnd, *s, message, wParam, lParam);
 }
 
 namespace {
