@@ -12,7 +12,6 @@
 #include "ListStampRecord.h"
 #include "ParameterObject.h"
 #include "RecordFilterBase.h"
-#include "ServicesStore.h"
 #include "TextFunctions.h"
 #include "xBaseObject.h"
 
@@ -34,6 +33,8 @@ void TrimBounded(char* area, int32_t size) {
   std::memset(area, 0, size_t(size));
   std::memcpy(area, work.data(), std::min(std::strlen(work.data()), size_t(size)));
 }
+
+FileObject::ListChangedHook g_listChangedHook = nullptr;
 
 }  // namespace
 
@@ -151,10 +152,13 @@ void FileObject::RunFilterPart() {
   }
 }
 
+void FileObject::SetListChangedHook(ListChangedHook hook) { g_listChangedHook = hook; }
+
+FileObject::ListChangedHook FileObject::GetListChangedHook() { return g_listChangedHook; }
+
 void FileObject::MarkListChanged() {
   m_bListChanged = true;
-  ServicesStore store(this);
-  store.ClearListResults();
+  if (g_listChangedHook) g_listChangedHook(*this);
 }
 
 void FileObject::Reset() {

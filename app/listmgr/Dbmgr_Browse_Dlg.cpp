@@ -10,7 +10,7 @@
 #include "CWaitCursor.h"
 #include "FileObject.h"
 #include "GoldGoToBox.h"
-#include "MainFrm.h"
+#include "ListScreenHost.h"
 #include "MsgBoxObj.h"
 #include "TextFunctions.h"
 #include "listmgr_browse.h"
@@ -247,7 +247,7 @@ void Dbmgr_Browse_Dlg::ShowNotFound() {
 // Help.
 
 // The help host is the installation's, as for every other help page of the program.
-void Dbmgr_Browse_Dlg::ShowHelpPage() { CMainFrame::OpenPage(CMainFrame::HelpAddress("dBBrowse")); }
+void Dbmgr_Browse_Dlg::ShowHelpPage() { OpenHelpPage("dBBrowse"); }
 
 void Dbmgr_Browse_Dlg::OnHelpButton() { ShowHelpPage(); }
 

@@ -7,12 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ChildFrm.h"
 #include "ExportImportScreens.h"
 #include "FileObject.h"
-#include "KR8W32Doc.h"
+#include "ListDocument.h"
 #include "ListScreenFlow.h"
-#include "MainFrm.h"
+#include "ListScreenHost.h"
 #include "RecordFilter.h"
 #include "dBExportImportProc.h"
 #include "dBaseNewFilters.h"
@@ -105,7 +104,7 @@ void ExportNthRecordOption::FillAvailable() {
 }
 
 void ExportNthRecordOption::OnInitialUpdate() {
-  auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument());
+  auto* doc = ListDocument::Of(this);
   if (doc) doc->SetListTitle("Export Records Options - ", true);
   CKR8ItemView::OnInitialUpdate();
   m_available.SubclassDlgItem(IDC_EXPORT_AVAILABLE, this);
@@ -166,8 +165,7 @@ void ExportNthRecordOption::RestoreOptions() {
 
 void ExportNthRecordOption::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
   CKR8ItemView::OnActivateView(activate, activated, deactivated);
-  auto* frame = dynamic_cast<CChildFrame*>(GetParentFrame());
-  if (activate && frame && frame->TakeCloseRequest()) OnCancelButton();
+  if (activate && TakeCloseRequest(this)) OnCancelButton();
 }
 
 void ExportNthRecordOption::PickSelection(int radio, int32_t selection) {
@@ -317,7 +315,7 @@ void ExportNthRecordOption::OnSave() {
   ReadOptions();
   if (!Validate() || !SelectFile()) return;
   BuildDescriptors();
-  auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument());
+  auto* doc = ListDocument::Of(this);
   if (doc) doc->SetListTitle("", true);
   auto* progress = dynamic_cast<dBExportImportProc*>(CreateListScreen(this, RUNTIME_CLASS(dBExportImportProc)));
   if (!progress) return;
@@ -350,11 +348,11 @@ void ExportNthRecordOption::OnFilter() {
 }
 
 void ExportNthRecordOption::OnCancelButton() {
-  if (auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument())) doc->SetListTitle("", true);
+  if (auto* doc = ListDocument::Of(this)) doc->SetListTitle("", true);
   ReturnToListOrFinish(this, m_bReturnToFinish != 0);
 }
 
-void ExportNthRecordOption::OnHelp() { CMainFrame::OpenPage(CMainFrame::HelpAddress("dBExport")); }
+void ExportNthRecordOption::OnHelp() { OpenHelpPage("dBExport"); }
 
 BOOL ExportNthRecordOption::OnHelpInfo(HELPINFO*) {
   OnHelp();

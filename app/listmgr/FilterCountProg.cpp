@@ -4,7 +4,7 @@
 #include <string>
 
 #include "FileObject.h"
-#include "KR8W32Doc.h"
+#include "ListDocument.h"
 #include "ListScreenSwap.h"
 #include "MsgBoxObj.h"
 #include "RecordFilter.h"
@@ -86,7 +86,7 @@ void FilterCountProg::OnInitialUpdate() {
 
 void FilterCountProg::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
   m_bPumped = 0;
-  if (auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument())) doc->DisableListCommands();
+  if (auto* doc = ListDocument::Of(this)) doc->DisableListCommands();
   CFormView::OnActivateView(activate, activated, deactivated);
 }
 

@@ -1,6 +1,6 @@
 #include "ListScreenFlow.h"
 
-#include "KR8W32View.h"
+#include "ListScreenHost.h"
 
 CView* CreateListScreen(CView* current, CRuntimeClass* target) {
   CFrameWnd* frame = current ? current->GetParentFrame() : nullptr;
@@ -24,7 +24,7 @@ void DiscardListScreen(CView* next) {
 
 CView* ReturnToListOrFinish(CView* current, bool returnToFinish) {
   CRuntimeClass* target = returnToFinish ? CRuntimeClass::FromName("VT_Finish_Screen") : nullptr;
-  return CKR8W32View::SwapScreen(current, target ? target : RUNTIME_CLASS(CKR8W32View));
+  return SwapScreen(current, target ? target : MainListScreen());
 }
 
 void PumpStepMessages(uint8_t& pumped) {

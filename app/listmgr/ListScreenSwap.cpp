@@ -1,6 +1,6 @@
 #include "ListScreenSwap.h"
 
-#include "KR8W32View.h"
+#include "ListScreenHost.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void runPreparation(CView* next) {
 CView* SwapListScreen(CView* current, CRuntimeClass* target, const std::function<void(CView*)>& prepare) {
   const std::function<void(CView*)>* outer = g_pPreparation;
   g_pPreparation = &prepare;
-  CView* next = CKR8W32View::SwapScreen(current, target, runPreparation);
+  CView* next = SwapScreen(current, target, runPreparation);
   g_pPreparation = outer;
   return next;
 }

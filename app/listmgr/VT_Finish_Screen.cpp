@@ -2,13 +2,11 @@
 
 #include <mutex>
 
-#include "ChildFrm.h"
 #include "Dbmgr_Browse_Dlg.h"
 #include "ExportImportScreens.h"
 #include "FileObject.h"
-#include "KR8W32Doc.h"
-#include "KR8W32View.h"
-#include "MainFrm.h"
+#include "ListDocument.h"
+#include "ListScreenHost.h"
 #include "dBMgrPack.h"
 #include "dBaseNewFilters.h"
 #include "listmgr_finish.h"
@@ -56,7 +54,7 @@ void VT_Finish_Screen::OnInitialUpdate() {
   CKR8ItemView::OnInitialUpdate();
   if (CFrameWnd* frame = GetParentFrame()) frame->CenterWindow();
   CreateBanner();
-  auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument());
+  auto* doc = ListDocument::Of(this);
   SetDlgItemText(IDC_FINISH_BACKUP_NAME, BackupLineText(doc ? static_cast<LPCSTR>(doc->GetListName()) : ""));
   if (CWnd* previous = GetDlgItem(IDC_FINISH_PREVIOUS))
     previous->EnableWindow(CRuntimeClass::FromName(kServicesFinishPage) != nullptr);
@@ -72,12 +70,11 @@ void VT_Finish_Screen::CreateBanner() {
 
 void VT_Finish_Screen::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
   CKR8ItemView::OnActivateView(activate, activated, deactivated);
-  auto* frame = dynamic_cast<CChildFrame*>(GetParentFrame());
-  if (activate && frame && frame->TakeCloseRequest()) CKR8W32View::SwapScreen(this, RUNTIME_CLASS(CKR8W32View));
+  if (activate && TakeCloseRequest(this)) SwapScreen(this, MainListScreen());
 }
 
 void VT_Finish_Screen::OnPrevious() {
-  if (CRuntimeClass* page = CRuntimeClass::FromName(kServicesFinishPage)) CKR8W32View::SwapScreen(this, page);
+  if (CRuntimeClass* page = CRuntimeClass::FromName(kServicesFinishPage)) SwapScreen(this, page);
 }
 
 // The program's own close, as File > Exit makes it: the lists close (their filters saved) before
@@ -89,7 +86,7 @@ void VT_Finish_Screen::OnExit() {
 void VT_Finish_Screen::OnFilter() { dBaseNewFilters::Open(this, dBaseNewFilters::kFromFinishScreen); }
 
 void VT_Finish_Screen::OnBrowse() {
-  auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument());
+  auto* doc = ListDocument::Of(this);
   FileObject* list = doc ? doc->GetFileObject() : nullptr;
   if (!Dbmgr_Browse_Dlg::CanBrowse(list)) return;
   Dbmgr_Browse_Dlg dialog;
@@ -100,8 +97,8 @@ void VT_Finish_Screen::OnBrowse() {
 void VT_Finish_Screen::OnExport() { OpenExportScreen(this, 1); }
 
 void VT_Finish_Screen::OnPack() {
-  CKR8W32View::SwapScreen(this, RUNTIME_CLASS(dBMgrPack),
+  SwapScreen(this, RUNTIME_CLASS(dBMgrPack),
                           [](CView* next) { static_cast<dBMgrPack*>(next)->SetOpenedFromMenu(0); });
 }
 
-void VT_Finish_Screen::OnHelpButton() { CMainFrame::OpenPage(CMainFrame::HelpAddress(kHelpPage)); }
+void VT_Finish_Screen::OnHelpButton() { OpenHelpPage(kHelpPage); }

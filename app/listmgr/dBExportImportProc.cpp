@@ -5,7 +5,7 @@
 #include "AbortMsgBox.h"
 #include "ExportImportScreens.h"
 #include "FileObject.h"
-#include "KR8W32Doc.h"
+#include "ListDocument.h"
 #include "ListScreenFlow.h"
 #include "MsgBoxObj.h"
 #include "listmgr_export.h"
@@ -33,11 +33,11 @@ dBExportImportProc::dBExportImportProc() : CKR8ItemView(IDD_EXPORT_IMPORT_PROGRE
 
 dBExportImportProc::~dBExportImportProc() = default;
 
-CKR8W32Doc* dBExportImportProc::ListDocument() { return dynamic_cast<CKR8W32Doc*>(GetDocument()); }
+ListDocument* dBExportImportProc::Document() { return ListDocument::Of(this); }
 
 void dBExportImportProc::SetupSelectiveExport(const ExportNthOptions& options, const FieldDescriptor* descriptors,
                                               int32_t count, uint8_t* failed, const int16_t* sourceFields) {
-  CKR8W32Doc* doc = ListDocument();
+  ListDocument* doc = Document();
   FileObject* list = doc ? doc->GetFileObject() : nullptr;
   if (list && m_run.SetupSelectiveExport(*list, options, descriptors, count, sourceFields)) return;
   ::MessageBoxA(AfxGetMainWnd() ? AfxGetMainWnd()->m_hWnd : nullptr, m_run.GetFailure().c_str(), "Error",
@@ -47,7 +47,7 @@ void dBExportImportProc::SetupSelectiveExport(const ExportNthOptions& options, c
 }
 
 void dBExportImportProc::SetupImport(const char* path, int16_t) {
-  CKR8W32Doc* doc = ListDocument();
+  ListDocument* doc = Document();
   FileObject* list = doc ? doc->GetFileObject() : nullptr;
   if (list && m_run.SetupImport(*list, path)) return;
   ::MessageBoxA(AfxGetMainWnd() ? AfxGetMainWnd()->m_hWnd : nullptr, "Can't open import file", "Message", MB_OK);
@@ -68,7 +68,7 @@ void dBExportImportProc::OnInitialUpdate() {
   CKR8ItemView::OnInitialUpdate();
   if (m_bFailed) m_bStop = 1;
   if (!m_bStop) m_run.Begin();
-  CKR8W32Doc* doc = ListDocument();
+  ListDocument* doc = Document();
   if (doc && doc->GetFileObject()) m_nListCountAtStart = doc->GetFileObject()->GetRecordCount();
   InitGauge();
   if (m_run.IsExport()) SetDlgItemText(IDC_PROGRESS_LABEL, "Record number:");
@@ -122,7 +122,7 @@ LRESULT dBExportImportProc::OnStep(WPARAM, LPARAM) {
 }
 
 void dBExportImportProc::StartSorting() {
-  CKR8W32Doc* doc = ListDocument();
+  ListDocument* doc = Document();
   if (doc) doc->SetListTitle("Sorting - ", true);
   m_bSorting = true;
   if (!m_run.StartSorting()) {
@@ -151,7 +151,7 @@ LRESULT dBExportImportProc::OnSortStep(WPARAM, LPARAM) {
 }
 
 void dBExportImportProc::EndSorting() {
-  CKR8W32Doc* doc = ListDocument();
+  ListDocument* doc = Document();
   if (doc) doc->SetListTitle("Exporting - ", true);
   m_bSorting = false;
   m_run.EndSorting();
@@ -171,7 +171,7 @@ void dBExportImportProc::Finish() {
   if (!ended || (!setupFailed && !m_run.GetFailure().empty())) ShowAbortMsg(m_run.GetFailure().c_str(), "Error");
   if (!setupFailed && !stopped && m_run.GetMode() == ExportImportRun::kImportMode) {
     ShowRefusedValuesMessage(m_run.GetRefusedValues());
-    CKR8W32Doc* doc = ListDocument();
+    ListDocument* doc = Document();
     FileObject* list = doc ? doc->GetFileObject() : nullptr;
     if (list && list->GetRecordCount() != m_nListCountAtStart) doc->ResetListStatus();
   }
@@ -182,7 +182,7 @@ void dBExportImportProc::Finish() {
 }
 
 void dBExportImportProc::ShowResults() {
-  CKR8W32Doc* doc = ListDocument();
+  ListDocument* doc = Document();
   FileObject* list = doc ? doc->GetFileObject() : nullptr;
   auto* next = dynamic_cast<nthrecselresult*>(CreateListScreen(this, RUNTIME_CLASS(nthrecselresult)));
   if (!next) {
@@ -198,7 +198,7 @@ void dBExportImportProc::ShowResults() {
 }
 
 void dBExportImportProc::ReturnToList() {
-  CKR8W32Doc* doc = ListDocument();
+  ListDocument* doc = Document();
   if (doc) doc->SetListTitle("", true);
   ReturnToListOrFinish(this, m_bReturnToFinish != 0);
 }

@@ -11,7 +11,7 @@
 #include "ExportImportRun.h"
 #include "KR8ItemView.h"
 
-class CKR8W32Doc;
+class ListDocument;
 
 class dBExportImportProc : public CKR8ItemView {
   DECLARE_DYNCREATE(dBExportImportProc)
@@ -42,7 +42,7 @@ class dBExportImportProc : public CKR8ItemView {
   DECLARE_MESSAGE_MAP()
 
  private:
-  CKR8W32Doc* ListDocument();
+  ListDocument* Document();
   void PumpMessages();
   // After Cancel: the question, Yes keeping the stop flag.
   void ConfirmStop(const char* question);

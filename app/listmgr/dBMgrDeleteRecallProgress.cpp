@@ -1,8 +1,8 @@
 #include "dBMgrDeleteRecallProgress.h"
 
 #include "FileObject.h"
-#include "KR8W32Doc.h"
-#include "KR8W32View.h"
+#include "ListDocument.h"
+#include "ListScreenHost.h"
 #include "MsgBoxObj.h"
 #include "listmgr_pack.h"
 #include "listmgr_pack_screens.h"
@@ -27,7 +27,7 @@ void dBMgrDeleteRecallProgress::DoDataExchange(CDataExchange* pDX) {
 
 void dBMgrDeleteRecallProgress::OnInitialUpdate() {
   CKR8ItemView::OnInitialUpdate();
-  auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument());
+  auto* doc = ListDocument::Of(this);
   m_pFile = doc ? doc->GetFileObject() : nullptr;
   m_nDone = 0;
   m_nCurrent = m_nStart;
@@ -117,4 +117,4 @@ void dBMgrDeleteRecallProgress::OnCancel() {
   PostMessage(kStepMessage);
 }
 
-void dBMgrDeleteRecallProgress::ReturnToList() { CKR8W32View::SwapScreen(this, RUNTIME_CLASS(CKR8W32View)); }
+void dBMgrDeleteRecallProgress::ReturnToList() { SwapScreen(this, MainListScreen()); }

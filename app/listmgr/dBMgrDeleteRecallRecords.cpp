@@ -3,11 +3,9 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "ChildFrm.h"
 #include "FileObject.h"
-#include "KR8W32Doc.h"
-#include "KR8W32View.h"
-#include "MainFrm.h"
+#include "ListDocument.h"
+#include "ListScreenHost.h"
 #include "dBMgrDeleteRecallProgress.h"
 #include "listmgr_pack.h"
 #include "listmgr_pack_screens.h"
@@ -45,7 +43,7 @@ void dBMgrDeleteRecallRecords::Start(CView* current, uint8_t mode) {
   // can already hand the window back).
   auto setDelete = [](CView* next) { static_cast<dBMgrDeleteRecallRecords*>(next)->SetMode(1); };
   auto setRecall = [](CView* next) { static_cast<dBMgrDeleteRecallRecords*>(next)->SetMode(0); };
-  CKR8W32View::SwapScreen(current, RUNTIME_CLASS(dBMgrDeleteRecallRecords), nullptr,
+  SwapScreen(current, RUNTIME_CLASS(dBMgrDeleteRecallRecords), nullptr,
                           mode ? +setDelete : +setRecall);
 }
 
@@ -62,7 +60,7 @@ void dBMgrDeleteRecallRecords::DoDataExchange(CDataExchange* pDX) {
 
 void dBMgrDeleteRecallRecords::OnInitialUpdate() {
   CKR8ItemView::OnInitialUpdate();
-  auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument());
+  auto* doc = ListDocument::Of(this);
   m_pFile = doc ? doc->GetFileObject() : nullptr;
   // The record after the current one, 1-based: 1 when no record is current.
   m_nFirstRecord = m_pFile ? static_cast<uint32_t>(int64_t(m_pFile->GetCurrentIndex()) + 2) : 1;
@@ -75,7 +73,7 @@ void dBMgrDeleteRecallRecords::OnInitialUpdate() {
 void dBMgrDeleteRecallRecords::SetMode(uint8_t mode) {
   m_bDelete = mode ? 1 : 0;
   if (m_btnOK.GetSafeHwnd()) m_btnOK.SetWindowText(m_bDelete ? "&Delete" : "&Recall");
-  if (auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument()))
+  if (auto* doc = ListDocument::Of(this))
     doc->SetListTitle(m_bDelete ? "Delete Records - " : "Recall Records - ", true);
 }
 
@@ -122,10 +120,10 @@ void dBMgrDeleteRecallRecords::OnOK() {
   CString countText;
   m_editCount.GetWindowText(countText);
   Range range = RangeOf(m_nFirstRecord, m_nRange, countText, m_pFile ? m_pFile->GetRecordCount() : 0);
-  if (auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument())) doc->SetListTitle("", true);
+  if (auto* doc = ListDocument::Of(this)) doc->SetListTitle("", true);
   s_pendingRun = PendingRun{range.first, range.last, m_bDelete};
   // The progress screen takes its range and mode before its initial update starts the run.
-  CKR8W32View::SwapScreen(this, RUNTIME_CLASS(dBMgrDeleteRecallProgress), [](CView* next) {
+  SwapScreen(this, RUNTIME_CLASS(dBMgrDeleteRecallProgress), [](CView* next) {
     auto* progress = static_cast<dBMgrDeleteRecallProgress*>(next);
     progress->SetRange(s_pendingRun.first, s_pendingRun.last);
     progress->SetMode(s_pendingRun.mode);
@@ -133,17 +131,16 @@ void dBMgrDeleteRecallRecords::OnOK() {
 }
 
 void dBMgrDeleteRecallRecords::ReturnToList() {
-  if (auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument())) doc->SetListTitle("", true);
-  CKR8W32View::SwapScreen(this, RUNTIME_CLASS(CKR8W32View));
+  if (auto* doc = ListDocument::Of(this)) doc->SetListTitle("", true);
+  SwapScreen(this, MainListScreen());
 }
 
 void dBMgrDeleteRecallRecords::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
   CKR8ItemView::OnActivateView(activate, activated, deactivated);
-  auto* frame = dynamic_cast<CChildFrame*>(GetParentFrame());
-  if (activate && frame && frame->TakeCloseRequest()) ReturnToList();
+  if (activate && TakeCloseRequest(this)) ReturnToList();
 }
 
 BOOL dBMgrDeleteRecallRecords::OnHelpInfo(HELPINFO*) {
-  CMainFrame::OpenPage(CMainFrame::HelpAddress(m_bDelete ? "dBDelete" : "dBRecall"));
+  OpenHelpPage(m_bDelete ? "dBDelete" : "dBRecall");
   return TRUE;
 }

@@ -9,14 +9,13 @@
 #include <memory>
 
 #include "AbortMsgBox.h"
-#include "ChildFrm.h"
 #include "DelimetedObject.h"
 #include "ExportImportScreens.h"
 #include "FileObject.h"
 #include "FixedObject.h"
-#include "KR8W32Doc.h"
+#include "ListDocument.h"
 #include "ListScreenFlow.h"
-#include "MainFrm.h"
+#include "ListScreenHost.h"
 #include "dBExportImportProc.h"
 #include "dBMgr_Import_Proc.h"
 #include "listmgr_export.h"
@@ -84,7 +83,7 @@ bool dBMgrImport::SubtypeSuitsType(int32_t subtype, int16_t type) {
 
 void dBMgrImport::OnInitialUpdate() {
   CKR8ItemView::OnInitialUpdate();
-  auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument());
+  auto* doc = ListDocument::Of(this);
   m_pFile = doc ? doc->GetFileObject() : nullptr;
   for (const ImportType& type : kTypes) SendDlgItemMessage(IDC_IMPORT_TYPE, CB_ADDSTRING, 0, LPARAM(type.entry));
   SendDlgItemMessage(IDC_IMPORT_TYPE, CB_SETCURSEL, 0);
@@ -95,8 +94,7 @@ void dBMgrImport::OnInitialUpdate() {
 
 void dBMgrImport::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
   CKR8ItemView::OnActivateView(activate, activated, deactivated);
-  auto* frame = dynamic_cast<CChildFrame*>(GetParentFrame());
-  if (activate && frame && frame->TakeCloseRequest()) OnCancelButton();
+  if (activate && TakeCloseRequest(this)) OnCancelButton();
 }
 
 void dBMgrImport::ReadFileType() {
@@ -216,11 +214,11 @@ void dBMgrImport::StartTextImport(TextFileObj* textFile) {
 }
 
 void dBMgrImport::OnCancelButton() {
-  if (auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument())) doc->SetListTitle("", true);
+  if (auto* doc = ListDocument::Of(this)) doc->SetListTitle("", true);
   ReturnToListOrFinish(this, false);
 }
 
 BOOL dBMgrImport::OnHelpInfo(HELPINFO*) {
-  CMainFrame::OpenPage(CMainFrame::HelpAddress("dBImport"));
+  OpenHelpPage("dBImport");
   return TRUE;
 }

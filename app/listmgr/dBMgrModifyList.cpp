@@ -6,9 +6,9 @@
 #include "FieldList.h"
 #include "FieldListWriter.h"
 #include "FileObject.h"
+#include "ListScreenHost.h"
 #include "ListTableSwap.h"
 #include "MainDBFFormat.h"
-#include "MainFrm.h"
 #include "OptionStore.h"
 #include "dBProcessing.h"
 #include "listmgr_structure.h"
@@ -101,7 +101,7 @@ void dBMgrModifyList::OnOkButton() {
 }
 
 BOOL dBMgrModifyList::OnHelpInfo(HELPINFO*) {
-  CMainFrame::OpenPage(CMainFrame::HelpAddress(kHelpPage));
+  OpenHelpPage(kHelpPage);
   return TRUE;
 }
 

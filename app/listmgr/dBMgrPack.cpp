@@ -3,12 +3,10 @@
 #include <string>
 
 #include "CDirectoryObject.h"
-#include "ChildFrm.h"
 #include "FileObject.h"
-#include "KR8W32Doc.h"
-#include "KR8W32View.h"
+#include "ListDocument.h"
 #include "ListScreenFlow.h"
-#include "MainFrm.h"
+#include "ListScreenHost.h"
 #include "dBMgrPackProgress.h"
 #include "listmgr_pack.h"
 #include "listmgr_pack_screens.h"
@@ -55,7 +53,7 @@ void dBMgrPack::DoDataExchange(CDataExchange* pDX) {
 
 void dBMgrPack::OnInitialUpdate() {
   CKR8ItemView::OnInitialUpdate();
-  auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument());
+  auto* doc = ListDocument::Of(this);
   FileObject* list = doc ? doc->GetFileObject() : nullptr;
   const bool table = list && list->GetFileClass() == FileObject::kDbaseClass;
   m_btnDeleted.EnableWindow(table);
@@ -89,7 +87,7 @@ bool dBMgrPack::CanPackList(FileObject& list) {
 }
 
 void dBMgrPack::OnPack() {
-  auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument());
+  auto* doc = ListDocument::Of(this);
   FileObject* list = doc ? doc->GetFileObject() : nullptr;
   if (list == nullptr || !CanPackList(*list)) return;
   const int32_t addressErrors = m_btnAddressErrors.GetCheck() == BST_CHECKED;
@@ -108,7 +106,7 @@ void dBMgrPack::OnPack() {
     return;
   s_pendingPack = PendingPack{addressErrors, deleted, m_bOpenedFromMenu};
   // The progress screen takes its options after its initial update, before its first step.
-  CKR8W32View::SwapScreen(this, RUNTIME_CLASS(dBMgrPackProgress), nullptr, [](CView* next) {
+  SwapScreen(this, RUNTIME_CLASS(dBMgrPackProgress), nullptr, [](CView* next) {
     auto* progress = static_cast<dBMgrPackProgress*>(next);
     progress->SetOption(0, s_pendingPack.addressErrors);
     progress->SetOption(1, s_pendingPack.deleted);
@@ -120,7 +118,7 @@ void dBMgrPack::ReturnTo(CView* current, uint8_t openedFromMenu) { ReturnToListO
 
 void dBMgrPack::OnCancel() { ReturnTo(this, m_bOpenedFromMenu); }
 
-void dBMgrPack::OnHelpButton() { CMainFrame::OpenPage(CMainFrame::HelpAddress("dBPack")); }
+void dBMgrPack::OnHelpButton() { OpenHelpPage("dBPack"); }
 
 BOOL dBMgrPack::OnHelpInfo(HELPINFO*) {
   OnHelpButton();
@@ -129,6 +127,5 @@ BOOL dBMgrPack::OnHelpInfo(HELPINFO*) {
 
 void dBMgrPack::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
   CKR8ItemView::OnActivateView(activate, activated, deactivated);
-  auto* frame = dynamic_cast<CChildFrame*>(GetParentFrame());
-  if (activate && frame && frame->TakeCloseRequest()) CKR8W32View::SwapScreen(this, RUNTIME_CLASS(CKR8W32View));
+  if (activate && TakeCloseRequest(this)) SwapScreen(this, MainListScreen());
 }

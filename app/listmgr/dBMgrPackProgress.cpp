@@ -4,7 +4,7 @@
 
 #include "AbortMsgBox.h"
 #include "FileObject.h"
-#include "KR8W32Doc.h"
+#include "ListDocument.h"
 #include "ListTableSwap.h"
 #include "MsgBoxObj.h"
 #include "PackFiles.h"
@@ -51,7 +51,7 @@ bool dBMgrPackProgress::IsDatabaseList() const {
 
 void dBMgrPackProgress::OnInitialUpdate() {
   CKR8ItemView::OnInitialUpdate();
-  auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument());
+  auto* doc = ListDocument::Of(this);
   m_pFile = doc ? doc->GetFileObject() : nullptr;
   m_strLabel = "Packing: ";
   m_Gauge.SetWindowText("%2%%");
@@ -145,7 +145,7 @@ void dBMgrPackProgress::DoNextRecord() {
     if (IsDatabaseList()) {
       // Rows went in place: the list's count changed as a swapped list's does.
       if (m_pFile->GetRecordCount() != m_nStartCount)
-        if (auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument())) doc->ResetListStatus();
+        if (auto* doc = ListDocument::Of(this)) doc->ResetListStatus();
       m_bStop = 1;
     } else {
       m_bTargetOpen = false;
@@ -218,7 +218,7 @@ bool dBMgrPackProgress::ReplaceList() {
     m_strFailure = CString("The packed list ") + path.c_str() + " could not be opened. The list before the pack is kept as " +
                    m_pFiles->GetBackupPath().c_str() + ".";
   } else if (m_pFile->GetRecordCount() != m_nTotal) {
-    if (auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument())) doc->ResetListStatus();
+    if (auto* doc = ListDocument::Of(this)) doc->ResetListStatus();
   }
   if (!reopened) {
     // No list window stays open over a closed list.

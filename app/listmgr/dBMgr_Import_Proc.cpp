@@ -6,9 +6,8 @@
 #include "AbortMsgBox.h"
 #include "ExportImportScreens.h"
 #include "FileObject.h"
-#include "KR8W32Doc.h"
+#include "ListDocument.h"
 #include "ListScreenFlow.h"
-#include "MainFrm.h"
 #include "MsgBoxObj.h"
 #include "TextFileObj.h"
 #include "kr8db32.h"
@@ -55,7 +54,7 @@ void dBMgr_Import_Proc::OnInitialUpdate() {
 }
 
 void dBMgr_Import_Proc::Setup() {
-  auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument());
+  auto* doc = ListDocument::Of(this);
   m_pList = doc ? doc->GetFileObject() : nullptr;
   if (!m_pList || !m_pTextFile) {
     m_bStop = 1;
@@ -129,7 +128,7 @@ bool dBMgr_Import_Proc::CopyFields() {
 }
 
 void dBMgr_Import_Proc::Finish() {
-  auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument());
+  auto* doc = ListDocument::Of(this);
   if (m_pFailure) ShowAbortMsg(m_pFailure, "Error");
   if (!m_bStop && m_pList) {
     ShowRefusedValuesMessage(m_nRefused);

@@ -5,16 +5,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ChildFrm.h"
 #include "ExportImportScreens.h"
 #include "FileObject.h"
 #include "FilterConditionFields.h"
 #include "FilterConditionLine.h"
 #include "FilterCountProg.h"
-#include "KR8W32Doc.h"
-#include "KR8W32View.h"
+#include "ListDocument.h"
+#include "ListScreenHost.h"
 #include "ListScreenSwap.h"
-#include "MainFrm.h"
 #include "RecordFilter.h"
 #include "VT_Finish_Screen.h"
 #include "listmgr_filter.h"
@@ -93,7 +91,7 @@ void RegisterFilterScreenResources() {
 dBaseNewFilters::dBaseNewFilters() : CKR8ItemView(IDD_FILTER_BUILDER) { RegisterFilterScreenResources(); }
 
 dBaseNewFilters* dBaseNewFilters::Open(CView* caller, uint16_t callingScreen, uint8_t returnFlag) {
-  auto* doc = caller ? dynamic_cast<CKR8W32Doc*>(caller->GetDocument()) : nullptr;
+  ListDocument* doc = ListDocument::Of(caller);
   FileObject* list = doc ? doc->GetFileObject() : nullptr;
   if (list == nullptr) return nullptr;
   CView* next = SwapListScreen(caller, RUNTIME_CLASS(dBaseNewFilters), [&](CView* view) {
@@ -175,8 +173,7 @@ void dBaseNewFilters::OnInitialUpdate() {
 void dBaseNewFilters::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
   CKR8ItemView::OnActivateView(activate, activated, deactivated);
   if (!activate || activated != this) return;
-  auto* frame = dynamic_cast<CChildFrame*>(GetParentFrame());
-  if (frame && frame->TakeCloseRequest()) {
+  if (TakeCloseRequest(this)) {
     OnCancel();
     return;
   }
@@ -540,11 +537,11 @@ void dBaseNewFilters::ReturnToCaller() {
       SwapListScreen(this, RUNTIME_CLASS(VT_Finish_Screen), nullptr);
       return;
     default:
-      SwapListScreen(this, RUNTIME_CLASS(CKR8W32View), nullptr);
+      SwapListScreen(this, MainListScreen(), nullptr);
   }
 }
 
-void dBaseNewFilters::ShowHelpPage() { CMainFrame::OpenPage(CMainFrame::HelpAddress(kHelpPage)); }
+void dBaseNewFilters::ShowHelpPage() { OpenHelpPage(kHelpPage); }
 
 void dBaseNewFilters::OnHelp() { ShowHelpPage(); }
 

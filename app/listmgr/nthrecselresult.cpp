@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "ChildFrm.h"
 #include "ExportImportScreens.h"
 #include "FileObject.h"
-#include "KR8W32Doc.h"
+#include "ListDocument.h"
 #include "ListScreenFlow.h"
+#include "ListScreenHost.h"
 #include "RecordFilter.h"
 #include "listmgr_export.h"
 
@@ -53,13 +53,12 @@ void nthrecselresult::OnInitialUpdate() {
   SetDlgItemText(IDC_RESULT_EXPORTED, number);
   if (auto* filter = m_pList ? dynamic_cast<RecordFilter*>(m_pList->GetFilter()) : nullptr)
     filter->ShowState(this, IDC_FILTER_STATE);
-  if (auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument())) doc->SetListTitle("Export Complete - ", true);
+  if (auto* doc = ListDocument::Of(this)) doc->SetListTitle("Export Complete - ", true);
 }
 
 void nthrecselresult::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
   CKR8ItemView::OnActivateView(activate, activated, deactivated);
-  auto* frame = dynamic_cast<CChildFrame*>(GetParentFrame());
-  if (activate && frame && frame->TakeCloseRequest()) OnOK();
+  if (activate && TakeCloseRequest(this)) OnOK();
 }
 
 HBRUSH nthrecselresult::OnCtlColor(CDC* dc, CWnd* window, UINT kind) {
@@ -70,6 +69,6 @@ HBRUSH nthrecselresult::OnCtlColor(CDC* dc, CWnd* window, UINT kind) {
 }
 
 void nthrecselresult::OnOK() {
-  if (auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument())) doc->SetListTitle("", true);
+  if (auto* doc = ListDocument::Of(this)) doc->SetListTitle("", true);
   ReturnToListOrFinish(this, m_bReturnToFinish != 0);
 }

@@ -12,6 +12,7 @@
 #include "JobStore.h"
 #include "KR8W32Doc.h"
 #include "KR8W32View.h"
+#include "ListResultsReset.h"
 #include "MainFrm.h"
 #include "MsgBoxObj.h"
 #include "user_display.h"
@@ -147,6 +148,8 @@ bool CKR8W32App::CreateMainFrame() {
 
 BOOL CKR8W32App::InitInstance() {
   // 1.
+  InstallListResultsReset();
+  InstallListScreenHost();
   m_update.m_nUpdateMode = 0;
   m_nCommandCode = -1;
   m_bDownloadAccepted = false;

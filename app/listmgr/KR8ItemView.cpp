@@ -1,7 +1,7 @@
 #include "KR8ItemView.h"
 
-#include "KR8W32Doc.h"
-#include "MainFrm.h"
+#include "ListDocument.h"
+#include "ListScreenHost.h"
 #include "vt32_shell.h"
 
 IMPLEMENT_DYNAMIC(CKR8ItemView, CFormView)
@@ -18,10 +18,6 @@ void CKR8ItemView::OnInitialUpdate() {
 }
 
 void CKR8ItemView::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
-  auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-  auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument());
-  if (main && doc) main->NoteActiveList(doc->GetListPath());
-  if (doc) doc->DisableListCommands();
-  if (main) main->EnableProcessButtons(false);
+  ListScreenHost::Installed().NoteSecondaryScreen(ListDocument::Of(this));
   CFormView::OnActivateView(activate, activated, deactivated);
 }

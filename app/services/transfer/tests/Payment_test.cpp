@@ -1,13 +1,12 @@
 // The job's payment: card-number codes, payment lines, and the remembered card that the profile
 // keeps masked only; the card number itself never reaches a file.
-#include <dirent.h>
-#include <sys/stat.h>
 
 #include <string>
 
 #include "JobStoreTestSupport.h"
 #include "KeyTestSupport.h"
 #include "ServicesBase.h"
+#include "TransferTestSupport.h"
 #include "afxwin.h"
 
 namespace {
@@ -34,24 +33,6 @@ class PaymentJob : public ServicesBase {
  public:
   PaymentJob() : ServicesBase(nullptr) {}
 };
-
-// Every file under folder (recursively) whose bytes hold text.
-void FilesHolding(const std::string& folder, const std::string& text, std::vector<std::string>& found) {
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return;
-  while (dirent* entry = readdir(dir)) {
-    std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    std::string path = folder + "/" + name;
-    struct stat info;
-    if (lstat(path.c_str(), &info) != 0) continue;
-    if (S_ISDIR(info.st_mode))
-      FilesHolding(path, text, found);
-    else if (S_ISREG(info.st_mode) && storetest::readFile(path).find(text) != std::string::npos)
-      found.push_back(path);
-  }
-  closedir(dir);
-}
 
 const char kCard[] = "4111222233334444";
 
@@ -166,9 +147,9 @@ TEST_F(RememberedCard, AnEarlierReleasesCodeIsMaskedAndDroppedAndNoFileHoldsTheD
   EXPECT_STREQ(order.EXP_DATE, "12/29");
 
   std::vector<std::string> found;
-  FilesHolding(VANTREL_TEST_SANDBOX_DIR, kCard, found);
-  FilesHolding(folder, kCard, found);
-  FilesHolding(folder, Encode(kCard), found);
-  FilesHolding(VANTREL_TEST_SANDBOX_DIR, Encode(kCard), found);
+  transfertest::findInFiles(VANTREL_TEST_SANDBOX_DIR, kCard, found);
+  transfertest::findInFiles(folder, kCard, found);
+  transfertest::findInFiles(folder, Encode(kCard), found);
+  transfertest::findInFiles(VANTREL_TEST_SANDBOX_DIR, Encode(kCard), found);
   EXPECT_TRUE(found.empty()) << found.front();
 }
