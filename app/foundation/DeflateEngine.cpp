@@ -7,6 +7,7 @@
 #include "DeflateEngine.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <vector>
 
@@ -187,6 +188,16 @@ int buildCodeLengths(const uint32_t* frequencies, int count, int maxBits, uint8_
     for (int bits = maxBits; bits >= 1; --bits)
       for (uint32_t n = 0; n < lengthCount[bits]; ++n) depth[leaf++] = bits;
   }
+  // A complete prefix code within the limit: the Kraft sum of the lengths is exactly one.
+  assert(leafCount >= 2);
+  assert([&] {
+    uint64_t kraft = 0;
+    for (int i = 0; i < leafCount; ++i) {
+      if (depth[i] < 1 || depth[i] > maxBits) return false;
+      kraft += uint64_t(1) << (maxBits - depth[i]);
+    }
+    return kraft == uint64_t(1) << maxBits;
+  }());
   for (int i = 0; i < leafCount; ++i) lengths[leaves[i].symbol] = static_cast<uint8_t>(depth[i]);
   return maxCode;
 }
@@ -292,6 +303,7 @@ struct DeflateEngine::State {
   }
   // At most 32 bits at a time.
   void putBits(uint32_t value, uint32_t count) {
+    assert(count <= 32 && bitCount < 32);
     bitAccumulator |= uint64_t(value) << bitCount;
     bitCount += count;
     if (bitCount >= 32) {
@@ -482,6 +494,8 @@ struct DeflateEngine::State {
   // --- symbols ------------------------------------------------------------------------------
   // Both tally functions answer whether the block must be flushed now.
   bool tallyLiteral(uint8_t literal) {
+    // A full buffer is flushed at once, so a symbol always has its slot.
+    assert(symbolCount < kSymbolBufferSize - 1);
     symbolLengthOrLiteral[symbolCount] = literal;
     symbolDistance[symbolCount] = 0;
     ++symbolCount;
@@ -493,6 +507,7 @@ struct DeflateEngine::State {
       error = "match out of bounds";
       return false;
     }
+    assert(symbolCount < kSymbolBufferSize - 1);
     symbolLengthOrLiteral[symbolCount] = static_cast<uint8_t>(length - kMinMatch);
     symbolDistance[symbolCount] = static_cast<uint16_t>(distance);
     ++symbolCount;
@@ -688,6 +703,7 @@ DeflateEngine::DeflateEngine() : state_(std::make_unique<State>()) {}
 DeflateEngine::~DeflateEngine() = default;
 
 void DeflateEngine::SetUpBitOutput(uint8_t* buffer, size_t capacity, FlushCallback flush) {
+  assert(buffer != nullptr && capacity >= 16);  // putBits writes four bytes at once
   state_->output = buffer;
   state_->outputCapacity = capacity;
   state_->outputFill = 0;

@@ -1,6 +1,7 @@
 #include "PagedArray.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 
 #include "winpath.h"
@@ -94,6 +95,7 @@ PagedArrayPage* PagedArray::ObtainPage() {
       PagedArrayPage* added = page.get();
       m_pages.push_back(std::move(page));
       m_lookupOrder.push_back(added);
+      assert(m_pages.size() <= m_dwMaximumPages && m_lookupOrder.size() == m_pages.size());
       return added;
     }
     // No memory for another page: this array stays with the pages it has.
@@ -126,6 +128,8 @@ BOOL PagedArray::Append(const void* element) {
   if (m_bFailing) return FALSE;
   PagedArrayPage* page = TailPage();
   if (!page) return FALSE;
+  // An append always goes to the page that ends the array, and that page has room.
+  assert(page->GetFirstIndex() + LONG(page->GetCount()) == m_nElementCount && !page->IsFull());
   MoveToFront(page);
   page->Append(element);
   ++m_nElementCount;
@@ -136,7 +140,9 @@ void* PagedArray::Get(LONG index) {
   if (m_bFailing || index < 0 || index >= m_nElementCount) return nullptr;
   PagedArrayPage* page = FindPage(index);
   if (!page) {
-    if (!m_pSpillFile) return nullptr;  // every element is in memory, so this cannot happen
+    // Without a spill file every element is in memory, so its page was found.
+    assert(m_pSpillFile != nullptr);
+    if (!m_pSpillFile) return nullptr;
     page = ObtainPage();
     if (!page) return nullptr;
     LONG first = index - index % LONG(m_dwElementsPerPage);

@@ -1,5 +1,6 @@
 #include "PagedArrayPage.h"
 
+#include <cassert>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -33,6 +34,7 @@ void PagedArrayPage::Release() {
 }
 
 void PagedArrayPage::Append(const void* element) {
+  assert(m_nFirstIndex >= 0 && !IsFull());
   memcpy(ElementAt(m_dwCount++), element, m_dwElementSize);
   m_bDirty = true;
 }
@@ -49,6 +51,7 @@ bool PagedArrayPage::IsDirty() {
 }
 
 void* PagedArrayPage::HandOut(LONG index) {
+  assert(Holds(index));
   DWORD position = DWORD(index - m_nFirstIndex);
   CheckHandedOut();
   if (!m_bDirty) {
@@ -72,6 +75,7 @@ bool PagedArrayPage::Write(FILE* spillFile) {
 }
 
 bool PagedArrayPage::Read(FILE* spillFile, LONG firstIndex, DWORD count) {
+  assert(firstIndex >= 0 && count >= 1 && count <= m_dwCapacity);
   Release();
   off_t offset = off_t(firstIndex) * m_dwElementSize;
   errno = 0;

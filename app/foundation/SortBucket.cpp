@@ -1,6 +1,7 @@
 #include "SortBucket.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "KeyBytes.h"
@@ -22,6 +23,7 @@ SortBucket::SortBucket(cQuillonSort& owner, const uint8_t* prefix, DWORD prefixL
       m_dwPrefixLength(prefixLength),
       m_dwRemainingKeyLength(owner.GetKeyLength() - prefixLength),
       m_dwImageSize(m_dwRemainingKeyLength + owner.GetDataLength()) {
+  assert(prefixLength <= owner.GetKeyLength());
   // An image larger than the budget still gets a slot of its own.
   DWORD budget = owner.GetMemoryBudget();
   m_nCapacity = std::max<uint64_t>(1, budget / std::max<DWORD>(1, m_dwImageSize));
@@ -59,6 +61,7 @@ void SortBucket::Add(const uint8_t* remainingKey, const uint8_t* data) {
     WriteBuffered();
     m_nBufferedCount = 0;
   }
+  assert(m_nBufferedCount < m_nCapacity);
   uint8_t* slot = m_buffer.get() + m_nBufferedCount * m_dwImageSize;
   memcpy(slot, remainingKey, m_dwRemainingKeyLength);
   memcpy(slot + m_dwRemainingKeyLength, data, m_owner.GetDataLength());
@@ -116,6 +119,8 @@ void SortBucket::LoadChunk() {
 }
 
 void SortBucket::BuildSubTable() {
+  // Only an out-of-order spilled bucket is split again, and only while a key byte is left.
+  assert(HasSpilled() && !m_bInOrder && m_dwPrefixLength < m_owner.GetKeyLength());
   m_pSubTable.reset(new SortBucketTable(m_owner, m_prefix.data(), m_dwPrefixLength));
   {
     cFile file(m_strSpillFile.c_str(), OPEN_EXISTING, GENERIC_READ, kSpillShare);
@@ -140,6 +145,8 @@ void SortBucket::BuildSubTable() {
 
 bool SortBucket::GetNext(uint8_t* key, uint8_t* data) {
   if (!HasSpilled() && !m_pSubTable && !m_bSubTableDone) {
+    // A bucket that never spilled was sorted in its buffer by Finish.
+    assert(m_bInOrder);
     if (m_nReadCount == m_nRecordCount) return false;
     HandOut(m_buffer.get() + m_nReadCount * m_dwImageSize, key, data);
     ++m_nReadCount;

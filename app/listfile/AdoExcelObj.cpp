@@ -137,7 +137,7 @@ void AdoExcelObj::ReadFileTime(const char* path) {
 
 bool AdoExcelObj::Open(const char* path) {
   if (!path) return false;
-  // 1. the installed ODBC drivers
+  // The installed ODBC drivers, for an Access file that no provider opens.
   std::vector<std::string> drivers;
   HKEY key = NULL;
   if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kDriverKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
@@ -150,14 +150,14 @@ bool AdoExcelObj::Open(const char* path) {
     else if (result != ERROR_MORE_DATA) break;
   }
   RegCloseKey(key);
-  // 2. the source kind
+  // The kind of source, by the file's extension.
   m_bAccess = m_bExcel = 0;
   std::string upper = UpperCase(path);
   if (EndsWith(upper, "XLS") || EndsWith(upper, "XLSX")) m_bExcel = 1;
   else if (EndsWith(upper, "MDB") || EndsWith(upper, "ACCDB")) m_bAccess = 1;
-  // 3. the time stamp
+  // The file's time, for the list stamp.
   ReadFileTime(path);
-  // 4. connect
+  // Connect: a workbook or database provider first, an Access file through ODBC without one.
   bool connected = false;
   if (m_bExcel) {
     connected = OpenConnection("Provider=Microsoft.Jet.OLEDB.4.0; Extended Properties=Excel 8.0; Data Source=", path) ||

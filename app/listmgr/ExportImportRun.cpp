@@ -307,12 +307,13 @@ std::string ExportImportRun::WalkSequenceKey(const char* zip, const char* route,
   char parts[3][kMappedValueSize + 1] = {};
   const char* values[3] = {zip, route, walk};
   for (int i = 0; i < 3; ++i) StripBlanks(values[i] ? values[i] : "", parts[i], sizeof parts[i]);
-  // The ZIP's first five characters, right-aligned with '0' fill (a three-digit ZIP sorts as
-  // if it had its two leading zeros).
-  std::string zipPart(parts[0], std::min<size_t>(std::strlen(parts[0]), 5));
-  zipPart.insert(0, 5 - zipPart.size(), '0');
-  char key[64];
-  std::snprintf(key, sizeof key, "%s%4.4s%4.4s%020ld", zipPart.c_str(), parts[1], parts[2], long(index));
+  // The ZIP's first characters, right-aligned with '0' fill (a three-digit ZIP sorts as if it
+  // had its two leading zeros); route and walk right-aligned with blanks.
+  std::string zipPart(parts[0], std::min<size_t>(std::strlen(parts[0]), kKeyZipWidth));
+  zipPart.insert(0, kKeyZipWidth - zipPart.size(), '0');
+  char key[kSortKeyLength + 1];
+  std::snprintf(key, sizeof key, "%s%*.*s%*.*s%0*ld", zipPart.c_str(), int(kKeyRouteWidth), int(kKeyRouteWidth),
+                parts[1], int(kKeyWalkWidth), int(kKeyWalkWidth), parts[2], int(kKeyIndexDigits), long(index));
   return key;
 }
 
@@ -329,7 +330,8 @@ std::string ExportImportRun::SortCommand(const char* listPath) {
     work = length > 0 && length < sizeof temporary ? temporary : "/tmp";
     if (work.find(" -") != std::string::npos) work = "/tmp";
   }
-  return "-m 500 -q -w " + work + " -k ' ' '0'-'9' 'A'-'Z' 'a'-'z' -r -c 0-32";
+  // The sort orders the key's columns up to the end of the record index.
+  return "-m 500 -q -w " + work + " -k ' ' '0'-'9' 'A'-'Z' 'a'-'z' -r -c 0-" + std::to_string(kKeyOrderedLength - 1);
 }
 
 bool ExportImportRun::StartSorting() {
@@ -366,8 +368,8 @@ bool ExportImportRun::NextSortedRecord(int32_t& record) {
     if (m_pSortKit->GetStatus() != SortKit::kNoError) return Fail(kSortFailed);
     return false;
   }
-  char digits[21] = {};
-  std::memcpy(digits, sorted + 13, 20);
+  char digits[kKeyIndexDigits + 1] = {};
+  std::memcpy(digits, sorted + kKeyIndexOffset, kKeyIndexDigits);
   record = int32_t(std::strtol(digits, nullptr, 10));
   return true;
 }

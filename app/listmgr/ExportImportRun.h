@@ -35,7 +35,17 @@ class ExportImportRun {
     kImportFixedByOffset = 3,
   };
   static constexpr uint16_t kNoSourceField = 0xFFFF;
+  // The walk-sequence sort key: the ZIP, the carrier route and the walk sequence, then the
+  // record's index in digits, which the sorted key hands back; the key's other bytes are zero
+  // and take no part in the order.
   static constexpr int32_t kSortKeyLength = 80;
+  static constexpr int32_t kKeyZipWidth = 5;
+  static constexpr int32_t kKeyRouteWidth = 4;
+  static constexpr int32_t kKeyWalkWidth = 4;
+  static constexpr int32_t kKeyIndexOffset = kKeyZipWidth + kKeyRouteWidth + kKeyWalkWidth;
+  static constexpr int32_t kKeyIndexDigits = 20;
+  static constexpr int32_t kKeyOrderedLength = kKeyIndexOffset + kKeyIndexDigits;
+  static_assert(kKeyOrderedLength <= kSortKeyLength, "the ordered part fits the sort key");
 
   ExportImportRun();
   ~ExportImportRun();

@@ -66,8 +66,8 @@ class CKR8W32Doc : public ListDocument {
   // An update archive's list: "PARCELON.INI" beside the program, section "Associated Files
   // Section", the archive's base name, then its last five characters. False when not found.
   static bool FindAssociatedList(const char* archivePath, std::string& listPath);
-  // False when the file can be opened for reading; otherwise says why and answers true.
-  static bool CheckFileAccess(const char* path);
+  // True, after saying why, when the file cannot be opened for reading.
+  static bool FileIsUnreadable(const char* path);
 
  protected:
   DECLARE_MESSAGE_MAP()
