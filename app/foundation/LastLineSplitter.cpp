@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TextHelper.h"
+#include "TextKit.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ bool LastLineSplitter::SplitWithPlus4(const char* line, char* city, char* state,
   if (cityText.size() > kOutputSize - 1) cityText.resize(kOutputSize - 1);
   std::vector<char> trimmed(cityText.begin(), cityText.end());
   trimmed.push_back('\0');
-  TextHelper::TrimRight(trimmed.data());
+  textkit::TrimRight(trimmed.data());
   cityText = trimmed.data();
   while (!cityText.empty() && WithoutPunctuation(cityText.substr(cityText.size() - 1)).empty()) cityText.pop_back();
 

@@ -3,20 +3,10 @@
 #include <cstring>
 
 #include "AsciiClass.h"
-#include "UtilityObject.h"
-
-void TrimSpaces(char* text) {
-  if (text[0] == ' ') {
-    size_t length = strlen(text);
-    size_t blanks = strspn(text, " ");
-    memmove(text, text + blanks, length - blanks);
-    memset(text + length - blanks, ' ', blanks);
-  }
-  UtilityObject::TrimRight(text);
-}
+#include "TextKit.h"
 
 char* CollapseBlanks(char* text) {
-  TrimSpaces(text);
+  textkit::TrimSpaces(text);
   char* out = text;
   for (const char* in = text; *in;) {
     if (ascii::isWhiteSpace(static_cast<unsigned char>(*in))) {
@@ -31,7 +21,7 @@ char* CollapseBlanks(char* text) {
 }
 
 int IsNumericText(char* text) {
-  TrimSpaces(text);
+  textkit::TrimSpaces(text);
   if (text[0] == '\0') return 0;
   for (const char* p = text; *p; ++p)
     if (!ascii::isDigit(static_cast<unsigned char>(*p)) && *p != '.') return 0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "AsciiClass.h"
+#include "TextKit.h"
 #include "UtilityObject.h"
 #include "windows.h"
 
@@ -32,7 +33,7 @@ void TextHelper::StripPunctuation(const char* source, char* destination) {
   UtilityObject::StripPunctuation(source, destination);
 }
 
-void TextHelper::TrimRight(char* text) { UtilityObject::TrimRight(text); }
+void TextHelper::TrimRight(char* text) { textkit::TrimRight(text); }
 
 char* TextHelper::RemoveDots(char* text) {
   char* out = text;

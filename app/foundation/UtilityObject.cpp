@@ -6,24 +6,16 @@
 
 #include "AsciiClass.h"
 #include "PathFunctions.h"
+#include "TextKit.h"
 
 namespace {
 // Working copy of RemoveBlanks: 259 characters and the terminator.
 constexpr size_t kRemoveBlanksCapacity = 260;
 }  // namespace
 
-int UtilityObject::TrimRight(char* text) {
-  size_t length = strlen(text);
-  while (length > 0 && ascii::isControlOrBlank(static_cast<unsigned char>(text[length - 1]))) --length;
-  text[length] = '\0';
-  return static_cast<int>(length);
-}
+int UtilityObject::TrimRight(char* text) { return static_cast<int>(textkit::TrimRight(text)); }
 
-void UtilityObject::TrimLeft(char* text) {
-  size_t blanks = 0;
-  while (text[blanks] == ' ') ++blanks;
-  if (blanks > 0) memmove(text, text + blanks, strlen(text + blanks) + 1);
-}
+void UtilityObject::TrimLeft(char* text) { textkit::TrimLeft(text); }
 
 // Only the file name's own extension goes: a dot in a folder name, or the case of the folder
 // and the name, would make a path to another file.
@@ -86,8 +78,7 @@ void UtilityObject::RemoveBlanks(const char* source, char* destination) {
   char work[kRemoveBlanksCapacity];
   work[0] = '\0';
   strncat(work, source, kRemoveBlanksCapacity - 1);
-  TrimLeft(work);
-  TrimRight(work);
+  textkit::TrimSpaces(work);
   for (const char* p = work; *p; ++p)
     if (*p != ' ') *destination++ = *p;
   *destination = '\0';

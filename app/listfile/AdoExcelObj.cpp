@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "ListWarning.h"
+#include "FileWriteTime.h"
 #include "TextFunctions.h"
+#include "TextKit.h"
 #include "objbase.h"
 #include "afxwin.h"
 #include "ado_connection_string.h"
@@ -125,13 +127,7 @@ void AdoExcelObj::ReadFileTime(const char* path) {
   m_szFileTime[0] = 0;
   HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
   if (file == INVALID_HANDLE_VALUE) return;
-  FILETIME written, local;
-  SYSTEMTIME time;
-  if (GetFileTime(file, NULL, NULL, &written) && FileTimeToLocalFileTime(&written, &local) &&
-      FileTimeToSystemTime(&local, &time)) {
-    std::snprintf(m_szLastUpdate, sizeof m_szLastUpdate, "%d/%d/%d", time.wMonth % 100, time.wDay % 100, time.wYear % 10000);
-    std::snprintf(m_szFileTime, sizeof m_szFileTime, "%d:%d:%d", time.wHour % 100, time.wMinute % 100, time.wSecond % 100);
-  }
+  WriteTimeTexts(file, m_szLastUpdate, sizeof m_szLastUpdate, m_szFileTime, sizeof m_szFileTime);
   CloseHandle(file);
 }
 
@@ -654,7 +650,7 @@ bool AdoExcelObj::PutField(int16_t index, const char* value) {
   std::memcpy(staging, checked.data(), n);
   if (length <= 0) return true;
   if (m_bAccess) {
-    TrimSpaces(staging);
+    textkit::TrimSpaces(staging);
     if (!staging[0]) std::strcpy(staging, " ");
   }
   try {

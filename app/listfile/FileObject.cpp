@@ -12,7 +12,7 @@
 #include "ListStampRecord.h"
 #include "ParameterObject.h"
 #include "RecordFilterBase.h"
-#include "TextFunctions.h"
+#include "TextKit.h"
 #include "xBaseObject.h"
 
 namespace {
@@ -29,7 +29,7 @@ void TrimBounded(char* area, int32_t size) {
   std::string text(area, strnlen(area, size_t(size)));
   std::vector<char> work(text.begin(), text.end());
   work.push_back('\0');
-  TrimSpaces(work.data());
+  textkit::TrimSpaces(work.data());
   std::memset(area, 0, size_t(size));
   std::memcpy(area, work.data(), std::min(std::strlen(work.data()), size_t(size)));
 }
@@ -228,13 +228,13 @@ bool FileObject::TrimsValues() {
 
 bool FileObject::GetField(int16_t index, char* output) {
   if (!m_pFormat || !m_pFormat->GetField(index, output)) return false;
-  if (TrimsValues()) TrimSpaces(output);
+  if (TrimsValues()) textkit::TrimSpaces(output);
   return true;
 }
 
 bool FileObject::GetMappedField(int32_t id, char* output) {
   if (!m_pFormat || !m_pFormat->GetMappedField(id, output)) return false;
-  if (TrimsValues()) TrimSpaces(output);
+  if (TrimsValues()) textkit::TrimSpaces(output);
   return true;
 }
 

@@ -10,7 +10,7 @@
 #include "ListStamp.h"
 #include "ParameterObject.h"
 #include "RecordFilter.h"
-#include "UtilityObject.h"
+#include "TextKit.h"
 #include "clipboard.h"
 
 namespace {
@@ -269,8 +269,8 @@ CString BrowseGrid_dlg::GetFieldText(int32_t recordRow, int col) {
   }
   int32_t id = m_mappedIds[size_t(col - 2)];
   m_pFile->GetMappedFieldFixed(id, buffer, 255);
-  if (isTrimmedLeft(id)) UtilityObject::TrimLeft(buffer);
-  else UtilityObject::TrimRight(buffer);
+  if (isTrimmedLeft(id)) textkit::TrimLeft(buffer);
+  else textkit::TrimRight(buffer);
   return buffer;
 }
 
@@ -322,9 +322,7 @@ int32_t BrowseGrid_dlg::GetEditLimit(int32_t dataColumn) {
 // Writing values.
 
 bool BrowseGrid_dlg::NormalizeDateText(const char* text, std::string& date) {
-  std::string typed = text ? text : "";
-  while (!typed.empty() && typed.back() == ' ') typed.pop_back();
-  while (!typed.empty() && typed.front() == ' ') typed.erase(0, 1);
+  std::string typed = textkit::Trimmed(text ? text : "", " ");
   if (typed.empty()) {
     date.clear();
     return true;

@@ -14,6 +14,7 @@
 #include "MsgBoxObj.h"
 #include "TextFunctions.h"
 #include "listmgr_browse.h"
+#include "TextKit.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ bool Dbmgr_Browse_Dlg::MatchRecord(int32_t& matchedId) {
     if (!m_pFile->IsFieldMapped(id)) continue;
     char value[257] = {};
     m_pFile->GetMappedField(id, value);
-    TrimSpaces(value);
+    textkit::TrimSpaces(value);
     if (MatchValue(value)) {
       matchedId = id;
       return true;

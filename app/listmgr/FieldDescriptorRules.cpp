@@ -5,19 +5,12 @@
 
 #include "FieldDef.h"
 #include "FieldTable.h"
+#include "TextKit.h"
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-void TrimInPlace(char* text) {
-  size_t length = std::strlen(text);
-  while (length > 0 && IsBlank(text[length - 1])) --length;
-  text[length] = 0;
-  size_t start = 0;
-  while (IsBlank(text[start])) ++start;
-  if (start) std::memmove(text, text + start, std::strlen(text + start) + 1);
-}
+// A field name's blanks: what the user may type around it.
+constexpr char kNameBlanks[] = " \t";
 
 bool IsNumericType(int32_t type) { return type == 'N' || type == 'F'; }
 
@@ -26,9 +19,9 @@ bool IsNumericType(int32_t type) { return type == 'N' || type == 'F'; }
 void CutFieldName(const char* name, char (&out)[kFieldNameSize]) {
   std::memset(out, 0, sizeof out);
   if (!name) return;
-  while (IsBlank(*name)) ++name;
+  name += std::strspn(name, kNameBlanks);
   std::strncpy(out, name, kFieldNameLength);
-  TrimInPlace(out);
+  textkit::TrimSet(out, kNameBlanks);
 }
 
 FieldDescriptor MakeClampedDescriptor(const FieldDef& def, const TableLimits& limits) {

@@ -8,6 +8,7 @@
 #include "FileObject.h"
 #include "ParameterObject.h"
 #include "StorageException.h"
+#include "TextKit.h"
 #include "UtilityObject.h"
 #include "afxwin.h"
 
@@ -15,13 +16,6 @@ namespace {
 
 constexpr size_t kValueAreaSize = 257;
 constexpr int32_t kLongestFieldRead = 256;
-
-void TrimBothSides(char* text) {
-  size_t length = size_t(UtilityObject::TrimRight(text));
-  size_t lead = 0;
-  while (lead < length && ascii::isControlOrBlank(static_cast<unsigned char>(text[lead]))) ++lead;
-  if (lead > 0) std::memmove(text, text + lead, length - lead + 1);
-}
 
 bool EqualsIgnoringCase(const char* text, const char* expected) {
   for (; *text && *expected; ++text, ++expected)
@@ -117,7 +111,7 @@ void RecordFilter::Install(std::vector<FilterCondition> conditions) {
     prepared.number = float(DecimalText::ReadNumber(value));
     char trimmed[sizeof prepared.fields.value];
     std::memcpy(trimmed, value, sizeof trimmed);
-    TrimBothSides(trimmed);
+    textkit::TrimBlanks(trimmed);
     prepared.wantsDeleted = EqualsIgnoringCase(trimmed, "TRUE");
     m_prepared.push_back(std::move(prepared));
   }
@@ -229,7 +223,7 @@ void RecordFilter::ReadFieldValue(int32_t id, char type, char* area) {
     if (length <= 0 || !m_pFile->GetMappedFieldFixed(id, area, length)) length = 0;
     area[length] = '\0';
   }
-  TrimBothSides(area);
+  textkit::TrimBlanks(area);
 }
 
 bool RecordFilter::CompareText(const PreparedCondition& condition, const char* text) const {

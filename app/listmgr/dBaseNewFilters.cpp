@@ -14,6 +14,7 @@
 #include "ListScreenHost.h"
 #include "ListScreenSwap.h"
 #include "RecordFilter.h"
+#include "TextKit.h"
 #include "VT_Finish_Screen.h"
 #include "listmgr_filter.h"
 #include "listmgr_filter_resources.h"
@@ -225,7 +226,7 @@ std::string dBaseNewFilters::FieldNameOf(int32_t field) {
   if (field == RecordFilter::kDeletedRecordsField) return kDeletedRecords;
   const char* fileField = m_pFile ? m_pFile->GetMappedFieldName(field) : nullptr;
   if (fileField) {
-    std::string trimmed = Trimmed(fileField);
+    std::string trimmed = textkit::Trimmed(fileField);
     if (const char* listName = m_pFile->GetListNameOfFileField(trimmed.c_str())) return listName;
   }
   const char* listName = m_pFile ? m_pFile->GetListFieldName(field) : nullptr;
@@ -304,7 +305,7 @@ FilterCondition dBaseNewFilters::ReadInput() {
   if (op != RecordFilter::kIsBlank) {
     CString text;
     m_value.GetWindowText(text);
-    value = Trimmed(static_cast<LPCSTR>(text));
+    value = textkit::Trimmed(static_cast<LPCSTR>(text));
   }
   return MakeCondition(FieldIdOfEntry(textOf(m_fields, m_fields.GetCurSel())), value.c_str(), op,
                        IsDlgButtonChecked(IDC_FILTER_AND) ? RecordFilter::kAnd : RecordFilter::kOr,
@@ -324,7 +325,7 @@ bool dBaseNewFilters::CheckInput() {
   if (isTextOperator(op)) return true;
   CString text;
   m_value.GetWindowText(text);
-  std::string value = Trimmed(static_cast<LPCSTR>(text));
+  std::string value = textkit::Trimmed(static_cast<LPCSTR>(text));
   if (value.empty() || FilterConditionLine::ReadsAsNegativeInteger(value)) {
     show(this, kInputValue);
     m_value.SetFocus();
@@ -451,7 +452,7 @@ void dBaseNewFilters::OnEditFilter() {
   FilterConditionFields now = ReadConditionFields(condition);
   FilterConditionFields was = ReadConditionFields(m_working[line]);
   m_value.EnableWindow(now.op != RecordFilter::kIsBlank);
-  bool differs = now.field != was.field || strcasecmp(now.value, Trimmed(was.value).c_str()) != 0 ||
+  bool differs = now.field != was.field || strcasecmp(now.value, textkit::Trimmed(was.value).c_str()) != 0 ||
                  now.wholeWord != was.wholeWord || now.op != was.op || now.connector != was.connector;
   if (differs) {
     if (!PassesValueTypeCheck(now)) return;
@@ -467,7 +468,7 @@ void dBaseNewFilters::OnDeleteFilter() {
     m_working.erase(m_working.begin() + line);
   }
   int widest = 0;
-  for (int i = 0; i < m_active.GetCount(); ++i) widest = std::max(widest, MeasureLine(Trimmed(LineOf(i))));
+  for (int i = 0; i < m_active.GetCount(); ++i) widest = std::max(widest, MeasureLine(textkit::Trimmed(LineOf(i))));
   m_active.SetHorizontalExtent(widest);
   // The new first line loses its connector column, and its condition its connector.
   if (!m_working.empty()) {

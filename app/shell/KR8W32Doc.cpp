@@ -20,7 +20,7 @@
 #include "SameFile.h"
 #include "StorageException.h"
 #include "TextCSVtoDBF.h"
-#include "UtilityObject.h"
+#include "TextKit.h"
 #include "vt32_shell.h"
 
 IMPLEMENT_DYNCREATE(CKR8W32Doc, CDocument)
@@ -270,8 +270,7 @@ bool CKR8W32Doc::FindAssociatedList(const char* archivePath, std::string& listPa
   auto lookUp = [&](const std::string& key) {
     char value[261] = {};
     ::GetPrivateProfileStringA("Associated Files Section", key.c_str(), "", value, sizeof value, profile.c_str());
-    UtilityObject::TrimRight(value);
-    UtilityObject::TrimLeft(value);
+    textkit::TrimSpaces(value);
     return std::string(value);
   };
   std::string value = lookUp(base);

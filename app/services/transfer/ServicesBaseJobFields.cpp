@@ -9,6 +9,7 @@
 #include "MatchKeyMaker.h"
 #include "ServiceFieldNames.h"
 #include "ServicesBase.h"
+#include "TextKit.h"
 #include "UtilityObject.h"
 #include "windows.h"
 
@@ -23,11 +24,6 @@ enum : int32_t {
 };
 
 constexpr size_t kLine = 260;
-
-void Trim(char* text) {
-  UtilityObject::TrimLeft(text);
-  UtilityObject::TrimRight(text);
-}
 
 bool IsPmbText(const char* text) { return strlen(text) >= 3 && _strnicmp(text, "PMB", 3) == 0; }
 
@@ -144,7 +140,7 @@ bool ServicesBase::GetTrimmedFieldValue(int16_t entry) {
   e.value[0] = '\0';
   if (e.inputFlag == 1 && m_pList) m_pList->GetMappedFieldFixed(int32_t(e.serviceFieldId), e.value, kLine - 1);
   e.value[kLine - 1] = '\0';
-  Trim(e.value);
+  textkit::TrimSpaces(e.value);
   return true;
 }
 
@@ -153,9 +149,9 @@ bool ServicesBase::IsFieldEntryComplete(int16_t entry) {
        zip[LastLineSplitter::kOutputSize] = {};
   LastLineSplitter splitter;
   splitter.Split(m_Entries[entry].value, city, state, zip);
-  Trim(city);
-  Trim(state);
-  Trim(zip);
+  textkit::TrimSpaces(city);
+  textkit::TrimSpaces(state);
+  textkit::TrimSpaces(zip);
   return *city && *state && *zip;
 }
 
@@ -229,7 +225,7 @@ void ServicesBase::SplitLastLineEntry(int16_t entry) {
   splitter.Split(m_Entries[entry].value, city, state, zip);
   char* parts[] = {city, state, zip};
   for (int k = 0; k < 3; ++k) {
-    Trim(parts[k]);
+    textkit::TrimSpaces(parts[k]);
     if (entry + 1 + k < m_nEntryCount)
       lstrcpynA(m_Entries[entry + 1 + k].value, parts[k], sizeof(m_Entries[0].value));
   }
@@ -242,9 +238,9 @@ void ServicesBase::BuildFullName(char* output, size_t size) {
     m_pList->GetMappedFieldFixed(kLastName, last, kLine - 1);
     if (m_pList->IsFieldMapped(kNameSuffix)) m_pList->GetMappedFieldFixed(kNameSuffix, suffix, kLine - 1);
   }
-  Trim(first);
-  Trim(last);
-  Trim(suffix);
+  textkit::TrimSpaces(first);
+  textkit::TrimSpaces(last);
+  textkit::TrimSpaces(suffix);
   std::string name = first;
   if (*first) name += " ";
   name += last;
@@ -264,7 +260,7 @@ void ServicesBase::ReadListSuite(char* suite, size_t size) {
   if (!m_pList || !m_pList->IsFieldMapped(kSuite)) return;
   char value[kLine] = {};
   m_pList->GetMappedFieldFixed(kSuite, value, kLine - 1);
-  Trim(value);
+  textkit::TrimSpaces(value);
   lstrcpynA(suite, value, int(size));
 }
 
@@ -273,7 +269,7 @@ void ServicesBase::BuildSuiteText(char* suite, size_t size, const char* mailboxN
   if (m_pList && m_pList->IsFieldMapped(kPmb)) {
     char value[kLine] = {};
     m_pList->GetMappedFieldFixed(kPmb, value, kLine - 1);
-    Trim(value);
+    textkit::TrimSpaces(value);
     mailbox = value;
   } else if (*mailboxName || *mailboxNumber) {
     mailbox = std::string(mailboxName) + " " + mailboxNumber;
@@ -287,13 +283,13 @@ void ServicesBase::BuildSuiteText(char* suite, size_t size, const char* mailboxN
   if (!text.empty()) text += " ";
   text += mailbox;
   lstrcpynA(suite, text.c_str(), int(size));
-  Trim(suite);
+  textkit::TrimSpaces(suite);
 }
 
 void ServicesBase::ExportStreetAddress(int16_t entry, bool& ok) {
   char line[kLine] = {};
   if (m_pList) m_pList->GetMappedFieldFixed(kAddress, line, kLine - 1);
-  Trim(line);
+  textkit::TrimSpaces(line);
   if (!(line[0] >= '0' && line[0] <= '9')) {
     ok = PutJobField(entry, line);
     return;

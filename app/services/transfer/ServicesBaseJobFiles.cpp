@@ -13,6 +13,7 @@
 #include "ServiceNames.h"
 #include "ServicesBase.h"
 #include "ServicesStore.h"
+#include "TextHelper.h"
 #include "UtilityObject.h"
 #include "windows.h"
 
@@ -89,10 +90,9 @@ bool ServicesBase::MakeJobFileNames() {
   const char* listPath = m_pList ? m_pList->GetFileName() : nullptr;
   lstrcpynA(m_JobRecord.ORIG_FNAME, listPath ? listPath : "", sizeof(m_JobRecord.ORIG_FNAME));
   m_JobRecord.IN_LIST = m_pList ? m_pList->GetRecordCount() : 0;
-  SYSTEMTIME today = {};
-  GetLocalTime(&today);
-  snprintf(m_JobRecord.EXE_DATE, sizeof(m_JobRecord.EXE_DATE), "%02d/%02d/%02d", today.wMonth, today.wDay,
-           today.wYear % 100);
+  static_assert(sizeof m_JobRecord.EXE_DATE >= 9, "the date text GetDateTime writes");
+  char timeOfDay[9];
+  TextHelper::GetDateTime(m_JobRecord.EXE_DATE, timeOfDay);  // today as mm/dd/yy
 
   bool found = false;
   for (int attempt = 0; attempt < kJobNumberAttempts && !found; ++attempt) {

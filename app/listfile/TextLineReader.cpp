@@ -1,5 +1,6 @@
 #include "TextLineReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "cFile.h"
@@ -12,8 +13,9 @@ constexpr size_t kBufferSize = 32767;
 
 TextLineReader::TextLineReader() : m_buffer(kBufferSize) {}
 
-void TextLineReader::Attach(cFile* file, uint64_t offset) {
+void TextLineReader::Attach(cFile* file, uint64_t offset, uint64_t end) {
   m_pFile = file;
+  m_nEnd = end;
   MoveTo(offset);
 }
 
@@ -28,9 +30,9 @@ bool TextLineReader::Refill() {
   m_nBufferStart += m_nValid;
   m_nValid = 0;
   m_nNext = 0;
-  if (!m_pFile) return false;
-  // The file is placed before every read, so that nothing else done with it moves the reader.
-  if (!m_pFile->Seek(m_nBufferStart) || !m_pFile->Read(m_buffer.data(), DWORD(m_buffer.size()))) {
+  if (!m_pFile || m_nBufferStart >= m_nEnd) return false;
+  const DWORD wanted = DWORD(std::min<uint64_t>(m_buffer.size(), m_nEnd - m_nBufferStart));
+  if (!m_pFile->Seek(m_nBufferStart) || !m_pFile->Read(m_buffer.data(), wanted)) {
     m_bFailed = true;
     return false;
   }
