@@ -1,12 +1,24 @@
-# vantrel_library(<target> [SHARED] [LINKS <targets...>] [PACKAGES <pkg-config modules...>])
-#   One library from the .cpp and .c files of the calling folder (not its subfolders);
-#   the folder itself is the public include directory. LINKS names only libraries declared
-#   before this one (see vantrel_note_links), so the layers point one way.
+# vantrel_library(<target> [SHARED] [SUBFOLDERS <folders...>] [LINKS <targets...>]
+#                 [PACKAGES <pkg-config modules...>])
+#   One library from the .cpp and .c files of the calling folder and of the subfolders named
+#   (a folder grouped by subject is still one library; other subfolders, such as tests/, take
+#   no part); the folder and each named subfolder are public include directories. LINKS names
+#   only libraries declared before this one (see vantrel_note_links), so the layers point one way.
 # A folder's tests/ holds one GoogleTest program, <target>_tests, registered with CTest.
 function(vantrel_library target)
-  cmake_parse_arguments(ARG "SHARED" "" "LINKS;PACKAGES" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  cmake_parse_arguments(ARG "SHARED" "" "SUBFOLDERS;LINKS;PACKAGES" ${ARGN})
+  set(folders ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(subfolder IN LISTS ARG_SUBFOLDERS)
+    if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${subfolder})
+      message(FATAL_ERROR "vantrel_library(${target}): no subfolder ${subfolder}")
+    endif()
+    list(APPEND folders ${CMAKE_CURRENT_SOURCE_DIR}/${subfolder})
+  endforeach()
+  set(patterns "")
+  foreach(folder IN LISTS folders)
+    list(APPEND patterns ${folder}/*.cpp ${folder}/*.c)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   if(ARG_SHARED)
     add_library(${target} SHARED ${sources})
   elseif(sources)
@@ -20,7 +32,7 @@ function(vantrel_library target)
   else()
     set(scope PUBLIC)
   endif()
-  target_include_directories(${target} ${scope} ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${target} ${scope} ${folders})
   if(ARG_LINKS)
     target_link_libraries(${target} ${scope} ${ARG_LINKS})
   endif()

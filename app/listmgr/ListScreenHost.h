@@ -16,8 +16,7 @@ class ListScreenHost {
   // The new screen is made in current's frame for the same document, `before` runs before its
   // initial update, `after` after it, it becomes the active view and current's window goes.
   // Returns the new screen (null when it could not be made; current stays).
-  virtual CView* SwapScreen(CView* current, CRuntimeClass* target, void (*before)(CView*),
-                            void (*after)(CView*)) = 0;
+  virtual CView* SwapScreen(CView* current, CRuntimeClass* target, void (*before)(CView*), void (*after)(CView*)) = 0;
   // The run-time class of the list window's main screen.
   virtual CRuntimeClass* MainScreen() = 0;
   // Opens the help page of that name in the user's browser.

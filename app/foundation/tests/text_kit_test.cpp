@@ -25,7 +25,7 @@ const Case kCases[] = {
     {"\tab\t", "\tab", "\tab\t", "\tab", "ab"},
     {" \t ab\r\n", " \t ab", "\t ab\r\n", "\t ab", "ab"},
     {"a b\x01\x1f ", "a b", "a b\x01\x1f ", "a b", "a b"},
-    {"\x01" "ab", "\x01" "ab", "\x01" "ab", "\x01" "ab", "ab"},
+    {"\001ab", "\001ab", "\001ab", "\001ab", "ab"},
     {" \xe9t\xe9\xa0", " \xe9t\xe9\xa0", "\xe9t\xe9\xa0", "\xe9t\xe9\xa0", "\xe9t\xe9\xa0"},
 };
 
