@@ -32,6 +32,23 @@ ConsEnResult sampleConsEn() {
   return result;
 }
 
+// A duplicate-check summary on zeroed bytes: the record has padding after its first field,
+// and the store hands records back with zero padding.
+DupCheckResult dupCheckResult(int16_t pages, double jobNumber, int32_t inList, int32_t processed, int32_t compressed,
+                              int32_t unmatched, int32_t duplicates, int32_t groups, int32_t saved) {
+  DupCheckResult result = zeroed<DupCheckResult>();
+  result.NO_RPT_PAGE = pages;
+  result.JOB_SN = jobNumber;
+  result.IN_LIST = inList;
+  result.PROCESSED = processed;
+  result.COMPRESSED = compressed;
+  result.UNMATCH_ORIG = unmatched;
+  result.DUPLICATE = duplicates;
+  result.DUP_GRP = groups;
+  result.SAVED = saved;
+  return result;
+}
+
 ReportLine line(const char* text, int32_t count, double percent) {
   ReportLine reportLine = zeroed<ReportLine>();
   SET_TEXT(reportLine.DESC, text);
@@ -146,7 +163,7 @@ TEST_F(StoreFolder, TheConsumerEnhancementReportIsWrittenAfreshAndReadByLine) {
 
 TEST_F(StoreFolder, DuplicateCheckResultsOfBothServicesLiveSideBySide) {
   DupCheckOptions options = {"Highest", "Match to Blank", "Match Exact"};
-  DupCheckResult summary = {2, 123, 1500, 0, 1499, 0, 3, 1, 0};
+  DupCheckResult summary = dupCheckResult(2, 123, 1500, 0, 1499, 0, 3, 1, 0);
   {
     ServicesStore store(kList);
     ASSERT_TRUE(store.SaveDupCheckOptions(options));
@@ -165,7 +182,7 @@ TEST_F(StoreFolder, DuplicateCheckResultsOfBothServicesLiveSideBySide) {
   EXPECT_NE(storeText().find("<IN_LIST>0000001500</IN_LIST>"), std::string::npos);
 
   // Service 16 beside it; the summary saved again takes the later forms.
-  DupCheckResult address = {1, 456, 10, 0, 9, 0, 1, 1, 0};
+  DupCheckResult address = dupCheckResult(1, 456, 10, 0, 9, 0, 1, 1, 0);
   ASSERT_TRUE(ServicesStore(kList).SaveDupCheckResult(16, address));
   ASSERT_TRUE(ServicesStore(kList).SaveDupCheckResult(17, summary));
   std::string text = storeText();
