@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace proclib {
+namespace namecomp {
 
 namespace {
 
@@ -55,4 +55,4 @@ cString ConvertEncoding(const char* text, const char* sourceEncoding, const char
   return cString(narrow.data());
 }
 
-}  // namespace proclib
+}  // namespace namecomp

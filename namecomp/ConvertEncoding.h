@@ -5,10 +5,11 @@
 // is then empty. Names are ICU converter names or aliases.
 #pragma once
 
+#include "ProcLibNames.h"
 #include "cString.h"
 
-namespace proclib {
+namespace namecomp {
 
 cString ConvertEncoding(const char* text, const char* sourceEncoding, const char* targetEncoding, int* failureKind);
 
-}  // namespace proclib
+}  // namespace namecomp

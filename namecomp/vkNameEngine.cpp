@@ -17,7 +17,7 @@
 #include "cSalutationProcessor.h"
 #include "cSuspiciousProcessor.h"
 
-using namespace proclib;
+using namespace namecomp;
 
 namespace {
 
@@ -336,7 +336,7 @@ int vkNameEngine::Parse() {
       lengths[person][part] = copyToField(m_fields[kParts[person][part]], m_parser->GetPart(person, part));
   int splitType = m_parser->GetSplitCode();
   bool two = (m_nResult & kTwoPersons) != 0;
-  bool sharedSuffix = !two || splitType == 1 || splitType == 6;
+  bool sharedSuffix = !two || cNameDualSplitter::KeepsOwnSuffixes(splitType);
 
   // The parse has searched the FirstName table for each given name's first word: the gender
   // takes that answer (every processor folds keys through the same character tables).

@@ -12,16 +12,17 @@
 #include <string>
 
 #include "NameRow.h"
+#include "ProcLibNames.h"
 #include "cCharTables.h"
 
-namespace proclib {
+namespace namecomp {
 class cNameProcessor;
 class cGenderProcessor;
 class cSalutationProcessor;
 class cSuspiciousProcessor;
 class cCaseNameProcessor;
 class cCaseCompanyProcessor;
-}  // namespace proclib
+}  // namespace namecomp
 
 class vkNameEngine {
  public:
@@ -84,7 +85,7 @@ class vkNameEngine {
   bool HasSuspectBits() const { return (m_nResult >> 32) & 0xF; }
   // firstWordSearched: the parse's FirstName search of the given name's first word, or null.
   int GenderizePerson(Field prefix, size_t prefixLength, Field first, size_t firstLength, Field suffix, Field gender,
-                      int changeBit, bool keepSuffix, const proclib::cWordSearch* firstWordSearched);
+                      int changeBit, bool keepSuffix, const namecomp::cWordSearch* firstWordSearched);
 
   char m_fields[kFieldCount][kFieldSize];
   char m_dataPath[kFieldSize];
@@ -103,14 +104,14 @@ class vkNameEngine {
   bool m_bReady;
   int m_nStatus;
 
-  proclib::cCharTables m_charTables;
+  namecomp::cCharTables m_charTables;
   // The first person's Prefix search of the prefix and FirstName search of the given name's
   // first word, for their casing, when the gender of a second person was asked after them.
-  proclib::cWordLookup m_firstPersonLookups[2];
-  std::unique_ptr<proclib::cCaseNameProcessor> m_caseName;
-  std::unique_ptr<proclib::cCaseCompanyProcessor> m_caseCompany;
-  std::unique_ptr<proclib::cNameProcessor> m_parser;
-  std::unique_ptr<proclib::cGenderProcessor> m_gender;
-  std::unique_ptr<proclib::cSalutationProcessor> m_salutation;
-  std::unique_ptr<proclib::cSuspiciousProcessor> m_suspicious;
+  namecomp::cWordLookup m_firstPersonLookups[2];
+  std::unique_ptr<namecomp::cCaseNameProcessor> m_caseName;
+  std::unique_ptr<namecomp::cCaseCompanyProcessor> m_caseCompany;
+  std::unique_ptr<namecomp::cNameProcessor> m_parser;
+  std::unique_ptr<namecomp::cGenderProcessor> m_gender;
+  std::unique_ptr<namecomp::cSalutationProcessor> m_salutation;
+  std::unique_ptr<namecomp::cSuspiciousProcessor> m_suspicious;
 };

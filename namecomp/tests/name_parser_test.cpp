@@ -446,10 +446,10 @@ TEST_F(NameParser, LongInverseNamesKeepEveryWordInItsPart) {
 TEST(NameParserCase, NamesInSmallLettersScoreAsTheirCapitals) {
   NameDataFixture data;
   std::string folder = data.write();
-  proclib::cCharTables plain, droppingSmallA;
+  namecomp::cCharTables plain, droppingSmallA;
   droppingSmallA.m_translate[static_cast<unsigned char>('a')] = 0;
-  proclib::cNameProcessor parser(folder.c_str(), 5, 0, 0, 0);
-  for (proclib::cCharTables* tables : {&plain, &droppingSmallA}) {
+  namecomp::cNameProcessor parser(folder.c_str(), 5, 0, 0, 0);
+  for (namecomp::cCharTables* tables : {&plain, &droppingSmallA}) {
     parser.SetCharTables(tables);
     for (const char* name : {"Mary Smith", "Smith, Mary", "smith mary jones", "Jordan Mary", "mary o'brien"}) {
       SCOPED_TRACE(std::string(name) + (tables == &plain ? "" : " (small a dropped)"));
@@ -475,7 +475,7 @@ TEST(NameParserCase, KeptWordsOfAnyLengthKeepTheirAnswers) {
   surnames.columns = "Name CHAR(30), Frequency CHAR(6), Apostrophe CHAR(1), Cased CHAR(30), Ratio CHAR(8)";
   for (size_t length : lengths) surnames.rows.push_back({letters.substr(0, length), "1", "", "", "3918"});
   std::string folder = data.write();
-  proclib::cNameProcessor parser(folder.c_str(), 5, 0, 0, 0);
+  namecomp::cNameProcessor parser(folder.c_str(), 5, 0, 0, 0);
   for (size_t length : lengths) {
     std::string surname = letters.substr(0, length);
     for (size_t changed : {size_t(0), length / 2, length - 1}) {
@@ -483,8 +483,8 @@ TEST(NameParserCase, KeptWordsOfAnyLengthKeepTheirAnswers) {
       other[changed] = 'A' + 'Z' - other[changed];
       std::string name = "MARY " + other + " " + surname;
       SCOPED_TRACE(name);
-      EXPECT_TRUE(parser.ParseName(name.c_str()) & proclib::cNameProcessor::kLastNameHit);
-      EXPECT_FALSE(parser.ParseName(("MARY " + other).c_str()) & proclib::cNameProcessor::kLastNameHit);
+      EXPECT_TRUE(parser.ParseName(name.c_str()) & namecomp::cNameProcessor::kLastNameHit);
+      EXPECT_FALSE(parser.ParseName(("MARY " + other).c_str()) & namecomp::cNameProcessor::kLastNameHit);
     }
   }
 }
