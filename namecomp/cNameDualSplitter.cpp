@@ -59,6 +59,20 @@ class cPersonText {
   size_t m_length = 0;
 };
 
+// The words without their trailing commas into *bare; false (and *bare left empty) when no word
+// has one.
+bool bareWordsOf(const cWordRanges& words, cWordRanges* bare) {
+  bool any = false;
+  for (size_t i = 0; i < words.Count() && !any; ++i) any = words.Length(i) && words.Text(i)[words.Length(i) - 1] == ',';
+  if (!any) return false;
+  for (size_t i = 0; i < words.Count(); ++i) {
+    size_t length = words.Length(i);
+    while (length && words.Text(i)[length - 1] == ',') --length;
+    bare->Add(words.Text(i), length);
+  }
+  return true;
+}
+
 // The words joined by single blanks, as JoinWords joins them.
 void joinInto(const cWordRanges& words, std::string* text) {
   size_t length = 0;
@@ -301,9 +315,15 @@ bool cNameDualSplitter::SurelyOnePerson(const std::string& fullName) {
   }
   // The same tables asked in the same order as the split: no indicator at all, and, when a
   // title can turn into one, no such title.
-  if (mayIndicate)
+  if (mayIndicate) {
     for (size_t i = 0; i < words.Count(); ++i)
       if (phraseAt(m_tables.DualIndicator(), words, i)) return false;
+    // A dropped phrase is found without its trailing commas too, as the split finds it.
+    cWordRanges bare;
+    if (bareWordsOf(words, &bare))
+      for (size_t i = 0; i < bare.Count(); ++i)
+        if (phraseAt(m_tables.DualIndicator(), bare, i)) return false;
+  }
   if (!m_bPrefixesJoin) return true;
   for (size_t i = 0; i < words.Count(); ++i)
     if (phraseAt(m_tables.Prefix(), words, i) && m_prefixReplaced[size_t(m_tables.Prefix().GetCurrentRow())]) return false;
@@ -327,10 +347,20 @@ bool cNameDualSplitter::Split(const std::string& fullName, int primaryMask, std:
   // Indicators that mean nothing for the split ("ET AL") are dropped.
   // Each word's indicator answer is kept for the split below when the words stay as they are.
   bool dropped = false, joined = false;
+  // The words without their trailing commas, made when some word has one: a phrase that means
+  // nothing is dropped with its comma ("ET AL, JOHN SMITH").
+  cWordRanges bare;
+  bool bareMade = false, anyBare = false;
   for (size_t i = 0; i < source.Count();) {
-    int length = phraseAt(m_tables.DualIndicator(), source.Ranges(), i);
-    source.At(i).dual = DualWords::Phrase{length, length ? m_tables.DualIndicator().GetCurrentRow() : 0};
-    if (length && m_indicatorIgnored[size_t(m_tables.DualIndicator().GetCurrentRow())]) {
+    cNameLookup& indicators = m_tables.DualIndicator();
+    int length = phraseAt(indicators, source.Ranges(), i);
+    if (!length) {
+      if (!bareMade) anyBare = bareWordsOf(source.Ranges(), &bare), bareMade = true;
+      int bareLength = anyBare ? phraseAt(indicators, bare, i) : 0;
+      if (bareLength && m_indicatorIgnored[size_t(indicators.GetCurrentRow())]) length = bareLength;
+    }
+    source.At(i).dual = DualWords::Phrase{length, length ? indicators.GetCurrentRow() : 0};
+    if (length && m_indicatorIgnored[size_t(indicators.GetCurrentRow())]) {
       i += size_t(length);
       dropped = true;
       continue;

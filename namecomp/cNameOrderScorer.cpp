@@ -561,7 +561,8 @@ int cNameOrderScorer::ScoreNameOrder(const std::string& text, int primaryMask, c
   }
   int initials = 0;
   for (size_t i = 0; i < n; ++i) initials += words.IsInitial(i);
-  if (n > 1 && words.IsInitial(n - 1) && initials == 1) fire('K', Scores::kInverse, 35);
+  // A closing letter that is a suffix ("V", "X") is a generation, not the given name's initial.
+  if (n > 1 && words.IsInitial(n - 1) && initials == 1 && !words.In(n - 1, kInSuffix)) fire('K', Scores::kInverse, 35);
   {
     size_t last = n;
     while (last > 1 && words.In(last - 1, kInSuffix) && !words.IsInitial(last - 1)) --last;

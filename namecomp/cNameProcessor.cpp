@@ -465,23 +465,12 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
       break;
     }
     default: {
-      // Given names and initials are middle names; the words left join the last name.
-      while (i < count && (in(before, i, kInFirst) || isInitial(word(i).first, word(i).second)) &&
-             !(in(before, i, kInSuffix) && !in(before, i, kInFirst))) {
-        appendWord(middle, word(i).first, word(i).second);
-        ++i;
-      }
-      std::string joined;
+      // The words between the given name and the last name are middle names, given names or
+      // not ("Daniel Ferraro Ortega"), but for the suffixes among them; a surname of two words
+      // is what HyphenatedLast reads.
       for (; i < count; ++i) {
-        if (in(before, i, kInSuffix) && !in(before, i, kInFirst) && !in(before, i, kInLast))
-          appendWord(suffix, word(i).first, word(i).second);
-        else
-          appendWord(joined, word(i).first, word(i).second);
-      }
-      if (!joined.empty()) {
-        joined += ' ';
-        joined += last;
-        last.swap(joined);
+        bool suffixWord = in(before, i, kInSuffix) && !in(before, i, kInFirst) && !in(before, i, kInLast);
+        appendWord(suffixWord ? suffix : middle, word(i).first, word(i).second);
       }
       break;
     }
@@ -514,7 +503,9 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
       middle = restAfterFirstWord(middle);
     }
   }
-  if (middle.empty() && IsInitial(suffix) && !SameNoCase(WithoutPeriods(suffix), "V")) {
+  // The one-letter Roman numerals V and X are generations, not initials.
+  if (middle.empty() && IsInitial(suffix) && !SameNoCase(WithoutPeriods(suffix), "V") &&
+      !SameNoCase(WithoutPeriods(suffix), "X")) {
     middle = suffix;
     suffix.clear();
   }

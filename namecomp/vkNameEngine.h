@@ -13,6 +13,7 @@
 
 #include "NameRow.h"
 #include "ProcLibNames.h"
+#include "ConvertEncoding.h"
 #include "cCharTables.h"
 
 namespace namecomp {
@@ -27,6 +28,9 @@ class cCaseCompanyProcessor;
 class vkNameEngine {
  public:
   enum { kFieldSize = 4096 };
+  // The primary hint of a new engine: ProbablyFull (3), the hint that suits a list written "First
+  // Last" (see the README).
+  enum { kDefaultPrimaryHint = 3 };
   enum Field {
     kFullName, kPrefix, kFirstName, kMiddleName, kLastName, kSuffix,
     kPrefix2, kFirstName2, kMiddleName2, kLastName2, kSuffix2,
@@ -76,6 +80,10 @@ class vkNameEngine {
  private:
   bool Ready() const { return m_bReady; }
   void DeleteProcessors();
+  // The encoding of this call's texts, from its input fields: the caller's EncodingType when set;
+  // else UTF-8 when the inputs hold bytes above 0x7F and are all well-formed UTF-8 (a client
+  // with a UTF-8 list that set nothing); else none, the texts being taken as they are.
+  void ChooseEncoding(const Field* inputs, int count);
   // Converts a field to Latin-1 in place; false (and the error bit set) when it fails.
   bool FieldToLatin1(Field field);
   void FieldFromLatin1(Field field);
@@ -93,6 +101,9 @@ class vkNameEngine {
   std::string m_salutationPrefix, m_salutationSuffix, m_salutationSlug;
   bool m_bEncodingSet;
   std::string m_encoding;
+  const char* m_pCallEncoding = nullptr;  // ChooseEncoding's choice, null for none
+  namecomp::cEncodingConverter m_toLatin1, m_fromLatin1;
+  std::string m_converted;  // the last conversion's text, which keeps its room
 
   int m_nPrimaryHint, m_nSecondaryHint, m_nMiddleNameLogic, m_nPopulation, m_nAggression;
   bool m_bSpellingCorrection;

@@ -29,6 +29,9 @@ import zipfile
 # out of the database; the benchmark's unknown names come from below these cuts.
 FREQUENCY_CUT = 20
 SURNAME_CUT = 80000
+# Generational suffixes the birth records hold as given names (a "Jr" entered as the name): they
+# are no one's given name or surname, and a name table holding them keeps them out of the suffix.
+NOT_NAMES = {"JR", "JNR", "SR", "SNR", "II", "III", "IV"}
 
 
 def read_baby_names(folder, work):
@@ -88,11 +91,13 @@ def build_database(args):
     surnames = read_census_surnames(args.census)
     tables = args.tables
 
-    ranked = sorted(((f + m, n) for n, (f, m) in babies.items() if f + m >= FREQUENCY_CUT), key=lambda x: (-x[0], x[1]))
+    ranked = sorted(((f + m, n) for n, (f, m) in babies.items() if f + m >= FREQUENCY_CUT and n not in NOT_NAMES),
+                    key=lambda x: (-x[0], x[1]))
     first_rank = {name: rank for rank, (_, name) in enumerate(ranked, start=1)}
     last_rank = {}
     for rank, name in enumerate(surnames[:SURNAME_CUT], start=1):
-        last_rank.setdefault(name, rank)
+        if name not in NOT_NAMES:
+            last_rank.setdefault(name, rank)
 
     fixes = {row[0].upper(): row[1].upper() for row in read_table(tables, "first_name_fix")}
     apostrophe_names = {row[0].upper(): row[1] for row in read_table(tables, "last_name_apostrophe")}

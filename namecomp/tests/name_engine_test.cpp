@@ -37,7 +37,7 @@ TEST_F(NameEngine, CodesOfTheLastCall) {
       {"JOHN SMITH", true, "V", "", "NS01,NS05,NS06"},
       {"OCCUPANT", true, "X", "P", "NS02,NE03"},
       {"ESTATE OF SMITH", true, "X", "S", "NS02,NS06,NE04"},
-      {"JOHN SMITH 3RD", true, "X", "A", "NS02,NS05,NS06,NE06"},
+      {"JOHN SMITH 3RD", true, "X", "A", "NS02,NS05,NE06"},  // read as written: "3RD" is no suffix here
       {"JOHN & MARY & ANN", true, "X", "D", "NS02,NS05,NE01"},
   };
   for (const Case& c : cases) {
