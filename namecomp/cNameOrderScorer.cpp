@@ -606,7 +606,11 @@ int cNameOrderScorer::ScoreNameOrder(const std::string& text, int primaryMask, c
     ++i;
   }
   if (remaining.Count() > 1) {
+    // Under ProbablyFull the rule table adds only full-order points unless the ratios are
+    // plain; a comma that puts the given name after the surname ("Coleman, Austin") is plain
+    // evidence too, and it decides as VeryLikelyInverse would.
     if (primaryMask & (kProbablyFull | kVarying | kProbablyInverse)) ApplyRuleTable(remaining, primaryMask, &scores);
+    if (primaryMask == kProbablyFull && commaInverse) scores.value[Scores::kInverse] += 50;
     if ((primaryMask & kVeryLikelyFull) && !commaInverse) scores.value[Scores::kFull] += 50;
     if (primaryMask & kVeryLikelyInverse) scores.value[Scores::kInverse] += 50;
     m_profile += 'K';
