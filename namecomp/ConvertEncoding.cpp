@@ -34,14 +34,17 @@ Converter openStrict(const char* name, bool toUnicode) {
 bool plainAscii(const char* text, size_t length) {
   const unsigned char* c = reinterpret_cast<const unsigned char*>(text);
   size_t i = 0;
-  // Eight bytes at a time: a name is mostly plain letters.
+  // Eight bytes at a time (a name is mostly plain letters): a high bit, or a byte that is 0x1A
+  // (zero once 0x1A is taken away from every byte).
+  constexpr uint64_t kHigh = 0x8080808080808080ull, kOnes = 0x0101010101010101ull, kSubs = 0x1A1A1A1A1A1A1A1Aull;
   for (uint64_t chunk; i + 8 <= length; i += 8) {
     std::memcpy(&chunk, c + i, 8);
-    if (chunk & 0x8080808080808080ull) return false;
+    uint64_t subs = chunk ^ kSubs;
+    if ((chunk | ((subs - kOnes) & ~subs)) & kHigh) return false;
   }
   for (; i < length; ++i)
-    if (c[i] & 0x80) return false;
-  return !std::memchr(text, 0x1A, length);
+    if ((c[i] & 0x80) || c[i] == 0x1A) return false;
+  return true;
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ void cEncodingConverter::Close() {
   m_pSource = m_pTarget = nullptr;
   m_source.clear();
   m_target.clear();
-  m_bAsciiKept = false;
+  m_bAsciiKept = m_bByteForms = false;
 }
 
 bool cEncodingConverter::Open(const char* sourceEncoding, const char* targetEncoding) {
@@ -82,20 +85,55 @@ bool cEncodingConverter::Open(const char* sourceEncoding, const char* targetEnco
   m_target = targetEncoding;
   // The ASCII characters through both converters: where they come out as they went in, a text
   // of them needs no conversion.
-  char ascii[127];
-  for (int c = 1; c < 128; ++c) ascii[c - 1] = char(c);
+  // (0x1A aside: a conversion holding it counts as failed.)
+  char ascii[126];
+  size_t n = 0;
+  for (int c = 1; c < 128; ++c)
+    if (c != 0x1A) ascii[n++] = char(c);
   std::string through;
   m_bAsciiKept = ConvertThroughIcu(ascii, sizeof ascii, &through) == 0 && through == std::string(ascii, sizeof ascii);
+  LearnByteForms();
   return true;
+}
+
+void cEncodingConverter::LearnByteForms() {
+  // A source of one byte a character (Latin-1, the Windows code pages) converts byte by byte
+  // when the target writes each character alone as it writes it in a text (no byte-order mark,
+  // no shift state): each byte's form is then asked of the converters once, here.
+  m_bByteForms = false;
+  if (ucnv_getMaxCharSize(m_pSource) != 1) return;
+  std::string all, joined, form;
+  for (int c = 1; c < 256; ++c) {
+    char byte = char(c);
+    ByteForm& entry = m_byteForms[c];
+    entry.ok = ConvertThroughIcu(&byte, 1, &form) == 0 && form.size() <= sizeof entry.bytes;
+    entry.length = entry.ok ? uint8_t(form.size()) : 0;
+    if (!entry.ok) continue;
+    std::memcpy(entry.bytes, form.data(), form.size());
+    all += byte;
+    joined += form;
+  }
+  m_bByteForms = ConvertThroughIcu(all.data(), all.size(), &form) == 0 && form == joined;
+}
+
+bool cEncodingConverter::KeepsAsIs(const char* text, size_t length) const {
+  return m_pSource && m_bAsciiKept && plainAscii(text, length);
 }
 
 int cEncodingConverter::Convert(const char* text, size_t length, std::string* out) {
   if (!m_pSource) return 1;
-  if (m_bAsciiKept && plainAscii(text, length)) {
+  if (KeepsAsIs(text, length)) {
     out->assign(text, length);
     return 0;
   }
-  return ConvertThroughIcu(text, length, out);
+  if (!m_bByteForms) return ConvertThroughIcu(text, length, out);
+  out->clear();
+  for (size_t i = 0; i < length; ++i) {
+    const ByteForm& form = m_byteForms[static_cast<unsigned char>(text[i])];
+    if (!form.ok) return 2;  // as the converters stop there
+    out->append(form.bytes, form.length);
+  }
+  return 0;
 }
 
 int cEncodingConverter::ConvertThroughIcu(const char* text, size_t length, std::string* out) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "ProcLibNames.h"
@@ -33,14 +34,26 @@ class cEncodingConverter {
   // the converters are not open. A text of plain ASCII characters other than 0x1A is its own
   // conversion when both encodings write those characters as ASCII does.
   int Convert(const char* text, size_t length, std::string* out);
+  // Whether the converters are open and the text is its own conversion (as Convert says).
+  bool KeepsAsIs(const char* text, size_t length) const;
 
  private:
   void Close();
   int ConvertThroughIcu(const char* text, size_t length, std::string* out);
+  void LearnByteForms();
   std::string m_source, m_target;
   UConverter* m_pSource = nullptr;
   UConverter* m_pTarget = nullptr;
   bool m_bAsciiKept = false;
+  // Each source byte's form in the target, when the source converts byte by byte (ok false for
+  // a byte the target cannot write, or whose form holds 0x1A); byte 0 never stands in a text.
+  struct ByteForm {
+    bool ok = false;
+    uint8_t length = 0;
+    char bytes[8];
+  };
+  ByteForm m_byteForms[256];
+  bool m_bByteForms = false;
 };
 
 // Whether the text holds a byte above 0x7F and is well-formed UTF-8 throughout (no overlong

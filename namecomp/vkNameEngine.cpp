@@ -217,6 +217,7 @@ void vkNameEngine::SetReserved(const char* key, const char* value) {
   if (!key || StrCompareNoCase(key, "EncodingType") != 0) return;
   m_encoding.assign(value ? value : "", value ? strnlen(value, kFieldSize - 1) : 0);
   m_bEncodingSet = !m_encoding.empty();
+  m_pOpenEncoding = nullptr;
   ClearProperties();
 }
 
@@ -255,11 +256,22 @@ void vkNameEngine::ChooseEncoding(const Field* inputs, int count) {
   if (utf8) m_pCallEncoding = kUtf8;
 }
 
+bool vkNameEngine::OpenConverters() {
+  // Opened again only when the call's encoding is another than the last call's (SetReserved
+  // forgets which that was).
+  if (m_pCallEncoding != m_pOpenEncoding) {
+    m_bConvertersOpen = m_toLatin1.Open(m_pCallEncoding, kLatin1) && m_fromLatin1.Open(kLatin1, m_pCallEncoding);
+    m_pOpenEncoding = m_pCallEncoding;
+  }
+  return m_bConvertersOpen;
+}
+
 bool vkNameEngine::FieldToLatin1(Field field) {
   if (!m_pCallEncoding) return true;
-  int failure = m_toLatin1.Open(m_pCallEncoding, kLatin1)
-                    ? m_toLatin1.Convert(m_fields[field], std::strlen(m_fields[field]), &m_converted)
-                    : 1;
+  size_t length = std::strlen(m_fields[field]);
+  bool open = OpenConverters();
+  if (open && m_toLatin1.KeepsAsIs(m_fields[field], length)) return true;  // most names: plain ASCII
+  int failure = open ? m_toLatin1.Convert(m_fields[field], length, &m_converted) : 1;
   if (failure) {
     m_fields[field][0] = '\0';
     m_nResult = failure == 1 ? kConverterMissing : kConversionFailed;
@@ -293,8 +305,11 @@ void vkNameEngine::ForgetParseOutputs() {
 void vkNameEngine::FieldFromLatin1(Field field) {
   if (!m_pCallEncoding) return;
   const char* source = m_fields[field];
+  if (!*source) return;  // most of a parse's fields are empty
   size_t sourceLength = std::strlen(source);
-  int failure = m_fromLatin1.Open(kLatin1, m_pCallEncoding) ? m_fromLatin1.Convert(source, sourceLength, &m_converted) : 1;
+  bool open = OpenConverters();
+  if (open && m_fromLatin1.KeepsAsIs(source, sourceLength)) return;  // plain ASCII
+  int failure = open ? m_fromLatin1.Convert(source, sourceLength, &m_converted) : 1;
   if (failure) {
     m_fields[field][0] = '\0';
     return;

@@ -84,6 +84,8 @@ class vkNameEngine {
   // else UTF-8 when the inputs hold bytes above 0x7F and are all well-formed UTF-8 (a client
   // with a UTF-8 list that set nothing); else none, the texts being taken as they are.
   void ChooseEncoding(const Field* inputs, int count);
+  // The converters of the call's encoding; false when one cannot be opened.
+  bool OpenConverters();
   // Converts a field to Latin-1 in place; false (and the error bit set) when it fails.
   bool FieldToLatin1(Field field);
   void FieldFromLatin1(Field field);
@@ -102,7 +104,10 @@ class vkNameEngine {
   bool m_bEncodingSet;
   std::string m_encoding;
   const char* m_pCallEncoding = nullptr;  // ChooseEncoding's choice, null for none
+  // The converters between m_pOpenEncoding and Latin-1, and whether they opened.
   namecomp::cEncodingConverter m_toLatin1, m_fromLatin1;
+  const char* m_pOpenEncoding = nullptr;
+  bool m_bConvertersOpen = false;
   std::string m_converted;  // the last conversion's text, which keeps its room
 
   int m_nPrimaryHint, m_nSecondaryHint, m_nMiddleNameLogic, m_nPopulation, m_nAggression;
