@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "CommandOutput.h"
 #include "ConvertEncoding.h"
 
 namespace {
@@ -23,13 +24,7 @@ std::string pythonFromLatin1(const std::string& text, const char* encoding) {
   std::string command = std::string("/usr/bin/python3 -c \"import sys\ntry: sys.stdout.buffer.write(bytes.fromhex(sys.argv[1])"
                                     ".decode('latin-1').encode('") +
                         encoding + "'))\nexcept UnicodeError: sys.stdout.write('FAIL')\" " + hex;
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[256];
-  size_t n;
-  while (pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  if (pipe) pclose(pipe);
-  return out;
+  return commandOutput(command);
 }
 
 TEST(EncodingConverter, GivesWhatPythonsCodecsGive) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "CommandOutput.h"
 #include "NameDataFixture.h"
 #include "vkNameEngine.h"
 
@@ -163,13 +164,7 @@ TEST_F(NameEngine, TextsLongerThanAFieldAreCutToIt) {
 std::string pythonEncode(const char* utf8, const char* encoding) {
   std::string command = std::string("/usr/bin/python3 -c \"import sys; sys.stdout.buffer.write(sys.argv[1].encode('") +
                         encoding + "'))\" '" + utf8 + "'";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[256];
-  size_t n;
-  while (pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  if (pipe) pclose(pipe);
-  return out;
+  return commandOutput(command);
 }
 
 TEST_F(NameEngine, ConvertsInputsAndOutputsThroughTheNamedEncoding) {
