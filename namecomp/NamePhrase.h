@@ -43,17 +43,16 @@ __attribute__((noinline)) int longestRunAt(cNameLookup& table, size_t i, size_t 
 
 }  // namespace phrase
 
-// wordAt(n) gives word n (below count) as its characters and length; findWord(i) finds word i
-// alone, as table.Find would (the same answer and the same current row).
+// PhraseAtWords (below) of a word some key of the table may begin as (MayBeginKey said so).
 template <typename WordAt, typename FindWord>
-inline __attribute__((always_inline)) int PhraseAtWords(cNameLookup& table, size_t count, size_t i, WordAt wordAt,
-                                                        FindWord findWord) {
-  if (i >= count) return 0;
+inline __attribute__((always_inline)) int PhraseAtBegunWord(cNameLookup& table, size_t count, size_t i, WordAt wordAt,
+                                                            FindWord findWord) {
   std::pair<const char*, size_t> start = wordAt(i);
-  if (!table.MayBeginKey(start.second ? start.first : "")) return 0;
   int longest = std::max(1, int(table.GetKeyWordMaximum()));
   int k = std::min(longest, int(count - i));
-  if (k > 1 && !table.MayStartPhrase(start.first, start.second)) k = 1;
+  // The word alone: a word longer than the key column is never found, by the table or by the
+  // caller's own way.
+  if (k == 1 || !table.MayStartPhrase(start.first, start.second)) return findWord(i) ? 1 : 0;
   // A run longer than the key column is never found, so only the runs that fit are built.
   size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
   size_t fits = 0, length = 0;
@@ -69,6 +68,17 @@ inline __attribute__((always_inline)) int PhraseAtWords(cNameLookup& table, size
     if (words) return words;
   }
   return findWord(i) ? 1 : 0;
+}
+
+// wordAt(n) gives word n (below count) as its characters and length; findWord(i) finds word i
+// alone, as table.Find would (the same answer and the same current row).
+template <typename WordAt, typename FindWord>
+inline __attribute__((always_inline)) int PhraseAtWords(cNameLookup& table, size_t count, size_t i, WordAt wordAt,
+                                                        FindWord findWord) {
+  if (i >= count) return 0;
+  std::pair<const char*, size_t> start = wordAt(i);
+  if (!table.MayBeginKey(start.second ? start.first : "")) return 0;
+  return PhraseAtBegunWord(table, count, i, wordAt, findWord);
 }
 
 // PhraseAtWords with the word alone found by the table itself.

@@ -138,8 +138,9 @@ void cScoringWords::Ask(Word& word, int bit) {
 
 int cScoringWords::LongestPhrase(int bit, size_t i) {
   cNameLookup& table = bit == kInSuffix ? m_tables.Suffix() : m_tables.Prefix();
-  // The word alone is asked through In, which keeps its answer.
-  return PhraseAtWords(
+  // The word alone is asked through In, which keeps its answer; PhraseAt has read the word's
+  // first character in the table's key beginnings.
+  return PhraseAtBegunWord(
       table, m_count, i, [&](size_t n) { return std::make_pair(m_items[n]->data, m_items[n]->size); },
       [&](size_t n) { return In(n, bit); });
 }
