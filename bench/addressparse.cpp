@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cAddressLineParser.h"
+#include "cStreetProcessor.h"
 
 namespace {
 
@@ -150,4 +151,60 @@ void BM_LabelledAccuracy(benchmark::State& state) {
 }
 BENCHMARK(BM_LabelledAccuracy)->Iterations(1);
 
+// ---- every reading, for a byte-for-byte check of a change ------------------------------------
+
+// Lines the generated set lacks: punctuation only, care-of lines, long and repeated words.
+const char* const kDumpExtras[] = {
+    "", " ", ".-.", "#", "-", "C/O JOHN SMITH", "ATTN BILLING 100 MAIN ST", "123 N MAIN ST APT 4", "RR 2 BOX 45",
+    "PSC 1234 BOX 56", "PO BOX 123", "GENERAL DELIVERY", "N123W456 MAIN ST", "123 1/2 MAIN ST", "1 3 CR Q 1 3 CR Q",
+    "100 W 12 ST AVENUE AVENUE", "123 N S E W N S E W ST", "CALLE 5 # 12 URB LAS VEGAS", "HC 1 BOX 2",
+    "STAR RTE 4 BOX 9", "100 MAIN ST STE 200 PMB 7", "12-34 56TH AVE", "1ST AVE", "ONE TWENTY THIRD ST"};
+
+void dumpRecord(FILE* out, const char* tag, const AddressWorkRecord& r) {
+  std::fprintf(out, "%s\t%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%d|%s\n", tag, r.AddressRange, r.PreDirection, r.StreetName,
+               r.Suffix, r.PostDirection, r.SuiteName, r.SuiteRange, r.PrivateMailboxName, r.PrivateMailboxNumber,
+               r.Garbage, r.ChangeCode, int(r.MilitaryFlag), r.Urbanization);
+}
+
+// --dump=FILE writes, for every generated and labelled line and a few odd ones, each reading of
+// the street processor and each record of the address-line parser with its alternatives.
+int dumpReadings(const char* file) {
+  FILE* out = std::fopen(file, "w");
+  if (!out) return 1;
+  std::vector<Line> all = streetLines();
+  std::ifstream labelled(VANTREL_LABELLED_LINES);
+  for (std::string row; std::getline(labelled, row);) all.push_back({row.substr(0, row.find('\t')), "", 0});
+  for (const char* extra : kDumpExtras) all.push_back({extra, "", 0});
+  cStreetProcessor processor;
+  processor.Initialize(VANTREL_SUFFIX_FOLDER);
+  cAddressLineParser& p = parser();
+  for (const Line& line : all) {
+    std::fprintf(out, "LINE\t%s\t%s\t%d\n", line.text.c_str(), line.state.c_str(), line.zip);
+    processor.Reset();
+    processor.SetLine(line.text.c_str());
+    processor.SetState(line.state.c_str());
+    processor.SetZip(line.zip ? std::to_string(line.zip).c_str() : "");
+    while (processor.NextResult()) {
+      std::fprintf(out, "S");
+      for (int part = 0; part < cStreetProcessor::kPartCount; ++part)
+        std::fprintf(out, "|%s", processor.GetPart(cStreetProcessor::Part(part)));
+      std::fprintf(out, "|%d|%llx\n", processor.GetResultType(), (unsigned long long)processor.GetOptionsInForce());
+    }
+    AddressWorkRecord record;
+    parseLine(p, line, record);
+    dumpRecord(out, "P", record);
+    while (p.ParseNextAlternative(record)) dumpRecord(out, "A", record);
+  }
+  return std::fclose(out) == 0 ? 0 : 1;
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], "--dump=", 7) == 0) return dumpReadings(argv[i] + 7);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
