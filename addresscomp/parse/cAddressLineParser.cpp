@@ -31,8 +31,6 @@ cAddressLineParser::cAddressLineParser(bool loadSuffixFile)
       m_bParsedByStreetProcessor(0),
       m_bPreParsed(0),
       m_nParseRule(1),
-      m_suffixFile(),
-      m_nSuffixFileCount(0),
       m_szOverflow() {}
 
 cAddressLineParser::~cAddressLineParser() = default;

@@ -7,6 +7,7 @@
 #include "AddressConfig.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -35,10 +36,14 @@ cWordGroup::cWordGroup()
       m_nWordCount(0) {}
 
 const WordEntry& cWordGroup::Entry(int n) const {
+  assert(IsWord(n));
+  assert(m_nMode != 0 || (m_pLineWords && m_nWordNumbers[n - 1] >= 0 && m_nWordNumbers[n - 1] < kMaxWords));
   return m_nMode == 0 ? m_pLineWords[m_nWordNumbers[n - 1]] : m_ownEntries[n - 1];
 }
 
 WordEntry& cWordGroup::Entry(int n) {
+  assert(IsWord(n));
+  assert(m_nMode != 0 || (m_pLineWords && m_nWordNumbers[n - 1] >= 0 && m_nWordNumbers[n - 1] < kMaxWords));
   return m_nMode == 0 ? m_pLineWords[m_nWordNumbers[n - 1]] : m_ownEntries[n - 1];
 }
 
@@ -113,6 +118,12 @@ void cWordGroup::Rebuild(const Word* words, int count) {
     ++m_nWordCount;
   }
   m_szOwnText[used] = '\0';
+  assert(m_nWordCount <= kMaxWords && used <= kOwnTextSize - 1);
+#ifndef NDEBUG
+  for (int i = 0; i < m_nWordCount; ++i)
+    assert(m_ownEntries[i].offset + m_ownEntries[i].length <= used &&
+           (i == 0 || m_ownEntries[i].offset == m_ownEntries[i - 1].offset + m_ownEntries[i - 1].length + 1));
+#endif
 }
 
 void cWordGroup::InsertWords(const Word* incoming, int count, bool atFront) {
@@ -147,6 +158,7 @@ int cWordGroup::TakeFrom(const cWordGroup& other, int count, bool fromBack) {
       std::copy(other.m_nWordNumbers, other.m_nWordNumbers + fitting, m_nWordNumbers + m_nWordCount);
     }
     m_nWordCount += fitting;
+    assert(m_nWordCount <= kMaxWords);
     return fitting;
   }
   if (m_nMode == 0) Detach();
@@ -265,6 +277,7 @@ void cWordGroup::Reset(const char* lineText, WordEntry* lineWords) {
 void cWordGroup::AddLineWord(int lineWord) {
   if (m_nMode != 0 || !m_pLineWords || m_nWordCount >= kMaxWords || lineWord < 0 || lineWord >= kMaxWords) return;
   m_nWordNumbers[m_nWordCount++] = lineWord;
+  assert(m_nWordCount <= kMaxWords);
 }
 
 void cParsedLine::Clear() {
