@@ -157,8 +157,13 @@ BENCHMARK(BM_LabelledAccuracy)->Iterations(1);
 const char* const kDumpExtras[] = {
     "", " ", ".-.", "#", "-", "C/O JOHN SMITH", "ATTN BILLING 100 MAIN ST", "123 N MAIN ST APT 4", "RR 2 BOX 45",
     "PSC 1234 BOX 56", "PO BOX 123", "GENERAL DELIVERY", "N123W456 MAIN ST", "123 1/2 MAIN ST", "1 3 CR Q 1 3 CR Q",
-    "100 W 12 ST AVENUE AVENUE", "123 N S E W N S E W ST", "CALLE 5 # 12 URB LAS VEGAS", "HC 1 BOX 2",
-    "STAR RTE 4 BOX 9", "100 MAIN ST STE 200 PMB 7", "12-34 56TH AVE", "1ST AVE", "ONE TWENTY THIRD ST"};
+    "100 W 12 ST AVENUE AVENUE", "123 N S E W ST", "CALLE 5 # 12 URB LAS VEGAS", "HC 1 BOX 2",
+    "STAR RTE 4 BOX 9", "100 MAIN ST STE 200 PMB 7", "12-34 56TH AVE", "1ST AVE", "ONE TWENTY THIRD ST",
+    "1 MAIN PLZ", "12-14 ELM ST", "12-34 ELM ST", "5-123 MAIN ST", "100 W 12 ST", "12 REAR 2 FL", "#12 MAIN ST",
+    "APT #12", "N 123 W 456", "BLQ 12 CASA 5", "123 CALLE SOL URB LAS GLADIOLAS", "100 FT WORTH ST", "121/2 MAIN ST",
+    "2 ND ST", "123 A MAIN ST", "12-A MAIN ST", "TWENTY-ONE MAIN ST", "12-1/2 MAIN ST", "1 RURAL ROUTE 2",
+    "100 NORTH WOOD DR", "10 SPRING HILL RD", "100 MAIN AVE", "P O BOX 5", "R R 2 BOX 7", "* RTE 3 BOX 4",
+    "GEN DEL", "CARE OF JOHN", "U S HWY 1", "F M 1960", "H C 2 BOX 3", "100 MAIN ST 2 FL", "12 ST APT 4"};
 
 void dumpRecord(FILE* out, const char* tag, const AddressWorkRecord& r) {
   std::fprintf(out, "%s\t%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%d|%s\n", tag, r.AddressRange, r.PreDirection, r.StreetName,

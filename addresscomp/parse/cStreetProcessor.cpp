@@ -100,7 +100,7 @@ cStreetProcessor::cStreetProcessor()
       m_nAllowableOptions(kDefaultAllowableOptions), m_nRegionMask(0), m_nLineMask(0), m_nCurrentOption(0),
       m_bFinished(0), m_bReplaying(0), m_bEmptyLine(0), m_nReplayIndex(0), m_szLine(), m_szWorkLine(),
       m_szUrbanization(), m_szPreviousLine(), m_szPatternText(), m_nPassResult(0), m_nFirstRow(0),
-      m_nWorkingStage(0), m_nCachedCount(0), m_szContextText(), m_cleaner(*this), m_standardizer(*this, m_cleaner) {
+      m_nWorkingStage(0), m_nCombinationsTried(0), m_nCachedCount(0), m_szContextText(), m_cleaner(*this), m_standardizer(*this, m_cleaner) {
   m_pszSeparators = kStreetSeparators;
 }
 
@@ -175,6 +175,7 @@ void cStreetProcessor::Reset() {
   m_bUrbanizationFromLine = 0;
   m_nStage = m_nRepeatCounter = m_nFirstRow = m_nResultType = 0;
   m_nCurrentOption = m_nApplicableOptions = m_nLineMask = 0;
+  m_nCombinationsTried = 0;
   if (m_pStreetPatterns) m_pStreetPatterns->ClearUsedRows();
 }
 
@@ -255,6 +256,11 @@ bool cStreetProcessor::NextResult() {
     if (m_nCurrentOption == 0 && m_nCachedCount == 0) ComputeLineContext();
     m_nLineMask = m_nRegionMask;
     if (m_nCurrentOption == 0) m_nFirstRow = 0;
+    if (m_nCombinationsTried >= kCombinationBudget) {
+      FinishLine();
+      return false;
+    }
+    ++m_nCombinationsTried;
     int row = ParseOnce();
     AdvanceOption(row);
     if (m_nCurrentOption == 0 && m_nFirstRow == 0) {
@@ -643,9 +649,11 @@ void cStreetProcessor::AssignRoles(const int* counts, const char* roles, uint64_
 }
 
 bool cStreetProcessor::IsAcceptable(uint64_t options) {
-  const char* firstWordText = m_szMatchLine + m_parsed[0].m_words[0].offset;
-  int firstWordLength = m_parsed[0].m_words[0].length;
-  bool firstIsNumber = m_parsed[0].m_words[0].attributeB != 0 && firstWordLength > 0;
+  // A line of no classified words has no first word to compare with (its table is all zero).
+  const WordEntry& firstWord = m_parsed[0].m_words[0];
+  const char* firstWordText = m_szMatchLine + firstWord.offset;
+  int firstWordLength = firstWord.length;
+  bool firstIsNumber = firstWordLength > 0 && firstWord.attributeB != 0;
   auto beginsWithFirstWord = [&](cWordGroup& group) {
     return group.GetWordCount() > 0 && group.GetWordLength(1) == firstWordLength &&
            std::memcmp(group.GetWordText(1), firstWordText, size_t(firstWordLength)) == 0;

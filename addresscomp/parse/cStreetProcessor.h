@@ -63,6 +63,9 @@ class cStreetProcessor : public proclib::cProcessor, public StreetPartNames, pri
   int GetSecondaryTries() const { return m_nSecondaryTries; }
   int GetCachedCount() const { return m_nCachedCount; }
   bool IsReplaying() const { return m_bReplaying != 0; }
+  // The combinations of options and alternate names parsed for the current line so far; the
+  // walk ends with the readings found once kCombinationBudget of them were tried.
+  int GetCombinationsTried() const { return m_nCombinationsTried; }
 
   // The Dictionary rows this processor classifies with (shared by the process).
   cDictionary* GetDictionary() const { return m_pDictionary.get(); }
@@ -106,6 +109,7 @@ class cStreetProcessor : public proclib::cProcessor, public StreetPartNames, pri
   int32_t m_nPassResult;
   int32_t m_nFirstRow;
   int32_t m_nWorkingStage;
+  int32_t m_nCombinationsTried;
   std::unique_ptr<cDictionary> m_pDictionary;
   std::unique_ptr<cDictionary> m_pAlternateNames;
   std::unique_ptr<cDictionary> m_pPreParse;

@@ -19,6 +19,10 @@ struct StreetPartNames {
     kMaxClasses = 40,
     kCacheLimit = 99,
     kMaxAlternatePhrases = 32,
+    // The parses one line may take (each option bit and combination of alternate names is one):
+    // five times the most any delivery line of the test sets needs, about two milliseconds;
+    // past it the walk ends with the readings found, so the readings are bounded by it too.
+    kCombinationBudget = 512,
   };
   // The sixteen parts, in the order of their buffers.
   enum Part {

@@ -285,6 +285,9 @@ void cParsedLine::Clear() {
 }
 
 void cParsedLine::Reset(const char* lineText) {
+  // A line that classifies no word (punctuation only, a care-of line) leaves the table empty:
+  // no entry is read from an earlier line.
+  std::memset(m_words, 0, sizeof m_words);
   for (cWordGroup& group : m_groups) group.Reset(lineText, m_words);
 }
 
