@@ -19,6 +19,7 @@ namespace {
 const int kStandardForm = 2, kShortForm = 3;
 const int kStandardDiffers = 0x4000, kShortDiffers = 0x8000;
 const int kTypeMask = 0x1FFF;
+const int kRouteWord = cStreetWordCleaner::kRouteWord;
 
 std::string wordOf(const cWordGroup& group, int n) { return std::string(group.GetWordText(n), size_t(group.GetWordLength(n))); }
 
@@ -289,11 +290,43 @@ void cStreetPartStandardizer::StandardizeDirectionals(cWordGroup& group) {
 }
 
 void cStreetPartStandardizer::StandardizeStreetName(cWordGroup& name, cWordGroup& suffix) {
-  if (!m_reading.InForce(0)) StandardizeGroup(name, kStandardForm, 0x4 | 0x8 | 0x10 | 0x800, 0x2);
+  if (!m_reading.InForce(0)) {
+    StandardizeNameRoleWords(name);
+    StandardizeGroup(name, kStandardForm, 0x4 | 0x8 | 0x10 | 0x800 | kRouteWord, 0x2);
+  }
   ConvertNumberedName(name, suffix, m_reading.m_nOptionsInForce);
   if (m_reading.m_bPuertoRico)
     for (int i = 1; i <= name.GetWordCount(); ++i)
       if (wordOf(name, i) == "AVENUE") name.ReplaceWords(i, "AVE", 1);
+}
+
+void cStreetPartStandardizer::StandardizeNameRoleWords(cWordGroup& name) {
+  // A suffix word before another name word is a name word: ST is SAINT there (ST LOUIS) and DR
+  // stays DR (DR MARTIN LUTHER KING JR), where their suffix forms would be STREET and DRIVE.
+  struct NameRoleForm {
+    const char* written;
+    const char* form;
+  };
+  static const NameRoleForm kNameRoleForms[] = {{"ST", "SAINT"}, {"DR", "DR"}};
+  name.Detach();
+  for (int i = 1; i < name.GetWordCount(); ++i) {
+    if ((name.GetAttributeA(i) & kTypeMask) != 0x8) continue;
+    std::string word = wordOf(name, i);
+    for (const NameRoleForm& row : kNameRoleForms) {
+      if (word != row.written) continue;
+      int type = name.GetAttributeA(i) & ~(kStandardDiffers | kShortDiffers);
+      if (word != row.form && replacementFits(name, i, 1, row.form)) name.ReplaceWords(i, row.form, 1);
+      name.SetAttributeA(i, type);
+    }
+  }
+  // A route word (COUNTY ROAD, SR, I) takes its standard form only before the route's number or
+  // letters; alone it is a name as written (I ST).
+  int last = name.GetWordCount();
+  bool routeNumber = last >= 2 && (name.GetAttributeB(last) != 0 || name.GetWordLength(last) <= 2);
+  if (!routeNumber)
+    for (int i = 1; i <= last; ++i)
+      if (name.GetAttributeA(i) & kRouteWord)
+        name.SetAttributeA(i, name.GetAttributeA(i) & ~(kStandardDiffers | kRouteWord));
 }
 
 void cStreetPartStandardizer::AssembleBoxRoute() {

@@ -39,6 +39,7 @@ class cStreetPartStandardizer : private StreetPartNames, private StreetGroupName
   void StandardizeBoxWords(cWordGroup& boxWords);
   void StandardizeDirectionals(cWordGroup& group);
   void StandardizeStreetName(cWordGroup& name, cWordGroup& suffix);
+  void StandardizeNameRoleWords(cWordGroup& name);
   void AssembleBoxRoute();
   void AssembleSecondary();
   void AssembleMailbox();

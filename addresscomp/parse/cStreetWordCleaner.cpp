@@ -56,7 +56,8 @@ const PhraseRule kPhraseRules[] = {
     {"-#", "#"},    {"* RT", "STAR RTE"}, {"* RTE", "STAR RTE"}, {"* ROUTE", "STAR RTE"}, {"F M", "FM"},
     {"F-M", "FM"},  {"G D", "GD"},        {"G-D", "GD"},         {"H C", "HC"},           {"H-C", "HC"},
     {"I H", "IH"},  {"I-H", "IH"},        {"M S", "MS"},         {"P M B", "PMB"},        {"P O B", "POB"},
-    {"P O", "PO"},  {"R F D", "RFD"},     {"R R", "RR"},         {"U S A", "USA"},        {"U S", "US"}};
+    {"P O", "PO"},  {"R F D", "RFD"},     {"R R", "RR"},         {"U S A", "USA"},        {"U S", "US"},
+    {"U.S.", "US"}};
 
 const char* const kCareOfStarts[] = {"ATTN", "ATTENTION", "CARE OF", "C/O", "C/0", "C-O", "C-0", "C\\O", "C\\0", "CO:"};
 const char* const kSplitPrefixes[] = {"APT", "LOT", "POBOX", "BOX", "RFD", "ROUTE", "RR", "RT", "RTE"};
@@ -193,7 +194,7 @@ bool cStreetWordCleaner::PrepareWords(cWordList& words) {
     } else if (w.size() == 1 && isLetter(w[0]) && !isDirectionLetter(w) && prevDigitsHyphens) {
       if (!(m_reading.m_bPuertoRico && (!hasNext || isDigits(next)))) joinOption30();
     } else if (w.size() == 2 && isLetters(w) && isDigits(prev) && hasNext && !isDigits(next) && w != "PO" &&
-               !m_pDictionary->HasWord(w.data(), 2, 0x2)) {
+               !m_pDictionary->HasWord(w.data(), 2, 0x2 | 0x4)) {
       joinOption30();
     } else if (isDigits(w) && d > 1 && isLetters(prev) && prev.size() <= 2) {
       if (d == 2) {
@@ -577,7 +578,7 @@ void cStreetWordCleaner::ClassifyWords(cWordList& words, char* classes, int* cou
       }
       if (type & 0x4) {
         pendingRouteWords += phraseWords + 1;
-        type &= ~0x4;
+        type = (type & ~0x4) | kRouteWord;
       } else if (pendingRouteWords > 0) {
         --pendingRouteWords;
       }

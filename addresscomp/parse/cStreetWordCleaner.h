@@ -20,6 +20,8 @@ class cWordList;
 
 class cStreetWordCleaner : private StreetPartNames {
  public:
+  // The word-type mark of a word that may stand before a route number (COUNTY ROAD 5, SR 9).
+  enum { kRouteWord = 0x2000 };
   explicit cStreetWordCleaner(cStreetReading& reading);
   // The tables the words are looked up in; they outlive the cleaner.
   void Bind(cDictionary* dictionary, cDictionary* preParse);
