@@ -451,9 +451,9 @@ void applyRow(char* classes, char* roles, int position, const char* rowRoles) {
   }
 }
 
-// Name words that a written-out directional before them belongs to (WEST END, EAST SIDE).
+// Name words that a written-out directional before them belongs to (WEST END, NORTH SHORE).
 bool IsNameAfterDirectional(const char* word, int length) {
-  static const char* const kWords[] = {"END", "SIDE"};
+  static const char* const kWords[] = {"END", "SHORE", "SIDE"};
   for (const char* name : kWords)
     if (int(std::strlen(name)) == length && std::memcmp(name, word, size_t(length)) == 0) return true;
   return false;
@@ -645,14 +645,13 @@ void cStreetProcessor::AssignRoles(const int* counts, const char* roles, uint64_
     else name.MoveFromFront(suffix, 1);
   }
   // A name of two directionals (E NORTH ST): the first is the pre-directional, the second the
-  // name. A directional written out before a one-word name that is a suffix word (NORTH SHORE
-  // DR, WEST END AVE) is part of the name.
+  // name. A directional written out before END, SHORE or SIDE is part of the name (NORTH SHORE
+  // DR, WEST END AVE).
   if (pre.GetWordCount() == 0 && name.GetWordCount() == 2 && (name.GetAttributeA(1) & 0x1FFF) == 0x2 &&
       (name.GetAttributeA(2) & 0x1FFF) == 0x2 && name.GetWordLength(1) <= 2)
     pre.MoveFromFront(name, 1);
   if (pre.GetWordCount() == 1 && pre.GetWordLength(1) > 2 && name.GetWordCount() == 1 && suffix.GetWordCount() == 1 &&
-      post.GetWordCount() == 0 && (IsNameAfterDirectional(name.GetWordText(1), name.GetWordLength(1)) ||
-                                   (name.GetAttributeA(1) & 0x1FFF) == 0x8))
+      post.GetWordCount() == 0 && IsNameAfterDirectional(name.GetWordText(1), name.GetWordLength(1)))
     name.MoveFromBack(pre, 1);
   cWordGroup& secondary = G(gSecondary);
   if (name.GetWordCount() == 0 && suffix.GetWordCount() == 0 && secondary.GetWordCount() > 2 &&

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "FieldText.h"
 #include "NumberWords.h"
@@ -23,24 +24,41 @@ std::string wordAt(const cWordList& words, int n) {
   return std::string(words.GetWordText(n), size_t(words.GetWordLength(n)));
 }
 
-bool isDigits(const std::string& s) {
+// Word n in the line, valid until the next edit of the line.
+std::string_view wordView(const cWordList& words, int n) {
+  if (n < 1 || n > words.GetCount()) return std::string_view();
+  return std::string_view(words.GetWordText(n), size_t(words.GetWordLength(n)));
+}
+
+bool isDigits(std::string_view s) {
   if (s.empty()) return false;
   for (char c : s)
     if (c < '0' || c > '9') return false;
   return true;
 }
 
-bool isLetters(const std::string& s) {
+bool isLetters(std::string_view s) {
   if (s.empty()) return false;
   for (char c : s)
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
   return true;
 }
 
-bool hasDigit(const std::string& s) { return s.find_first_of("0123456789") != std::string::npos; }
+bool hasDigit(std::string_view s) { return s.find_first_of("0123456789") != std::string_view::npos; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isDirectionLetter(const std::string& s) { return s.size() == 1 && std::strchr("NSEW", s[0]); }
+bool isDirectionLetter(std::string_view s) { return s.size() == 1 && std::strchr("NSEW", s[0]); }
+
+// The fraction test of NumberWords.h on a word that need not end at a NUL.
+bool isFraction(std::string_view text) {
+  size_t slash = text.find('/');
+  if (text.empty() || slash == std::string_view::npos) return false;
+  for (size_t i = 0; i < slash; ++i)
+    if (text[i] < '1' || text[i] > '8') return false;
+  if (slash + 1 >= text.size() || text[slash + 1] < '1' || text[slash + 1] > '8') return false;
+  if (text.find('/', slash + 1) != std::string_view::npos) return false;
+  return text.back() != '/';
+}
 
 bool perpendicular(char a, char b) {
   bool aNS = a == 'N' || a == 'S', aEW = a == 'E' || a == 'W';
@@ -120,7 +138,7 @@ bool cStreetWordCleaner::PrepareWords(cWordList& words) {
     std::string w = wordAt(words, i);
     if (m_reading.m_bPuertoRico) {
       const char* text = words.GetWordText(i);
-      if ((w == "C/" || (w == "C" && text[1] == '.')) && wordAt(words, i - 1) != "H") {
+      if ((w == "C/" || (w == "C" && text[1] == '.')) && wordView(words, i - 1) != "H") {
         // "C/" and "C." alike: the period is no part of the word, so the street type replaces
         // the letter alone.
         EditReplace(words, i, "CALLE", 1);
@@ -182,13 +200,15 @@ bool cStreetWordCleaner::PrepareWords(cWordList& words) {
   JoinGridAddress(words);
 
   for (int d = 1; d <= words.GetCount();) {
-    std::string w = wordAt(words, d), prev = wordAt(words, d - 1), next = wordAt(words, d + 1);
+    std::string w = wordAt(words, d);
+    std::string_view prev = wordView(words, d - 1), next = wordView(words, d + 1);
     bool hasNext = d + 1 <= words.GetCount();
     auto joinOption30 = [&]() {
       m_reading.MakeApplicable(30);
       if (m_reading.InForce(30)) EditJoin(words, d - 1);
     };
-    bool prevDigitsHyphens = !prev.empty() && hasDigit(prev) && prev.find_first_not_of("0123456789-") == std::string::npos;
+    bool prevDigitsHyphens =
+        !prev.empty() && hasDigit(prev) && prev.find_first_not_of("0123456789-") == std::string_view::npos;
     if ((w == "ND" || w == "TH") && isDigits(prev)) {
       joinOption30();
     } else if (w.size() == 1 && isLetter(w[0]) && !isDirectionLetter(w) && prevDigitsHyphens) {
@@ -317,12 +337,12 @@ bool cStreetWordCleaner::PrepareWords(cWordList& words) {
   }
 
   for (int i = 1; i <= words.GetCount(); ++i) {
-    std::string w = wordAt(words, i);
+    std::string_view w = wordView(words, i);
     if (w == "AND" || w == "+") EditReplace(words, i, "&", 1);
   }
   for (int i = 2; i <= words.GetCount();) {
-    std::string w = wordAt(words, i);
-    if (w == wordAt(words, i - 1) && !w.empty() && !isDigit(w[0])) {
+    std::string_view w = wordView(words, i);
+    if (w == wordView(words, i - 1) && !w.empty() && !isDigit(w[0])) {
       m_reading.MakeApplicable(13);
       if (m_reading.InForce(13)) {
         EditRemove(words, i, 1);
@@ -433,21 +453,34 @@ int cStreetWordCleaner::GetNumberKind(const char* text, int* wordCount) {
   if (wordCount) *wordCount = 1;
   if (!text) return 0;
   size_t firstLength = std::strcspn(text, " ,");
-  std::string first(text, firstLength), second;
+  if (isLetter(text[0])) {
+    // Most words of a line: no digit rule can hold for a word that begins with a letter.
+    int length = int(firstLength);
+    if (number_words::FindCardinal(text, length)) return 3;
+    if (number_words::FindOrdinal(text, length)) return 4;
+    for (int i = 1; i < length; ++i)
+      if (isDigit(text[i])) return 5;
+    if (length == 1 && !std::strchr("NSEW", text[0])) {
+      m_reading.MakeApplicable(32);
+      if (m_reading.InForce(32)) return 5;
+    }
+    return 0;
+  }
+  std::string_view first(text, firstLength), second;
   if (text[firstLength]) {
     const char* rest = text + firstLength + 1;
-    second.assign(rest, std::strcspn(rest, " ,"));
+    second = std::string_view(rest, std::strcspn(rest, " ,"));
   }
   if (first.empty()) return 0;
-  if (isDigits(first) && !second.empty() && IsFraction(second.c_str())) {
+  if (isDigits(first) && !second.empty() && isFraction(second)) {
     if (wordCount) *wordCount = 2;
     return 6;
   }
-  if (IsFraction(first.c_str())) return 6;
-  bool onlyDigitsPeriods = first.find_first_not_of("0123456789.") == std::string::npos;
-  if (onlyDigitsPeriods && first.size() >= 2 && first.find('.') != std::string::npos && hasDigit(first)) return 8;
-  bool onlyDigitsHyphens = first.find_first_not_of("0123456789-") == std::string::npos;
-  if (onlyDigitsHyphens && first.size() >= 3 && first.find('-') != std::string::npos && first.front() != '-' &&
+  if (isFraction(first)) return 6;
+  bool onlyDigitsPeriods = first.find_first_not_of("0123456789.") == std::string_view::npos;
+  if (onlyDigitsPeriods && first.size() >= 2 && first.find('.') != std::string_view::npos && hasDigit(first)) return 8;
+  bool onlyDigitsHyphens = first.find_first_not_of("0123456789-") == std::string_view::npos;
+  if (onlyDigitsHyphens && first.size() >= 3 && first.find('-') != std::string_view::npos && first.front() != '-' &&
       first.back() != '-')
     return 7;
   if (isDigits(first)) return 1;
@@ -459,15 +492,6 @@ int cStreetWordCleaner::GetNumberKind(const char* text, int* wordCount) {
     };
     if (n >= 3 && (endsWith("ST") || endsWith("ND") || endsWith("RD") || endsWith("TH") || endsWith("RST"))) return 2;
     return 5;
-  }
-  if (isLetter(first[0])) {
-    if (number_words::FindCardinal(first.data(), int(first.size()))) return 3;
-    if (number_words::FindOrdinal(first.data(), int(first.size()))) return 4;
-    if (hasDigit(first)) return 5;
-    if (first.size() == 1 && !isDirectionLetter(first)) {
-      m_reading.MakeApplicable(32);
-      if (m_reading.InForce(32)) return 5;
-    }
   }
   return 0;
 }
@@ -587,7 +611,7 @@ void cStreetWordCleaner::ClassifyWords(cWordList& words, char* classes, int* cou
       m_pDictionary->GetColumn(3, shortForm);
       std::string phrase;
       for (int i = 0; i < phraseWords; ++i) phrase += (i ? " " : "") + wordAt(words, a + i);
-      std::snprintf(written, sizeof written, "%s", phrase.c_str());
+      CopyCut(written, sizeof written, phrase.c_str());
       if (std::strcmp(standard, written) != 0 || WordCountOf(standard) != phraseWords) type |= 0x4000;
       if (std::strcmp(shortForm, written) != 0 || WordCountOf(shortForm) != phraseWords) type |= 0x8000;
     } else if (a > lastSplit) {

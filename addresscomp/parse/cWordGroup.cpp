@@ -245,9 +245,27 @@ void cWordGroup::ReplaceWords(int n, const char* text, int count) {
 
 void cWordGroup::Detach() {
   if (m_nMode == 1) return;
-  std::vector<Word> words;
-  for (int i = 1; i <= m_nWordCount; ++i) words.push_back(TakeWord(i));
-  Rebuild(words.data(), int(words.size()));
+  // Rebuild over the group's own words, written in place: every group of every reading is
+  // detached, so no copy of a word is made on the way.
+  int used = 0, count = 0;
+  for (int i = 0; i < m_nWordCount && i < kMaxWords; ++i) {
+    const WordEntry& lineEntry = Entry(i + 1);
+    const char* text = GetWordText(i + 1);
+    int length = lineEntry.length;
+    int separator = i > 0 ? 1 : 0;
+    if (used + separator + length > kOwnTextSize - 1) break;
+    if (separator) m_szOwnText[used++] = ' ';
+    std::memcpy(m_szOwnText + used, text, size_t(length));
+    WordEntry& entry = m_ownEntries[i];
+    entry = lineEntry;
+    entry.offset = used;
+    used += length;
+    ++count;
+  }
+  m_szOwnText[used] = '\0';
+  m_nMode = 1;
+  m_nWordCount = count;
+  assert(m_nWordCount <= kMaxWords && used <= kOwnTextSize - 1);
 }
 
 void cWordGroup::CopyFrom(const cWordGroup& other) {

@@ -106,6 +106,19 @@ TEST(AddressLineParserDelivery, DirectionalsThatBelongToTheName) {
       {"100 E North St", "", "100|E|NORTH|ST|||"},
       {"100 N Main St", "", "100|N|MAIN|ST|||"},
       {"100 North Main St", "", "100|N|MAIN|ST|||"},
+      {"41 Northwest Harbor Lane", "", "41|NW|HARBOR|LN|||"},
+      // A directional letter between name words is an initial (ROBERT E LEE).
+      {"175 Robert E Lee Dr", "", "175||ROBERT E LEE|DR|||"},
+  });
+}
+
+TEST(AddressLineParserDelivery, DesignatorWordsAsNamesAndUnitsWithoutNumberWords) {
+  expectParts({
+      {"83 Front Crescent Room 437", "", "83||FRONT|CRES||RM|437"},
+      {"8069 Front Drive Unit 106B", "", "8069||FRONT|DR||UNIT|106B"},
+      {"2974 Laurel Rd Ph B", "", "2974||LAUREL|RD||PH|B"},
+      {"100 Main St Rear", "", "100||MAIN|ST||REAR|"},
+      {"473 Adams Crt", "", "473||ADAMS|CT|||"},
   });
 }
 
