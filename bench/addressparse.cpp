@@ -230,12 +230,14 @@ void addToScore(cAddressLineParser& p, const LabelledLine& line, const Parts& pa
 double share(int count, int lines) { return lines ? 100.0 * count / lines : 0; }
 
 void BM_ParseEvaluationLines(benchmark::State& state) {
-  const auto& lines = evaluationSet();
+  std::vector<Line> lines;
+  for (const LabelledLine& line : evaluationSet()) lines.push_back({line.delivery, line.state, 0});
   cAddressLineParser& p = parser();
+  AddressWorkRecord record;
   size_t n = 0;
   for (auto _ : state) {
-    Parts parts = ourParts(p, lines[n++ % lines.size()]);
-    benchmark::DoNotOptimize(parts);
+    parseLine(p, lines[n++ % lines.size()], record);
+    benchmark::DoNotOptimize(record.StreetName[0]);
   }
   state.counters["lines/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
