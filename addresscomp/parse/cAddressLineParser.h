@@ -3,7 +3,8 @@
 // cuts the line into tokens itself, tries its own patterns of the box, route, general-delivery,
 // grid and military forms, and gives the remaining tokens their roles by fixed rules. It also
 // holds the word tables (unit words, directionals, Spanish street types; the suffixes are the
-// suffix table's, cStreetSuffixTable.h), and writes a parsed record back as a standardised line.
+// suffix table's, cStreetSuffixTable.h), and writes a parsed record back as a standardised line
+// through the line formatter (cAddressLineFormatter.h).
 //
 // Every text stays within its buffer: a line is read to kLineLimit characters and kMaxTokens
 // tokens (the rest goes to Garbage as far as it fits), a token holds kTokenLimit characters, a
@@ -18,6 +19,7 @@
 #include "cStreetSuffixTable.h"
 #include "cString.h"
 
+class cAddressLineFormatter;
 class cCaseProcessor;
 class cStreetProcessor;
 
@@ -56,7 +58,8 @@ class cAddressLineParser {
   bool NextPatternPass(AddressWorkRecord& record);
   void CaseText(char* text, int size);
 
-  // Formatters (each takes the sizes of its output buffers).
+  // Formatters (each takes the sizes of its output buffers), through the line formatter
+  // (cAddressLineFormatter.h) with this line's address type and mode.
   void FormatDeliveryLine(char* line, int lineSize, AddressWorkRecord& record);
   void FormatStandardLine(char* line, int lineSize, char* unit, int unitSize, AddressWorkRecord& record,
                           int form, const char* state);
@@ -150,13 +153,10 @@ class cAddressLineParser {
   void AssignRolesAfterRoute(int n);
   void AppendRouteNumber(int first, int last, const char* text, int prefixLength, const char* routeText);
 
-  void CaseField(char* field, int size);
-  void StreetForm(char* line, int lineSize, AddressWorkRecord& record, const char* inputLine);
-  void UnitText(char* unit, int unitSize, AddressWorkRecord& record);
-  void ApplyPmbRule(AddressWorkRecord& record);
 
   std::unique_ptr<cStreetProcessor> m_pStreetProcessor;
   std::unique_ptr<cCaseProcessor> m_pCaseProcessor;
+  std::unique_ptr<cAddressLineFormatter> m_pFormatter;
   int32_t m_nErrorCode;
   uint8_t m_bLoadSuffixFile;
   uint8_t m_bSuffixFileLoaded;
