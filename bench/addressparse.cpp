@@ -305,11 +305,13 @@ void dumpRecord(FILE* out, const char* tag, const AddressWorkRecord& r) {
 
 // --dump=FILE writes, for every generated and labelled line and a few odd ones, each reading of
 // the street processor and each record of the address-line parser with its alternatives.
+// --probe parses the lines of standard input and prints each record.
 int dumpReadings(const char* file) {
   FILE* out = std::fopen(file, "w");
   if (!out) return 1;
   std::vector<Line> all = streetLines();
   for (const LabelledLine& line : smallTable()) all.push_back({line.delivery, line.state, 0});
+  for (const LabelledLine& line : evaluationSet()) all.push_back({line.delivery, line.state, 0});
   for (const char* extra : kDumpExtras) all.push_back({extra, "", 0});
   cStreetProcessor processor;
   processor.Initialize(VANTREL_SUFFIX_FOLDER);
@@ -344,19 +346,6 @@ int main(int argc, char** argv) {
         AddressWorkRecord record;
         parseLine(parser(), {text, "", 0}, record);
         dumpRecord(stdout, text.c_str(), record);
-        if (std::getenv("PROBE_READINGS")) {
-          static cStreetProcessor processor;
-          static bool ready = processor.Initialize(VANTREL_SUFFIX_FOLDER);
-          (void)ready;
-          processor.Reset();
-          processor.SetLine(text.c_str());
-          for (int n = 0; n < 6 && processor.NextResult(); ++n) {
-            std::printf("   [%s]", processor.GetPatternText());
-            for (int part = 0; part < cStreetProcessor::kPartCount; ++part)
-              std::printf("|%s", processor.GetPart(cStreetProcessor::Part(part)));
-            std::printf(" %llx\n", (unsigned long long)processor.GetOptionsInForce());
-          }
-        }
       }
       return 0;
     }

@@ -130,7 +130,8 @@ TEST(AddressLineParserDelivery, TheFirstNumberIsTheHouseNumber) {
 }
 
 TEST(AddressLineParserDelivery, EveryNameSuffixLineIsRead) {
-  // Every USPS suffix's full name as the street name, before a suffix written short and in full.
+  // Every USPS suffix's full name as the street name, before a suffix written short and in full:
+  // the street processor reads each such line.
   std::vector<std::string> names = parse_test::commandLines(
       std::string("node -e 'for (const s of require(process.argv[1])) console.log(s.suffix.trim())' ") +
       VANTREL_STREET_TYPES_DIR);
@@ -145,6 +146,7 @@ TEST(AddressLineParserDelivery, EveryNameSuffixLineIsRead) {
       std::string standard = std::string(suffix) == "ROAD" ? "RD" : std::string(suffix) == "AVENUE" ? "AVE" : suffix;
       std::string result = parsed(parser, line.c_str());
       if (result != "123||" + name + "|" + standard + "|||") failures += line + " reads " + result + "\n";
+      if (!parser.IsParsedByStreetProcessor()) failures += line + " has no street reading\n";
     }
   }
   EXPECT_EQ(failures, "");
