@@ -94,6 +94,9 @@ TEST(AddressLineParserDelivery, RouteWordAndNumberAreTheStreetName) {
       {"1450 SR 64", "", "1450||STATE ROUTE 64||||"},
       {"6000 Hwy 290 W", "", "6000||HIGHWAY 290||W||"},
       {"100 PR 320", "PR", "100||PR 320||||"},
+      // Without a house number the route is the whole street.
+      {"PR 320", "PR", "||PR 320||||"},
+      {"Highway 66", "", "||HIGHWAY 66||||"},
       // A route word without a number is a name as written.
       {"100 I St", "", "100||I|ST|||"},
   });
