@@ -143,7 +143,6 @@ TEST(AddressLineParserDelivery, EveryNameSuffixLineIsRead) {
   parser.Initialize("");
   std::string failures;
   for (const std::string& name : names) {
-    if (name == "TRAILER") continue;  // also a unit word (TRLR) where it stands alone before the suffix
     for (const char* suffix : {"RD", "ROAD", "ST", "AVENUE"}) {
       std::string line = "123 " + name + " " + suffix;
       std::string standard = std::string(suffix) == "ROAD" ? "RD" : std::string(suffix) == "AVENUE" ? "AVE" : suffix;
