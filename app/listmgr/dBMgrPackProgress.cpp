@@ -80,6 +80,8 @@ void dBMgrPackProgress::OnInitialUpdate() {
     Fail(CString("The list ") + name + " has the name of its own backup: copy it under another name to pack it.");
   } else if (!readOnly.empty()) {
     Fail(CString("The file ") + readOnly.c_str() + " is read-only.");
+  } else if (std::string unnoted; !m_pFiles->NoteCopy(unnoted)) {
+    Fail(CString("The packed copy ") + m_pFiles->GetCopyPath().c_str() + " could not be made: " + unnoted.c_str() + ".");
   } else if (m_Target.OpenTarget(*m_pFile, m_pFiles->GetCopyPath().c_str())) {
     m_bTargetOpen = true;
     m_bRunning = 1;
