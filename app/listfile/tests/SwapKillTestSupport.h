@@ -18,6 +18,7 @@
 
 #include "FileObject.h"
 #include "ListSwapJournal.h"
+#include "ListTestFolder.h"
 #include "ListWarning.h"
 
 namespace swapkill {
@@ -103,15 +104,7 @@ inline std::string TableDump(const std::string& path) {
       "for mark, records in ((\"R\", table.records), (\"D\", table.deleted)):\n"
       "    for record in records:\n"
       "        print(mark, repr(list(record.values())))\n";
-  const std::string command = "/usr/bin/python3 -c '" + std::string(script) + "' '" + path + "' 2>&1";
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-    pclose(pipe);
-  }
-  return output;
+  return outputOf("/usr/bin/python3 -c '" + std::string(script) + "' '" + path + "' 2>&1");
 }
 
 inline bool SaysCompleted(const std::string& report) { return report.find("has now been completed") != std::string::npos; }

@@ -1,7 +1,8 @@
 // The restructure of a 250-record dBase III+ list with deleted marks, mapped list fields and memo
 // texts, judged by Python's dbfread: a rename, a delete, a retype with refused values, an insert
 // and a Quick set with blanks in its names; the restored backup; a cancel; and failures forced at
-// create, append and the renames, each leaving the list as it was, open, with a message.
+// create, append and the renames, each leaving the list as it was, open, with a message; kills
+// before each rename and while the copy is written, each ended at the next open.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "StructureTestSupport.h"
+#include "../../listfile/tests/SwapKillTestSupport.h"
 #include "FieldListReader.h"
 #include "ParameterObject.h"
 #include "shared_controls.h"
@@ -131,6 +133,44 @@ std::map<std::string, std::string> snapshot(const ListTestFolder& folder) {
   return files;
 }
 
+// Hands every text the copy dialog's "Records copied:" counter is given to `seen`, as it is
+// given, while the object lives: the counter's window procedure is chained as it is created.
+class CounterWatch {
+ public:
+  using Seen = std::function<void(HWND counter, const std::string& text)>;
+  explicit CounterWatch(Seen seen) {
+    seen_() = std::move(seen);
+    hook_ = ::SetWindowsHookExA(WH_CBT, OnCreation, nullptr, ::GetCurrentThreadId());
+    EXPECT_NE(hook_, nullptr);
+  }
+  ~CounterWatch() {
+    ::UnhookWindowsHookEx(hook_);
+    seen_() = nullptr;
+  }
+
+ private:
+  static Seen& seen_() {
+    static Seen seen;
+    return seen;
+  }
+  static WNDPROC& chained_() {
+    static WNDPROC chained;
+    return chained;
+  }
+  static LRESULT CALLBACK OnCreation(int code, WPARAM w, LPARAM l) {
+    const auto* created = reinterpret_cast<const CBT_CREATEWNDA*>(l);
+    if (code == HCBT_CREATEWND && created->lpcs->hMenu == reinterpret_cast<HMENU>(IDC_RECORDS_COPIED))
+      chained_() = reinterpret_cast<WNDPROC>(
+          ::SetWindowLongPtrA(reinterpret_cast<HWND>(w), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(OnCounterMessage)));
+    return 0;
+  }
+  static LRESULT CALLBACK OnCounterMessage(HWND counter, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_SETTEXT && l && seen_()) seen_()(counter, reinterpret_cast<const char*>(l));
+    return ::CallWindowProcA(chained_(), counter, message, w, l);
+  }
+  HHOOK hook_ = nullptr;
+};
+
 class RestructureTest : public ModifyTest {
  protected:
   void SetUp() override {
@@ -218,30 +258,13 @@ TEST_F(RestructureTest, RenameInsertDeleteRetypeAndAQuickSetKeepValuesMarksMemos
   list->SetFieldList(&fields);
   const std::map<std::string, std::string> before = snapshot(folder);
 
-  // "Records copied:" as the copy dialog shows it when it closes: the dialog is found while the
-  // copy runs and its window procedure chained, so its last text is read as it goes.
-  static std::string copied;
-  static WNDPROC copyProcedure;
-  copied.clear();
-  copyProcedure = nullptr;
-  UINT_PTR timer = ::SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR id, DWORD) {
-    for (HWND top = ::GetTopWindow(nullptr); top; top = ::GetWindow(top, GW_HWNDNEXT)) {
-      if (!::GetDlgItem(top, IDC_RECORDS_COPIED)) continue;
-      ::KillTimer(nullptr, id);
-      if (std::getenv("VANTREL_KEEP_PICTURES")) {
-        uitest::Driver pictures;
-        keep(pictures, top, "copy-progress");
-      }
-      copyProcedure = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(
-          top, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND window, UINT message, WPARAM w, LPARAM l) -> LRESULT {
-            if (message == WM_DESTROY) {
-              char text[32] = {};
-              ::GetDlgItemTextA(window, IDC_RECORDS_COPIED, text, sizeof text);
-              copied = text;
-            }
-            return ::CallWindowProcA(copyProcedure, window, message, w, l);
-          })));
-      return;
+  // "Records copied:" as the copy dialog sets it, every text as the run gives it.
+  std::vector<std::string> copied;
+  CounterWatch watch([&](HWND counter, const std::string& text) {
+    copied.push_back(text);
+    if (text == "100" && std::getenv("VANTREL_KEEP_PICTURES")) {
+      uitest::Driver pictures;
+      keep(pictures, ::GetParent(counter), "copy-progress");
     }
   });
   modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) {
@@ -260,11 +283,10 @@ TEST_F(RestructureTest, RenameInsertDeleteRetypeAndAQuickSetKeepValuesMarksMemos
     expectBox();
     ASSERT_TRUE(d.click(d.find(dialog, IDC_MODIFY_OK)));
   });
-  ::KillTimer(nullptr, timer);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, "\nMake list changes permanent?");
   EXPECT_EQ(boxes[1].text, "25 values did not fit the types of their new fields and were left blank.");
-  EXPECT_EQ(copied, "200") << "the counter shows every hundredth record";
+  EXPECT_EQ(copied, (std::vector<std::string>{"0", "100", "200"})) << "the counter shows every hundredth record";
 
   // The list is open again, on the new table, with its list fields on the new fields.
   ASSERT_TRUE(list->IsFileOpen());
@@ -392,15 +414,10 @@ TEST_F(RestructureTest, CancelWithYesLeavesTheListAndItsFolderAsTheyWere) {
   open(path);
   const std::map<std::string, std::string> before = snapshot(folder);
   // The user presses Space on the progress dialog's Cancel button while the copy runs.
-  UINT_PTR timer = ::SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR id, DWORD) {
-    for (HWND top = ::GetTopWindow(nullptr); top; top = ::GetWindow(top, GW_HWNDNEXT)) {
-      if (::GetDlgItem(top, IDC_RECORDS_COPIED) && ::IsWindowVisible(top)) {
-        ::KillTimer(nullptr, id);
-        win32::keyEvent(VK_SPACE, true);
-        win32::keyEvent(VK_SPACE, false);
-        return;
-      }
-    }
+  CounterWatch watch([](HWND, const std::string& text) {
+    if (text != "100") return;
+    win32::keyEvent(VK_SPACE, true);
+    win32::keyEvent(VK_SPACE, false);
   });
   modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) {
     deleteCityAndConfirm(d, dialog, [&] {
@@ -412,7 +429,6 @@ TEST_F(RestructureTest, CancelWithYesLeavesTheListAndItsFolderAsTheyWere) {
       });
     });
   });
-  ::KillTimer(nullptr, timer);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].text, "\nDiscard changes to list?");
   EXPECT_EQ(boxes[1].caption, "Warning");
@@ -531,3 +547,53 @@ TEST_F(RestructureTest, ALinkAtTheCopysMemoNameIsPassedBy) {
 }
 
 }  // namespace
+
+// A restructure killed before each rename of its swap, and before its journal goes: the next
+// open completes it, the list holds every record and memo text of the restructured table and
+// its backup those of the list as it was. One killed while it writes its copy leaves the list
+// as it was and no copy after the next open.
+TEST_F(RestructureTest, AKillAtAnyPointLeavesTheListWholeWithItsMemosAtTheNextOpen) {
+  const std::string original = swapkill::TableDump(path);
+  ASSERT_NE(original.find("Note for record 30 xxx"), std::string::npos) << original;
+  auto restructure = [this] {
+    open(path);
+    modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) { deleteCityAndConfirm(d, dialog); });
+  };
+  auto leftovers = [this] {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : snapshot(folder))
+      if (name.find('~') != std::string::npos || name.find(".SWJ") != std::string::npos) names.push_back(name);
+    return names;
+  };
+  auto freshList = [&] {
+    for (const auto& [name, bytes] : snapshot(folder)) ::unlink(folder.file(name).c_str());
+    makeList(path);
+  };
+  std::vector<std::string> recovered;  // the list's dump after each kill's recovery
+  std::string restructured;
+  for (size_t step = 0;; ++step) {
+    SCOPED_TRACE("killed before step " + std::to_string(step));
+    freshList();
+    if (!swapkill::KilledBeforeStep(step, restructure)) {
+      EXPECT_EQ(step, 5u) << "the list and its memo file to the backup, the copy's pair in, the journal's end";
+      restructured = swapkill::TableDump(path);
+      break;
+    }
+    const std::string report = swapkill::OpenAndClose(path);
+    EXPECT_TRUE(swapkill::SaysCompleted(report)) << report;
+    EXPECT_NE(report.find("The restructure of \"" + path + "\""), std::string::npos) << report;
+    recovered.push_back(swapkill::TableDump(path));
+    EXPECT_EQ(swapkill::TableDump(folder.file("LIST.BAK")), original) << "the backup keeps its own memos";
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
+  }
+  ASSERT_NE(restructured.find("Note for record 30 xxx"), std::string::npos) << restructured;
+  ASSERT_EQ(restructured.find("City 1"), std::string::npos) << "the field is gone";
+  for (const std::string& dump : recovered) EXPECT_EQ(dump, restructured);
+
+  freshList();
+  ASSERT_TRUE(swapkill::KilledWhileWriting(8 * 1024, restructure));
+  ASSERT_NE(leftovers(), std::vector<std::string>{}) << "the copy and the journal wait for the next open";
+  EXPECT_EQ(swapkill::OpenAndClose(path), "");
+  EXPECT_EQ(swapkill::TableDump(path), original);
+  EXPECT_EQ(leftovers(), std::vector<std::string>{});
+}
