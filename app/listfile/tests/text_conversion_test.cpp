@@ -75,15 +75,7 @@ std::string judge(const std::string& source, const std::string& table, const cha
       "recs=[[r[f] or \"\" for f in t.field_names] for r in t]\n"
       "if recs!=rows: print(\"values differ\",len(recs),len(rows))\n"
       "print(\"judged\")\n";
-  std::string command = "/usr/bin/python3 -c '" + script + "' '" + source + "' '" + table + "' '" + delimiter + "' 2>&1";
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char chunk[4096];
-    size_t got;
-    while ((got = fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, got);
-    pclose(pipe);
-  }
-  return output;
+  return outputOf("/usr/bin/python3 -c '" + script + "' '" + source + "' '" + table + "' '" + delimiter + "' 2>&1");
 }
 
 // Whether a temporary table of the conversion is left in the folder.
