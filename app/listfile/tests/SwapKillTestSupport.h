@@ -45,13 +45,15 @@ inline bool KilledBeforeStep(size_t step, const std::function<void()>& run) {
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
-// Runs `run` in a forked child whose writes stop at `bytes` per file: the system kills it
-// (SIGXFSZ) at the write that would pass the limit, in the middle of making its copy.
-inline bool KilledWhileWriting(rlim_t bytes, const std::function<void()>& run) {
+// Runs `prepare`, then `run` in a forked child whose writes stop at `bytes` per file: the system
+// kills it (SIGXFSZ) at the write that would pass the limit, in the middle of making its copy.
+inline bool KilledWhileWriting(rlim_t bytes, const std::function<void()>& run,
+                               const std::function<void()>& prepare = nullptr) {
   fflush(nullptr);
   const pid_t child = fork();
   if (child < 0) return false;
   if (child == 0) {
+    if (prepare) prepare();
     signal(SIGXFSZ, SIG_DFL);
     rlimit limit{bytes, bytes};
     setrlimit(RLIMIT_FSIZE, &limit);
