@@ -92,8 +92,8 @@ inline std::string OpenAndClose(const std::string& path) {
   return warnings.Text();
 }
 
-// Every record of the table with its deleted mark and its values, memo texts included, as
-// dbfread reads them; dbfread's complaint when it cannot read the table or its memo file.
+// The table's field names, then every record with its deleted mark and its values, memo texts
+// included, as dbfread reads them; dbfread's complaint when it cannot read the table or its memo file.
 inline std::string TableDump(const std::string& path) {
   if (std::system("/usr/bin/python3 -c 'import dbfread' 2>/dev/null") != 0) {
     ADD_FAILURE() << "/usr/bin/python3 cannot import dbfread: install python3-dbfread";
@@ -102,7 +102,7 @@ inline std::string TableDump(const std::string& path) {
   const char script[] =
       "import sys, dbfread\n"
       "table = dbfread.DBF(sys.argv[1], encoding=\"cp1252\", load=True)\n"
-      "print(len(table.records), len(table.deleted))\n"
+      "print([field.name for field in table.fields], len(table.records), len(table.deleted))\n"
       "for mark, records in ((\"R\", table.records), (\"D\", table.deleted)):\n"
       "    for record in records:\n"
       "        print(mark, repr(list(record.values())))\n";
