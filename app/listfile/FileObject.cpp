@@ -53,10 +53,7 @@ bool FileObject::Open(const char* path) {
   m_pFormat.reset();
   m_bListChanged = false;
   m_bStampLoaded = false;
-  // A run that died while it replaced the list's files is ended before the list is read.
-  std::string recovered;
-  if (path && ListSwapJournal::Recover(path, recovered) && !recovered.empty())
-    ShowListWarning(recovered.c_str(), kRecoveredCaption);
+  EndInterruptedRun(path);
   // The dBase family goes first: a table is a table whatever its name says. A refused
   // attempt is deleted before the next one starts, so that nothing it opened stays open.
   using Maker = std::unique_ptr<FileBase> (*)();
@@ -75,6 +72,12 @@ bool FileObject::Open(const char* path) {
     return true;
   }
   return false;
+}
+
+void FileObject::EndInterruptedRun(const char* path) {
+  std::string recovered;
+  if (path && ListSwapJournal::Recover(path, recovered) && !recovered.empty())
+    ShowListWarning(recovered.c_str(), kRecoveredCaption);
 }
 
 bool FileObject::Create(const char* path, const FieldDescriptor* descriptors, int32_t count, int32_t subtype) {

@@ -362,6 +362,8 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
     extension = ".RQ7";
   }
   // 3, 4. The file must be readable; a delimited text file opens as the dBase table made of it.
+  // A run that died while it replaced the list's files may have left it under another name.
+  if (extension != ".RQ7") FileObject::EndInterruptedRun(openPath.c_str());
   if (CheckFileAccess(openPath.c_str())) return false;
   m_pProbe = std::make_unique<FileObject>();
   if (extension != ".RQ7" && m_pProbe->Open(openPath.c_str())) {
@@ -387,6 +389,7 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
   // Written only when the list's place changed: the settings file is not rewritten at each open.
   if (listInfo != stored) m_pParameters->SetListInfo(listInfo.c_str());
   // 7, 8.
+  FileObject::EndInterruptedRun(listInfo.c_str());
   if (!fileExists(listInfo)) {
     report(listInfo + " does not exist\nPlease make sure the file has not been deleted");
     CloseSettings(created);
