@@ -209,7 +209,8 @@ bool Reverse(const ListSwapStep& step) {
     case ListSwapStep::Kind::Link: return ::DeleteFileA(step.to.c_str()) != FALSE;
     case ListSwapStep::Kind::Replace: {
       if (step.keeper.empty()) return ::DeleteFileA(step.to.c_str()) != FALSE;
-      const std::string again = step.to + ".restore";
+      // A name of this process's own: nothing of anyone else's is in the way or removed.
+      const std::string again = step.to + ".restore~" + std::to_string(::getpid());
       ::DeleteFileA(again.c_str());
       if (!Perform({ListSwapStep::Kind::Link, step.keeper, again, ""})) return false;
       if (::MoveFileExA(again.c_str(), step.to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
@@ -236,7 +237,10 @@ bool ListSwapJournal::NoteNewFiles(const std::string& listPath, const std::strin
   Recover(listPath, report);
   Journal earlier;
   if (Read(listPath, earlier) == Found::Running) {
-    error = "another run (process " + std::to_string(earlier.pid) + ") is replacing the list's files";
+    error = earlier.pid == static_cast<long>(::getpid())
+                ? "an earlier run could not put the list's files back; the journal " + Quoted(PathOf(listPath)) +
+                      " names where they are"
+                : "another run (process " + std::to_string(earlier.pid) + ") is replacing the list's files";
     return false;
   }
   Journal journal;
