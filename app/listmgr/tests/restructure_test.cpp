@@ -133,44 +133,6 @@ std::map<std::string, std::string> snapshot(const ListTestFolder& folder) {
   return files;
 }
 
-// Hands every text the copy dialog's "Records copied:" counter is given to `seen`, as it is
-// given, while the object lives: the counter's window procedure is chained as it is created.
-class CounterWatch {
- public:
-  using Seen = std::function<void(HWND counter, const std::string& text)>;
-  explicit CounterWatch(Seen seen) {
-    seen_() = std::move(seen);
-    hook_ = ::SetWindowsHookExA(WH_CBT, OnCreation, nullptr, ::GetCurrentThreadId());
-    EXPECT_NE(hook_, nullptr);
-  }
-  ~CounterWatch() {
-    ::UnhookWindowsHookEx(hook_);
-    seen_() = nullptr;
-  }
-
- private:
-  static Seen& seen_() {
-    static Seen seen;
-    return seen;
-  }
-  static WNDPROC& chained_() {
-    static WNDPROC chained;
-    return chained;
-  }
-  static LRESULT CALLBACK OnCreation(int code, WPARAM w, LPARAM l) {
-    const auto* created = reinterpret_cast<const CBT_CREATEWNDA*>(l);
-    if (code == HCBT_CREATEWND && created->lpcs->hMenu == reinterpret_cast<HMENU>(IDC_RECORDS_COPIED))
-      chained_() = reinterpret_cast<WNDPROC>(
-          ::SetWindowLongPtrA(reinterpret_cast<HWND>(w), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(OnCounterMessage)));
-    return 0;
-  }
-  static LRESULT CALLBACK OnCounterMessage(HWND counter, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_SETTEXT && l && seen_()) seen_()(counter, reinterpret_cast<const char*>(l));
-    return ::CallWindowProcA(chained_(), counter, message, w, l);
-  }
-  HHOOK hook_ = nullptr;
-};
-
 class RestructureTest : public ModifyTest {
  protected:
   void SetUp() override {
@@ -247,6 +209,40 @@ void expectedRows(std::function<std::vector<std::string>(int)> row, Judged& expe
   for (int i = 0; i < kRecords; ++i) (deletedAt(i) ? expected.deleted : expected.kept).push_back(row(i));
 }
 
+// The copy dialog's counter, subclassed as it is created (a CBT hook of this thread) while the
+// object lives, so that a test sees every text the copy sets, however fast the copy runs. The
+// test's procedure passes each message on through callCounter.
+class CounterWatch {
+ public:
+  explicit CounterWatch(WNDPROC procedure) {
+    watching = procedure;
+    counter = nullptr;
+    hook = ::SetWindowsHookExA(WH_CBT, &onCbt, nullptr, ::GetCurrentThreadId());
+  }
+  ~CounterWatch() { ::UnhookWindowsHookEx(hook); }
+  CounterWatch(const CounterWatch&) = delete;
+  CounterWatch& operator=(const CounterWatch&) = delete;
+  bool hooked() const { return hook != nullptr; }
+
+  static LRESULT callCounter(HWND window, UINT message, WPARAM w, LPARAM l) {
+    return ::CallWindowProcA(counter, window, message, w, l);
+  }
+
+ private:
+  static LRESULT CALLBACK onCbt(int code, WPARAM w, LPARAM l) {
+    HWND window = reinterpret_cast<HWND>(w);
+    if (code == HCBT_CREATEWND && ::GetDlgCtrlID(window) == IDC_RECORDS_COPIED) {
+      LONG_PTR procedure = reinterpret_cast<LONG_PTR>(watching);
+      counter = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(window, GWLP_WNDPROC, procedure));
+    }
+    return ::CallNextHookEx(nullptr, code, w, l);
+  }
+
+  static inline WNDPROC watching = nullptr;
+  static inline WNDPROC counter = nullptr;
+  HHOOK hook;
+};
+
 TEST_F(RestructureTest, RenameInsertDeleteRetypeAndAQuickSetKeepValuesMarksMemosAndMapping) {
   ParameterObject parameters;
   ASSERT_TRUE(parameters.Create(path.c_str()));
@@ -258,15 +254,21 @@ TEST_F(RestructureTest, RenameInsertDeleteRetypeAndAQuickSetKeepValuesMarksMemos
   list->SetFieldList(&fields);
   const std::map<std::string, std::string> before = snapshot(folder);
 
-  // "Records copied:" as the copy dialog sets it, every text as the run gives it.
-  std::vector<std::string> copied;
-  CounterWatch watch([&](HWND counter, const std::string& text) {
-    copied.push_back(text);
-    if (text == "100" && std::getenv("VANTREL_KEEP_PICTURES")) {
+  // "Records copied:" as the copy dialog sets it: the counter is subclassed as it is created, so
+  // every text the run gives it is recorded, however fast the copy ends.
+  static std::vector<std::string> copied;
+  copied.clear();
+  CounterWatch watch([](HWND counter, UINT message, WPARAM w, LPARAM l) -> LRESULT {
+    LRESULT result = CounterWatch::callCounter(counter, message, w, l);
+    if (message != WM_SETTEXT) return result;
+    copied.push_back(reinterpret_cast<LPCSTR>(l));
+    if (copied.size() == 1 && std::getenv("VANTREL_KEEP_PICTURES")) {
       uitest::Driver pictures;
       keep(pictures, ::GetParent(counter), "copy-progress");
     }
+    return result;
   });
+  ASSERT_TRUE(watch.hooked());
   modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) {
     HWND names = d.find(dialog, IDC_FIELD_LIST);
     ASSERT_TRUE(d.choose(names, 1));
@@ -413,12 +415,19 @@ TEST_F(RestructureTest, AMemoFieldAddedToAMemoLessListGetsItsMemoFileBesideTheLi
 TEST_F(RestructureTest, CancelWithYesLeavesTheListAndItsFolderAsTheyWere) {
   open(path);
   const std::map<std::string, std::string> before = snapshot(folder);
-  // The user presses Space on the progress dialog's Cancel button while the copy runs.
-  CounterWatch watch([](HWND, const std::string& text) {
-    if (text != "100") return;
-    win32::keyEvent(VK_SPACE, true);
-    win32::keyEvent(VK_SPACE, false);
+  // The user presses Space on the progress dialog's Cancel button while the copy runs: when the
+  // counter is set and its dialog shows, whatever the speed of the copy.
+  static bool pressed;
+  pressed = false;
+  CounterWatch watch([](HWND counter, UINT message, WPARAM w, LPARAM l) -> LRESULT {
+    if (message == WM_SETTEXT && !pressed && ::IsWindowVisible(::GetParent(counter))) {
+      pressed = true;
+      win32::keyEvent(VK_SPACE, true);
+      win32::keyEvent(VK_SPACE, false);
+    }
+    return CounterWatch::callCounter(counter, message, w, l);
   });
+  ASSERT_TRUE(watch.hooked());
   modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) {
     deleteCityAndConfirm(d, dialog, [&] {
       d.answerNextDialog([&](uitest::Driver& d2, const uitest::DialogInfo& info) {
@@ -429,6 +438,7 @@ TEST_F(RestructureTest, CancelWithYesLeavesTheListAndItsFolderAsTheyWere) {
       });
     });
   });
+  EXPECT_TRUE(pressed) << "the progress dialog showed while the copy ran";
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].text, "\nDiscard changes to list?");
   EXPECT_EQ(boxes[1].caption, "Warning");
