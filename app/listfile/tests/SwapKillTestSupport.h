@@ -4,6 +4,8 @@
 // reads every record and memo text of it.
 #pragma once
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -65,6 +67,15 @@ inline bool KilledWhileWriting(rlim_t bytes, const std::function<void()>& run,
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
 }
 
+// Removes every file of the folder (its sub-folders stay), for a run to start anew.
+inline void RemoveFilesIn(const std::string& folder) {
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (dirent* entry = readdir(dir))
+      if (entry->d_type != DT_DIR) unlinkat(dirfd(dir), entry->d_name, 0);
+    closedir(dir);
+  }
+}
+
 // The warning boxes the list files show, while the object lives.
 class Warnings {
  public:
@@ -90,6 +101,31 @@ inline std::string OpenAndClose(const std::string& path) {
   if (!list.Open(path.c_str())) return warnings.Text() + "(the list did not open)";
   list.Close();
   return warnings.Text();
+}
+
+// What a sweep of kills before every step of a run's swap gives: each kill's next open of the
+// list says `report`, and the list as it then is is judged by `afterOpen`.
+struct Sweep {
+  std::function<void()> fresh;  // makes the files anew before each run
+  std::function<void()> run;    // the run, done in a forked child
+  std::string listPath;         // opened after each kill
+  std::function<void(const std::string& report)> afterOpen;
+};
+
+// Kills the run before step 0, 1, ... of its swap in turn until a run ends without reaching
+// the step; answers that step (the number of places it can be stopped at). Each kill's trace
+// names the step.
+inline size_t SweepKills(const Sweep& sweep) {
+  for (size_t step = 0;; ++step) {
+    SCOPED_TRACE("killed before step " + std::to_string(step));
+    sweep.fresh();
+    if (!KilledBeforeStep(step, sweep.run)) return step;
+    sweep.afterOpen(OpenAndClose(sweep.listPath));
+    if (step > 100) {
+      ADD_FAILURE() << "the run never ends";
+      return step;
+    }
+  }
 }
 
 // The table's field names, then every record with its deleted mark and its values, memo texts

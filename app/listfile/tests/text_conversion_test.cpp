@@ -209,23 +209,24 @@ TEST(TextToDbfConversion, AKillDuringTheSwapLeavesTheTargetWithItsOwnMemosAtTheN
     ASSERT_NE(olderDump, newDump);
     ASSERT_NE(newDump.find("'New 8', '" + std::string(288, 'n') + "'"), std::string::npos) << newDump;
   }
-  for (size_t step = 0;; ++step) {
-    SCOPED_TRACE("killed before step " + std::to_string(step));
-    ListTestFolder folder;
-    const std::string target = folder.file("LIST.DBF");
-    ASSERT_TRUE(converted(folder.write("FIRST.TXT", memoListFile("Old ", 6, 'o')), target));
-    const std::string source = folder.write("SECOND.TXT", memoListFile("New ", 9, 'n'));
-    if (!swapkill::KilledBeforeStep(step, [&] { converted(source, target); })) {
-      EXPECT_EQ(step, 5u) << "the older pair aside, the new pair in, the journal's end";
-      EXPECT_EQ(swapkill::TableDump(target), newDump);
-      break;
-    }
-    const std::string report = swapkill::OpenAndClose(target);
-    EXPECT_TRUE(swapkill::SaysCompleted(report)) << report;
-    EXPECT_NE(report.find("The conversion of \"" + target + "\""), std::string::npos) << report;
-    EXPECT_EQ(swapkill::TableDump(target), newDump);
-    EXPECT_FALSE(runLeftovers(folder.file("")));
-  }
+  ListTestFolder folder;
+  const std::string target = folder.file("LIST.DBF");
+  const size_t steps = swapkill::SweepKills({
+      [&] {
+        swapkill::RemoveFilesIn(folder.file(""));
+        EXPECT_TRUE(converted(folder.write("FIRST.TXT", memoListFile("Old ", 6, 'o')), target));
+        folder.write("SECOND.TXT", memoListFile("New ", 9, 'n'));
+      },
+      [&] { converted(folder.file("SECOND.TXT"), target); },
+      target,
+      [&](const std::string& report) {
+        EXPECT_TRUE(swapkill::SaysCompleted(report)) << report;
+        EXPECT_NE(report.find("The conversion of \"" + target + "\""), std::string::npos) << report;
+        EXPECT_EQ(swapkill::TableDump(target), newDump);
+        EXPECT_FALSE(runLeftovers(folder.file("")));
+      }});
+  EXPECT_EQ(steps, 5u) << "the older pair aside, the new pair in, the journal's end";
+  EXPECT_EQ(swapkill::TableDump(target), newDump);
 }
 
 TEST(TextToDbfConversion, AKillWhileTheTableIsWrittenLeavesTheOlderTargetAndNoTemporaryAfterTheNextOpen) {

@@ -468,23 +468,24 @@ TEST(ExportSwap, AKillAtAnyStepLeavesTheTargetWithItsOwnMemosAtTheNextOpen) {
     newDump = swapkill::TableDump(reference.file("COPY.DBF"));
     ASSERT_NE(newDump.find("'new note " + std::string(900, 'n') + "'"), std::string::npos) << newDump;
   }
-  for (size_t step = 0;; ++step) {
-    SCOPED_TRACE("killed before step " + std::to_string(step));
-    ListTestFolder folder;
-    const std::string target = folder.file("COPY.DBF");
-    makeMemoTable(folder.file("OLD.DBF"), "NAME", "NOTES", older);
-    makeMemoTable(folder.file("NEW.DBF"), "NAME", "NOTES", newer);
-    ASSERT_TRUE(exportMemoTable(folder.file("OLD.DBF"), target));
-    if (!swapkill::KilledBeforeStep(step, [&] { exportMemoTable(folder.file("NEW.DBF"), target); })) {
-      EXPECT_EQ(step, 5u) << "the older pair aside, the new pair in, the journal's end";
-      EXPECT_EQ(swapkill::TableDump(target), newDump);
-      break;
-    }
-    const std::string report = swapkill::OpenAndClose(target);
-    EXPECT_TRUE(swapkill::SaysCompleted(report)) << report;
-    EXPECT_NE(report.find("The export of \"" + target + "\""), std::string::npos) << report;
-    EXPECT_EQ(swapkill::TableDump(target), newDump);
-    EXPECT_NE(std::system(("ls '" + folder.file("") + "' | grep -q -e '~' -e SWJ").c_str()), 0)
-        << "nothing of the run stays";
-  }
+  ListTestFolder folder;
+  const std::string target = folder.file("COPY.DBF");
+  const size_t steps = swapkill::SweepKills({
+      [&] {
+        swapkill::RemoveFilesIn(folder.file(""));
+        makeMemoTable(folder.file("OLD.DBF"), "NAME", "NOTES", older);
+        makeMemoTable(folder.file("NEW.DBF"), "NAME", "NOTES", newer);
+        EXPECT_TRUE(exportMemoTable(folder.file("OLD.DBF"), target));
+      },
+      [&] { exportMemoTable(folder.file("NEW.DBF"), target); },
+      target,
+      [&](const std::string& report) {
+        EXPECT_TRUE(swapkill::SaysCompleted(report)) << report;
+        EXPECT_NE(report.find("The export of \"" + target + "\""), std::string::npos) << report;
+        EXPECT_EQ(swapkill::TableDump(target), newDump);
+        EXPECT_NE(std::system(("ls '" + folder.file("") + "' | grep -q -e '~' -e SWJ").c_str()), 0)
+            << "nothing of the run stays";
+      }});
+  EXPECT_EQ(steps, 5u) << "the older pair aside, the new pair in, the journal's end";
+  EXPECT_EQ(swapkill::TableDump(target), newDump);
 }

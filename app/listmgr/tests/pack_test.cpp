@@ -473,22 +473,17 @@ TEST_F(PackTest, AKillAtAnyPointLeavesTheListWholeWithItsMemosAtTheNextOpen) {
     makeList(path);
   };
   auto journalLeft = [this] { return ::access(lists.file("CUST.DBF.SWJ").c_str(), F_OK) == 0; };
-  for (size_t step = 0;; ++step) {
-    SCOPED_TRACE("killed before step " + std::to_string(step));
-    freshList();
-    if (!swapkill::KilledBeforeStep(step, packDeleted)) {
-      EXPECT_EQ(step, 5u) << "the list and its memo file to the backup, the copy's pair in, the journal's end";
-      EXPECT_EQ(readTable(path), packed);
-      break;
-    }
-    const std::string report = swapkill::OpenAndClose(path);
-    EXPECT_TRUE(swapkill::SaysCompleted(report)) << report;
-    EXPECT_NE(report.find("The pack of \"" + path + "\""), std::string::npos) << report;
-    EXPECT_EQ(readTable(path), packed);
-    EXPECT_EQ(readBackup("CUST"), kAllRows);
-    EXPECT_EQ(leftovers(), (std::vector<std::string>{"CUST.BAK", "CUST.TBK"}));
-    EXPECT_FALSE(journalLeft());
-  }
+  const size_t steps = swapkill::SweepKills({freshList, packDeleted, path, [&](const std::string& report) {
+                                               EXPECT_TRUE(swapkill::SaysCompleted(report)) << report;
+                                               EXPECT_NE(report.find("The pack of \"" + path + "\""), std::string::npos)
+                                                   << report;
+                                               EXPECT_EQ(readTable(path), packed);
+                                               EXPECT_EQ(readBackup("CUST"), kAllRows);
+                                               EXPECT_EQ(leftovers(), (std::vector<std::string>{"CUST.BAK", "CUST.TBK"}));
+                                               EXPECT_FALSE(journalLeft());
+                                             }});
+  EXPECT_EQ(steps, 5u) << "the list and its memo file to the backup, the copy's pair in, the journal's end";
+  EXPECT_EQ(readTable(path), packed);
   freshList();
   ASSERT_TRUE(swapkill::KilledWhileWriting(1200, [this] { pack(); }, openScreen));
   ASSERT_NE(leftovers(), std::vector<std::string>{}) << "the copy waits for the next open";

@@ -580,22 +580,18 @@ TEST_F(RestructureTest, AKillAtAnyPointLeavesTheListWholeWithItsMemosAtTheNextOp
     makeList(path);
   };
   std::vector<std::string> recovered;  // the list's dump after each kill's recovery
-  std::string restructured;
-  for (size_t step = 0;; ++step) {
-    SCOPED_TRACE("killed before step " + std::to_string(step));
-    freshList();
-    if (!swapkill::KilledBeforeStep(step, restructure)) {
-      EXPECT_EQ(step, 5u) << "the list and its memo file to the backup, the copy's pair in, the journal's end";
-      restructured = swapkill::TableDump(path);
-      break;
-    }
-    const std::string report = swapkill::OpenAndClose(path);
-    EXPECT_TRUE(swapkill::SaysCompleted(report)) << report;
-    EXPECT_NE(report.find("The restructure of \"" + path + "\""), std::string::npos) << report;
-    recovered.push_back(swapkill::TableDump(path));
-    EXPECT_EQ(swapkill::TableDump(folder.file("LIST.BAK")), original) << "the backup keeps its own memos";
-    EXPECT_EQ(leftovers(), std::vector<std::string>{});
-  }
+  const size_t steps = swapkill::SweepKills({freshList, restructure, path, [&](const std::string& report) {
+                                               EXPECT_TRUE(swapkill::SaysCompleted(report)) << report;
+                                               EXPECT_NE(report.find("The restructure of \"" + path + "\""),
+                                                         std::string::npos)
+                                                   << report;
+                                               recovered.push_back(swapkill::TableDump(path));
+                                               EXPECT_EQ(swapkill::TableDump(folder.file("LIST.BAK")), original)
+                                                   << "the backup keeps its own memos";
+                                               EXPECT_EQ(leftovers(), std::vector<std::string>{});
+                                             }});
+  EXPECT_EQ(steps, 5u) << "the list and its memo file to the backup, the copy's pair in, the journal's end";
+  const std::string restructured = swapkill::TableDump(path);
   ASSERT_NE(restructured.find("Note for record 30 xxx"), std::string::npos) << restructured;
   ASSERT_EQ(restructured.find("City 1"), std::string::npos) << "the field is gone";
   for (const std::string& dump : recovered) EXPECT_EQ(dump, restructured);

@@ -422,37 +422,31 @@ TEST_F(AddFields, AnEarlierBackupIsReplacedOnlyByASwapThatHappens) {
 // while it writes its copy leaves the list as it was and no copy after the next open.
 TEST_F(AddFields, AKillAtAnyPointLeavesTheListWholeWithItsMemosAtTheNextOpen) {
   for (bool memos : {false, true}) {
+    const std::string caseFolder = folder + "/" + (memos ? "memos" : "plain");
+    ASSERT_EQ(mkdir(caseFolder.c_str(), 0700), 0);
+    const std::string path = caseFolder + "/Members.dbf";
     std::vector<std::string> recovered;
-    std::string added;
-    for (size_t step = 0;; ++step) {
-      SCOPED_TRACE(std::string(memos ? "with" : "without") + " memos, killed before step " + std::to_string(step));
-      const std::string caseFolder = folder + "/" + (memos ? "m" : "p") + std::to_string(step);
-      ASSERT_EQ(mkdir(caseFolder.c_str(), 0700), 0);
-      const std::string path = caseFolder + "/Members.dbf";
-      if (!swapkill::KilledBeforeStep(step, [&] {
-            MemberList members(path, 30, memos);
-            Run(members);
-          })) {
-        EXPECT_EQ(step, memos ? 5u : 3u) << "the backups, the copy's memo file and table in, the journal's end";
-        added = swapkill::TableDump(path);
-        break;
-      }
-      const std::string report = swapkill::OpenAndClose(path);
-      EXPECT_TRUE(swapkill::SaysCompleted(report)) << report;
-      EXPECT_NE(report.find("The adding of fields of \"" + path + "\""), std::string::npos) << report;
-      recovered.push_back(swapkill::TableDump(path));
-      EXPECT_FALSE(Exists(caseFolder + "/Members.TMP") || Exists(caseFolder + "/Members~ADD.TMP") ||
-                   Exists(caseFolder + "/Members~ADD.DBT") || Exists(path + ".SWJ"));
-    }
+    const size_t steps = swapkill::SweepKills(
+        {[&] { swapkill::RemoveFilesIn(caseFolder); },
+         [&] {
+           MemberList members(path, 30, memos);
+           Run(members);
+         },
+         path, [&](const std::string& report) {
+           EXPECT_TRUE(swapkill::SaysCompleted(report)) << report;
+           EXPECT_NE(report.find("The adding of fields of \"" + path + "\""), std::string::npos) << report;
+           recovered.push_back(swapkill::TableDump(path));
+           EXPECT_FALSE(Exists(caseFolder + "/Members.TMP") || Exists(caseFolder + "/Members~ADD.TMP") ||
+                        Exists(caseFolder + "/Members~ADD.DBT") || Exists(path + ".SWJ"));
+         }});
+    EXPECT_EQ(steps, memos ? 5u : 3u) << "the backups, the copy's memo file and table in, the journal's end";
+    const std::string added = swapkill::TableDump(path);
     EXPECT_NE(added.find("'RETURN_CD'"), std::string::npos) << added;
     if (memos) EXPECT_NE(added.find("'note 29" + std::string(629, 'n') + "'"), std::string::npos) << added;
     for (const std::string& dump : recovered) EXPECT_EQ(dump, added);
 
-    const std::string caseFolder = folder + "/" + (memos ? "m" : "p") + "-copying";
-    ASSERT_EQ(mkdir(caseFolder.c_str(), 0700), 0);
-    const std::string path = caseFolder + "/Members.dbf";
+    swapkill::RemoveFilesIn(caseFolder);
     std::unique_ptr<MemberList> members;
-    std::string before;
     ASSERT_TRUE(swapkill::KilledWhileWriting(
         8192, [&] { Run(*members); },  // past the settings file's writes, within the copy's
         [&] { members = std::make_unique<MemberList>(path, 300, memos); }));
