@@ -143,7 +143,8 @@ TextToDbfConversion::State TextToDbfConversion::BeginWriting() {
     DeleteFileA(m_temporaryPath.c_str());
     m_temporaryPath.clear();
   }
-  if (m_temporaryPath.empty() || !m_pTarget->Create(m_temporaryPath.c_str(), m_descriptors.data(), int32_t(columns), kFoxProSubtype)) {
+  if (m_temporaryPath.empty() || !m_pTarget->Create(m_temporaryPath.c_str(), m_descriptors.data(), int32_t(columns),
+                                                    kFoxProSubtype | kReplaceClaimedName)) {
     m_pReader->Close();
     return Fail("File could not be created");
   }
