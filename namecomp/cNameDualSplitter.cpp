@@ -1,16 +1,18 @@
-// cNameProcessor: finding two persons in one full name and splitting their words.
+// cNameDualSplitter: finding two persons in one full name and splitting their words.
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "NameRow.h"
+#include "NameTables.h"
 #include "NameText.h"
 #include "NameWordRanges.h"
+#include "cNameDualSplitter.h"
 #include "cNameDualWords.h"
-#include "cNameProcessor.h"
 
-namespace proclib {
+namespace namecomp {
 
 using wordranges::cWordRanges;
 using wordranges::phraseAt;
@@ -57,6 +59,20 @@ class cPersonText {
   size_t m_length = 0;
 };
 
+// The words without their trailing commas into *bare; false (and *bare left empty) when no word
+// has one.
+bool bareWordsOf(const cWordRanges& words, cWordRanges* bare) {
+  bool any = false;
+  for (size_t i = 0; i < words.Count() && !any; ++i) any = words.Length(i) && words.Text(i)[words.Length(i) - 1] == ',';
+  if (!any) return false;
+  for (size_t i = 0; i < words.Count(); ++i) {
+    size_t length = words.Length(i);
+    while (length && words.Text(i)[length - 1] == ',') --length;
+    bare->Add(words.Text(i), length);
+  }
+  return true;
+}
+
 // The words joined by single blanks, as JoinWords joins them.
 void joinInto(const cWordRanges& words, std::string* text) {
   size_t length = 0;
@@ -68,48 +84,90 @@ void joinInto(const cWordRanges& words, std::string* text) {
 
 }  // namespace
 
-cNameProcessor::WordFacts& cNameProcessor::FindBareFacts(DualWords& words, size_t i, int bit) {
+cNameDualSplitter::cNameDualSplitter(cNameWordTables& tables, cNameOrderScorer& scorer, const char* dataPath)
+    : m_tables(tables), m_scorer(scorer) {
+  m_patterns = std::make_unique<cDualPatternTable>(NameDatabasePath(dataPath).c_str(),
+                                                   NameConfigPath(dataPath).c_str(), "DualPattern");
+  cNameLookup& prefixes = m_tables.Prefix();
+  for (int row = 0; row < prefixes.GetRowCount() && !m_bPrefixesJoin; ++row) {
+    const cLookup& table = prefixes;
+    std::string key(reinterpret_cast<const char*>(table.GetRow(row)), size_t(table.GetColumnWidth(1)));
+    std::string form = table.GetColumnCount() >= 3
+                           ? std::string(reinterpret_cast<const char*>(table.GetRow(row)) + table.GetColumnWidth(1) +
+                                             table.GetColumnWidth(2),
+                                         size_t(table.GetColumnWidth(3)))
+                           : std::string();
+    auto joins = [&](const std::string& text) {
+      std::vector<std::string> words = SplitWords(text);
+      for (size_t i = 0; i < words.size(); ++i)
+        if (PhraseAt(m_tables.DualIndicator(), words, i)) return true;
+      return false;
+    };
+    m_bPrefixesJoin = joins(form) && !joins(key);
+  }
+  // Read as the split reads a found row, once for every row.
+  auto rowsWithColumn = [](cNameLookup& table, int n, std::vector<bool>& filled) {
+    int current = table.GetCurrentRow();
+    filled.assign(size_t(std::max(0, table.GetRowCount())), false);
+    for (int row = 0; row < table.GetRowCount(); ++row) {
+      table.SelectRow(row);
+      filled[size_t(row)] = !ColumnOf(table, n).empty();
+    }
+    table.SelectRow(current);
+  };
+  rowsWithColumn(m_tables.Prefix(), 3, m_prefixReplaced);
+  rowsWithColumn(m_tables.DualIndicator(), 2, m_indicatorIgnored);
+  rowsWithColumn(m_tables.Suffix(), 4, m_suffixPersonal);
+}
+
+void cNameDualSplitter::Reset() {
+  m_nSplitCode = kNoSplit;
+  m_nPatternIndex = 0;
+  m_pattern.clear();
+  m_bDualFlag = false;
+}
+
+cNameWordTables::WordFacts& cNameDualSplitter::FindBareFacts(DualWords& words, size_t i, int bit) {
   DualWords::Word& word = words.At(i);
-  WordFacts& facts = FactsOf(words.Text(i), word.bareLength, bit);
-  word.facts = int32_t(m_nLastFacts);  // the entry FactsOf answered
+  cNameWordTables::WordFacts& facts = m_tables.FactsOf(words.Text(i), word.bareLength, bit);
+  word.facts = int32_t(m_tables.LastFacts());  // the entry FactsOf answered
   return facts;
 }
 
-inline __attribute__((always_inline)) cNameProcessor::WordFacts& cNameProcessor::BareFacts(DualWords& words, size_t i,
+inline __attribute__((always_inline)) cNameWordTables::WordFacts& cNameDualSplitter::BareFacts(DualWords& words, size_t i,
                                                                                             int bit) {
   int32_t entry = words.At(i).facts;
   if (entry < 0) return FindBareFacts(words, i, bit);
-  m_nLastFacts = size_t(entry);
-  WordFacts& facts = m_facts[size_t(entry)];
-  if (!(facts.asked & bit)) Ask(facts, bit);
+  m_tables.SetLastFacts(size_t(entry));
+  cNameWordTables::WordFacts& facts = m_tables.Facts(size_t(entry));
+  if (!(facts.asked & bit)) m_tables.Ask(facts, bit);
   return facts;
 }
 
-int cNameProcessor::PhraseThroughCache(cNameLookup& table, int bit, DualWords& words, size_t i) {
+int cNameDualSplitter::PhraseThroughCache(cNameLookup& table, int bit, DualWords& words, size_t i) {
   const cWordRanges& ranges = words.Ranges();
-  if (i >= ranges.Count()) return 0;
-  const char* start = ranges.Text(i);
-  size_t length = ranges.Length(i);
-  // As phraseAt: no phrase begins as the word does, or only the word alone may be a key.
-  if (!table.MayBeginKey(length ? start : "")) return 0;
-  bool alone = i + 1 == ranges.Count() || table.GetKeyWordMaximum() <= 1 || !table.MayStartPhrase(start, length);
-  if (!alone || words.BareLength(i) != length) return phraseAt(table, ranges, i);
-  // The word alone, asked through the word cache: the other steps asking it of the same table
-  // find the answer there. A found word's row becomes the current row, as the search leaves it.
-  WordFacts& facts = BareFacts(words, i, bit);
-  if (!(facts.found & bit)) return 0;
-  table.SelectRow(facts.rows[__builtin_ctz(unsigned(bit))]);
-  return 1;
+  // The word alone, when it has no trailing commas, is asked through the word entries: the other
+  // steps asking it of the same table find the answer there. A found word's row becomes the
+  // current row, as the search leaves it.
+  auto findWord = [&](size_t n) {
+    if (words.BareLength(n) != ranges.Length(n)) return table.Find(ranges.Text(n), ranges.Length(n));
+    cNameWordTables::WordFacts& facts = BareFacts(words, n, bit);
+    if (!(facts.found & bit)) return false;
+    table.SelectRow(cNameWordTables::RowOf(facts, bit));
+    return true;
+  };
+  return PhraseAtWords(
+      table, ranges.Count(), i, [&](size_t n) { return std::make_pair(ranges.Text(n), ranges.Length(n)); }, findWord);
 }
 
-int cNameProcessor::AskPhraseAt(cNameLookup& table, DualWords& words, size_t i, bool suffix) {
+int cNameDualSplitter::AskPhraseAt(cNameLookup& table, DualWords& words, size_t i, bool suffix) {
   DualWords::Phrase& known = suffix ? words.At(i).suffix : words.At(i).dual;
   known.length = suffix ? PhraseThroughCache(table, kInSuffix, words, i) : phraseAt(table, words.Ranges(), i);
   if (known.length) known.row = table.GetCurrentRow();
   return known.length;
 }
 
-inline __attribute__((always_inline)) int cNameProcessor::KnownPhraseAt(cNameLookup& table, DualWords& words, size_t i,
+inline __attribute__((always_inline)) int cNameDualSplitter::KnownPhraseAt(cNameLookup& table, DualWords& words, size_t i,
                                                                          bool suffix) {
   if (i >= words.Count()) return 0;
   const DualWords::Phrase& known = suffix ? words.At(i).suffix : words.At(i).dual;
@@ -118,7 +176,7 @@ inline __attribute__((always_inline)) int cNameProcessor::KnownPhraseAt(cNameLoo
   return known.length;
 }
 
-size_t cNameProcessor::Classify(DualWords& words, int mode, char* classes, int* counts) {
+size_t cNameDualSplitter::Classify(DualWords& words, int mode, char* classes, int* counts) {
   size_t groups = 0;
   auto add = [&](char letter, int wordCount) {
     if (groups && classes[groups - 1] == letter) {
@@ -139,9 +197,9 @@ size_t cNameProcessor::Classify(DualWords& words, int mode, char* classes, int* 
     }
     char last = groups ? classes[groups - 1] : '\0';
     // The three tables asked in this order, of the word without its trailing commas.
-    WordFacts& facts = BareFacts(words, i, kInPrefix);
-    if (!(facts.asked & kInFirst)) Ask(facts, kInFirst);
-    if (!(facts.asked & kInLast)) Ask(facts, kInLast);
+    cNameWordTables::WordFacts& facts = BareFacts(words, i, kInPrefix);
+    if (!(facts.asked & kInFirst)) m_tables.Ask(facts, kInFirst);
+    if (!(facts.asked & kInLast)) m_tables.Ask(facts, kInLast);
     bool prefix = (facts.found & kInPrefix) != 0, first = (facts.found & kInFirst) != 0,
          lastName = (facts.found & kInLast) != 0;
     bool initial = words.BareInitial(i);
@@ -219,7 +277,7 @@ void dualWordsOf(const char* text, size_t size, WordList& words) {
 
 }  // namespace
 
-bool cNameProcessor::SurelyOnePerson(const std::string& fullName) {
+bool cNameDualSplitter::SurelyOnePerson(const std::string& fullName) {
   // The words as the split below takes them apart; a '&' stands as a word of its own there,
   // which this shortcut leaves to the full split. The words are read up to the text's closing
   // NUL (a NUL before it belongs to a word, as in the split).
@@ -243,7 +301,7 @@ bool cNameProcessor::SurelyOnePerson(const std::string& fullName) {
   for (const char* c = name; !mayIndicate;) {
     while (separator[static_cast<unsigned char>(*c)]) ++c;
     if (c >= end) break;
-    mayIndicate = m_dualIndicator->MayBeginKey(c);
+    mayIndicate = m_tables.DualIndicator().MayBeginKey(c);
     c = wordAfter(c);
   }
   if (!mayIndicate && !m_bPrefixesJoin) return true;
@@ -257,17 +315,24 @@ bool cNameProcessor::SurelyOnePerson(const std::string& fullName) {
   }
   // The same tables asked in the same order as the split: no indicator at all, and, when a
   // title can turn into one, no such title.
-  if (mayIndicate)
+  if (mayIndicate) {
     for (size_t i = 0; i < words.Count(); ++i)
-      if (phraseAt(*m_dualIndicator, words, i)) return false;
+      if (phraseAt(m_tables.DualIndicator(), words, i)) return false;
+    // A dropped phrase is found without its trailing commas too, as the split finds it.
+    cWordRanges bare;
+    if (bareWordsOf(words, &bare))
+      for (size_t i = 0; i < bare.Count(); ++i)
+        if (phraseAt(m_tables.DualIndicator(), bare, i)) return false;
+  }
   if (!m_bPrefixesJoin) return true;
   for (size_t i = 0; i < words.Count(); ++i)
-    if (phraseAt(*m_prefix, words, i) && m_prefixReplaced[size_t(m_prefix->GetCurrentRow())]) return false;
+    if (phraseAt(m_tables.Prefix(), words, i) && m_prefixReplaced[size_t(m_tables.Prefix().GetCurrentRow())]) return false;
   return true;
 }
 
-bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* first, std::string* second, int* mask1,
-                                   int* mask2) {
+bool cNameDualSplitter::Split(const std::string& fullName, int primaryMask, std::string* first, std::string* second,
+                              int* mask1, int* mask2) {
+  m_nPrimaryMask = primaryMask;
   if (fullName.size() < size_t(kTextSize) && SurelyOnePerson(fullName)) {
     m_bDualFlag = false;
     return false;
@@ -282,10 +347,20 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   // Indicators that mean nothing for the split ("ET AL") are dropped.
   // Each word's indicator answer is kept for the split below when the words stay as they are.
   bool dropped = false, joined = false;
+  // The words without their trailing commas, made when some word has one: a phrase that means
+  // nothing is dropped with its comma ("ET AL, JOHN SMITH").
+  cWordRanges bare;
+  bool bareMade = false, anyBare = false;
   for (size_t i = 0; i < source.Count();) {
-    int length = phraseAt(*m_dualIndicator, source.Ranges(), i);
-    source.At(i).dual = DualWords::Phrase{length, length ? m_dualIndicator->GetCurrentRow() : 0};
-    if (length && m_indicatorIgnored[size_t(m_dualIndicator->GetCurrentRow())]) {
+    cNameLookup& indicators = m_tables.DualIndicator();
+    int length = phraseAt(indicators, source.Ranges(), i);
+    if (!length) {
+      if (!bareMade) anyBare = bareWordsOf(source.Ranges(), &bare), bareMade = true;
+      int bareLength = anyBare ? phraseAt(indicators, bare, i) : 0;
+      if (bareLength && m_indicatorIgnored[size_t(indicators.GetCurrentRow())]) length = bareLength;
+    }
+    source.At(i).dual = DualWords::Phrase{length, length ? indicators.GetCurrentRow() : 0};
+    if (length && m_indicatorIgnored[size_t(indicators.GetCurrentRow())]) {
       i += size_t(length);
       dropped = true;
       continue;
@@ -318,9 +393,9 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   DualWords rebuilt;
   bool replaced = false;
   for (size_t i = 0; i < keptWords->Count();) {
-    int length = PhraseThroughCache(*m_prefix, kInPrefix, *keptWords, i);
+    int length = PhraseThroughCache(m_tables.Prefix(), kInPrefix, *keptWords, i);
     TextRange replacement =
-        length && m_prefixReplaced[size_t(m_prefix->GetCurrentRow())] ? ColumnRange(*m_prefix, 3) : TextRange{"", 0};
+        length && m_prefixReplaced[size_t(m_tables.Prefix().GetCurrentRow())] ? ColumnRange(m_tables.Prefix(), 3) : TextRange{"", 0};
     if (!replacement.Empty()) {
       if (!replaced)
         for (size_t k = 0; k < i; ++k) rebuilt.Add(keptWords->Text(k), keptWords->Length(k));
@@ -377,7 +452,7 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
     m_bDualFlag = false;
     // A code that names no split leaves the name to be read as one person.
     if (!SplitByCode(words, code, first, second, mask1, mask2)) {
-      m_nSplitCode = 0;
+      m_nSplitCode = kNoSplit;
       joinInto(words.Ranges(), first);
       second->clear();
       return false;
@@ -390,15 +465,15 @@ bool cNameProcessor::SplitDualName(const std::string& fullName, std::string* fir
   keepPattern(groups);
   int indicators = 0;
   for (size_t g = 0; g < groups; ++g) indicators += classes[g] == '&';
-  int code = indicators == 1 ? 1 : (indicators == 2 ? 3 : 0);
+  int code = indicators == 1 ? kOwnWords : (indicators == 2 ? kTwoJoins : kNoSplit);
   if (!code) return false;
   m_nSplitCode = code;
   return SplitByCode(words, code, first, second, mask1, mask2);
 }
 
-bool cNameProcessor::SplitByCode(DualWords& words, int code, std::string* firstText, std::string* secondText,
+bool cNameDualSplitter::SplitByCode(DualWords& words, int code, std::string* firstText, std::string* secondText,
                                  int* mask1, int* mask2) {
-  if (code <= 0 || code >= 14) return false;
+  if (code <= kNoSplit || code >= kSplitCodeEnd) return false;
   size_t n = words.Count();
   size_t firstIndicator = n, lastIndicator = n, secondIndicator = n;
   for (size_t i = 0; i < n;) {
@@ -421,7 +496,7 @@ bool cNameProcessor::SplitByCode(DualWords& words, int code, std::string* firstT
   auto indicatorLength = [&](size_t i) { return words.At(i).indicatorLength; };
   size_t lastIndicatorEnd = lastIndicator + size_t(indicatorLength(lastIndicator));
 
-  // Where the shared last name starts (codes 1 to 5 and 13).
+  // Where the shared last name starts (the walk's codes read it).
   size_t boundary = n;
   if (n > 0) {
     size_t b = n - 1;
@@ -436,7 +511,7 @@ bool cNameProcessor::SplitByCode(DualWords& words, int code, std::string* firstT
   };
   auto sharedSuffix = [&](size_t i, int* length) {
     *length = SuffixAt(words, i);
-    return *length && !m_suffixPersonal[size_t(m_suffix->GetCurrentRow())];
+    return *length && !m_suffixPersonal[size_t(m_tables.Suffix().GetCurrentRow())];
   };
   auto bareText = [&](size_t i) { return std::string(words.Text(i), words.BareLength(i)); };
 
@@ -451,9 +526,9 @@ bool cNameProcessor::SplitByCode(DualWords& words, int code, std::string* firstT
   };
   int fullMask = kDefinitelyFull;
   switch (code) {
-    case 1:
-    case 6:
-    case 9: {
+    case kOwnWords:
+    case kOwnWordsInverse:
+    case kOwnWordsProbablyFull: {
       for (size_t i = 0; i < n; ++i) {
         if (i >= firstIndicator && i < firstIndicator + size_t(indicatorLength(firstIndicator))) continue;
         if (indicatorLength(i)) {
@@ -462,13 +537,15 @@ bool cNameProcessor::SplitByCode(DualWords& words, int code, std::string* firstT
         }
         append(i < firstIndicator ? first : second, i);
       }
-      int mask = code == 6 ? kDefinitelyInverse : (code == 9 ? kProbablyFull : kDefinitelyFull);
-      if (code == 1 && (m_nPrimaryMask == kMixedFirstName || m_nPrimaryMask == kMixedLastName || first.Empty()))
+      int mask = code == kOwnWordsInverse        ? kDefinitelyInverse
+                 : code == kOwnWordsProbablyFull ? kProbablyFull
+                                                 : kDefinitelyFull;
+      if (code == kOwnWords && (m_nPrimaryMask == kMixedFirstName || m_nPrimaryMask == kMixedLastName || first.Empty()))
         mask = m_nPrimaryMask;
       return done(mask, true);
     }
-    case 7:
-    case 8: {
+    case kLeadingSurname:
+    case kLeadingSurnameToo: {
       // The shared surname leads: its particles, the surname, then suffixes and further surnames.
       size_t e = 0;
       while (e < firstIndicator && BareIn(words, e, kInLNPrefix)) ++e;
@@ -479,7 +556,7 @@ bool cNameProcessor::SplitByCode(DualWords& words, int code, std::string* firstT
           e += size_t(length);
           continue;
         }
-        if (!PassesLastNameRatio(bareText(e))) break;
+        if (!m_tables.PassesLastNameRatio(bareText(e))) break;
         ++e;
       }
       if (e < 1) e = 1;
@@ -500,7 +577,7 @@ bool cNameProcessor::SplitByCode(DualWords& words, int code, std::string* firstT
       }
       return done(kDefinitelyInverse, true);
     }
-    case 10: {
+    case kTitlesAndSecondJoin: {
       bool afterName = false;
       for (size_t i = 0; i < n; ++i) {
         if (indicatorLength(i)) {
@@ -520,11 +597,11 @@ bool cNameProcessor::SplitByCode(DualWords& words, int code, std::string* firstT
       }
       return done(kProbablyFull, true);
     }
-    case 12: {
+    case kSurnameBeforeJoin: {
       size_t b = firstIndicator;
       int length = 0;
       if (b > 1 && SuffixAt(words, b - 1)) --b;
-      while (b > 1 && PassesLastNameRatio(bareText(b - 1))) --b;
+      while (b > 1 && m_tables.PassesLastNameRatio(bareText(b - 1))) --b;
       while (b > 1 && BareIn(words, b - 1, kInLNPrefix)) --b;
       cPersonText shared(words.TextLength());
       for (size_t i = 0; i < n; ++i) {
@@ -553,7 +630,7 @@ bool cNameProcessor::SplitByCode(DualWords& words, int code, std::string* firstT
       break;
   }
 
-  // Codes 2, 3, 4, 5, 11 and 13: a walk whose state advances at each indicator.
+  // The other codes: a walk whose state advances at each indicator.
   int state = 0;
   bool closed = false, firstOtherTaken = false, advanced = false;
   for (size_t i = 0; i < n; ++i) {
@@ -579,18 +656,18 @@ bool cNameProcessor::SplitByCode(DualWords& words, int code, std::string* firstT
       continue;
     }
     if (closed) {
-      if ((suffixAt() && suffixShared) || (code != 3 && code != 13 && initial) ||
-          ((code == 3 || code == 13) && !initial))
+      if ((suffixAt() && suffixShared) || (code != kTwoJoins && code != kTwoJoinsNoSuffix && initial) ||
+          ((code == kTwoJoins || code == kTwoJoinsNoSuffix) && !initial))
         toBoth();
       continue;
     }
     switch (code) {
-      case 2:
+      case kSharedSurname:
         if (i < boundary) append(second, i);
         else toBoth();
         break;
-      case 4:
-      case 11:
+      case kTitlesThenShared:
+      case kTitlesThenSharedToo:
         if (!advanced && BareIn(words, i, kInPrefix)) {
           append(second, i);
         } else {
@@ -598,8 +675,8 @@ bool cNameProcessor::SplitByCode(DualWords& words, int code, std::string* firstT
           toBoth();
         }
         break;
-      case 5:
-        if (i < boundary && (BareIn(words, i, kInPrefix) || initial || PassesFirstNameRatio(bareText(i)))) {
+      case kSurnameUnlessHeld:
+        if (i < boundary && (BareIn(words, i, kInPrefix) || initial || m_tables.PassesFirstNameRatio(bareText(i)))) {
           append(second, i);
         } else if (i < boundary) {
           if (!initial && (!suffixAt() || suffixShared)) toBoth();
@@ -608,12 +685,12 @@ bool cNameProcessor::SplitByCode(DualWords& words, int code, std::string* firstT
           if (!first.HoldsNoCase(words.Text(i), words.BareLength(i))) append(first, i);
         }
         break;
-      default:  // 3 and 13: two indicators
+      default:  // kTwoJoins and kTwoJoinsNoSuffix: two indicators
         if (state == 1) {
           if (BareIn(words, i, kInPrefix)) append(second, i);
           else if (!firstOtherTaken) append(first, i), firstOtherTaken = true;
         } else if (i < boundary) {
-          if (code == 13 ? !suffixAt() : true) {
+          if (code == kTwoJoinsNoSuffix ? !suffixAt() : true) {
             append(second, i);
             if (i > 0 && BareIn(words, i - 1, kInLNPrefix)) append(first, i);
           }
@@ -624,7 +701,7 @@ bool cNameProcessor::SplitByCode(DualWords& words, int code, std::string* firstT
     }
     if (isClosing(i)) closed = true;
   }
-  return done(code == 10 ? kProbablyFull : fullMask, !first.Empty() || !second.Empty());
+  return done(code == kTitlesAndSecondJoin ? kProbablyFull : fullMask, !first.Empty() || !second.Empty());
 }
 
-}  // namespace proclib
+}  // namespace namecomp

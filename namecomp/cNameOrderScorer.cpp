@@ -1,4 +1,4 @@
-// cNameProcessor: scoring the order of a name's words from table evidence.
+// cNameOrderScorer: scoring the order of a name's words from table evidence.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -7,10 +7,10 @@
 
 #include "NameText.h"
 #include "cCharTables.h"
-#include "cNameProcessor.h"
+#include "cNameOrderScorer.h"
 #include "cNameScoringWords.h"
 
-namespace proclib {
+namespace namecomp {
 
 namespace {
 
@@ -114,8 +114,6 @@ constexpr RuleCandidates ruleCandidates() {
 }
 constexpr RuleCandidates kRuleCandidates = ruleCandidates();
 
-enum { kFull, kInverse, kFirstNames, kLastNames };
-
 // The characters that part words when an order is scored: the separators and the blank, and
 // with commas for the words of the whole name.
 constexpr std::array<bool, 256> orderBreaks(bool commas) {
@@ -190,7 +188,7 @@ void forEachWordToNul(const char* c, const char* end, const uint8_t* kinds, uint
 
 // The rule table's form of a word that has small letters or apostrophes: apart, so that the
 // common word goes along without the work.
-__attribute__((noinline)) void cNameProcessor::AddRuleForm(ScoringWords* to, std::string_view word,
+__attribute__((noinline)) void cNameOrderScorer::AddRuleForm(cScoringWords* to, std::string_view word,
                                                            const unsigned char* upper) {
   std::string form;
   form.reserve(word.size());
@@ -199,7 +197,15 @@ __attribute__((noinline)) void cNameProcessor::AddRuleForm(ScoringWords* to, std
   to->Add(form);
 }
 
-const std::string& cNameProcessor::GetMessage() const {
+void cNameOrderScorer::Reset() {
+  m_profile.clear();
+  m_message.clear();
+  m_messageKind = kNoMessage;
+  std::memset(m_bitmap, 0, sizeof m_bitmap);
+  m_bScoringDone = false;
+}
+
+const std::string& cNameOrderScorer::GetMessage() const {
   if (m_messageKind == kNoMessage) return m_message;
   const std::string& w1 = m_messageWords.front();
   const std::string& w2 = m_messageWords[1];
@@ -215,110 +221,70 @@ const std::string& cNameProcessor::GetMessage() const {
   return m_message;
 }
 
-int cNameProcessor::Decide(const Scores& scores, int primaryMask) const {
+int cNameOrderScorer::Decide(const Scores& scores, int primaryMask) const {
   int best = 0;
   for (int i = 1; i < 4; ++i)
     if (scores.value[i] > scores.value[best]) best = i;
   int preferred = -1;
   switch (MaskToType(primaryMask)) {
-    case kFullOrder: preferred = kFull; break;
-    case kInverseOrder: preferred = kInverse; break;
-    case kFirstNamesOnly: preferred = kFirstNames; break;
-    case kLastNameOnly: preferred = kLastNames; break;
+    case kFullOrder: preferred = Scores::kFull; break;
+    case kInverseOrder: preferred = Scores::kInverse; break;
+    case kFirstNamesOnly: preferred = Scores::kFirstNames; break;
+    case kLastNameOnly: preferred = Scores::kLastNames; break;
   }
   if (preferred >= 0 && scores.value[preferred] == scores.value[best]) best = preferred;
   return best;
 }
 
-void cNameProcessor::KnowRuleForms() {
-  if (m_bRuleFormKnown && m_pRuleFormTables == m_pCharTables) return;
-  const unsigned char* upper = m_pCharTables ? m_pCharTables->m_upper : kAsciiUpper.data();
+void cNameOrderScorer::KnowRuleForms() {
+  if (m_bRuleFormKnown && m_pRuleFormTables == m_tables.CharTables()) return;
+  const unsigned char* upper = m_tables.CharTables() ? m_tables.CharTables()->m_upper : kAsciiUpper.data();
   for (int c = 0; c < 256; ++c) {
     m_ruleFormKeeps[c] = c != '\'' && upper[c] == c;
     m_scoringKinds[c] = c == 0 ? 2 : kWordBreaks[size_t(c)] ? 1 : m_ruleFormKeeps[c] ? 0 : 4;
   }
-  m_pRuleFormTables = m_pCharTables;
+  m_pRuleFormTables = m_tables.CharTables();
   m_bRuleFormKnown = true;
 }
 
-bool cNameProcessor::LearnTablesCaseBlind() {
-  // A table's search key is each character through the key tables' translation (those of the
-  // processor, SetCharTables; a character translated to 0 dropped), then through the built-in
-  // capitals when the table folds: a word and its capitals are one key when every character and
-  // its capital map alike.
-  static const cCharTables builtIn;
-  const unsigned char* upper = m_pCharTables ? m_pCharTables->m_upper : kAsciiUpper.data();
-  auto keyOf = [&](const cLookup& table, unsigned char c) {
-    unsigned translated = m_pCharTables ? m_pCharTables->m_translate[c] : c;
-    if (!translated && m_pCharTables) return 0u;
-    return 0x100u | (table.IsFolding() ? builtIn.m_upper[translated] : translated);
-  };
-  bool blind = true;
-  for (const cLookup* table : {m_prefix.get(), m_firstName.get(), m_lnPrefix.get(), m_lastName.get(), m_suffix.get(),
-                               m_dualIndicator.get()})
-    for (int c = 1; c < 256 && blind; ++c)
-      blind = keyOf(*table, static_cast<unsigned char>(c)) == keyOf(*table, upper[c]);
-  m_bCaseBlind = blind;
-  m_pCaseBlindTables = m_pCharTables;
-  m_bCaseBlindKnown = true;
-  return blind;
-}
-
-const uint8_t* cNameProcessor::LearnKeyBeginnings() {
-  const std::pair<int, cNameLookup*> tables[] = {{kInPrefix, m_prefix.get()},
-                                                 {kInSuffix, m_suffix.get()},
-                                                 {kInLNPrefix, m_lnPrefix.get()},
-                                                 {kInDual, m_dualIndicator.get()}};
-  for (int c = 0; c < 256; ++c) {
-    const char text[2] = {static_cast<char>(c), '\0'};
-    uint8_t bits = 0;
-    for (const auto& table : tables)
-      if (table.second->MayBeginKey(text)) bits = uint8_t(bits | table.first);
-    m_keyBeginnings[c] = bits;
-  }
-  m_pKeyBeginningTables = m_pCharTables;
-  m_bKeyBeginningsKnown = true;
-  return m_keyBeginnings;
-}
-
-void cNameProcessor::AddRuleWord(ScoringWords* to, ScoringWords& from, size_t i) {
+void cNameOrderScorer::AddRuleWord(cScoringWords* to, cScoringWords& from, size_t i) {
   // The rule table compares capitals without apostrophes; most words are that already, and
   // then the word itself goes along with what is known of it.
-  const unsigned char* upper = m_pCharTables ? m_pCharTables->m_upper : kAsciiUpper.data();
+  const unsigned char* upper = m_tables.CharTables() ? m_tables.CharTables()->m_upper : kAsciiUpper.data();
   KnowRuleForms();
   std::string_view word = from.Text(i);
-  ScoringWords::RuleForm form = from.RuleFormOf(i);
-  if (form == ScoringWords::kRuleFormUnknown) {
+  cScoringWords::RuleForm form = from.RuleFormOf(i);
+  if (form == cScoringWords::kRuleFormUnknown) {
     size_t same = 0;
     while (same < word.size() && m_ruleFormKeeps[static_cast<unsigned char>(word[same])]) ++same;
-    form = same == word.size() ? ScoringWords::kRuleFormSame : ScoringWords::kRuleFormDiffers;
+    form = same == word.size() ? cScoringWords::kRuleFormSame : cScoringWords::kRuleFormDiffers;
   }
-  if (form == ScoringWords::kRuleFormSame) {
+  if (form == cScoringWords::kRuleFormSame) {
     to->AddKnown(from, i);
     return;
   }
   AddRuleForm(to, word, upper);
 }
 
-bool cNameProcessor::RunTest(int test, ScoringWords& words, int mask, Scores* scores, bool* keepGoing) {
+bool cNameOrderScorer::RunTest(int test, cScoringWords& words, int mask, Scores* scores, bool* keepGoing) {
   *keepGoing = false;
   size_t last = words.Count() - 1;
   double r = 0;
   switch (test) {
     case kFirstWord:
       if ((words.Ratio(0, &r) && r <= 0.667) || m_bitmap[0] == 0x3F) {
-        scores->value[kFull] += 15;
+        scores->value[Scores::kFull] += 15;
         return true;
       }
       return false;
     case kLastWord:
       if (!words.Ratio(last, &r)) return false;
       if (r >= 1.5) {
-        scores->value[kFull] += 15;
+        scores->value[Scores::kFull] += 15;
         return true;
       }
       if (r <= 0.667) {
-        scores->value[kInverse] += 45;
+        scores->value[Scores::kInverse] += 45;
         return true;
       }
       return false;
@@ -339,69 +305,69 @@ bool cNameProcessor::RunTest(int test, ScoringWords& words, int mask, Scores* sc
     }
     m_messageKind = kFirstRatioMissing;
     if (words.In(0, kInFirst) && r2 >= 1.5) {
-      scores->value[kFull] += 15;
+      scores->value[Scores::kFull] += 15;
       return true;
     }
     if (words.In(0, kInLast) || r2 <= 0.667) {
-      scores->value[kInverse] += 30;
+      scores->value[Scores::kInverse] += 30;
       return true;
     }
     return false;
   }
   if (has2 && (mask == kProbablyFull || mask == kVarying || mask == kProbablyInverse)) {
     if (r1 <= 0.667 && r2 >= 1.5) {
-      scores->value[kFull] += 15;
+      scores->value[Scores::kFull] += 15;
       return true;
     }
     if (r1 == 9999.99 && r2 <= 0.667) {
-      scores->value[kInverse] += 50;
+      scores->value[Scores::kInverse] += 50;
       return true;
     }
     if (r1 >= 1.5 && r2 <= 0.667) {
-      scores->value[kInverse] += 45;
+      scores->value[Scores::kInverse] += 45;
       return true;
     }
   }
   if (mask != kVarying) return false;
   if (has2) {
     if (r1 > 0 && r1 < 0.667 && r2 > 0 && r2 < 0.667) {
-      scores->value[kFull] += 15;
+      scores->value[Scores::kFull] += 15;
       return true;
     }
     if (r2 < r1 && r2 > 1.5) {
-      scores->value[kInverse] += 30;
+      scores->value[Scores::kInverse] += 30;
       return true;
     }
     if (r2 > r1 && r1 > 1.5) {
       if (!third) {
-        scores->value[kFull] += 15;
+        scores->value[Scores::kFull] += 15;
         return true;
       }
       double r3 = 0;
       if (words.Text(last).size() > 1 && words.Ratio(last, &r3) && r3 < 0.667) {
-        scores->value[kInverse] += 30;
+        scores->value[Scores::kInverse] += 30;
         return true;
       }
       return false;
     }
     if (r1 != 0 && r1 < 0.667 && r2 >= 0.667 && r2 <= 1.5 && r2 / r1 > 2) {
-      scores->value[kFull] += 15;
+      scores->value[Scores::kFull] += 15;
       return true;
     }
   }
   if (r1 >= 1.5) {
-    scores->value[kInverse] += 30;
+    scores->value[Scores::kInverse] += 30;
     *keepGoing = true;  // later tests may still run
     return true;
   }
   if (r1 <= 0.667) {
-    scores->value[kFull] += 15;
+    scores->value[Scores::kFull] += 15;
     return true;
   }
   return false;
 }
 
-void cNameProcessor::ApplyRuleTable(ScoringWords& source, int mask, Scores* scores) {
+void cNameOrderScorer::ApplyRuleTable(cScoringWords& source, int mask, Scores* scores) {
   // A surname particle joins the word after it (in names of three words or more).
   size_t count = source.Count();
   bool joins = false;
@@ -412,9 +378,9 @@ void cNameProcessor::ApplyRuleTable(ScoringWords& source, int mask, Scores* scor
     ScoreRuleWords(source, mask, scores);
 }
 
-void cNameProcessor::ApplyRuleTableJoined(ScoringWords& source, int mask, Scores* scores) {
+void cNameOrderScorer::ApplyRuleTableJoined(cScoringWords& source, int mask, Scores* scores) {
   size_t count = source.Count();
-  ScoringWords joined(*this);
+  cScoringWords joined(m_tables);
   for (size_t i = 0; i < count; ++i) {
     if (i + 1 < count && source.In(i, kInLNPrefix)) {
       std::string pair(source.Text(i));
@@ -429,7 +395,7 @@ void cNameProcessor::ApplyRuleTableJoined(ScoringWords& source, int mask, Scores
   ScoreRuleWords(joined, mask, scores);
 }
 
-void cNameProcessor::ScoreRuleWords(ScoringWords& words, int mask, Scores* scores) {
+void cNameOrderScorer::ScoreRuleWords(cScoringWords& words, int mask, Scores* scores) {
   if (words.Count() < 2) return;
   size_t m = words.Count();
   int shortValues[16] = {};
@@ -476,14 +442,14 @@ void cNameProcessor::ScoreRuleWords(ScoringWords& words, int mask, Scores* score
       continue;
     }
     if (mask == kVarying || (mask == kProbablyFull && rule.full) || (mask == kProbablyInverse && rule.inverse)) {
-      scores->value[kFull] += rule.full;
-      scores->value[kInverse] += rule.inverse;
+      scores->value[Scores::kFull] += rule.full;
+      scores->value[Scores::kInverse] += rule.inverse;
     }
     return;
   }
 }
 
-int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
+int cNameOrderScorer::ScoreNameOrder(const std::string& text, int primaryMask, const char* keys) {
   if (text.empty()) return primaryMask;
   if (primaryMask == kMixedFirstName || primaryMask == kMixedLastName) return primaryMask;
   Scores scores;
@@ -497,28 +463,24 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
   const char* const begin = text.data();
   const char* const end = begin + text.size();
   const char* comma = static_cast<const char*>(std::memchr(begin, ',', text.size()));
-  ScoringWords words(*this);
+  cScoringWords words(m_tables);
   KnowRuleForms();
-  // When the text is the parse's capitals of the first person's text and the tables cannot tell
-  // the two apart, its words are asked as that text holds them: the parse then finds the
-  // answers in the word cache.
-  const char* keys = &text == &m_upperText && m_personText[0].size() == text.size() && TablesCaseBlind()
-                         ? m_personText[0].data()
-                         : begin;
+  // The words are asked as keys holds them (see the header).
+  if (!keys) keys = begin;
   forEachWordToNul(begin, end, m_scoringKinds, m_ruleFormKeeps[0] ? 0 : 4,
                    [&](const char* word, size_t length, bool changes) {
                      words.AddInPlace(word, length,
-                                      changes ? ScoringWords::kRuleFormDiffers : ScoringWords::kRuleFormSame,
+                                      changes ? cScoringWords::kRuleFormDiffers : cScoringWords::kRuleFormSame,
                                       keys + (word - begin));
                    });
   size_t n = words.Count();
   if (!n) return primaryMask;
-  if (words.In(0, kInPrefix)) fire('A', kFull, 60);
+  if (words.In(0, kInPrefix)) fire('A', Scores::kFull, 60);
   if (n > 1 && words.IsInitial(0) && !words.IsInitial(1)) {
     bool letter = sameNoCase(words.Text(0), "O") || sameNoCase(words.Text(0), "Y");
-    if (!letter || !IsLast(std::string(words.Text(0)).append(words.Text(1)))) fire('B', kFull, 15);
+    if (!letter || !m_tables.IsLast(std::string(words.Text(0)).append(words.Text(1)))) fire('B', Scores::kFull, 15);
   }
-  if (words.In(0, kInLNPrefix) && !words.In(0, kInLast)) fire('C', kInverse, 35);
+  if (words.In(0, kInLNPrefix) && !words.In(0, kInLast)) fire('C', Scores::kInverse, 35);
   bool commaInverse = false;
   if (comma) {
     // The words before the comma are the first words of the name; those after it keep the
@@ -538,18 +500,18 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
         return;
       }
       std::string after(word, length);
-      fullOrder = IsSuffix(after) || (IsInitial(after) && !plainOneWord);
+      fullOrder = m_tables.IsSuffix(after) || (IsInitial(after) && !plainOneWord);
     });
     if (any && fullOrder) {
-      fire('D', kFull, 15);
+      fire('D', Scores::kFull, 15);
     } else {
-      fire('D', kInverse, 15);
+      fire('D', Scores::kInverse, 15);
       commaInverse = true;
     }
   }
   for (size_t i = 0; i < n / 2; ++i)
     if (words.In(i, kInSuffix)) {
-      fire('E', kInverse, 15);
+      fire('E', Scores::kInverse, 15);
       break;
     }
   bool prefixInFirstHalf = false, prefixElsewhere = false;
@@ -563,18 +525,18 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
     for (size_t i = n / 2; i < n;) {
       int suffixLength = words.PhraseAt(kInSuffix, i);
       if (suffixLength) {
-        if (!firedF) fire('F', kFull, 15), firedF = true;
+        if (!firedF) fire('F', Scores::kFull, 15), firedF = true;
         suffixSeen = true;
         i += size_t(suffixLength);
         continue;
       }
       int prefixLength = words.PhraseAt(kInPrefix, i);
       if (prefixLength) {
-        fire('G', kInverse, 15);
+        fire('G', Scores::kInverse, 15);
         break;
       }
       if (suffixSeen) {
-        fire('H', kInverse, 30);
+        fire('H', Scores::kInverse, 30);
         break;
       }
       ++i;
@@ -590,30 +552,31 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
   if (countedSize == 3 && words.IsInitial(counted[1]) && !words.IsInitial(counted[2])) {
     std::string_view first = words.Text(counted[0]);
     bool ph = sameNoCase(words.Text(counted[1]), "D") && (sameNoCase(first, "PH") || sameNoCase(first, "PH."));
-    if (!ph) fire('I', kFull, 45);
+    if (!ph) fire('I', Scores::kFull, 45);
   }
   if (n > 1 && words.IsInitial(0)) {
     bool onlyLast = !words.IsInitial(n - 1);
     for (size_t i = 0; i + 1 < n && onlyLast; ++i) onlyLast = words.IsInitial(i);
-    if (onlyLast) fire('J', kFull, 30);
+    if (onlyLast) fire('J', Scores::kFull, 30);
   }
   int initials = 0;
   for (size_t i = 0; i < n; ++i) initials += words.IsInitial(i);
-  if (n > 1 && words.IsInitial(n - 1) && initials == 1) fire('K', kInverse, 35);
+  // A closing letter that is a suffix ("V", "X") is a generation, not the given name's initial.
+  if (n > 1 && words.IsInitial(n - 1) && initials == 1 && !words.In(n - 1, kInSuffix)) fire('K', Scores::kInverse, 35);
   {
     size_t last = n;
     while (last > 1 && words.In(last - 1, kInSuffix) && !words.IsInitial(last - 1)) --last;
     if (last >= 3 && words.IsInitial(last - 1)) {
       for (size_t j = 1; j + 1 < last; ++j)
         if (words.IsInitial(j) && !words.IsInitial(0)) {
-          scores.value[kInverse] += 30;
+          scores.value[Scores::kInverse] += 30;
           break;
         }
     }
   }
 
   // The words that tell given names from surnames.
-  ScoringWords remaining(*this);
+  cScoringWords remaining(m_tables);
   for (size_t i = 0; i < n;) {
     int suffixLength = words.PhraseAt(kInSuffix, i);
     if (suffixLength && !words.In(i, kInFirst) && !words.In(i, kInLast)) {
@@ -624,7 +587,7 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
     if (words.IsInitial(i)) {
       if ((sameNoCase(w, "O") || sameNoCase(w, "Y")) && i + 1 < n) {
         std::string joined = std::string(w).append(words.Text(i + 1));
-        if (IsLast(joined)) {
+        if (m_tables.IsLast(joined)) {
           joined.erase(std::remove(joined.begin(), joined.end(), '\''), joined.end());
           remaining.Add(joined);
           i += 2;
@@ -643,9 +606,13 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
     ++i;
   }
   if (remaining.Count() > 1) {
+    // Under ProbablyFull the rule table adds only full-order points unless the ratios are
+    // plain; a comma that puts the given name after the surname ("Coleman, Austin") is plain
+    // evidence too, and it decides as VeryLikelyInverse would.
     if (primaryMask & (kProbablyFull | kVarying | kProbablyInverse)) ApplyRuleTable(remaining, primaryMask, &scores);
-    if ((primaryMask & kVeryLikelyFull) && !commaInverse) scores.value[kFull] += 50;
-    if (primaryMask & kVeryLikelyInverse) scores.value[kInverse] += 50;
+    if (primaryMask == kProbablyFull && commaInverse) scores.value[Scores::kInverse] += 50;
+    if ((primaryMask & kVeryLikelyFull) && !commaInverse) scores.value[Scores::kFull] += 50;
+    if (primaryMask & kVeryLikelyInverse) scores.value[Scores::kInverse] += 50;
     m_profile += 'K';
   }
 
@@ -653,4 +620,4 @@ int cNameProcessor::ScoreNameOrder(const std::string& text, int primaryMask) {
   return kResultMasks[Decide(scores, primaryMask)];
 }
 
-}  // namespace proclib
+}  // namespace namecomp
