@@ -62,7 +62,11 @@ class FileObject {
   bool IsListChanged() const { return m_bListChanged; }
 
   // False when a file is already open here or no format accepts the file.
+  // Ends first a run that died while it replaced the list's files (see EndInterruptedRun).
   bool Open(const char* path);
+  // Completes or undoes the swap of a run that died while it replaced the files of the list at
+  // `path` (which may then be missing), and tells the user which (ListSwapJournal).
+  static void EndInterruptedRun(const char* path);
   // Subtype 12 or 13 fixed-length text, 14 delimited text, any other a dBase-family table.
   // False when a file is already open here.
   bool Create(const char* path, const FieldDescriptor* descriptors, int32_t count, int32_t subtype);

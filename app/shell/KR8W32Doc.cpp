@@ -373,6 +373,8 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
     extension = ".RQ7";
   }
   // The file must be readable; a delimited text file opens as the dBase table made of it.
+  // A run that died while it replaced the list's files may have left it under another name.
+  if (extension != ".RQ7") FileObject::EndInterruptedRun(openPath.c_str());
   if (FileIsUnreadable(openPath.c_str())) return false;
   // The settings file, and the lock on it that keeps a second program out, belong to the list's
   // real file: a list reached through a link is the file the link leads to.
@@ -403,7 +405,9 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
   std::string listInfo = folderOf(m_pParameters->GetPath()) + baseNameOf(m_pParameters->GetPath()) + extensionOf(stored);
   // Written only when the list's place changed: the settings file is not rewritten at each open.
   if (listInfo != stored) m_pParameters->SetListInfo(listInfo.c_str());
-  // The data file the settings name must exist and be readable.
+  // The data file the settings name must exist and be readable; a run that died while it
+  // replaced the list's files is ended first.
+  FileObject::EndInterruptedRun(listInfo.c_str());
   if (!fileExists(listInfo)) {
     report(listInfo + " does not exist\nPlease make sure the file has not been deleted");
     CloseSettings(created);

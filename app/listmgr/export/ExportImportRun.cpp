@@ -11,6 +11,7 @@
 #include "FieldList.h"
 #include "FileObject.h"
 #include "KeyText.h"
+#include "ListSwapJournal.h"
 #include "ParameterObject.h"
 #include "PathFunctions.h"
 #include "RecordFilterBase.h"
@@ -31,6 +32,7 @@ constexpr size_t kValueLimit = 254;  // what a list field takes
 constexpr int kMappedValueSize = 259;
 
 const char kCreateFailed[] = "Export file could not be created";
+constexpr const char kExportRunName[] = "export";
 const char kOpenFailed[] = "Can't open import file";
 const char kTargetIsList[] = "The list, its settings file and its memo file cannot be export files.";
 const char kExportWriteFailed[] = "\nThe export file could not be written.\nNothing was exported.";
@@ -168,6 +170,12 @@ bool ExportImportRun::ClaimTemporary() {
       return false;
     }
     if (CreateNew(MemoPathOf(path))) {
+      std::string unnoted;
+      if (!ListSwapJournal::NoteNewFiles(m_otherPath, kExportRunName, {path, MemoPathOf(path)}, unnoted)) {
+        ::DeleteFileA(MemoPathOf(path).c_str());
+        ::DeleteFileA(path.c_str());
+        return false;
+      }
       m_temporaryPath = path;
       m_bOutputMemo = true;
       return true;
@@ -522,20 +530,18 @@ void ExportImportRun::RemoveOutput() {
   ::DeleteFileA(m_temporaryPath.c_str());
   if (m_bOutputMemo) ::DeleteFileA(MemoPathOf(m_temporaryPath).c_str());
   m_temporaryPath.clear();
+  ListSwapJournal::End(m_otherPath);
 }
 
 bool ExportImportRun::ReplaceTarget() {
-  std::string memo = MemoPathOf(m_temporaryPath);
-  bool hasMemo = m_bOutputMemo && Exists(memo);
-  if (!::MoveFileExA(m_temporaryPath.c_str(), m_otherPath.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    RemoveOutput();
-    return Fail(kExportWriteFailed);
-  }
-  if (hasMemo && !::MoveFileExA(memo.c_str(), MemoPathOf(m_otherPath).c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    ::DeleteFileA(memo.c_str());
-    return Fail(kExportWriteFailed);
-  }
-  return true;
+  const std::string memo = MemoPathOf(m_temporaryPath);
+  const bool hasMemo = m_bOutputMemo && Exists(memo);
+  std::string error;
+  const ListSwapPlan plan = ListSwapJournal::ReplacePairPlan(kExportRunName, m_otherPath, MemoPathOf(m_otherPath),
+                                                             m_temporaryPath, hasMemo ? memo : "");
+  if (ListSwapJournal::Run(m_otherPath, plan, error)) return true;
+  RemoveOutput();
+  return Fail(kExportWriteFailed);
 }
 
 bool ExportImportRun::Finish(bool stopped) {

@@ -1,12 +1,13 @@
 // Opening a list the way a user does, past its file: the stored field mapping and a damaged
 // one, the automatic format by the rules beside the program, the table chooser of a workbook,
-// and a delimited list converted into a dBase table first.
+// a delimited list converted into a dBase table first, and a list a killed swap left missing.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "FieldListWriter.h"
 #include "ListProgramTest.h"
+#include "../../listfile/tests/SwapKillTestSupport.h"
 #include "MainFieldList.h"
 #include "OdbcListObj.h"
 #include "ProcessedFolderStore.h"
@@ -71,6 +72,34 @@ TEST_F(ListOpening, TheStoredFieldMappingComesBackAndADamagedOneIsReportedAndDro
   EXPECT_EQ(driver.pendingAnswers(), 0u);
   EXPECT_FALSE(document()->GetFileObject()->AnyFieldMapped());
   EXPECT_STREQ(document()->GetTitle(), "MAP (2 records)");
+}
+
+// A pack killed after it moved the list to its backup and before it moved the copy in: the
+// list's name is missing, and opening it completes the swap, says so, and opens the list.
+TEST_F(ListOpening, AListAKilledSwapLeftMissingOpensAndTheUserIsToldWhatWasDone) {
+  writeTable(file("GONE.DBF"), {{"Ann", "Ames"}, {"Bob", "Byrd"}});
+  writeTable(file("GONE.PACK.TMP"), {{"Ann", "Ames"}});
+  ListSwapPlan plan;
+  plan.run = "pack";
+  plan.steps = {{ListSwapStep::Kind::Move, file("GONE.DBF"), file("GONE.BAK"), ""},
+                {ListSwapStep::Kind::Move, file("GONE.PACK.TMP"), file("GONE.DBF"), ""}};
+  plan.newFiles = {file("GONE.PACK.TMP")};
+  ASSERT_TRUE(swapkill::KilledBeforeStep(1, [&] {
+    std::string error;
+    ListSwapJournal::Run(file("GONE.DBF"), plan, error);
+  }));
+  ASSERT_NE(access(file("GONE.DBF").c_str(), F_OK), 0) << "the list's name is missing";
+  std::string told;
+  driver.answerNextMessageBox([&](const uitest::DialogInfo& box) {
+    told = box.caption + ": " + box.text;
+    return IDOK;
+  });
+  ASSERT_TRUE(start(file("GONE.DBF")));
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  EXPECT_EQ(told, "List recovered: The pack of \"" + file("GONE.DBF") +
+                      "\" was stopped before it ended. It has now been completed: the list is as the pack made it.");
+  ASSERT_NE(document(), nullptr);
+  EXPECT_STREQ(document()->GetTitle(), "GONE (1 record)");
 }
 
 // The program's set-up hooks the services into the list files: a list whose record count
