@@ -33,16 +33,10 @@ void CenteredBitmap::Create() {
   RECT picture{x, y, x + info.bmWidth, y + info.bmHeight};
   m_picture.Create("", WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE, picture, m_owner, 0xFFFF);
   m_picture.SetBitmap(static_cast<HBITMAP>(m_bitmap.GetSafeHandle()));
-  int h = m_layout.CH_HI > 0 ? m_layout.CH_HI : 16;
-  RECT note{client.right / 8, picture.bottom + h, client.right * 7 / 8, picture.bottom + 3 * h};
-  m_note.Create("Retrieving updates is not available in this version yet.", WS_CHILD | WS_VISIBLE | SS_CENTER, note,
-                m_owner, 0xFFFF);
-  if (CWnd* next = m_owner->GetDlgItem(IDC_SERVICE_NEXT)) m_note.SetFont(next->GetFont());
 }
 
 void CenteredBitmap::Destroy() {
   if (m_picture.m_hWnd) m_picture.DestroyWindow();
-  if (m_note.m_hWnd) m_note.DestroyWindow();
 }
 
 CKR8View::CKR8View() : CFormView(IDD_KR8W32_FORM) {}
@@ -139,7 +133,11 @@ void CKR8View::OnNext() {
   CKR8W32App* app = CKR8W32App::Get();
   int32_t code = app ? app->m_nCommandCode : -1;
   if (code != 34) SaveSelection();
-  ReportNotAvailable("The services wizard");
+  CKR8W32Doc* doc = GetListDocument();
+  if (m_bUpdateRequested || (doc && (doc->IsUpdateArchive() || doc->IsReturnedFromUpdate())) || code >= 34)
+    OpenWizard(1, 0, "Retrieving updates");
+  else
+    OpenWizard(0, m_selection.GROUPNO, "The services wizard");
 }
 
 void CKR8View::OnPrevious() {

@@ -14,8 +14,8 @@
 
 class CKR8W32Doc;
 
-// The update banner: the update picture centred in the screen, with Next only. Retrieving
-// updates is not available in this version yet, and the banner says so under the picture.
+// The update banner: the update picture centred in the screen, with Next only (which starts the
+// update road of the services wizard).
 class CenteredBitmap {
  public:
   explicit CenteredBitmap(CWnd* owner);
@@ -26,7 +26,7 @@ class CenteredBitmap {
  private:
   CWnd* m_owner;
   CBitmap m_bitmap;
-  CStatic m_picture, m_note;
+  CStatic m_picture;
 };
 
 class CKR8View : public CFormView {
@@ -64,6 +64,13 @@ class CKR8View : public CFormView {
 
  protected:
   void EnterUpdateMode();
+  // Shows the services wizard in mode 0 (order of a service group) or 1 (update of the stored
+  // job) in place of this screen; the main list view does.
+  virtual void OpenWizard(int16_t mode, int16_t serviceId, const char* name) {
+    (void)mode;
+    (void)serviceId;
+    ReportNotAvailable(name);
+  }
 
   uint8_t m_bUpdateRequested = 0;
   ServiceSelection m_selection{};

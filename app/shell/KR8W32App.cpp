@@ -14,6 +14,7 @@
 #include "KR8W32View.h"
 #include "ListResultsReset.h"
 #include "MainFrm.h"
+#include "Serv_Opt_Base.h"
 #include "MsgBoxObj.h"
 #include "user_display.h"
 #include "vt32_shell.h"
@@ -152,6 +153,7 @@ BOOL CKR8W32App::InitInstance() {
   // accepted, the settings under the maker's key.
   InstallListResultsReset();
   InstallListScreenHost();
+  Serv_Opt_Base::SetHelpOpener([](const char* topic) { CMainFrame::OpenPage(CMainFrame::HelpAddress(topic)); });
   m_update.m_nUpdateMode = 0;
   m_nCommandCode = -1;
   m_bDownloadAccepted = false;

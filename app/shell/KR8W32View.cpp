@@ -11,7 +11,10 @@
 #include "KR8W32Doc.h"
 #include "ListScreenHost.h"
 #include "MainFrm.h"
+#include "ServiceFactory.h"
+#include "ServicesBase.h"
 #include "ServicesStore.h"
+#include "Service_View.h"
 #include "dBMgrModifyList.h"
 #include "dBMgrDeleteRecallRecords.h"
 #include "dBMgrPack.h"
@@ -256,13 +259,38 @@ void CKR8W32View::OnBrowse() {
   dialog.DoModal();
 }
 
-void CKR8W32View::StartService(int16_t) { ReportNotAvailable("The services wizard"); }
+namespace {
+
+int16_t g_wizardMode = 0, g_wizardService = 0;
+
+void prepareWizard(CView* view) {
+  auto* wizard = dynamic_cast<Service_View*>(view);
+  if (wizard == nullptr) return;
+  wizard->SetMode(g_wizardMode);
+  if (g_wizardMode != 1) wizard->SetServiceId(g_wizardService);
+}
+
+}  // namespace
+
+CView* CKR8W32View::StartService(int16_t mode, int16_t serviceId, const char* name) {
+  CKR8W32Doc* doc = GetListDocument();
+  if (!doc || !doc->GetFileObject()) return nullptr;
+  int16_t jobService = serviceId;
+  if (mode == 1) {
+    ServicesStore store(doc->GetFileObject());
+    jobService = store.LoadJobRecord() ? store.GetJobRecord().SERV_TYPE_NO : -1;
+  }
+  if (!ServicesBase::HasMaker(ServiceFactory::JobClassOf(jobService))) {
+    ReportNotAvailable(name);
+    return nullptr;
+  }
+  g_wizardMode = mode;
+  g_wizardService = serviceId;
+  return SwapScreen(this, RUNTIME_CLASS(Service_View), prepareWizard);
+}
 
 void CKR8W32View::OnProcess(UINT id) {
-  if (const CommandName* c = commandOf(id)) {
-    (void)c->service;
-    ReportNotAvailable(c->name);
-  }
+  if (const CommandName* c = commandOf(id)) StartService(0, c->service, c->name);
 }
 
 void CKR8W32View::OnUpdateList() { EnterUpdateMode(); }
@@ -278,8 +306,9 @@ int16_t CKR8W32View::GetCurrentUpdateService(int16_t groupId) {
 void CKR8W32View::OnResults(UINT id) {
   const CommandName* c = commandOf(id);
   if (c == nullptr) return;
-  if (c->byGroup && GetCurrentUpdateService(c->service) == -1) return;  // no current update: nothing
-  ReportNotAvailable(c->name);
+  int16_t service = c->byGroup ? GetCurrentUpdateService(c->service) : c->service;
+  if (service == -1) return;  // no current update: nothing
+  StartService(2, service, c->name);
 }
 
 POINT CKR8W32View::ContextMenuPoint(POINT requested) {

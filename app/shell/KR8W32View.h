@@ -25,7 +25,10 @@ class CKR8W32View : public CKR8View {
   static CView* SwapScreen(CView* current, CRuntimeClass* target, void (*before)(CView*) = nullptr,
                            void (*after)(CView*) = nullptr);
 
-  void StartService(int16_t serviceId);
+  // Shows the services wizard in this screen's place in a mode (0 order, 1 update, 2 results)
+  // for a service; a service whose job class the program lacks says "<name> is not available
+  // in this version yet." and this screen stays. Returns the wizard, or null.
+  CView* StartService(int16_t mode, int16_t serviceId, const char* name);
   int16_t GetCurrentUpdateService(int16_t groupId);
   void SaveDialogLayout();
   void RefreshUpdateButton();
@@ -38,6 +41,7 @@ class CKR8W32View : public CKR8View {
 
  protected:
   void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
+  void OpenWizard(int16_t mode, int16_t serviceId, const char* name) override { StartService(mode, serviceId, name); }
   afx_msg void OnListScreen(UINT id);
   afx_msg void OnBrowse();
   afx_msg void OnProcess(UINT id);

@@ -43,6 +43,11 @@ void ServicesBase::RegisterMaker(const std::string& className, Maker maker) {
 
 void ServicesBase::UnregisterMaker(const std::string& className) { Makers().erase(className); }
 
+bool ServicesBase::HasMaker(const std::string& className) {
+  auto found = Makers().find(className);
+  return found != Makers().end() && found->second;
+}
+
 std::unique_ptr<ServicesBase> ServicesBase::Make(const std::string& className, CWnd* owner) {
   auto found = Makers().find(className);
   if (found == Makers().end() || !found->second) return nullptr;

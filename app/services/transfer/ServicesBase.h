@@ -25,6 +25,7 @@
 
 class CWnd;
 class CDC;
+class CPrintInfo;
 class FileObject;
 class MatchKeyMaker;
 class ReportPainter;
@@ -53,6 +54,7 @@ class ServicesBase {
   using Maker = std::function<std::unique_ptr<ServicesBase>(CWnd* owner)>;
   static void RegisterMaker(const std::string& className, Maker maker);
   static void UnregisterMaker(const std::string& className);
+  static bool HasMaker(const std::string& className);
   static std::unique_ptr<ServicesBase> Make(const std::string& className, CWnd* owner);
 
   // The virtual operations, in slot order; the services override them.
@@ -125,6 +127,35 @@ class ServicesBase {
   virtual void RefreshFormatPage() {}                                       // 73
   virtual bool CheckCityStateZipUpdate() { return false; }                  // 76
   virtual bool CheckUpdateFields() { return true; }                         // 90
+
+  // The wizard's operations of the format editor, the add-fields page and the printed report,
+  // which come with their screens: the base's keep the job as a job without them is.
+  virtual void CreateFormatEditor() { CreateFormatPages(); }
+  virtual void DestroyFormatEditor() { DestroyFormatPages(); }
+  virtual void ShowFormatPageBanner() {}
+  virtual void SaveFormat() {}
+  virtual bool IsFormatModified() { return false; }
+  virtual void ReloadStoredFormat() {}
+  virtual void CopyFormat() {}
+  virtual void AutoFormat() {}
+  virtual void ShowNextRecord() {}
+  virtual void ShowPreviousRecord() {}
+  virtual void OnFixedPositionCommand(int32_t) {}
+  virtual void CreateAddFieldsPage() {}
+  virtual void DestroyAddFieldsPage() {}
+  virtual void SyncAddFieldCheck() {}
+  // The add-fields page's checked items into the job (CollectFieldsToAdd); false: none.
+  virtual bool CollectChosenFields() { return false; }
+  // Prints page info->m_nCurPage of the service's report.
+  virtual void PrintReport(CDC*, CPrintInfo*) {}
+  // The service's HTML report block for the summary page, ending with its closing body tag;
+  // "" for a service without one.
+  virtual std::string HtmlReportBlock(int16_t) { return std::string(); }
+  // Whether the update that was applied is kept in the list: a service whose guarded merge was
+  // undone answers false with its message set, and nothing of the run is recorded.
+  virtual bool IsUpdateCommitted() { return true; }
+  // Closes the update table and the key index the update read.
+  void CloseUpdateFile();
 
   // The order instruction as the job package carries it, from the last WriteOrderFile until
   // ClearPackageOrderText (which wipes it); it is never written to a file in the clear.

@@ -80,6 +80,12 @@ bool ServicesBase::OpenUpdateFile() {
   return true;
 }
 
+void ServicesBase::CloseUpdateFile() {
+  if (m_pMatchKeyMaker) m_pMatchKeyMaker->SetSource(nullptr);
+  m_pUpdateTable.reset();
+  m_pKeyFile.reset();
+}
+
 bool ServicesBase::ReadMatchedUpdateRecord() {
   if (!m_pUpdateTable || m_nCurrentUpdateRecord >= m_nUpdateRecordCount) return false;
   int batch = std::min(kBatchSize, m_nUpdateRecordCount - m_nCurrentUpdateRecord);

@@ -1,0 +1,60 @@
+#include "SubmitPageBase.h"
+
+#include <string>
+
+#include "FileObject.h"
+#include "InternetTransfer.h"
+#include "ServicesBase.h"
+#include "ServicesStore.h"
+#include "windows.h"
+
+SubmitPageBase::SubmitPageBase(CWnd* view, FileObject* list, ServicesBase* job) : WizardPage(view, list), m_pJob(job) {
+  if (m_pList == nullptr) return;
+  ServicesStore store(m_pList);
+  if (store.LoadServiceSelection()) {
+    ServiceSelection selection{};
+    m_nSubmitBy = store.NormalizeServiceSelection(selection).SUBMIT_BY;
+    if (m_nSubmitBy < kByInternet || m_nSubmitBy > kByPostalMail) m_nSubmitBy = kByInternet;
+  }
+}
+
+void SubmitPageBase::SaveChoice() {
+  if (m_pList != nullptr) {
+    ServicesStore store(m_pList);
+    ServiceSelection selection{};
+    if (store.LoadServiceSelection()) store.NormalizeServiceSelection(selection);
+    selection.SUBMIT_BY = m_nSubmitBy;
+    store.SaveServiceSelection(selection);
+  }
+  DestroyControls();
+}
+
+namespace {
+
+std::string fileNameOf(const char* path) {
+  std::string text(path ? path : "");
+  size_t slash = text.find_last_of("\\/");
+  return slash == std::string::npos ? text : text.substr(slash + 1);
+}
+
+}  // namespace
+
+bool SubmitPageBase::SendJobByHttp() {
+  if (m_pJob == nullptr) return false;
+  const char* package = m_pJob->GetJobRecord().ZIP_FNAME;
+  if (*package == '\0') return false;
+  InternetTransfer transfer{};
+  bool sent = transfer.UploadFile(package, fileNameOf(package).c_str());
+  transfer.CloseLog();
+  return sent;
+}
+
+void SubmitPageBase::DeleteOrderFile() {
+  if (m_pJob == nullptr) return;
+  std::string order = m_pJob->GetJobRecord().ORD_FNAME;
+  size_t slash = order.find_last_of("\\/");
+  size_t at = slash == std::string::npos ? 0 : slash + 1;
+  if (order.compare(at, 2, "VT") != 0) return;
+  order.replace(at, 2, "TMP");
+  ::DeleteFileA(order.c_str());
+}

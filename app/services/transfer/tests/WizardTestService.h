@@ -1,0 +1,132 @@
+// A test service for the services wizard: a job class and an options page registered under the
+// class names of the service table, as a service family registers its own. The job sends the
+// key, address, city/state/ZIP and name columns, accepts every mapping, prints numbered report
+// pages, gives a marked HTML block and answers, as the test sets, whether its update stays.
+// The options page creates a level button and a walk-sequence check box on the wizard and
+// counts the wizard's calls. Everything the wizard did is noted in the shared journal.
+#pragma once
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CDC.h"
+#include "CPrintInfo.h"
+#include "Serv_Opt_Base.h"
+#include "ServicesBase.h"
+#include "afxwin.h"
+
+namespace wizardtest {
+
+struct Journal {
+  std::map<std::string, int> calls;  // operation name -> times called
+  bool committed = true;             // what IsUpdateCommitted answers
+  bool exportNothing = false;        // HasExportedRecords answers false
+  std::string htmlBlock = "<div id=\"test-block\">Test block</div></body>";
+  void note(const std::string& what) { ++calls[what]; }
+  int count(const std::string& what) const {
+    auto found = calls.find(what);
+    return found == calls.end() ? 0 : found->second;
+  }
+};
+
+inline Journal& journal() {
+  static Journal shared;
+  return shared;
+}
+
+class TestServiceJob : public ServicesBase {
+ public:
+  explicit TestServiceJob(CWnd* owner) : ServicesBase(owner) {}
+  void DefineJobFields() override {
+    AddKeyFields();
+    AddAddressFields();
+    AddCityStateZipFields();
+    AddNameFields();
+  }
+  bool CheckInputFields(int32_t) override { return true; }
+  bool CheckOutputFields() override { return true; }
+  bool HasExportedRecords() override { return !journal().exportNothing && ServicesBase::HasExportedRecords(); }
+  void CreateFormatPages() override { journal().note("CreateFormatPages"); }
+  void DestroyFormatPages() override { journal().note("DestroyFormatPages"); }
+  void OnFormatCommand(int32_t id) override { journal().note("OnFormatCommand " + std::to_string(id)); }
+  void SaveFormat() override { journal().note("SaveFormat"); }
+  void CreateResultsPage() override { journal().note("CreateResultsPage"); }
+  void LoadResults() override { journal().note("LoadResults"); }
+  // The update process: the apply chain's first step is posted once the process is set up.
+  void CreateUpdateProcess() override {
+    journal().note("CreateUpdateProcess");
+    if (GetOwner() && GetOwner()->GetSafeHwnd()) GetOwner()->PostMessage(WM_USER + 15);
+  }
+  void UpdateNextRecord(int32_t) override { journal().note("UpdateNextRecord"); }
+  bool IsUpdateCommitted() override {
+    if (!journal().committed) SetMessage("The update was undone.");
+    return journal().committed;
+  }
+  std::string HtmlReportBlock(int16_t) override { return journal().htmlBlock; }
+  void PrintReport(CDC* dc, CPrintInfo* info) override {
+    char line[64];
+    std::snprintf(line, sizeof line, "Test report page %u of service %d", info->m_nCurPage, m_nServiceId);
+    dc->TextOut(100, -100, line);
+  }
+};
+
+constexpr int kLevelButton = 7700;
+constexpr int kWalkSequenceBox = 576;
+
+class TestOptionsPage : public Serv_Opt_Base {
+ public:
+  explicit TestOptionsPage(CWnd* parent) : Serv_Opt_Base(parent) {}
+  void CreateControls() override {
+    journal().note("CreateControls");
+    CRect level(10, m_Layout.BMP_HI + 10, 200, m_Layout.BMP_HI + 30);
+    m_level.Create("Test level", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, level, m_pParent, kLevelButton);
+    CRect walk(10, m_Layout.BMP_HI + 40, 200, m_Layout.BMP_HI + 60);
+    m_walk.Create("Walk sequence", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, walk, m_pParent, kWalkSequenceBox);
+  }
+  void OnLevelSelected() override { journal().note("OnLevelSelected"); }
+  void OnOptionChanged() override {
+    journal().note("OnOptionChanged");
+    m_Selection.WALKSEQ = m_walk.GetCheck() == BST_CHECKED;
+  }
+  void OnSelectClicked(int32_t id) override {
+    journal().note("OnSelectClicked");
+    m_Selection.BUSSIC_OPT.TOTAL_COST += 1.0;
+    (void)id;
+  }
+  void SaveSelection() override {
+    journal().note("SaveSelection");
+    if (m_level.GetSafeHwnd()) m_level.DestroyWindow();
+    if (m_walk.GetSafeHwnd()) m_walk.DestroyWindow();
+  }
+  void SaveServiceOptions() override { journal().note("SaveServiceOptions"); }
+  void SaveCheckOptions() override { journal().note("SaveCheckOptions"); }
+  void UpdateDiscount() override { journal().note("UpdateDiscount"); }
+
+ private:
+  CButton m_level, m_walk;
+};
+
+// The job classes and options pages the test service stands for, registered while it lives.
+class RegisteredTestService {
+ public:
+  explicit RegisteredTestService(std::vector<std::string> jobClasses = {"Serv_NCOA", "Serv_DSF", "Serv_BusSic"},
+                                 std::vector<std::string> pages = {"Serv_NCOA_Opt", "Serv_DSF_Opt", "Serv_BusSic_Opt"})
+      : jobClasses_(std::move(jobClasses)), pages_(std::move(pages)) {
+    journal() = Journal{};
+    for (const std::string& name : jobClasses_)
+      ServicesBase::RegisterMaker(name, [](CWnd* owner) { return std::make_unique<TestServiceJob>(owner); });
+    for (const std::string& name : pages_)
+      Serv_Opt_Base::RegisterMaker(name, [](CWnd* parent) { return std::make_unique<TestOptionsPage>(parent); });
+  }
+  ~RegisteredTestService() {
+    for (const std::string& name : jobClasses_) ServicesBase::UnregisterMaker(name);
+    for (const std::string& name : pages_) Serv_Opt_Base::UnregisterMaker(name);
+  }
+
+ private:
+  std::vector<std::string> jobClasses_, pages_;
+};
+
+}  // namespace wizardtest

@@ -1,0 +1,115 @@
+// What the services wizard's tests share: the program started as main starts it, the test
+// service registered, a list of names and addresses opened in a list window, the wizard as the
+// window's active view, its buttons clicked and its boxes answered as a user would.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ListProgramTest.h"
+#include "Service_View.h"
+#include "WizardTestService.h"
+#include "services_wizard.h"
+
+namespace wizardtest {
+
+// A dBase III list of names and addresses: FIRST 10, LAST 12, ADDRESS 30, CITY 18, STATE 2,
+// ZIP 10, one row a record.
+inline void writeAddressList(const std::string& path, int records) {
+  struct Field {
+    const char* name;
+    int width;
+  };
+  const Field fields[] = {{"FIRST", 10}, {"LAST", 12}, {"ADDRESS", 30}, {"CITY", 18}, {"STATE", 2}, {"ZIP", 10}};
+  uint16_t length = 1, header = 32 + 6 * 32 + 1;
+  for (const Field& f : fields) length = static_cast<uint16_t>(length + f.width);
+  std::string out(32, '\0');
+  out[0] = 0x03;
+  out[1] = 126;
+  out[2] = 1;
+  out[3] = 15;
+  uint32_t count = static_cast<uint32_t>(records);
+  std::memcpy(&out[4], &count, 4);
+  std::memcpy(&out[8], &header, 2);
+  std::memcpy(&out[10], &length, 2);
+  for (const Field& f : fields) {
+    std::string d(32, '\0');
+    std::memcpy(&d[0], f.name, std::strlen(f.name));
+    d[11] = 'C';
+    d[16] = static_cast<char>(f.width);
+    out += d;
+  }
+  out += '\r';
+  for (int i = 0; i < records; ++i) {
+    std::vector<std::string> values = {"Ann", "Lee" + std::to_string(i), std::to_string(10 + i) + " Main St", "Boston",
+                                       "MA", std::to_string(2100 + i)};
+    out += ' ';
+    for (size_t c = 0; c < values.size(); ++c) {
+      std::string v = values[c];
+      v.resize(static_cast<size_t>(fields[c].width), ' ');
+      out += v;
+    }
+  }
+  out += '\x1a';
+  std::ofstream(path, std::ios::binary) << out;
+}
+
+class WizardTest : public listtest::ListProgram {
+ protected:
+  void SetUp() override {
+    ListProgram::SetUp();
+    ASSERT_TRUE(start(""));
+  }
+  void TearDown() override {
+    ListProgram::TearDown();
+    service.reset();
+  }
+  void openList(const std::string& name, int records) {
+    writeAddressList(file(name), records);
+    ASSERT_NE(app->OpenDocumentFile(file(name).c_str()), nullptr);
+    driver.runUntilIdle();
+    storePurchaseOrder();
+  }
+  // The order's payment as the payment page stores it: a purchase order, so no card is needed.
+  void storePurchaseOrder() {
+    PaymentRecord payment = {};
+    payment.METHOD = 4;
+    std::strcpy(payment.PO_NO, "PO-77");
+    ServicesStore store(document()->GetFileObject());
+    ASSERT_TRUE(store.SavePayment(payment));
+  }
+  CView* activeView() {
+    CMDIChildWnd* child = main() ? main()->MDIGetActive() : nullptr;
+    return child ? child->GetActiveView() : nullptr;
+  }
+  Service_View* wizard() { return dynamic_cast<Service_View*>(activeView()); }
+  int16_t page() { return wizard() ? wizard()->GetCurrentPage() : -1; }
+  HWND control(int id) { return activeView() ? ::GetDlgItem(activeView()->m_hWnd, id) : nullptr; }
+  bool visible(int id) { return control(id) && ::IsWindowVisible(control(id)); }
+  void click(int id) {
+    HWND button = control(id);
+    ASSERT_NE(button, nullptr) << id;
+    ASSERT_TRUE(driver.click(button)) << id;
+    driver.runUntilIdle();
+  }
+  void next() { click(IDC_WIZARD_NEXT); }
+  void previous() { click(IDC_WIZARD_PREVIOUS); }
+  // The Process or Results command as the list window's menu sends it.
+  void choose(const std::string& path) {
+    ASSERT_TRUE(driver.chooseMenu(main()->m_hWnd, path)) << path;
+    driver.runUntilIdle();
+  }
+  // The next message box: its text checked, the button given pressed; text kept.
+  void answerBox(const std::string& textPart, int answer) {
+    driver.answerNextMessageBox([this, textPart, answer](const uitest::DialogInfo& info) {
+      EXPECT_NE(info.text.find(textPart), std::string::npos) << info.text;
+      boxTexts.push_back(info.caption + ": " + info.text);
+      return answer;
+    });
+  }
+
+  std::unique_ptr<RegisteredTestService> service = std::make_unique<RegisteredTestService>();
+  std::vector<std::string> boxTexts;
+};
+
+}  // namespace wizardtest

@@ -1,0 +1,188 @@
+#include "Service_View.h"
+
+#include "ChildFrm.h"
+#include "CHyperLink.h"
+#include "ExportProcess.h"
+#include "AddFieldsProcess.h"
+#include "FileObject.h"
+#include "JobPackager.h"
+#include "KR8W32Doc.h"
+#include "KR8W32View.h"
+#include "MainFrm.h"
+#include "MatchCodeBuilder.h"
+#include "OrderDonePageBase.h"
+#include "Serv_Opt_Base.h"
+#include "ServiceFactory.h"
+#include "ServiceNames.h"
+#include "ServicesBase.h"
+#include "ServicesStore.h"
+#include "SubmitPageBase.h"
+#include "UpdateFilePageBase.h"
+#include "WizardPage.h"
+#include "services_wizard.h"
+#include "services_wizard_resources.h"
+#include "vt32_shell.h"
+
+IMPLEMENT_DYNCREATE(Service_View, CFormView)
+
+BEGIN_MESSAGE_MAP(Service_View, CFormView)
+  ON_COMMAND(IDC_WIZARD_NEXT, OnNext)
+  ON_COMMAND(IDC_WIZARD_PREVIOUS, OnPrevious)
+  ON_COMMAND(IDC_WIZARD_HELP, OnHelp)
+  ON_COMMAND(7652, OnDoNotCallLink)
+  ON_MESSAGE(WM_HELP, OnHelpKey)
+  ON_MESSAGE(Service_View::kExportStep, OnExportStep)
+  ON_MESSAGE(Service_View::kKeyStep, OnKeyStep)
+  ON_MESSAGE(Service_View::kSortStep, OnSortStep)
+  ON_MESSAGE(Service_View::kWriteKeysStep, OnWriteKeysStep)
+  ON_MESSAGE(Service_View::kApplyStep, OnApplyStep)
+  ON_MESSAGE(Service_View::kAddFieldsStep, OnAddFieldsStep)
+END_MESSAGE_MAP()
+
+namespace {
+
+UINT templateOnce() {
+  static const bool registered = (register_services_wizard_resources(), true);
+  (void)registered;
+  return IDD_SERVICE_VIEW;
+}
+
+}  // namespace
+
+Service_View::Service_View() : CFormView(templateOnce()) {}
+
+// Owned objects go in the order the run made them depend on one another: the pages and
+// processes that refer to the job before the job.
+Service_View::~Service_View() {
+  m_pOptionsPage.reset();
+  m_pContactPage.reset();
+  m_pPaymentPage.reset();
+  m_pExport.reset();
+  m_pSubmitPage.reset();
+  m_RetiredSubmitPages.clear();
+  m_pOrderDonePage.reset();
+  m_pUpdateFilePage.reset();
+  m_pKeyBuilder.reset();
+  m_pPackager.reset();
+  m_pAddFields.reset();
+  m_pUpdateOptionsPage.reset();
+  m_pJob.reset();
+  m_RetiredJobs.clear();
+}
+
+CKR8W32Doc* Service_View::ListDocument() const { return dynamic_cast<CKR8W32Doc*>(GetDocument()); }
+
+void Service_View::OnInitialUpdate() {
+  CFormView::OnInitialUpdate();
+  if (CFrameWnd* frame = GetParentFrame()) {
+    frame->RecalcLayout();
+    ResizeParentToFit(FALSE);
+    ResizeParentToFit(TRUE);
+  }
+  if (CKR8W32Doc* doc = ListDocument()) m_pList = doc->GetFileObject();
+  LoadDialogLayout();
+  switch (m_nMode) {
+    case kOrderMode: CreateOrderPages(); break;
+    case kUpdateMode: StartUpdateRoad(); break;
+    case kResultsMode: ShowResultsMode(); break;
+    default: break;
+  }
+}
+
+void Service_View::LoadDialogLayout() {
+  std::memset(&m_Layout, 0, sizeof m_Layout);
+  if (m_pList == nullptr) return;
+  ServicesStore store(m_pList);
+  store.LoadDialogInfo();
+  m_Layout = store.GetDialogInfo();
+}
+
+void Service_View::LoadStoredJobRecord() {
+  std::memset(&m_StoredJobRecord, 0, sizeof m_StoredJobRecord);
+  if (m_pList == nullptr) return;
+  ServicesStore store(m_pList);
+  if (store.LoadJobRecord()) m_StoredJobRecord = store.GetJobRecord();
+}
+
+void Service_View::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
+  m_bPumped = 0;
+  CFormView::OnActivateView(activate, activated, deactivated);
+}
+
+BOOL Service_View::OnCommand(WPARAM wParam, LPARAM lParam) {
+  // Escape reaches a form as the cancel command without a control: the wizard never leaves by it.
+  if (LOWORD(wParam) == IDCANCEL && lParam == 0) return TRUE;
+  if (m_nMode == kOrderMode && m_nCurrentPage == 0 && m_pOptionsPage) {
+    m_pOptionsPage->OnLevelSelected();
+    m_bLevelChosen = 1;
+  }
+  HWND previous = m_hCommandControl;
+  m_hCommandControl = reinterpret_cast<HWND>(lParam);
+  BOOL handled = CFormView::OnCommand(wParam, lParam);
+  m_hCommandControl = previous;
+  return handled;
+}
+
+void Service_View::PumpMessages() {
+  for (int round = 0; round < 100; ++round) {
+    if (m_bPumped) return;
+    MSG message;
+    if (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&message);
+      ::DispatchMessageA(&message);
+    }
+  }
+  m_bPumped = 1;
+}
+
+void Service_View::LeaveToListView(uint8_t returnFlag) {
+  if (CKR8W32Doc* doc = ListDocument()) doc->SetReturnedFromUpdate(returnFlag);
+  CKR8W32View::SwapScreen(this, RUNTIME_CLASS(CKR8W32View));
+}
+
+void Service_View::LeaveToFinishScreen(uint8_t updateFlag) {
+  (void)updateFlag;
+  CKR8W32View::SwapScreen(this, RUNTIME_CLASS(CKR8W32View));
+}
+
+void Service_View::ShowButton(int id, bool show) {
+  if (CWnd* button = GetDlgItem(id)) button->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void Service_View::HideWizardButtons() {
+  ShowButton(IDC_WIZARD_PREVIOUS, false);
+  ShowButton(IDC_WIZARD_NEXT, false);
+  ShowButton(IDC_WIZARD_HELP, false);
+}
+
+void Service_View::OnHelp() {
+  const char* topic = ServiceFactory::HelpTopic(m_nCurrentPage, m_nCurrentService, m_bLevelChosen != 0,
+                                                m_nRequestedService);
+  CMainFrame::OpenPage(CMainFrame::HelpAddress(topic));
+}
+
+LRESULT Service_View::OnHelpKey(WPARAM, LPARAM) {
+  OnHelp();
+  return TRUE;
+}
+
+void Service_View::OnDoNotCallLink() {
+  std::string host = DeploymentText(IDS_WEB_HOST);
+  CMainFrame::OpenPage(host.empty() ? std::string() : host + "/listservices/qevdnc.htm");
+}
+
+void Service_View::RecordHistory() {
+  if (m_nHistoryCount >= 0 && m_nHistoryCount < 20) m_History[m_nHistoryCount] = m_nCurrentPage;
+}
+
+// The job object of a service; a service whose class has no maker says so, and the wizard goes
+// back to the list.
+bool Service_View::MakeJob(int16_t serviceId) {
+  ServiceSelection* options = m_pOptionsPage ? &m_pOptionsPage->Selection() : nullptr;
+  std::unique_ptr<ServicesBase> job = ServiceFactory::CreateServiceObject(serviceId, this, options, m_StoredJobRecord);
+  if (!job) return false;
+  // A submit page keeps working with the job it was made for.
+  if (m_pJob) m_RetiredJobs.push_back(std::move(m_pJob));
+  m_pJob = std::move(job);
+  return true;
+}
