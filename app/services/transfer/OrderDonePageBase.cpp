@@ -7,6 +7,7 @@ namespace {
 
 constexpr UINT kResultControlId = 7640;
 constexpr int kNextButton = 7616, kPreviousButton = 7615;
+constexpr UINT kPrintYes = 642, kPrintNo = 644;
 
 }  // namespace
 
@@ -26,12 +27,23 @@ void OrderDonePageBase::ShowResult(int16_t page, int16_t submitBy) {
   CRect area(8, m_Layout.BMP_HI + 8, m_Layout.DLG_WIDE > 16 ? m_Layout.DLG_WIDE - 8 : 500, m_Layout.BMP_HI + 80);
   m_wndResult.Create(ResultText(page, submitBy, m_sPackage).c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, area, m_pView,
                      kResultControlId);
+  uint8_t print = page == 17 ? m_Selection.PRN_ACK : m_Selection.PRN_ORD;
+  int top = m_Layout.BMP_HI + 88;
+  m_wndPrintYes.Create(page == 17 ? "&Print the acknowledgement form" : "&Print the order form",
+                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, CRect(16, top, 360, top + 20),
+                       m_pView, kPrintYes);
+  m_wndPrintNo.Create("&Do not print", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON,
+                      CRect(16, top + 24, 360, top + 44), m_pView, kPrintNo);
+  m_wndPrintYes.SetCheck(print == 1 ? BST_CHECKED : BST_UNCHECKED);
+  m_wndPrintNo.SetCheck(print == 1 ? BST_UNCHECKED : BST_CHECKED);
   for (int id : {kNextButton, kPreviousButton})
     if (CWnd* button = m_pView->GetDlgItem(id)) button->ShowWindow(SW_SHOW);
 }
 
 void OrderDonePageBase::DestroyControls() {
-  if (m_wndResult.GetSafeHwnd()) m_wndResult.DestroyWindow();
+  for (CWnd* control : {static_cast<CWnd*>(&m_wndResult), static_cast<CWnd*>(&m_wndPrintYes),
+                        static_cast<CWnd*>(&m_wndPrintNo)})
+    if (control->GetSafeHwnd()) control->DestroyWindow();
 }
 
 void OrderDonePageBase::LoadOrderState() {

@@ -3,8 +3,8 @@
 // method and keeps the print choices (PRN_ORD, PRN_ACK) in the list's service selection; the
 // wizard reloads them before it prints and saves them after the page's commands.
 //
-// The base shows one line of text and the wizard's buttons; the service's order-done page
-// derives from it.
+// The base shows one line of text, the print choice (642 Yes, 644 No) and the wizard's
+// buttons; the service's order-done page derives from it.
 #pragma once
 
 #include <cstdint>
@@ -34,4 +34,5 @@ class OrderDonePageBase : public WizardPage {
   ServiceSelection m_Selection{};
   std::string m_sPackage;
   CStatic m_wndResult;
+  CButton m_wndPrintYes, m_wndPrintNo;
 };

@@ -18,6 +18,35 @@ SubmitPageBase::SubmitPageBase(CWnd* view, FileObject* list, ServicesBase* job) 
   }
 }
 
+namespace {
+
+struct Method {
+  UINT id;
+  const char* text;
+};
+const Method kMethods[3] = {{648, "Submit file by &Internet"},
+                            {650, "Save file for &e-mail submission"},
+                            {652, "Save file for &postal mail"}};
+
+}  // namespace
+
+void SubmitPageBase::CreateControls() {
+  DestroyControls();
+  if (m_pView == nullptr || m_pView->GetSafeHwnd() == nullptr) return;
+  int line = m_Layout.CH_HI > 0 ? m_Layout.CH_HI + 8 : 24;
+  for (int i = 0; i < 3; ++i) {
+    CRect area(16, m_Layout.BMP_HI + 16 + i * line, 360, m_Layout.BMP_HI + 16 + i * line + line - 4);
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP : 0);
+    m_Methods[i].Create(kMethods[i].text, style, area, m_pView, kMethods[i].id);
+    m_Methods[i].SetCheck(i == m_nSubmitBy ? BST_CHECKED : BST_UNCHECKED);
+  }
+}
+
+void SubmitPageBase::DestroyControls() {
+  for (CButton& button : m_Methods)
+    if (button.GetSafeHwnd()) button.DestroyWindow();
+}
+
 void SubmitPageBase::SaveChoice() {
   if (m_pList != nullptr) {
     ServicesStore store(m_pList);

@@ -2,13 +2,15 @@
 // of the run: the submission method, the upload of the job package and the two printed forms.
 // The wizard holds the job the page uses and keeps it alive while the page is.
 //
-// The base offers the three methods as its state only (its page has no controls), uploads the
-// package to the upload folder and prints nothing; the service's submit page derives from it.
+// The base offers the three methods as radio buttons (648 Internet, 650 e-mail, 652 postal
+// mail), uploads the package to the upload folder and prints nothing; the service's submit
+// page derives from it.
 #pragma once
 
 #include <cstdint>
 
 #include "WizardPage.h"
+#include "afxwin.h"
 
 class CDC;
 class CPrintInfo;
@@ -23,6 +25,8 @@ class SubmitPageBase : public WizardPage {
   // The method a click on 648, 650 or 652 chooses.
   void SetSubmitBy(int16_t method) { m_nSubmitBy = method; }
   int16_t GetSubmitBy() const { return m_nSubmitBy; }
+  void CreateControls() override;
+  void DestroyControls() override;
   // Stores the choice in the list's service selection and destroys the controls.
   virtual void SaveChoice();
   // Sends the job package to the service bureau once; false when it did not arrive.
@@ -37,4 +41,5 @@ class SubmitPageBase : public WizardPage {
  protected:
   ServicesBase* m_pJob;
   int16_t m_nSubmitBy = kByInternet;
+  CButton m_Methods[3];
 };

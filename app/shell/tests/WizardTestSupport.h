@@ -10,6 +10,8 @@
 #include "Service_View.h"
 #include "WizardTestService.h"
 #include "services_wizard.h"
+#include "user_resources.h"
+#include "vt32_shell.h"
 
 namespace wizardtest {
 
@@ -58,11 +60,33 @@ class WizardTest : public listtest::ListProgram {
  protected:
   void SetUp() override {
     ListProgram::SetUp();
+    // The installation's hosts and the desktop's opener, a script that records its arguments.
+    auto set = std::make_shared<win32::ResourceSet>();
+    set->script = "wizard-deployment-test";
+    set->strings[IDS_WEB_HOST] = "www.quillon.test";
+    set->strings[IDS_HELP_HOST] = "help.quillon.test";
+    set->strings[IDS_MAKER_NAME] = "Quillon Data";
+    previousResources = AfxGetResourceHandle();
+    AfxSetResourceHandle(kDeployment);
+    win32::registerResources(kDeployment, set);
+    opener = folder + "/opener";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.args\"\n";
+    ::chmod(opener.c_str(), 0755);
+    setenv("VANTREL_OPENER", opener.c_str(), 1);
     ASSERT_TRUE(start(""));
   }
   void TearDown() override {
     ListProgram::TearDown();
+    win32::unregisterResources(kDeployment);
+    AfxSetResourceHandle(previousResources);
+    unsetenv("VANTREL_OPENER");
     service.reset();
+  }
+  // What the opener was given since the last call, one argument a line.
+  std::string opened() {
+    std::string text = listtest::readAll(opener + ".args");
+    ::unlink((opener + ".args").c_str());
+    return text;
   }
   void openList(const std::string& name, int records) {
     writeAddressList(file(name), records);
@@ -85,6 +109,11 @@ class WizardTest : public listtest::ListProgram {
   Service_View* wizard() { return dynamic_cast<Service_View*>(activeView()); }
   int16_t page() { return wizard() ? wizard()->GetCurrentPage() : -1; }
   HWND control(int id) { return activeView() ? ::GetDlgItem(activeView()->m_hWnd, id) : nullptr; }
+  std::string controlTextOf(int id) {
+    char text[1024] = {};
+    ::GetWindowTextA(control(id), text, sizeof text);
+    return text;
+  }
   bool visible(int id) { return control(id) && ::IsWindowVisible(control(id)); }
   void click(int id) {
     HWND button = control(id);
@@ -108,6 +137,9 @@ class WizardTest : public listtest::ListProgram {
     });
   }
 
+  const HINSTANCE kDeployment = reinterpret_cast<HINSTANCE>(0x7e58);
+  HINSTANCE previousResources = nullptr;
+  std::string opener;
   std::unique_ptr<RegisteredTestService> service = std::make_unique<RegisteredTestService>();
   std::vector<std::string> boxTexts;
 };

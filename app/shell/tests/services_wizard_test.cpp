@@ -25,3 +25,152 @@ TEST_F(WizardTest, ProcessOpensTheWizardInTheListWindowAndItsFrameFitsTheForm) {
 
 }  // namespace
 
+
+namespace {
+
+// The retry question after a failed upload, answered with its second button.
+void declineRetry(WizardTest& test, uitest::Driver& driver) {
+  (void)test;
+  driver.answerNextDialog([](uitest::Driver& d, const uitest::DialogInfo& info) {
+    EXPECT_EQ(info.caption, "Warning");
+    d.click(d.findByText(info.dialog, "&No"));
+  });
+}
+
+TEST_F(WizardTest, EscapeOnEveryPageOfTheOrderRoadKeepsThePage) {
+  openList("ESC.DBF", 3);
+  choose("&Process/&Change of Address");
+  // The walk: each page's Escape, then Next to the following page.
+  for (int16_t expected : {0, 1, 2, 3, 5}) {
+    SCOPED_TRACE(expected);
+    ASSERT_EQ(page(), expected);
+    ::SetFocus(control(IDC_WIZARD_NEXT));
+    driver.pressKey(VK_ESCAPE);
+    driver.runUntilIdle();
+    ASSERT_NE(wizard(), nullptr);
+    EXPECT_EQ(page(), expected);
+    if (expected == 5) {
+      // No upload address is set: the transfer says so, and the retry is declined.
+      answerBox("Upload Address", IDOK);
+      declineRetry(*this, driver);
+    }
+    next();
+  }
+  ASSERT_EQ(page(), 16);
+  driver.pressKey(VK_ESCAPE);
+  driver.runUntilIdle();
+  EXPECT_EQ(page(), 16);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+}
+
+TEST_F(WizardTest, TheOrderRoadsOfTheTestService) {
+  struct Case {
+    const char* name;
+    int category;  // the services panel's category clicked before Next; 0: the Process menu
+    const char* menu;
+    std::vector<int16_t> pages;  // the pages Next shows until the export
+  } cases[] = {
+      {"change of address", 0, "&Process/&Change of Address", {0, 1, 2, 3, 5}},
+      {"prepaid subscription", IDC_CATEGORY_NCOA, nullptr, {1, 3, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    openList(std::string(c.name).substr(0, 6) + ".DBF", 4);
+    if (c.menu) {
+      choose(c.menu);
+    } else {
+      click(c.category);
+      click(IDC_SERVICE_NEXT);
+    }
+    for (size_t i = 0; i < c.pages.size(); ++i) {
+      ASSERT_NE(wizard(), nullptr);
+      EXPECT_EQ(page(), c.pages[i]);
+      if (i + 1 == c.pages.size()) {
+        answerBox("Upload Address", IDOK);
+        declineRetry(*this, driver);
+      }
+      next();
+    }
+    // The upload was declined: page 16 says the package was saved for postal mail.
+    ASSERT_EQ(page(), 16);
+    std::string package = wizard()->GetJob()->GetJobRecord().ZIP_FNAME;
+    EXPECT_TRUE(listtest::exists(package)) << package;
+    EXPECT_EQ(controlTextOf(7640), "Your order " + package + " was saved for postal mail.");
+    next();
+    if (page() == 17) next();
+    // The order ends at the finish screen; the list window is the list's again.
+    EXPECT_EQ(wizard(), nullptr);
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+  }
+}
+
+TEST_F(WizardTest, PreviousGoesBackPageByPageAndLeavesFromTheFirst) {
+  openList("BACK.DBF", 3);
+  choose("&Process/&Change of Address");
+  for (int i = 0; i < 3; ++i) next();
+  ASSERT_EQ(page(), 3);
+  for (int16_t expected : {2, 1, 0}) {
+    previous();
+    EXPECT_EQ(page(), expected);
+  }
+  previous();
+  EXPECT_EQ(wizard(), nullptr);
+  EXPECT_NE(view(), nullptr);
+}
+
+TEST_F(WizardTest, BusinessAppendWithNoOptionStaysOnItsOptionsPageAndLeavesBackward) {
+  openList("BUS.DBF", 3);
+  choose("&Process/&Business Append");
+  ASSERT_EQ(page(), 0);
+  answerBox("At least one option need to be selected.", IDOK);
+  next();
+  EXPECT_EQ(page(), 0);
+  previous();
+  EXPECT_EQ(wizard(), nullptr);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+}
+
+TEST_F(WizardTest, AServiceWithoutItsJobClassSaysSoAndTheListViewStays) {
+  openList("NONE.DBF", 3);
+  service.reset();
+  CView* before = activeView();
+  driver.answerNextDialog([](uitest::Driver& d, const uitest::DialogInfo& info) {
+    std::string all;
+    for (HWND c = ::GetWindow(info.dialog, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+      char text[512] = {};
+      ::GetWindowTextA(c, text, sizeof text);
+      all += text;
+    }
+    EXPECT_NE(all.find("Change of Address is not available in this version yet."), std::string::npos) << all;
+    ::PostMessageA(info.dialog, WM_COMMAND, IDOK, 0);
+    (void)d;
+  });
+  choose("&Process/&Change of Address");
+  EXPECT_EQ(activeView(), before);
+  EXPECT_EQ(wizard(), nullptr);
+}
+
+TEST_F(WizardTest, HelpOpensEachPagesTopic) {
+  openList("HELP.DBF", 3);
+  choose("&Process/&Change of Address");
+  struct Case {
+    int16_t page;
+    const char* topic;
+  } cases[] = {{0, "Serv_Group1"}, {1, "ContactInfo"}, {2, "PaymentMethod"}, {3, "FormatDBase"}, {5, "SubmitFile"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    ASSERT_EQ(page(), c.page);
+    click(IDC_WIZARD_HELP);
+    EXPECT_EQ(opened(), std::string("http://help.quillon.test/vt/vthelp.asp?page=") + c.topic + "\n");
+    // The help key asks for the same page.
+    HELPINFO help{};
+    help.cbSize = sizeof help;
+    wizard()->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&help));
+    EXPECT_EQ(opened(), std::string("http://help.quillon.test/vt/vthelp.asp?page=") + c.topic + "\n");
+    if (c.page != 5) next();
+  }
+}
+
+}  // namespace

@@ -25,6 +25,8 @@
 
 IMPLEMENT_DYNCREATE(Service_View, CFormView)
 
+thread_local HWND Service_View::s_hCommandControl = nullptr;
+
 BEGIN_MESSAGE_MAP(Service_View, CFormView)
   ON_COMMAND(IDC_WIZARD_NEXT, OnNext)
   ON_COMMAND(IDC_WIZARD_PREVIOUS, OnPrevious)
@@ -116,10 +118,12 @@ BOOL Service_View::OnCommand(WPARAM wParam, LPARAM lParam) {
     m_pOptionsPage->OnLevelSelected();
     m_bLevelChosen = 1;
   }
-  HWND previous = m_hCommandControl;
-  m_hCommandControl = reinterpret_cast<HWND>(lParam);
+  // The view may be gone when the command returns (a page that leaves the wizard): the
+  // control is noted outside it.
+  HWND previous = s_hCommandControl;
+  s_hCommandControl = reinterpret_cast<HWND>(lParam);
   BOOL handled = CFormView::OnCommand(wParam, lParam);
-  m_hCommandControl = previous;
+  s_hCommandControl = previous;
   return handled;
 }
 

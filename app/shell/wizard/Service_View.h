@@ -202,6 +202,6 @@ class Service_View : public CFormView {
   FileObject* m_pList = nullptr;
   DialogLayout m_Layout{};
   // The control whose command is being handled (null for menus, accelerators and update passes).
-  HWND m_hCommandControl = nullptr;
+  static thread_local HWND s_hCommandControl;
   std::string m_sSummaryPage;
 };

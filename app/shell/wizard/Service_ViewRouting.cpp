@@ -21,7 +21,7 @@ BOOL Service_View::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* 
 
 // The command being handled comes from a control on this view: OnCommand notes its window.
 bool Service_View::IsOwnControl(UINT id) const {
-  HWND control = m_hCommandControl;
+  HWND control = s_hCommandControl;
   return control != nullptr && ::IsChild(m_hWnd, control) && static_cast<UINT>(::GetDlgCtrlID(control)) == id;
 }
 
