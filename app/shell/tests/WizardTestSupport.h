@@ -123,6 +123,13 @@ class WizardTest : public listtest::ListProgram {
   }
   void next() { click(IDC_WIZARD_NEXT); }
   void previous() { click(IDC_WIZARD_PREVIOUS); }
+  // The walk of an order to its submission page, with Internet (648), e-mail (650) or postal
+  // mail (652) chosen there.
+  void walkToSubmission(int method) {
+    for (int i = 0; i < 4; ++i) next();
+    ASSERT_EQ(page(), 5);
+    click(method);
+  }
   // The Process or Results command as the list window's menu sends it.
   void choose(const std::string& path) {
     ASSERT_TRUE(driver.chooseMenu(main()->m_hWnd, path)) << path;

@@ -1,6 +1,9 @@
 // The services wizard as a user meets it in a list window: Process opens it in the window's
 // own frame, its buttons walk the pages, Escape never leaves it, and the roads end at the list
 // view or the finish screen.
+#include <signal.h>
+#include <sys/resource.h>
+
 #include "WizardTestSupport.h"
 
 namespace {
@@ -170,6 +173,115 @@ TEST_F(WizardTest, HelpOpensEachPagesTopic) {
     wizard()->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&help));
     EXPECT_EQ(opened(), std::string("http://help.quillon.test/vt/vthelp.asp?page=") + c.topic + "\n");
     if (c.page != 5) next();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the step messages the wizard receives, and how often one found another of its kind
+// already queued behind it.
+struct StepCounter {
+  static StepCounter*& current() {
+    static StepCounter* counter = nullptr;
+    return counter;
+  }
+  static LRESULT CALLBACK proc(HWND window, UINT message, WPARAM w, LPARAM l) {
+    StepCounter* self = current();
+    if (message >= WM_USER + 9 && message <= WM_USER + 16) {
+      ++self->delivered[message - WM_USER];
+      MSG queued;
+      if (::PeekMessageA(&queued, window, message, message, PM_NOREMOVE)) ++self->queuedTwice;
+    }
+    return ::CallWindowProcA(self->previous, window, message, w, l);
+  }
+  explicit StepCounter(HWND view) : view(view) {
+    current() = this;
+    previous = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
+  }
+  ~StepCounter() {
+    if (::IsWindow(view)) ::SetWindowLongPtrA(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    current() = nullptr;
+  }
+  HWND view;
+  WNDPROC previous = nullptr;
+  int delivered[17] = {};
+  int queuedTwice = 0;
+};
+
+
+TEST_F(WizardTest, TheExportRunsInStepsOfTwentyEachPostedOnce) {
+  openList("STEPS.DBF", 45);
+  choose("&Process/&Change of Address");
+  walkToSubmission(652);
+  StepCounter counter(wizard()->m_hWnd);
+  next();
+  // 20, 20 and 5 records, then the step that finds none left and packages the job.
+  EXPECT_EQ(counter.delivered[9], 4);
+  EXPECT_EQ(counter.queuedTwice, 0);
+  ASSERT_EQ(page(), 16);
+  EXPECT_EQ(wizard()->GetJob()->GetJobRecord().PROCESSED, 45);
+  EXPECT_EQ(controlTextOf(7640),
+            "Your order " + std::string(wizard()->GetJob()->GetJobRecord().ZIP_FNAME) + " was saved for postal mail.");
+  // Postal mail sends nothing, so the order's copy is no longer needed.
+  std::string order = wizard()->GetJob()->GetJobRecord().ORD_FNAME;
+  order.replace(order.rfind("/VT") + 1, 2, "TMP");
+  EXPECT_FALSE(listtest::exists(order)) << order;
+}
+
+TEST_F(WizardTest, AnExportThatSendsNothingOrFailsLeavesNoJobTableAndNoPackage) {
+  struct Case {
+    const char* name;
+    bool exportNothing;
+    rlim_t sizeLimit;  // 0: none
+    const char* box;
+  } cases[] = {
+      {"nothing exported", true, 0, "No Records processed. \nPlease Check Required fields data"},
+      {"a file-size limit", false, 6000, "Append Error: Can't add any more record"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    journal().exportNothing = c.exportNothing;
+    openList(std::string("FAIL") + (c.exportNothing ? "N" : "S") + ".DBF", 120);
+    choose("&Process/&Change of Address");
+    walkToSubmission(652);
+    std::string table, package;
+    {
+      ServicesBase* job = wizard()->GetJob();
+      ASSERT_NE(job, nullptr);
+    }
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    auto previousSignal = ::signal(SIGXFSZ, SIG_IGN);
+    if (c.sizeLimit) {
+      rlimit limited = before;
+      limited.rlim_cur = c.sizeLimit;
+      ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    boxTexts.clear();
+    driver.answerNextMessageBox([this, &table, &package](const uitest::DialogInfo& info) {
+      boxTexts.push_back(info.caption + ": " + info.text);
+      if (Service_View* w = wizard()) {
+        table = w->GetJob()->GetJobRecord().DB_FNAME;
+        package = w->GetJob()->GetJobRecord().ZIP_FNAME;
+      }
+      return IDOK;
+    });
+    next();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, previousSignal);
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_NE(boxTexts[0].find(c.box), std::string::npos) << boxTexts[0];
+    // The order ends at the finish screen, once.
+    EXPECT_EQ(wizard(), nullptr);
+    EXPECT_FALSE(table.empty());
+    EXPECT_FALSE(listtest::exists(table)) << table;
+    EXPECT_FALSE(listtest::exists(package)) << package;
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    journal().exportNothing = false;
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
   }
 }
 
