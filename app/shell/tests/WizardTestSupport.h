@@ -8,6 +8,7 @@
 
 #include "ListProgramTest.h"
 #include "Service_View.h"
+#include "SubmitPageBase.h"
 #include "WizardTestService.h"
 #include "services_wizard.h"
 #include "user_resources.h"

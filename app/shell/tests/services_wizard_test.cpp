@@ -286,3 +286,106 @@ TEST_F(WizardTest, AnExportThatSendsNothingOrFailsLeavesNoJobTableAndNoPackage) 
 }
 
 }  // namespace
+
+namespace {
+
+// Python's reading of a mail link: the mailbox, then subject and body, one a line.
+const char kReadMailLink[] = R"(import sys, urllib.parse
+link = urllib.parse.urlsplit(sys.argv[1])
+query = urllib.parse.parse_qs(link.query, strict_parsing=True)
+print(link.scheme)
+print(link.path)
+print(query['subject'][0])
+print(query['body'][0])
+print(sorted(query))
+)";
+
+TEST_F(WizardTest, AnOrderByEmailOpensOneMailLinkThatReadsBackWhole) {
+  struct Case {
+    const char* mailbox;
+    const char* orderLine;
+  } cases[] = {{"", ""}, {"orders@quillon.test", "1-800-555-0199"}};
+  ::mkdir(file("Lists & more?x").c_str(), 0700);
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mailbox);
+    auto set = std::make_shared<win32::ResourceSet>();
+    set->script = "wizard-mail-test";
+    set->strings[IDS_HELP_HOST] = "help.quillon.test";
+    set->strings[IDS_ORDER_MAILBOX] = c.mailbox;
+    set->strings[IDS_ORDER_PHONE] = c.orderLine;
+    win32::registerResources(kDeployment, set);
+    openList("Lists & more?x/MAIL" + std::to_string(run++) + ".DBF", 3);
+    choose("&Process/&Change of Address");
+    walkToSubmission(650);
+    next();
+    ASSERT_EQ(page(), 16);
+    std::string package = wizard()->GetJob()->GetJobRecord().ZIP_FNAME;
+    std::string link = opened();
+    // One argument: the whole link on one line.
+    ASSERT_EQ(std::count(link.begin(), link.end(), '\n'), 1) << link;
+    link.pop_back();
+    std::string body = "*** Attach the file " + package +
+                       " and click Send to submit your order.  If you choose to send your order at a later time, exit "
+                       "your email to continue the Vantrel wizard.  After sending this message, you will receive an "
+                       "email order confirmation.  " +
+                       (*c.orderLine ? std::string("If you do not receive a confirmation, please call ") + c.orderLine + ".  "
+                                     : std::string()) +
+                       "Thank you for your order.";
+    std::string name = package.substr(package.rfind('/') + 1);
+    EXPECT_EQ(listtest::runPython(kReadMailLink, link),
+              std::string("mailto\n") + c.mailbox + "\nVantrel Order - " + name + "\n" + body + "\n['body', 'subject']\n");
+    EXPECT_EQ(controlTextOf(7640), "Your order " + package + " was saved for e-mail submission.");
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+  }
+}
+
+TEST_F(WizardTest, TheSubmissionChoiceIsSetByItsButtonBeforeNext) {
+  openList("CHOICE.DBF", 3);
+  choose("&Process/&Change of Address");
+  struct Case {
+    int button;
+    int16_t method;
+  } cases[] = {{650, 1}, {652, 2}, {648, 0}};
+  walkToSubmission(648);
+  for (const Case& c : cases) {
+    click(c.button);
+    EXPECT_EQ(wizard()->GetSubmitPage()->GetSubmitBy(), c.method) << c.button;
+  }
+}
+
+// The store's bytes and time, to tell whether anything wrote it.
+std::string storeState(const std::string& path) {
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  return listtest::readAll(path) + "@" + std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
+}
+
+TEST_F(WizardTest, IdlePassesOnTheLastPagesSaveNothingAndTheirButtonsDo) {
+  openList("IDLE.DBF", 3);
+  choose("&Process/&Change of Address");
+  walkToSubmission(652);
+  next();
+  ASSERT_EQ(page(), 16);
+  std::string store = file("VT_DAT.xml");
+  std::string before = storeState(store);
+  // The frame's command-update passes run at every idle moment and when a menu opens.
+  for (int i = 0; i < 3; ++i) {
+    main()->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    driver.runUntilIdle();
+  }
+  driver.whileMenuOpen([](uitest::Driver& d) { d.pressKey(VK_ESCAPE); });
+  driver.whileMenuOpen([](uitest::Driver& d) { d.pressKey(VK_ESCAPE); });
+  driver.openMenu(main()->m_hWnd, "&File");
+  driver.runUntilIdle();
+  EXPECT_EQ(storeState(store), before);
+  // Choosing to print the order form is saved at once.
+  click(642);
+  ServicesStore saved(document()->GetFileObject());
+  ASSERT_TRUE(saved.LoadServiceSelection());
+  ServiceSelection selection{};
+  EXPECT_EQ(saved.NormalizeServiceSelection(selection).PRN_ORD, 1);
+}
+
+}  // namespace

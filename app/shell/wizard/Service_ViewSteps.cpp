@@ -121,9 +121,9 @@ bool Service_View::SendJobWithRetry() {
 
 namespace {
 
-// Percent-encoding of a query value: everything but the unreserved characters, byte by byte of
-// its UTF-8 form.
-std::string percentEncoded(const std::string& narrow) {
+// Percent-encoding of a link's part: everything but the unreserved characters (and those the
+// part allows), byte by byte of its UTF-8 form.
+std::string percentEncoded(const std::string& narrow, const char* alsoSafe = "") {
   std::string utf8;
   for (unsigned char c : narrow) {
     if (c < 0x80) {
@@ -138,7 +138,7 @@ std::string percentEncoded(const std::string& narrow) {
   static const char hex[] = "0123456789ABCDEF";
   std::string out;
   for (unsigned char c : utf8) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+    if (std::isalnum(c) || std::strchr("-._~", c) || (c && std::strchr(alsoSafe, c))) {
       out += static_cast<char>(c);
     } else {
       out += '%';
@@ -162,7 +162,7 @@ std::string Service_View::BuildOrderMailLink(const std::string& mailbox, const s
   if (!orderLine.empty())
     body += "If you do not receive a confirmation, please call " + orderLine + ".  ";
   body += "Thank you for your order.";
-  return "mailto:" + percentEncoded(mailbox) + "?subject=" + percentEncoded("Vantrel Order - " + packageName) +
+  return "mailto:" + percentEncoded(mailbox, "@") + "?subject=" + percentEncoded("Vantrel Order - " + packageName) +
          "&body=" + percentEncoded(body);
 }
 
