@@ -389,3 +389,60 @@ TEST_F(WizardTest, IdlePassesOnTheLastPagesSaveNothingAndTheirButtonsDo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WizardTest, OnTheMappingPageOnlyItsOwnControlsReachTheFormat) {
+  // A field button whose id is also the Browse command's, which Ctrl+B sends.
+  journal().fieldButton = ID_LIST_BROWSE;
+  openList("MAP.DBF", 3);
+  choose("&Process/&Change of Address");
+  for (int i = 0; i < 3; ++i) next();
+  ASSERT_EQ(page(), 3);
+  const std::string routed = "OnFormatCommand " + std::to_string(ID_LIST_BROWSE);
+  // The command as the Database menu's Browse item sends it to the main window.
+  main()->SendMessage(WM_COMMAND, ID_LIST_BROWSE, 0);
+  driver.runUntilIdle();
+  main()->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+  driver.runUntilIdle();
+  EXPECT_EQ(journal().count(routed), 0);
+  click(ID_LIST_BROWSE);
+  EXPECT_EQ(journal().count(routed), 1);
+}
+
+TEST_F(WizardTest, TheOptionsPageShowsItsGroupsBannerAndHearsItsControls) {
+  struct Case {
+    const char* menu;
+    UINT bitmap;
+  } cases[] = {{"&Process/&Business Append", 663}, {"&Process/&Change of Address", 665}};
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.menu);
+    openList("BANNER" + std::to_string(run++) + ".DBF", 3);
+    choose(c.menu);
+    HWND banner = control(65535);
+    ASSERT_NE(banner, nullptr);
+    RECT r{};
+    ::GetWindowRect(banner, &r);
+    EXPECT_EQ(r.right - r.left, wizard()->GetLayout().DLG_WIDE);
+    EXPECT_EQ(r.bottom - r.top, wizard()->GetLayout().BMP_HI);
+    HBITMAP shown = reinterpret_cast<HBITMAP>(::SendMessageA(banner, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    ASSERT_NE(shown, nullptr);
+    BITMAP info{};
+    ::GetObjectA(shown, sizeof info, &info);
+    EXPECT_EQ(info.bmWidth, 548);
+    // Every command of the page reads its levels; the walk-sequence box has its own hook.
+    int levels = journal().count("OnLevelSelected");
+    click(kWalkSequenceBox);
+    EXPECT_EQ(journal().count("OnLevelSelected"), levels + 1);
+    EXPECT_EQ(journal().count("OnOptionChanged"), 1);
+    EXPECT_EQ(wizard()->GetOptionsPage()->GetSelection().WALKSEQ, 1);
+    previous();
+    journal() = Journal{};
+  }
+  // A service without a banner gets an empty one.
+  EXPECT_EQ(Serv_Opt_Base::BannerOf(1), 0u);
+  EXPECT_EQ(Serv_Opt_Base::BannerOf(22), 0u);
+}
+
+}  // namespace

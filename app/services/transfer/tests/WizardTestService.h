@@ -24,6 +24,7 @@ struct Journal {
   bool committed = true;             // what IsUpdateCommitted answers
   bool exportNothing = false;        // HasExportedRecords answers false
   std::string htmlBlock = "<div id=\"test-block\">Test block</div></body>";
+  int fieldButton = 0;  // the id of a button the format page creates (0: none)
   void note(const std::string& what) { ++calls[what]; }
   int count(const std::string& what) const {
     auto found = calls.find(what);
@@ -48,8 +49,16 @@ class TestServiceJob : public ServicesBase {
   bool CheckInputFields(int32_t) override { return true; }
   bool CheckOutputFields() override { return true; }
   bool HasExportedRecords() override { return !journal().exportNothing && ServicesBase::HasExportedRecords(); }
-  void CreateFormatPages() override { journal().note("CreateFormatPages"); }
-  void DestroyFormatPages() override { journal().note("DestroyFormatPages"); }
+  void CreateFormatPages() override {
+    journal().note("CreateFormatPages");
+    if (journal().fieldButton && GetOwner())
+      m_field.Create("Field", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 60, 90, 80), GetOwner(),
+                     static_cast<UINT>(journal().fieldButton));
+  }
+  void DestroyFormatPages() override {
+    journal().note("DestroyFormatPages");
+    if (m_field.GetSafeHwnd()) m_field.DestroyWindow();
+  }
   void OnFormatCommand(int32_t id) override { journal().note("OnFormatCommand " + std::to_string(id)); }
   void SaveFormat() override { journal().note("SaveFormat"); }
   void CreateResultsPage() override { journal().note("CreateResultsPage"); }
@@ -70,9 +79,13 @@ class TestServiceJob : public ServicesBase {
     std::snprintf(line, sizeof line, "Test report page %u of service %d", info->m_nCurPage, m_nServiceId);
     dc->TextOut(100, -100, line);
   }
+
+ private:
+  CButton m_field;
 };
 
 constexpr int kLevelButton = 7700;
+constexpr int kPremiumLevelButton = 7701;  // the premium change of address (level 3)
 constexpr int kWalkSequenceBox = 576;
 
 class TestOptionsPage : public Serv_Opt_Base {
@@ -82,10 +95,16 @@ class TestOptionsPage : public Serv_Opt_Base {
     journal().note("CreateControls");
     CRect level(10, m_Layout.BMP_HI + 10, 200, m_Layout.BMP_HI + 30);
     m_level.Create("Test level", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, level, m_pParent, kLevelButton);
+    CRect premium(210, m_Layout.BMP_HI + 10, 400, m_Layout.BMP_HI + 30);
+    m_premium.Create("Premium level", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, premium, m_pParent,
+                     kPremiumLevelButton);
     CRect walk(10, m_Layout.BMP_HI + 40, 200, m_Layout.BMP_HI + 60);
     m_walk.Create("Walk sequence", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, walk, m_pParent, kWalkSequenceBox);
   }
-  void OnLevelSelected() override { journal().note("OnLevelSelected"); }
+  void OnLevelSelected() override {
+    journal().note("OnLevelSelected");
+    if (m_premium.GetSafeHwnd() && m_premium.GetCheck() == BST_CHECKED) m_Selection.NCOA_OPT = 3;
+  }
   void OnOptionChanged() override {
     journal().note("OnOptionChanged");
     m_Selection.WALKSEQ = m_walk.GetCheck() == BST_CHECKED;
@@ -99,13 +118,14 @@ class TestOptionsPage : public Serv_Opt_Base {
     journal().note("SaveSelection");
     if (m_level.GetSafeHwnd()) m_level.DestroyWindow();
     if (m_walk.GetSafeHwnd()) m_walk.DestroyWindow();
+    if (m_premium.GetSafeHwnd()) m_premium.DestroyWindow();
   }
   void SaveServiceOptions() override { journal().note("SaveServiceOptions"); }
   void SaveCheckOptions() override { journal().note("SaveCheckOptions"); }
   void UpdateDiscount() override { journal().note("UpdateDiscount"); }
 
  private:
-  CButton m_level, m_walk;
+  CButton m_level, m_walk, m_premium;
 };
 
 // The job classes and options pages the test service stands for, registered while it lives.
