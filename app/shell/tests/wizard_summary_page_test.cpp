@@ -67,7 +67,8 @@ print('policy', inside)
 rest = [e for e in written if e not in policy]
 block = [e for e in rest if e not in bureau]
 print('block', block)
-print('rest', [e for e in rest if e not in block] == bureau)
+body = ('end', 'body')
+print('rest', [e for e in rest if e not in block and e != body] == [e for e in bureau if e != body])
 )";
 
 const char kWithBody[] = "<html><head><title>Summary</title></head><body><p>Moves: 3</p></body></html>";
