@@ -17,15 +17,18 @@
 namespace wizardtest {
 
 // A dBase III list of names and addresses: FIRST 10, LAST 12, ADDRESS 30, CITY 18, STATE 2,
-// ZIP 10, one row a record.
-inline void writeAddressList(const std::string& path, int records) {
+// ZIP 10, one row a record; an update table also has ORG_RECNO 8 (the list's record number)
+// and MATCH_CD 10.
+inline void writeAddressList(const std::string& path, int records, bool updateTable = false) {
   struct Field {
     const char* name;
     int width;
   };
-  const Field fields[] = {{"FIRST", 10}, {"LAST", 12}, {"ADDRESS", 30}, {"CITY", 18}, {"STATE", 2}, {"ZIP", 10}};
-  uint16_t length = 1, header = 32 + 6 * 32 + 1;
-  for (const Field& f : fields) length = static_cast<uint16_t>(length + f.width);
+  const Field fields[] = {{"FIRST", 10}, {"LAST", 12}, {"ADDRESS", 30}, {"CITY", 18},
+                          {"STATE", 2},  {"ZIP", 10},  {"ORG_RECNO", 8}, {"MATCH_CD", 10}};
+  const size_t fieldCount = updateTable ? 8 : 6;
+  uint16_t length = 1, header = static_cast<uint16_t>(32 + fieldCount * 32 + 1);
+  for (size_t f = 0; f < fieldCount; ++f) length = static_cast<uint16_t>(length + fields[f].width);
   std::string out(32, '\0');
   out[0] = 0x03;
   out[1] = 126;
@@ -35,17 +38,18 @@ inline void writeAddressList(const std::string& path, int records) {
   std::memcpy(&out[4], &count, 4);
   std::memcpy(&out[8], &header, 2);
   std::memcpy(&out[10], &length, 2);
-  for (const Field& f : fields) {
+  for (size_t f = 0; f < fieldCount; ++f) {
     std::string d(32, '\0');
-    std::memcpy(&d[0], f.name, std::strlen(f.name));
+    std::memcpy(&d[0], fields[f].name, std::strlen(fields[f].name));
     d[11] = 'C';
-    d[16] = static_cast<char>(f.width);
+    d[16] = static_cast<char>(fields[f].width);
     out += d;
   }
   out += '\r';
   for (int i = 0; i < records; ++i) {
     std::vector<std::string> values = {"Ann", "Lee" + std::to_string(i), std::to_string(10 + i) + " Main St", "Boston",
                                        "MA", std::to_string(2100 + i)};
+    if (updateTable) values.insert(values.end(), {std::to_string(i + 1), "code" + std::to_string(i)});
     out += ' ';
     for (size_t c = 0; c < values.size(); ++c) {
       std::string v = values[c];

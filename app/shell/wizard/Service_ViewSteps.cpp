@@ -321,9 +321,9 @@ LRESULT Service_View::OnApplyStep(WPARAM, LPARAM) {
       PostMessage(kApplyStep);
     } else if (m_pJob->HasMatchError()) {
       m_nApplyState = -1;
-      m_pJob->CloseUpdateProcess();
-      m_pJob->CloseUpdateFile();
-      AfxMessageBox(m_pJob->GetMessage(), MB_OK);
+      std::string text = m_pJob->GetMessage();
+      FinishUpdate();
+      AfxMessageBox(text.c_str(), MB_OK);
       LeaveToFinishScreen(1);
     } else {
       m_nApplyState = 1;

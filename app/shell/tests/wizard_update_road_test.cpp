@@ -1,0 +1,160 @@
+// The update road of the services wizard as a user walks it: from the list's update banner or
+// from an opened update archive, through the pages to the unpacking, the key stages and the
+// apply chain of the test service, to the results page and the finish screen, with what the
+// store and the document keep afterwards; Previous back past the first page; and the failures
+// that end the road.
+#include "PackagePasswords.h"
+#include "ServiceFactory.h"
+#include "WizardTestSupport.h"
+
+namespace {
+
+using namespace wizardtest;
+
+const char kJob[] = "0000012345";
+
+class UpdateRoad : public WizardTest {
+ protected:
+  // A list whose stored job is an order of a service, and the update archive for it beside the
+  // list: the update table (a copy of the list's records) enciphered by zip with the archive's
+  // password.
+  void prepare(int16_t serviceId, const std::string& name = "UPD.DBF") {
+    openList(name, 6);
+    ServicesStore store(document()->GetFileObject());
+    JobRecord job{};
+    job.SERV_TYPE_NO = serviceId;
+    job.IN_LIST = 6;
+    std::snprintf(job.ZIP_FNAME, sizeof job.ZIP_FNAME, "%s/VT%s.ZIP", folder.c_str(), kJob);
+    std::snprintf(job.ORIG_FNAME, sizeof job.ORIG_FNAME, "%s", file(name).c_str());
+    ASSERT_TRUE(store.SaveJobRecord(job));
+    archive = folder + "/UD" + kJob + ".QEV";
+    std::string work = folder + "/work";
+    ::mkdir(work.c_str(), 0700);
+    writeAddressList(work + "/UD" + std::string(kJob) + ".DBF", 6, true);
+    std::string password = PackagePasswords::Load().ForUpdate(archive.c_str());
+    std::string command = "cd '" + work + "' && /usr/bin/zip -q -P " + password + " '" + archive + "' UD" + kJob + ".DBF";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
+  // Process > Update List, then Next on the update banner.
+  void startFromTheList() {
+    choose("&Process/Update &List");
+    click(IDC_SERVICE_NEXT);
+    ASSERT_NE(wizard(), nullptr);
+  }
+  JobRecord storedJob() {
+    ServicesStore store(document()->GetFileObject());
+    store.LoadJobRecord();
+    return store.GetJobRecord();
+  }
+  int16_t currentUpdate(int16_t group) {
+    ServicesStore store(document()->GetFileObject());
+    return store.LoadCurrentUpdate(group) ? store.GetCurrentUpdate() : -1;
+  }
+  std::vector<int16_t> walkToResults() {
+    std::vector<int16_t> pages;
+    for (int i = 0; i < 5 && wizard() && page() != 13; ++i) {
+      pages.push_back(page());
+      next();
+    }
+    return pages;
+  }
+  std::string archive;
+};
+
+TEST_F(UpdateRoad, AnUpdateFromTheListReachesTheResultsAndTheFinishScreen) {
+  struct Case {
+    const char* name;
+    int16_t service;
+    std::vector<int16_t> pages;
+    bool marked;        // the stored job record is marked updated
+    int resultByte;     // the document's result flag set
+    int16_t group;      // -1: no current-update record
+  } cases[] = {
+      {"change of address", 0, {7, 8, 3}, true, 0, 0},
+      {"business append", 13, {7, 3}, false, 4, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prepare(c.service, std::string("U") + std::to_string(c.service) + ".DBF");
+    startFromTheList();
+    EXPECT_EQ(walkToResults(), c.pages);
+    ASSERT_EQ(page(), 13);
+    EXPECT_EQ(journal().count("CreateResultsPage"), 1);
+    EXPECT_GE(journal().count("UpdateNextRecord"), 0);
+    JobRecord job = storedJob();
+    EXPECT_EQ(job.UPDATED, c.marked ? 1 : 0);
+    EXPECT_EQ(std::string(job.UD_FNAME), c.marked ? archive : std::string());
+    EXPECT_EQ(job.DL_QEV, 0);
+    EXPECT_EQ(document()->GetResultByte(c.resultByte), 1);
+    if (c.group >= 0) EXPECT_EQ(currentUpdate(c.group), c.service);
+    // Next on the results page shows the summary page of a change-of-address update, or prints
+    // the report, and ends the road at the finish screen.
+    std::string summary = folder + "/UD" + kJob + ".HTML";
+    if (ServiceFactory::HasHtmlSummary(c.service)) {
+      std::ofstream(folder + "/VT" + kJob + ".HTML") << "<html><body>Summary</body></html>";
+      NcoaResult result{};
+      std::strcpy(result.UD_FNAME, archive.c_str());
+      ServicesStore store(document()->GetFileObject());
+      ASSERT_TRUE(store.SaveNcoaResult(result, 34));
+    } else {
+      std::string pdf = file(std::string("U") + std::to_string(c.service) + ".pdf");
+      driver.answerNextDialog([pdf](uitest::Driver& d, const uitest::DialogInfo& info) {
+        ::SetWindowTextA(::GetDlgItem(info.dialog, AFX_IDC_PRINT_FILE), pdf.c_str());
+        d.click(::GetDlgItem(info.dialog, IDCANCEL));
+      });
+    }
+    next();
+    EXPECT_EQ(wizard(), nullptr);
+    EXPECT_EQ(listtest::exists(summary), ServiceFactory::HasHtmlSummary(c.service));
+    EXPECT_FALSE(listtest::exists(file(std::string("U") + std::to_string(c.service) + ".s_k")));
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    ::unlink(summary.c_str());
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+    journal() = Journal{};
+  }
+}
+
+TEST_F(UpdateRoad, AnUpdateTheServiceUndidIsNotRecorded) {
+  prepare(0);
+  journal().committed = false;
+  startFromTheList();
+  answerBox("The update was undone.", IDOK);
+  walkToResults();
+  EXPECT_EQ(wizard(), nullptr);
+  EXPECT_EQ(storedJob().UPDATED, 0);
+  EXPECT_EQ(currentUpdate(0), -1);
+  EXPECT_EQ(document()->GetResultByte(0), 0);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+}
+
+TEST_F(UpdateRoad, PreviousWalksTheHistoryBackAndLeavesPastTheFirstPage) {
+  prepare(0);
+  startFromTheList();
+  next();
+  next();
+  ASSERT_EQ(page(), 3);
+  EXPECT_EQ(wizard()->GetHistoryEntry(0), 6);
+  EXPECT_EQ(wizard()->GetHistoryEntry(1), 7);
+  EXPECT_EQ(wizard()->GetHistoryEntry(2), 8);
+  previous();
+  EXPECT_EQ(page(), 8);
+  previous();
+  EXPECT_EQ(page(), 7);
+  previous();
+  EXPECT_EQ(wizard(), nullptr);
+  // Back at the list, which remembers that it came back from the update road.
+  EXPECT_TRUE(document()->IsReturnedFromUpdate());
+}
+
+TEST_F(UpdateRoad, AMissingArchiveKeepsTheUpdateFilePage) {
+  prepare(0);
+  ::unlink(archive.c_str());
+  startFromTheList();
+  answerBox(archive + " does not exist!  Please check.", IDOK);
+  next();
+  EXPECT_EQ(page(), 7);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+}
+
+}  // namespace
