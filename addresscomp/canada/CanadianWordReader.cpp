@@ -32,6 +32,14 @@ bool digitsOrEmpty(const char* text, int length) { return length <= 0 || allDigi
 
 }  // namespace
 
+bool FindKey(cDictionary& table, const char* text, int length) {
+  char key[cDictionary::kEntrySize];
+  if (length <= 0 || length >= int(sizeof key)) return false;
+  std::memcpy(key, text, size_t(length));
+  key[length] = '\0';
+  return table.FindExact(key, length);
+}
+
 bool CanadianWordReader::IsFraction(const char* word, int length) {
   if (length < 0) length = int(std::strlen(word));
   int i = 0;
@@ -46,7 +54,7 @@ bool CanadianWordReader::IsFraction(const char* word, int length) {
 }
 
 bool CanadianWordReader::IsOrdinalEnding(const char* text, int length, bool* makesOrdinal) {
-  if (!m_pEndings || length <= 0 || !m_pEndings->FindExact(text, length)) return false;
+  if (!m_pEndings || !FindKey(*m_pEndings, text, length)) return false;
   if (makesOrdinal) {
     char column[cDictionary::kEntrySize];
     *makesOrdinal = std::strcmp(m_pEndings->GetColumn(3, column), "0") != 0 && column[0] != '\0';

@@ -6,6 +6,9 @@
 
 #include "cDictionary.h"
 
+// The first `length` bytes of text are a key of the table (whose row becomes current).
+bool FindKey(cDictionary& table, const char* text, int length);
+
 class CanadianWordReader {
  public:
   enum Kind {

@@ -31,7 +31,8 @@ cCanadianStreetProcessor::cCanadianStreetProcessor()
     : m_szLine(), m_parts(), m_nOrder(1), m_nPass(0), m_nTable1Row(0), m_nTable2Row(0), m_nTable3Row(0),
       m_nCandidateCount(0), m_nAddressTypeMask(0), m_nParseFlags(0), m_nResultsInOrder(0), m_nResultsOverall(0),
       m_nResultFlagsLow(0), m_nResultFlagsHigh(0), m_candidates(), m_reader(nullptr, nullptr, nullptr),
-      m_normalizer(nullptr, nullptr, &m_reader), m_finisher(nullptr, &m_reader) {
+      m_normalizer(nullptr, nullptr, &m_reader), m_finisher(nullptr, &m_reader),
+      m_names(nullptr, nullptr, nullptr, nullptr, &m_reader) {
   m_pszSeparators = kCanadianSeparators;
 }
 
@@ -62,6 +63,8 @@ int cCanadianStreetProcessor::InitializeWithTables(const CanadianStreetTables& s
   m_reader = CanadianWordReader(m_pOrdinalEndings.get(), m_pNumberWords.get(), m_pOrdinalWords.get());
   m_normalizer = CanadianLineNormalizer(m_pDictionary.get(), m_pMisspellings.get(), &m_reader);
   m_finisher = CanadianPartFinisher(m_pDictionary.get(), &m_reader);
+  m_names = CanadianNames(m_pCasings.get(), m_pNameSubstitutions.get(), m_pNumberWords.get(), m_pOrdinalWords.get(),
+                          &m_reader);
   Reset();
   return 1;
 }
@@ -152,7 +155,7 @@ void cCanadianStreetProcessor::ClassifyWords(proclib::cWordList& words, char* cl
       if (m_nPass == 2 && wordLength > 4 && n != splitLast && std::strlen(words.GetLine()) + 1 <= kLineSize - 1) {
         const char* text = words.GetWordText(n);
         for (int k = 2; k + 2 <= wordLength && !split; ++k) {
-          if (m_pDictionary->FindExact(text, k) && m_pDictionary->FindExact(text + k, wordLength - k)) {
+          if (FindKey(*m_pDictionary, text, k) && FindKey(*m_pDictionary, text + k, wordLength - k)) {
             words.SplitWord(n, k + 1);
             *lineFlags |= 0x100000;
             m_nParseFlags |= 0x100000;

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "CanadianLineNormalizer.h"
+#include "CanadianNames.h"
 #include "CanadianPartFinisher.h"
 #include "CanadianParts.h"
 #include "CanadianRecords.h"
@@ -75,6 +76,23 @@ class cCanadianStreetProcessor : public proclib::cProcessor {
   static unsigned char LowerChar(unsigned char c);
   static bool IsFraction(const char* word) { return CanadianWordReader::IsFraction(word); }
 
+  // Name texts (CanadianNames.h); each works within the caller's buffer of `size` bytes.
+  void CaseName(char* text, size_t size, const char* keep = nullptr) { m_names.CaseName(text, size, keep); }
+  void RestoreInputSpelling(char* text, size_t size, const char* line1, const char* line2, uint32_t parseFlags) {
+    m_names.RestoreInputSpelling(text, size, line1, line2, parseFlags);
+  }
+  // text holds at least 31 bytes.
+  void NormalizeStreetName(char* text, bool* hasNumber, bool removals) {
+    m_names.NormalizeStreetName(text, hasNumber, removals);
+  }
+  bool SubstituteName(char* word, size_t size) { return m_names.SubstituteName(word, size); }
+  static bool MunicipalityVariant(int index, const char* name, char* variant, size_t size, bool* usable) {
+    return CanadianNames::MunicipalityVariant(index, name, variant, size, usable);
+  }
+  static void EnglishTypeSpelling(char* type) { CanadianNames::EnglishTypeSpelling(type); }
+  static bool TypesEquivalent(const char* a, const char* b) { return CanadianNames::TypesEquivalent(a, b); }
+  static bool DirectionsEquivalent(const char* a, const char* b) { return CanadianNames::DirectionsEquivalent(a, b); }
+
   int WordKind(const char* text, int* wordsUsed = nullptr, int* endingLength = nullptr) {
     return m_reader.WordKind(text, wordsUsed, endingLength);
   }
@@ -126,4 +144,5 @@ class cCanadianStreetProcessor : public proclib::cProcessor {
   CanadianWordReader m_reader;
   CanadianLineNormalizer m_normalizer;
   CanadianPartFinisher m_finisher;
+  CanadianNames m_names;
 };
