@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "CanadianAddressComposer.h"
 #include "CanadianLineNormalizer.h"
 #include "CanadianNames.h"
 #include "CanadianPartFinisher.h"
@@ -57,6 +58,13 @@ class cCanadianStreetProcessor : public proclib::cProcessor {
   bool ParseNext();
   int ParseLines(CanadianAddressRecord& record);
   static void FormatParts(CanadianAddressRecord& record);
+  // The standardised lines of a record that the match record confirmed (CanadianAddressComposer.h).
+  static bool ComposeVerifiedAddress(CanadianAddressRecord& record, const CanadianMatchRecord& match,
+                                     uint32_t matchFlags, uint32_t verifyFlags, bool lvrReplace,
+                                     bool suiteStandardizationOff) {
+    return CanadianAddressComposer().ComposeVerifiedAddress(record, match, matchFlags, verifyFlags, lvrReplace,
+                                                           suiteStandardizationOff);
+  }
 
   const CanadianParts& GetParts() const { return m_parts; }
   const char* GetLine() const { return m_szLine; }

@@ -1,0 +1,313 @@
+// CanadianAddressComposer (see CanadianAddressComposer.h).
+#include "CanadianAddressComposer.h"
+
+#include <cstring>
+#include <vector>
+
+#include "CanadianText.h"
+
+using CanadianText::CopyCut;
+
+namespace {
+
+struct TypeLanguage {
+  const char* english;
+  const char* french;
+};
+const TypeLanguage kTypeLanguages[] = {{"ALLEY", "ALLEE"}, {"AVE", "AV"}, {"BLVD", "BOUL"}, {"CIR", "CER"}, {"ST", "RUE"}};
+
+const char* const kFrenchTypes[] = {"ALLEE", "AUT",  "AV",   "BOUL",  "CAR",  "CARREF", "CERCLE", "CH",    "COTE",
+                                    "COUR",  "COURS", "CROIS", "ECH", "ILE",  "IMP",    "MONTEE", "PARC",  "PLACE",
+                                    "POINTE", "QUAI", "RANG", "RLE",  "RUE",  "SENT",   "TSSE",   "VOIE"};
+
+const char* const kBoxWords[] = {"PO", "BOX", "POBOX", "CP", "BP", "CASE", "POSTALE", "CSP", "BOITE", "#"};
+
+std::vector<std::string> splitBlanks(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text) {
+    if (c == ' ') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+std::string upper(std::string text) {
+  for (char& c : text) c = char(CanadianText::UpperChar(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool isNumberLike(const char* text) {
+  return text[0] && (CanadianText::IsDigit(static_cast<unsigned char>(text[0])));
+}
+
+// Appends "text " to a line of 250 characters when it fits.
+void appendPiece(char* line, size_t size, const std::string& piece) {
+  if (std::strlen(line) + piece.size() < size) std::strcat(line, piece.c_str());
+}
+
+std::string rolesOf(const char* trace) {
+  const char* blank = std::strchr(trace, ' ');
+  return blank ? blank + 1 : trace;
+}
+
+}  // namespace
+
+bool CanadianAddressComposer::IsFrenchType(const char* type) {
+  for (const char* french : kFrenchTypes)
+    if (std::strcmp(type, french) == 0) return true;
+  return false;
+}
+
+bool CanadianAddressComposer::IsTypeBeforeName(const char* trace, const char* type, bool numberWordName) {
+  std::string roles = rolesOf(trace);
+  size_t s = roles.find('S'), n = roles.find('N');
+  bool typeFirst = s != std::string::npos && (n == std::string::npos || s < n);
+  return (typeFirst && std::strcmp(type, "ST") != 0 && std::strcmp(type, "DR") != 0) ||
+         (numberWordName && std::strcmp(type, "RUE") == 0);
+}
+
+bool CanadianAddressComposer::IsTypeAfterName(const char* trace, const char* type, bool numberedName) {
+  std::string roles = rolesOf(trace);
+  size_t s = roles.find('S'), n = roles.find('N');
+  bool nameFirst = n != std::string::npos && s != std::string::npos && n < s;
+  return std::strcmp(type, "ST") == 0 || (nameFirst && !(std::strcmp(type, "RUE") == 0 && numberedName));
+}
+
+int CanadianAddressComposer::ChooseLineByBoxWords(const char* line1, const char* line2, const char* name) {
+  auto count = [name](const char* line) {
+    int found = 0;
+    for (const std::string& word : splitBlanks(upper(line))) {
+      bool boxWord = word == upper(name ? name : "");
+      for (const char* box : kBoxWords) boxWord = boxWord || word == box;
+      found += boxWord;
+    }
+    return found;
+  };
+  int a = count(line1), b = count(line2);
+  return a > b ? 1 : b > a ? 2 : 0;
+}
+
+bool CanadianAddressComposer::ReplaceGeneralDeliveryWords(char* line, size_t size) {
+  static const char* const kGeneralDelivery[] = {"GENDEL", "GENDELIVERY", "GENERALDEL", "GENERALDELIVERY", "GD"};
+  std::string out;
+  bool replaced = false;
+  for (std::string word : splitBlanks(line)) {
+    for (const char* variant : kGeneralDelivery)
+      if (word == variant) word = "GD", replaced = true;
+    if (word == "POSTERESTANTE" || word == "PR") word = "PR", replaced = true;
+    out += (out.empty() ? "" : " ") + word;
+  }
+  if (out.size() < size) CopyCut(line, size, out.c_str());
+  return replaced;
+}
+
+void CanadianAddressComposer::ComposeStreetLine(CanadianAddressRecord& record, const CanadianMatchRecord& match,
+                                                uint32_t matchFlags, uint32_t verifyFlags,
+                                                bool suiteStandardizationOff, const std::string& joined) {
+  char type = match.RecordTypeCode[0];
+  bool namedType = type == 'A' || type == 'B' || type == 'C';
+  std::string name = match.StreetName, matchType = match.StreetTypeCode, direction = match.StreetDirectionCode;
+  if (matchFlags & 0x400000) name = record.StreetName, matchType = record.StreetType, direction = record.StreetDirection;
+  uint32_t& low = record.ResultFlagsLow;
+  if (namedType) {
+    if (record.StreetName[0] && !record.Range[0]) low |= 0x1;
+    else if (!(matchFlags & 0xf) && (matchFlags & 0x30)) low |= 0x2;
+  }
+  if (matchFlags & 0x20) low |= 0x8;
+  if (!record.StreetType[0] && !matchType.empty() && !(matchFlags & 0x40)) low |= 0x40;
+  else if (!record.StreetType[0] || (matchFlags & 0x40))
+    low |= (record.ParseFlags & 0x200000) || (matchFlags & 0x800000) ? 0x80
+           : (record.StreetType[0] && (record.ParseFlags & 0x100000)) ? 0x100 : 0;
+  else low |= 0x100;
+  if (!record.StreetDirection[0] && !direction.empty()) low |= 0x400;
+  else if (record.StreetDirection[0] && !(matchFlags & 0x100)) low |= 0x1000;
+  if (record.ParseFlags & 0x400000) low |= 0x800;
+  if (record.SuiteName[0] && record.SuiteNumber[0] && (record.ParseFlags & 0x800000)) low |= 0x8000;
+
+  bool numberedName = !name.empty() && CanadianText::IsDigit(static_cast<unsigned char>(name[0]));
+  bool before = IsTypeBeforeName(record.Trace, record.StreetType, false);
+  bool after = IsTypeAfterName(record.Trace, record.StreetType, numberedName);
+  bool french;
+  if (before) french = true;
+  else if (after) french = false;
+  else if (std::strncmp(record.Trace, "1H", 2) == 0) french = true;
+  else french = IsFrenchType(matchType.c_str());
+  for (const TypeLanguage& pair : kTypeLanguages) {
+    bool typedFrench = std::strcmp(record.StreetType, pair.french) == 0;
+    bool typedEnglish = std::strcmp(record.StreetType, pair.english) == 0;
+    bool avenueNumbered = joined.find("AVENUE") != std::string::npos && numberedName;
+    if (matchType == pair.english && typedFrench && !avenueNumbered && !(std::strcmp(pair.french, "RUE") == 0 && !french))
+      matchType = pair.french;
+    else if (matchType == pair.french && typedEnglish && !avenueNumbered &&
+             !(std::strcmp(pair.english, "ST") == 0 && french))
+      matchType = pair.english;
+  }
+  if (!record.StreetDirection[0] && match.SANumberSuffixFromCode[0] == '\0' && record.RangeSuffix[0] &&
+      record.RangeSuffix[0] == direction.c_str()[0])
+    record.RangeSuffix[0] = '\0';
+
+  CopyCut(record.StreetName, sizeof record.StreetName, name.c_str());
+  CopyCut(record.StreetType, sizeof record.StreetType, matchType.c_str());
+  CopyCut(record.StreetDirection, sizeof record.StreetDirection, direction.c_str());
+  if (namedType && !record.SuiteNumber[0] && match.SuiteFromNumber[0] &&
+      std::strcmp(match.SuiteFromNumber, match.SuiteToNumber) == 0)
+    CopyCut(record.SuiteNumber, sizeof record.SuiteNumber, match.SuiteFromNumber);
+  (void)verifyFlags;
+
+  std::string line;
+  bool suiteInLine = !suiteStandardizationOff && (!record.SuiteName[0] || std::strcmp(record.SuiteName, "#") == 0) &&
+                     record.SuiteNumber[0] && record.Range[0] &&
+                     (isNumberLike(record.SuiteNumber) || std::strlen(record.SuiteNumber) == 1);
+  line = suiteInLine ? std::string(record.SuiteNumber) + "-" + record.Range : std::string(record.Range);
+  static const char* const kFractions[] = {" 1/4 ", " 1/2 ", " 3/4 "};
+  char suffix = record.RangeSuffix[0];
+  if (suffix >= 'A' && suffix <= 'Z') line += std::string(1, suffix) + " ";
+  else if (suffix >= '1' && suffix <= '3') line += kFractions[suffix - '1'];
+  else line += " ";
+  for (const std::string& piece : {french ? matchType : std::string(), name, french ? std::string() : matchType,
+                                   direction})
+    if (!piece.empty()) line += piece + " ";
+  CopyCut(record.Address, sizeof record.Address, line.c_str());
+  CanadianText::Trim(record.Address);
+
+  if (!suiteInLine) {
+    std::string suite;
+    bool ordinal = std::strlen(record.SuiteNumber) > 1 && record.SuiteNumber[std::strlen(record.SuiteNumber) - 1] == 'E' &&
+                   CanadianText::IsDigit(static_cast<unsigned char>(record.SuiteNumber[0]));
+    std::string suiteName = suiteStandardizationOff && std::strcmp(record.SuiteName, "#") == 0 ? "" : record.SuiteName;
+    if (ordinal) suite = std::string(record.SuiteNumber) + " " + (suiteName.empty() ? "" : suiteName + " ");
+    else suite = (suiteName.empty() ? "" : suiteName + " ") + (record.SuiteNumber[0] ? std::string(record.SuiteNumber) + " " : "");
+    CopyCut(record.Suite, sizeof record.Suite, suite.c_str());
+    CanadianText::Trim(record.Suite);
+  }
+}
+
+void CanadianAddressComposer::ComposeLockBoxLines(CanadianAddressRecord& record, const CanadianMatchRecord& match,
+                                                  const std::string& joined) {
+  int line = ChooseLineByBoxWords(record.Address, record.Address2, record.LockBoxNumber);
+  char* target = line == 2 ? record.Address2 : record.Address;
+  if (line == 0) record.Address[0] = record.Address2[0] = record.Suite[0] = '\0';
+  target[0] = '\0';
+  if (record.ParseFlags & 0x1000000) record.ResultFlagsLow |= 0x200000;
+  if (record.ParseFlags & 0x80000) record.ResultFlagsLow |= 0x1000000;
+  if (!record.LockBoxNumber[0] && match.LockBoxBagFromNumber[0]) record.ResultFlagsLow |= 0x400000;
+  size_t numberLength = std::strlen(record.LockBoxNumber);
+  if (std::strlen(match.DeliveryInstallationQualifierName) == 1 && numberLength > 1 &&
+      record.LockBoxNumber[numberLength - 1] == match.DeliveryInstallationQualifierName[0])
+    record.LockBoxNumber[numberLength - 1] = '\0';
+
+  std::string typed = " " + joined + " ";
+  bool frenchTyped = false, englishTyped = false;
+  for (const char* word : {" BP ", " CP ", " CSP ", " CASE ", " POSTALE "}) frenchTyped |= typed.find(word) != std::string::npos;
+  for (const char* word : {" PO B", " POBOX "}) englishTyped |= typed.find(word) != std::string::npos;
+  bool cp;
+  if ((frenchTyped && !englishTyped) || std::strcmp(record.DeliveryInstallationType, "CP") == 0) cp = true;
+  else if (englishTyped || std::strcmp(record.DeliveryInstallationType, "PO") == 0) cp = false;
+  else cp = std::strcmp(record.Province, "QC") == 0;
+  appendPiece(target, sizeof record.Address, (cp ? "CP " : "PO BOX ") + std::string(record.LockBoxNumber) + " ");
+
+  std::string installation = match.DeliveryInstallationTypeDescription;
+  bool typedSucc = typed.find(" SUCC") != std::string::npos;
+  if (installation == "SUCC" && !typedSucc) installation = "STN";
+  else if (installation == "STN" && typedSucc && typed.find(" STN ") == std::string::npos &&
+           typed.find(" STATION ") == std::string::npos)
+    installation = "SUCC";
+  if (!installation.empty() && match.DeliveryInstallationQualifierName[0]) {
+    appendPiece(target, sizeof record.Address, installation + " " + match.DeliveryInstallationQualifierName + " ");
+    if (typed.find(" " + installation + " ") == std::string::npos) record.ResultFlagsHigh |= 0x1;
+  }
+  if (joined.find('#') != std::string::npos) record.ResultFlagsLow |= 0x1000000;
+  CanadianText::Trim(target);
+}
+
+void CanadianAddressComposer::ComposeGeneralDeliveryLines(CanadianAddressRecord& record,
+                                                          const CanadianMatchRecord& match) {
+  if (record.ParseFlags & 0x4000000) record.ResultFlagsLow |= 0x80000000u;
+  if (match.PostalCode[1] == '0' && !record.Address[0] && !record.Address2[0]) record.ResultFlagsHigh |= 0x4000;
+  if (!record.RouteServiceName[0]) {
+    CopyCut(record.RouteServiceName, sizeof record.RouteServiceName, "GD");
+    CopyCut(record.DeliveryInstallationType, sizeof record.DeliveryInstallationType,
+            match.DeliveryInstallationTypeDescription);
+    CopyCut(record.DeliveryInstallationQualifier, sizeof record.DeliveryInstallationQualifier,
+            match.DeliveryInstallationQualifierName);
+  }
+  bool had = ReplaceGeneralDeliveryWords(record.Address, sizeof record.Address);
+  had = ReplaceGeneralDeliveryWords(record.Address2, sizeof record.Address2) || had;
+  if (!had) {
+    std::string text = "GD ";
+    if (match.DeliveryInstallationTypeDescription[0] && std::strcmp(match.DeliveryInstallationTypeDescription, "PO"))
+      text += std::string(match.DeliveryInstallationTypeDescription) + " ";
+    if (match.DeliveryInstallationQualifierName[0]) text += std::string(match.DeliveryInstallationQualifierName) + " ";
+    char* target = record.Address[0] ? record.Address2 : record.Address;
+    if (target[0]) appendPiece(target, sizeof record.Address, " ");
+    appendPiece(target, sizeof record.Address, text);
+    CanadianText::Trim(target);
+  }
+}
+
+bool CanadianAddressComposer::ComposeVerifiedAddress(CanadianAddressRecord& record, const CanadianMatchRecord& match,
+                                                     uint32_t matchFlags, uint32_t verifyFlags, bool lvrReplace,
+                                                     bool suiteStandardizationOff) {
+  (void)lvrReplace;
+  CanadianText::UpperCaseAccented(record.Address);
+  CanadianText::UpperCaseAccented(record.Address2);
+  std::string joined = std::string(record.Address) + " " + record.Address2;
+  uint32_t keepLow, keepHigh;
+  switch (match.RecordTypeCode[0]) {
+    case '1':
+    case 'A':
+    case '2': {
+      bool routed = match.RecordTypeCode[0] == '2';
+      record.Address[0] = record.Address2[0] = record.Suite[0] = '\0';
+      ComposeStreetLine(record, match, matchFlags, verifyFlags, suiteStandardizationOff, joined);
+      std::string second;
+      if (!routed && record.RouteServiceName[0])
+        second += std::string(record.RouteServiceName) + " " + record.RouteServiceNumber + " ";
+      if (record.LockBoxNumber[0]) second += std::string("PO BOX ") + record.LockBoxNumber + " ";
+      CopyCut(record.Address2, sizeof record.Address2, second.c_str());
+      CanadianText::Trim(record.Address2);
+      keepLow = routed ? 0x7e003fff : 0x1fffff;
+      keepHigh = routed ? 0x1ffc0 : 0x3fc0;
+      break;
+    }
+    case '3':
+      ComposeLockBoxLines(record, match, joined);
+      keepLow = 0x1e00000, keepHigh = 0x3fff;
+      break;
+    case '5':
+    case 'F':
+      ComposeGeneralDeliveryLines(record, match);
+      keepLow = 0x80000000u, keepHigh = match.RecordTypeCode[0] == '5' ? 0x3ffff : 0x3fff;
+      break;
+    default:
+      return false;
+  }
+  record.ResultFlagsLow &= keepLow;
+  record.ResultFlagsHigh &= keepHigh;
+  record.AddressType[0] = match.RecordTypeCode[0];
+  CanadianText::Trim(record.Address);
+  CanadianText::Trim(record.Address2);
+  CanadianText::Trim(record.Company);
+  if (!record.Address[0]) {
+    CopyCut(record.Address, sizeof record.Address, record.Address2);
+    record.Address2[0] = '\0';
+  }
+  if (record.ExtraInformation[0]) {
+    // The whole words that fit go to the line; the rest stays as extra information.
+    char* target = record.Address2;
+    std::vector<std::string> words = splitBlanks(record.ExtraInformation);
+    size_t moved = 0;
+    for (; moved < words.size(); ++moved)
+      if (!CanadianText::AppendWord(target, sizeof record.Address2, words[moved].c_str())) break;
+    std::string rest;
+    for (size_t i = moved; i < words.size(); ++i) rest += (rest.empty() ? "" : " ") + words[i];
+    CopyCut(record.ExtraInformation, sizeof record.ExtraInformation, rest.c_str());
+  }
+  return true;
+}

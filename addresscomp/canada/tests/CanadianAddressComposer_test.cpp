@@ -1,0 +1,121 @@
+// The standardised lines composed from a matched Canada Post record.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "cCanadianStreetProcessor.h"
+
+namespace {
+
+#define SET(field, text) std::snprintf(field, sizeof field, "%s", text)
+
+CanadianMatchRecord LockBoxMatch() {
+  CanadianMatchRecord match{};
+  SET(match.RecordTypeCode, "3");
+  SET(match.DeliveryInstallationTypeDescription, "STN");
+  SET(match.DeliveryInstallationQualifierName, "A");
+  return match;
+}
+
+TEST(CanadianComposition, LockBoxWordsFollowTheProvinceOrTheTypedWord) {
+  struct Case {
+    const char *address, *province, *lockBoxType, *composed;
+  };
+  const Case cases[] = {
+      {"12 STN A", "QC", "", "CP 12 STN A"},
+      {"12 STN A", "ON", "", "PO BOX 12 STN A"},
+      {"PO BOX 12 STN A", "QC", "STN", "PO BOX 12 STN A"},
+      {"CASE POSTALE 12", "ON", "CP", "CP 12 STN A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.address) + " " + c.province);
+    CanadianAddressRecord record{};
+    SET(record.Address, c.address);
+    SET(record.Province, c.province);
+    SET(record.LockBoxNumber, "12");
+    SET(record.DeliveryInstallationType, c.lockBoxType);
+    record.ResultFlagsLow = 0xffffffff;
+    ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(record, LockBoxMatch(), 0, 0, false, false));
+    EXPECT_STREQ(record.Address, c.composed);
+    EXPECT_EQ(record.ResultFlagsLow, 0x1e00000u);
+    EXPECT_EQ(record.AddressType[0], '3');
+  }
+}
+
+TEST(CanadianComposition, GeneralDeliveryWordsAreStandardised) {
+  const std::pair<const char*, const char*> cases[] = {{"GENDEL", "GD"}, {"POSTERESTANTE", "PR"}, {"GD", "GD"}};
+  for (const auto& c : cases) {
+    CanadianAddressRecord record{};
+    SET(record.Address, c.first);
+    record.ResultFlagsHigh = 0xffffffff;
+    CanadianMatchRecord match{};
+    SET(match.RecordTypeCode, "F");
+    ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(record, match, 0, 0, false, false));
+    EXPECT_STREQ(record.Address, c.second) << c.first;
+    EXPECT_EQ(record.ResultFlagsHigh, 0x3fffu);
+  }
+}
+
+TEST(CanadianComposition, StreetLines) {
+  struct Case {
+    const char *range, *suiteName, *suiteNumber;
+    bool suiteOff;
+    const char *trace, *type, *matchType, *address, *suite;
+  };
+  const Case cases[] = {
+      {"123", "", "5", false, "1?sC1 #NSCC", "ST", "ST", "5-123 MAIN ST", ""},
+      {"123", "#", "5", false, "1?sL1 #NSCC", "ST", "ST", "5-123 MAIN ST", ""},
+      {"123", "#", "5", true, "1?sL1 #NSCC", "ST", "ST", "123 MAIN ST", "5"},
+      {"123", "APT", "5", false, "1?sC1 #NSCC", "ST", "ST", "123 MAIN ST", "APT 5"},
+      {"123", "", "", false, "1s? #SN", "RUE", "ST", "123 RUE MAIN", ""},
+      {"123", "", "", false, "1s? #SN", "AV", "AVE", "123 AV MAIN", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.trace) + " " + c.suiteName + " " + c.suiteNumber);
+    CanadianAddressRecord record{};
+    SET(record.Address, "APT 5");
+    SET(record.Address2, "123 MAIN ST");
+    SET(record.Range, c.range);
+    SET(record.StreetName, "MAIN");
+    SET(record.StreetType, c.type);
+    SET(record.SuiteName, c.suiteName);
+    SET(record.SuiteNumber, c.suiteNumber);
+    SET(record.Trace, c.trace);
+    CanadianMatchRecord match{};
+    SET(match.RecordTypeCode, "1");
+    SET(match.StreetName, "MAIN");
+    SET(match.StreetTypeCode, c.matchType);
+    ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(record, match, 0, 0, false, c.suiteOff));
+    EXPECT_STREQ(record.Address, c.address);
+    EXPECT_STREQ(record.Suite, c.suite);
+    EXPECT_STREQ(record.Address2, "");
+  }
+}
+
+TEST(CanadianComposition, EmptyAddressTakesAddress2AndExtraWordsFollowWhileTheyFit) {
+  CanadianAddressRecord record{};
+  SET(record.Address2, "GENDEL");
+  SET(record.ExtraInformation, "C/O SMITH");
+  CanadianMatchRecord match{};
+  SET(match.RecordTypeCode, "5");
+  ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(record, match, 0, 0, false, false));
+  EXPECT_STREQ(record.Address, "GD");
+  EXPECT_STREQ(record.Address2, "C/O SMITH");
+  EXPECT_STREQ(record.ExtraInformation, "");
+
+  CanadianAddressRecord full{};
+  std::string long_line(245, 'X');
+  SET(full.Address, "GD");
+  SET(full.Address2, long_line.c_str());
+  SET(full.ExtraInformation, "ABC DEFGHIJ");
+  ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(full, match, 0, 0, false, false));
+  EXPECT_EQ(std::string(full.Address2), long_line + " ABC");
+  EXPECT_STREQ(full.ExtraInformation, "DEFGHIJ");
+
+  CanadianMatchRecord route{};
+  SET(route.RecordTypeCode, "4");
+  EXPECT_FALSE(cCanadianStreetProcessor::ComposeVerifiedAddress(full, route, 0, 0, false, false));
+}
+
+}  // namespace
