@@ -22,26 +22,6 @@ const char* const kFrenchTypes[] = {"ALLEE", "AUT",  "AV",   "BOUL",  "CAR",  "C
 
 const char* const kBoxWords[] = {"PO", "BOX", "POBOX", "CP", "BP", "CASE", "POSTALE", "CSP", "BOITE", "#"};
 
-std::vector<std::string> splitBlanks(const std::string& text) {
-  std::vector<std::string> words;
-  std::string word;
-  for (char c : text) {
-    if (c == ' ') {
-      if (!word.empty()) words.push_back(word);
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  if (!word.empty()) words.push_back(word);
-  return words;
-}
-
-std::string upper(std::string text) {
-  for (char& c : text) c = char(CanadianText::UpperChar(static_cast<unsigned char>(c)));
-  return text;
-}
-
 bool isNumberLike(const char* text) {
   return text[0] && (CanadianText::IsDigit(static_cast<unsigned char>(text[0])));
 }
@@ -82,8 +62,8 @@ bool CanadianAddressComposer::IsTypeAfterName(const char* trace, const char* typ
 int CanadianAddressComposer::ChooseLineByBoxWords(const char* line1, const char* line2, const char* name) {
   auto count = [name](const char* line) {
     int found = 0;
-    for (const std::string& word : splitBlanks(upper(line))) {
-      bool boxWord = word == upper(name ? name : "");
+    for (const std::string& word : CanadianText::SplitBlanks(CanadianText::UpperCased(line))) {
+      bool boxWord = word == CanadianText::UpperCased(name ? name : "");
       for (const char* box : kBoxWords) boxWord = boxWord || word == box;
       found += boxWord;
     }
@@ -97,7 +77,7 @@ bool CanadianAddressComposer::ReplaceGeneralDeliveryWords(char* line, size_t siz
   static const char* const kGeneralDelivery[] = {"GENDEL", "GENDELIVERY", "GENERALDEL", "GENERALDELIVERY", "GD"};
   std::string out;
   bool replaced = false;
-  for (std::string word : splitBlanks(line)) {
+  for (std::string word : CanadianText::SplitBlanks(line)) {
     for (const char* variant : kGeneralDelivery)
       if (word == variant) word = "GD", replaced = true;
     if (word == "POSTERESTANTE" || word == "PR") word = "PR", replaced = true;
@@ -301,7 +281,7 @@ bool CanadianAddressComposer::ComposeVerifiedAddress(CanadianAddressRecord& reco
   if (record.ExtraInformation[0]) {
     // The whole words that fit go to the line; the rest stays as extra information.
     char* target = record.Address2;
-    std::vector<std::string> words = splitBlanks(record.ExtraInformation);
+    std::vector<std::string> words = CanadianText::SplitBlanks(record.ExtraInformation);
     size_t moved = 0;
     for (; moved < words.size(); ++moved)
       if (!CanadianText::AppendWord(target, sizeof record.Address2, words[moved].c_str())) break;

@@ -39,31 +39,10 @@ bool digitsBeforeLast(const std::string& text) {
   return head.empty() || allDigits(head);
 }
 
-std::vector<std::string> splitBlanks(const std::string& text) {
-  std::vector<std::string> words;
-  std::string word;
-  for (char c : text) {
-    if (c == ' ') {
-      if (!word.empty()) words.push_back(word);
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  if (!word.empty()) words.push_back(word);
-  return words;
-}
-
 size_t lineLength(const std::vector<std::string>& words) {
   size_t length = 0;
   for (const std::string& word : words) length += word.size() + 1;
   return length ? length - 1 : 0;
-}
-
-std::string joined(const std::vector<std::string>& words) {
-  std::string line;
-  for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
-  return line;
 }
 
 struct MisspelledPhrase {
@@ -131,7 +110,7 @@ char CanadianLineNormalizer::ClassOf(const std::string& text) {
 }
 
 bool CanadianLineNormalizer::Replace(Words& words, size_t i, const std::string& text) {
-  Words pieces = splitBlanks(text);
+  Words pieces = CanadianText::SplitBlanks(text);
   Words result(words.begin(), words.begin() + long(i));
   result.insert(result.end(), pieces.begin(), pieces.end());
   result.insert(result.end(), words.begin() + long(i) + 1, words.end());
@@ -258,8 +237,7 @@ CanadianLineNormalizer::Outcome CanadianLineNormalizer::Slash(Words& words, size
   std::string left = w.substr(0, at), right = w.substr(at + 1);
   if (allDigits(right) && IsKey(left + "/")) {
     char column[cDictionary::kEntrySize];
-    std::string standard = m_pDictionary->GetColumn(3, column);
-    for (char& c : standard) c = char(CanadianText::UpperChar(static_cast<unsigned char>(c)));
+    std::string standard = CanadianText::UpperCased(m_pDictionary->GetColumn(3, column));
     return Replace(words, i, standard + " " + right) ? kChanged : kUnchanged;
   }
   if (lettersAndMarks(left) || (allDigits(left) && lettersAndMarks(right)))
@@ -274,8 +252,7 @@ CanadianLineNormalizer::Outcome CanadianLineNormalizer::Period(Words& words, siz
   std::string left = w.substr(0, at), right = w.substr(at + 1);
   if (allDigits(right) && IsKey(left + ".")) {
     char column[cDictionary::kEntrySize];
-    std::string standard = m_pDictionary->GetColumn(3, column);
-    for (char& c : standard) c = char(CanadianText::UpperChar(static_cast<unsigned char>(c)));
+    std::string standard = CanadianText::UpperCased(m_pDictionary->GetColumn(3, column));
     return Replace(words, i, standard + " " + right) ? kChanged : kUnchanged;
   }
   if (lettersAndMarks(left) || (allDigits(left) && lettersAndMarks(right))) {
@@ -359,7 +336,7 @@ bool CanadianLineNormalizer::PreNormalize(char* line, int pass, uint32_t* parseF
     if (!kept) continue;
     text += (c == 0x96 || c == 0x97) ? '-' : char(c);
   }
-  Words words = splitBlanks(text);
+  Words words = CanadianText::SplitBlanks(text);
 
   int steps = 0;
   for (size_t i = 0; i < words.size() && steps < kMaxRuleSteps;) {
@@ -384,13 +361,13 @@ bool CanadianLineNormalizer::PreNormalize(char* line, int pass, uint32_t* parseF
     std::string moved = words[1] + " " + words[2];
     words.erase(words.begin() + 1, words.begin() + 3);
     words.back() += " " + moved;
-    words = splitBlanks(joined(words));
+    words = CanadianText::SplitBlanks(CanadianText::JoinWords(words));
   }
 
   bool corrected = true;
   if (pass == 3 || pass == 4) corrected = CorrectMisspellings(words, pass == 3 ? 0 : 1, parseFlags);
 
-  std::string line2 = joined(words), out;
+  std::string line2 = CanadianText::JoinWords(words), out;
   for (size_t k = 0; k < line2.size(); ++k) {
     char c = line2[k];
     if (c == '.' || c == ',') {

@@ -52,27 +52,6 @@ const Replacement kDirectionEquivalences[] = {{"O", "W"}, {"NO", "NW"}, {"SO", "
 
 bool isWordSeparator(char c) { return c == ' ' || c == ',' || c == '.'; }
 
-std::vector<std::string> splitBlanks(const std::string& text) {
-  std::vector<std::string> words;
-  std::string word;
-  for (char c : text) {
-    if (c == ' ') {
-      if (!word.empty()) words.push_back(word);
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  if (!word.empty()) words.push_back(word);
-  return words;
-}
-
-std::string joinWords(const std::vector<std::string>& words) {
-  std::string text;
-  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
-  return text;
-}
-
 std::string folded(const std::string& text) {
   char buffer[256];
   CanadianText::CopyCut(buffer, sizeof buffer, text.c_str());
@@ -161,11 +140,11 @@ void CanadianNames::RestoreInputSpelling(char* text, size_t size, const char* li
     std::string text = line;
     for (char& c : text)
       if (c == ',') c = ' ';
-    return splitBlanks(text);
+    return CanadianText::SplitBlanks(text);
   };
   std::vector<std::string> words1 = inputWords(first), words2 = inputWords(second);
   std::string out;
-  for (std::string word : splitBlanks(text)) {
+  for (std::string word : CanadianText::SplitBlanks(text)) {
     std::string key = folded(word);
     bool found = false;
     for (const std::vector<std::string>* input : {&words1, &words2}) {
@@ -197,12 +176,12 @@ void CanadianNames::NormalizeStreetName(char* text, bool* hasNumber, bool remova
     if (*p == '\'' || *p == '-') clean += ' ';
     else if (*p != ',' && *p != '.') clean += *p;
   }
-  std::vector<std::string> words = splitBlanks(clean);
+  std::vector<std::string> words = CanadianText::SplitBlanks(clean);
   if (hasNumber) {
     size_t blank = clean.find(' ');
     *hasNumber = clean.substr(0, blank).find_first_of("0123456789") != std::string::npos;
     if (!*hasNumber && !words.empty()) {
-      std::string start = joinWords(words);
+      std::string start = CanadianText::JoinWords(words);
       *hasNumber = (m_pOrdinalWords && m_pOrdinalWords->FindLeadingPhrase(start.c_str(), nullptr)) ||
                    (m_pNumberWords && m_pNumberWords->FindLeadingPhrase(start.c_str(), nullptr));
     }
@@ -217,19 +196,19 @@ void CanadianNames::NormalizeStreetName(char* text, bool* hasNumber, bool remova
       if (!replacement[0]) {
         if (removals) {
           changed.erase(changed.begin() + long(i));
-          if (joinWords(changed).size() <= kNameLimit) {
+          if (CanadianText::JoinWords(changed).size() <= kNameLimit) {
             words.swap(changed);
             continue;
           }
         }
       } else {
         changed[i] = replacement;
-        if (joinWords(changed).size() <= kNameLimit) words.swap(changed);
+        if (CanadianText::JoinWords(changed).size() <= kNameLimit) words.swap(changed);
       }
     }
     ++i;
   }
-  std::string out = joinWords(words);
+  std::string out = CanadianText::JoinWords(words);
   // The text only shrinks or keeps its length unless the 30-character limit allowed the change.
   if (out.size() <= std::max(std::strlen(text), size_t(kNameLimit))) std::strcpy(text, out.c_str());
 }
@@ -249,7 +228,7 @@ bool CanadianNames::MunicipalityVariant(int index, const char* name, char* varia
     if (*p == '.') continue;
     text += (*p == '-' || *p == '\'') ? ' ' : *p;
   }
-  text = joinWords(splitBlanks(text));
+  text = CanadianText::JoinWords(CanadianText::SplitBlanks(text));
   const Replacement& row = kMunicipalityVariants[index - 1];
   size_t length = std::strlen(row.word);
   if (text.compare(0, length, row.word) != 0 || (text.size() > length && text[length] != ' ')) return true;

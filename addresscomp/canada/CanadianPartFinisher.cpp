@@ -13,35 +13,9 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-Words splitBlanks(const std::string& text) {
-  Words words;
-  std::string word;
-  for (char c : text) {
-    if (c == ' ') {
-      if (!word.empty()) words.push_back(word);
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  if (!word.empty()) words.push_back(word);
-  return words;
-}
-
-std::string joinWords(const Words& words, size_t from = 0, size_t to = SIZE_MAX) {
-  std::string text;
-  for (size_t i = from; i < words.size() && i < to; ++i) text += (text.empty() ? "" : " ") + words[i];
-  return text;
-}
-
 void append(std::string& target, const std::string& text) {
   if (text.empty()) return;
   target += (target.empty() ? "" : " ") + text;
-}
-
-std::string upper(std::string text) {
-  for (char& c : text) c = char(CanadianText::UpperChar(static_cast<unsigned char>(c)));
-  return text;
 }
 
 void removeLeadingZeros(std::string& text) {
@@ -115,23 +89,23 @@ bool CanadianPartFinisher::IsNumberLike(const std::string& word) {
 std::string CanadianPartFinisher::Standardize(const std::string& text, int column, const char* classes) {
   char buffer[sizeof(CanadianParts::suiteWords)];
   CanadianText::CopyCut(buffer, sizeof buffer, text.c_str());
-  Words words = splitBlanks(buffer);
+  Words words = CanadianText::SplitBlanks(buffer);
   std::string out;
   for (size_t i = 0; i < words.size();) {
     // The longest phrase of dictionary words starting at word i.
     size_t best = 0;
     for (size_t k = words.size(); k > i; --k) {
-      std::string phrase = joinWords(words, i, k);
+      std::string phrase = CanadianText::JoinWords(words, i, k);
       if (Lookup(phrase)) {
         best = k - i;
         break;
       }
     }
     if (best) {
-      std::string phrase = joinWords(words, i, i + best);
+      std::string phrase = CanadianText::JoinWords(words, i, i + best);
       char wordClass = ClassOf(phrase);
       if (!classes || (wordClass && std::strchr(classes, wordClass))) {
-        append(out, upper(ColumnOf(phrase, column)));
+        append(out, CanadianText::UpperCased(ColumnOf(phrase, column)));
         i += best;
         continue;
       }
@@ -162,14 +136,14 @@ void CanadianPartFinisher::Fit(std::string& text, size_t size, CanadianParts& pa
 
 void CanadianPartFinisher::AssignRoles(const char* line, const char* roles, const int* counts, uint32_t flags,
                                        CanadianParts& parts, uint32_t* parseFlags) {
-  Words words = splitBlanks(line);
+  Words words = CanadianText::SplitBlanks(line);
   std::string civic, suiteWords, name, routeText, lockText, type, direction;
   bool typeBeforeName = false;
   size_t next = 0;
   char previousRole = '\0';
   for (size_t r = 0; roles[r]; ++r) {
     size_t count = size_t(counts[r] > 0 ? counts[r] : 1);
-    std::string text = joinWords(words, next, next + count);
+    std::string text = CanadianText::JoinWords(words, next, next + count);
     next += count;
     char role = roles[r];
     switch (role) {
@@ -222,16 +196,16 @@ void CanadianPartFinisher::AssignRoles(const char* line, const char* roles, cons
     name = type;
     type.clear();
   } else if (!type.empty()) {
-    std::string standard = upper(ColumnOf(type, 3));
+    std::string standard = CanadianText::UpperCased(ColumnOf(type, 3));
     type = standard.empty() ? type : standard;
   }
   if (type.size() > 6) type.resize(6);
   put(parts.streetType, sizeof parts.streetType, type);
 
   if (name.empty() && type.empty() && !direction.empty()) {
-    Words directionWords = splitBlanks(direction);
+    Words directionWords = CanadianText::SplitBlanks(direction);
     name = directionWords[0];
-    direction = joinWords(directionWords, 1);
+    direction = CanadianText::JoinWords(directionWords, 1);
   }
   direction = Standardize(direction, 3);
   direction.erase(std::remove(direction.begin(), direction.end(), ' '), direction.end());
@@ -264,7 +238,7 @@ void CanadianPartFinisher::AssignRoles(const char* line, const char* roles, cons
 void CanadianPartFinisher::FinishCivic(std::string& civic, std::string& suiteWords, std::string& name,
                                        CanadianParts& parts) {
   if (civic.empty() && !name.empty() && !suiteWords.empty()) {
-    Words words = splitBlanks(Standardize(suiteWords, 3));
+    Words words = CanadianText::SplitBlanks(Standardize(suiteWords, 3));
     for (size_t i = 1; i < words.size(); ++i) {
       const std::string& before = words[i - 1];
       int kind = m_pReader->WordKind(words[i].c_str());
@@ -276,7 +250,7 @@ void CanadianPartFinisher::FinishCivic(std::string& civic, std::string& suiteWor
         break;
       }
     }
-    suiteWords = joinWords(words);
+    suiteWords = CanadianText::JoinWords(words);
   }
   if (name.empty()) {
     size_t hyphen = civic.rfind('-');
@@ -315,7 +289,7 @@ void CanadianPartFinisher::FinishCivic(std::string& civic, std::string& suiteWor
     if (!name.empty()) parts.AddExtraInFront(fraction.c_str());
     else name = fraction + (name.empty() ? "" : " " + name);
   }
-  if (kind == CanadianWordReader::kNumberWord && wordsUsed == int(splitBlanks(civic).size())) {
+  if (kind == CanadianWordReader::kNumberWord && wordsUsed == int(CanadianText::SplitBlanks(civic).size())) {
     char digits[21];
     if (m_pReader->NumberWordDigits(civic.c_str(), digits, sizeof digits)) civic = digits;
   }
@@ -325,13 +299,13 @@ void CanadianPartFinisher::FinishCivic(std::string& civic, std::string& suiteWor
 }
 
 void CanadianPartFinisher::ReadSuite(const char* suiteText, CanadianParts& parts) {
-  Words words = splitBlanks(Standardize(suiteText, 3));
+  Words words = CanadianText::SplitBlanks(Standardize(suiteText, 3));
   std::string designator, number;
   bool sendNext = false, justTookDesignator = false;
   auto outranks = [&](const std::string& word) {
     int rank = rankIn(kSuiteRanks, word);
     if (rank == INT_MAX) return false;
-    for (const std::string& held : splitBlanks(designator)) {
+    for (const std::string& held : CanadianText::SplitBlanks(designator)) {
       int heldRank = rankIn(kSuiteRanks, held);
       if (heldRank != INT_MAX && rank >= heldRank) return false;
     }
@@ -385,29 +359,29 @@ void CanadianPartFinisher::ReadSuite(const char* suiteText, CanadianParts& parts
     }
   }
   if (number.empty() && !designator.empty()) {
-    Words held = splitBlanks(designator);
+    Words held = CanadianText::SplitBlanks(designator);
     size_t at = (FlagsOf(held.back()) & 0x8000) ? held.size() - 1 : ((FlagsOf(held.front()) & 0x8000) ? 0 : SIZE_MAX);
     if (at != SIZE_MAX) {
       number = held[at];
       held.erase(held.begin() + long(at));
-      designator = joinWords(held);
+      designator = CanadianText::JoinWords(held);
     }
   }
   if (parts.streetName[0] && designator.empty() && number.empty()) {
-    Words extra = splitBlanks(parts.extraInformation);
+    Words extra = CanadianText::SplitBlanks(parts.extraInformation);
     for (size_t i = 0; i < extra.size(); ++i) {
       if (FlagsOf(extra[i]) & 0x4000) {
         number = extra[i];
         extra.erase(extra.begin() + long(i));
-        put(parts.extraInformation, sizeof parts.extraInformation, joinWords(extra));
+        put(parts.extraInformation, sizeof parts.extraInformation, CanadianText::JoinWords(extra));
         break;
       }
     }
   }
   if (!designator.empty() && number.empty() && Lookup(designator) && !(FlagsOf(designator) & 0x8000)) {
-    Words held = splitBlanks(designator);
+    Words held = CanadianText::SplitBlanks(designator);
     parts.AddExtra(held.front().c_str());
-    designator = joinWords(held, 1);
+    designator = CanadianText::JoinWords(held, 1);
   }
   removeLeadingZeros(number);
   Fit(designator, sizeof parts.suiteDesignator, parts, true);
@@ -417,7 +391,7 @@ void CanadianPartFinisher::ReadSuite(const char* suiteText, CanadianParts& parts
 }
 
 void CanadianPartFinisher::FinishRoute(const std::string& routeText, CanadianParts& parts) {
-  Words words = splitBlanks(Standardize(routeText, 3));
+  Words words = CanadianText::SplitBlanks(Standardize(routeText, 3));
   std::string type, number, installation, extra;
   bool awaitingNumber = false, nextToExtra = false;
   for (size_t i = 0; i < words.size(); ++i) {
@@ -495,7 +469,7 @@ void CanadianPartFinisher::FinishLockBox(std::string lockText, CanadianParts& pa
   }
   if (lockText.empty()) return;
 
-  Words words = splitBlanks(Standardize(lockText, 3, "GPR"));
+  Words words = CanadianText::SplitBlanks(Standardize(lockText, 3, "GPR"));
   std::string box, number, extra, pair;
   bool replacedByStation = false, boxFromP = false;
   for (size_t i = 0; i < words.size(); ++i) {
@@ -554,7 +528,7 @@ void CanadianPartFinisher::FinishLockBox(std::string lockText, CanadianParts& pa
     }
   }
   if (!pair.empty()) {
-    Words pieces = splitBlanks(pair);
+    Words pieces = CanadianText::SplitBlanks(pair);
     std::string boxWord, pairNumber;
     for (const std::string& piece : pieces) (isBoxWord(piece) || isNumberSignWord(piece) ? boxWord : pairNumber) = piece;
     if (parts.streetName[0]) {

@@ -111,6 +111,32 @@ void AppendWords(char* target, size_t size, const char* text) {
   }
 }
 
+std::string UpperCased(std::string text) {
+  for (char& c : text) c = char(UpperChar(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::vector<std::string> SplitBlanks(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text) {
+    if (c == ' ') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+std::string JoinWords(const std::vector<std::string>& words, size_t from, size_t to) {
+  std::string text;
+  for (size_t i = from; i < words.size() && i < to; ++i) text += (text.empty() ? "" : " ") + words[i];
+  return text;
+}
+
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 

@@ -8,6 +8,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace CanadianText {
 
@@ -39,6 +42,12 @@ void CopyCut(char* target, size_t size, const char* text);
 bool AppendWord(char* target, size_t size, const char* text);
 // Appends the blank-separated words of text, one by one, until one does not fit.
 void AppendWords(char* target, size_t size, const char* text);
+
+// The text with every character in capitals.
+std::string UpperCased(std::string text);
+// The blank-separated words of a text, and words joined by single blanks (words from..to-1).
+std::vector<std::string> SplitBlanks(const std::string& text);
+std::string JoinWords(const std::vector<std::string>& words, size_t from = 0, size_t to = SIZE_MAX);
 
 bool IsAllDigits(const char* text, size_t length);
 bool IsDigit(unsigned char c);

@@ -37,27 +37,6 @@ bool isCodeDigit(char c) { return IsDigit(static_cast<unsigned char>(c)) || c ==
 bool isLetterChar(char c) { return IsLetter(static_cast<unsigned char>(c)); }
 bool endsWord(char c) { return c == '\0' || c == ' '; }
 
-std::vector<std::string> splitWords(const char* text) {
-  std::vector<std::string> words;
-  std::string word;
-  for (const char* p = text;; ++p) {
-    if (*p == ' ' || *p == '\0') {
-      if (!word.empty()) words.push_back(word);
-      word.clear();
-      if (!*p) break;
-    } else {
-      word += *p;
-    }
-  }
-  return words;
-}
-
-std::string joinWords(const std::vector<std::string>& words, size_t from, size_t to) {
-  std::string text;
-  for (size_t i = from; i < to; ++i) text += (text.empty() ? "" : " ") + words[i];
-  return text;
-}
-
 }  // namespace
 
 cCanadianLastLine::cCanadianLastLine()
@@ -177,7 +156,7 @@ bool cCanadianLastLine::Parse(bool strict) {
   CanadianText::Trim(work);
 
   std::vector<std::string> words;
-  for (const std::string& word : splitWords(work)) {
+  for (const std::string& word : CanadianText::SplitBlanks(work)) {
     std::string bare = word;
     while (!bare.empty() && bare.back() == '.') bare.pop_back();
     while (!bare.empty() && bare.front() == '.') bare.erase(0, 1);
@@ -204,7 +183,7 @@ bool cCanadianLastLine::Parse(bool strict) {
   bool strictProvince = strict && !m_szCountry[0] && !m_szPostalCode[0];
   size_t provinceAt = words.size();
   for (size_t i = words.size(); i-- > 0;) {
-    std::string rest = joinWords(words, i, words.size());
+    std::string rest = CanadianText::JoinWords(words, i, words.size());
     char code[3] = "";
     bool isNL = false;
     if (IsStateCode(rest.c_str(), code)) {
@@ -216,7 +195,7 @@ bool cCanadianLastLine::Parse(bool strict) {
     provinceAt = i;
     if (!isNL) break;
   }
-  CopyCut(m_szMunicipality, sizeof m_szMunicipality, joinWords(words, 0, provinceAt).c_str());
+  CopyCut(m_szMunicipality, sizeof m_szMunicipality, CanadianText::JoinWords(words, 0, provinceAt).c_str());
   CanadianText::TrimRight(m_szMunicipality);
   FixPostalCodeDigits(m_szPostalCode);
 
