@@ -99,15 +99,7 @@ void CanadianLineNormalizer::CleanLine(char* line) {
   CanadianText::Trim(line);
 }
 
-bool CanadianLineNormalizer::IsKey(const std::string& text) {
-  return !text.empty() && m_pDictionary->FindExact(text.c_str(), int(text.size()));
-}
 
-char CanadianLineNormalizer::ClassOf(const std::string& text) {
-  if (!IsKey(text)) return '\0';
-  char column[cDictionary::kEntrySize];
-  return m_pDictionary->GetColumn(4, column)[0];
-}
 
 bool CanadianLineNormalizer::Replace(Words& words, size_t i, const std::string& text) {
   Words pieces = CanadianText::SplitBlanks(text);
@@ -192,7 +184,7 @@ CanadianLineNormalizer::Outcome CanadianLineNormalizer::Hyphen(Words& words, siz
     int kind = m_pReader->WordKind(rest.c_str(), nullptr, &ending);
     ordinalAfter = kind == CanadianWordReader::kOrdinal && ending > 1;
   }
-  bool blank = (allDigits(right) && allLetters(left) && (left.size() >= 5 || (left.size() >= 2 && IsKey(left)))) ||
+  bool blank = (allDigits(right) && allLetters(left) && (left.size() >= 5 || (left.size() >= 2 && m_words.Lookup(left)))) ||
                (allDigits(left) && right.size() > 2 && lettersAndMarks(right)) ||
                (lettersAndMarks(left) && lettersAndMarks(right)) || (allDigits(left) && fractionLike) ||
                ordinalAfter || (n == 1 && allDigits(left) && hasDigit(right));
@@ -235,9 +227,8 @@ CanadianLineNormalizer::Outcome CanadianLineNormalizer::Slash(Words& words, size
       return Replace(words, i, w.substr(0, at - 1) + " " + w.substr(at - 1)) ? kChanged : kUnchanged;
   }
   std::string left = w.substr(0, at), right = w.substr(at + 1);
-  if (allDigits(right) && IsKey(left + "/")) {
-    char column[cDictionary::kEntrySize];
-    std::string standard = CanadianText::UpperCased(m_pDictionary->GetColumn(3, column));
+  if (allDigits(right) && m_words.Lookup(left + "/")) {
+    std::string standard = CanadianText::UpperCased(m_words.ColumnOf(left + "/", 3));
     return Replace(words, i, standard + " " + right) ? kChanged : kUnchanged;
   }
   if (lettersAndMarks(left) || (allDigits(left) && lettersAndMarks(right)))
@@ -250,9 +241,8 @@ CanadianLineNormalizer::Outcome CanadianLineNormalizer::Period(Words& words, siz
   size_t at = w.find('.');
   if (at == std::string::npos) return kUnchanged;
   std::string left = w.substr(0, at), right = w.substr(at + 1);
-  if (allDigits(right) && IsKey(left + ".")) {
-    char column[cDictionary::kEntrySize];
-    std::string standard = CanadianText::UpperCased(m_pDictionary->GetColumn(3, column));
+  if (allDigits(right) && m_words.Lookup(left + ".")) {
+    std::string standard = CanadianText::UpperCased(m_words.ColumnOf(left + ".", 3));
     return Replace(words, i, standard + " " + right) ? kChanged : kUnchanged;
   }
   if (lettersAndMarks(left) || (allDigits(left) && lettersAndMarks(right))) {
@@ -274,9 +264,9 @@ CanadianLineNormalizer::Outcome CanadianLineNormalizer::DigitsAndLetters(Words& 
     size_t digits = 0;
     while (digits < w.size() && digit(w[digits])) ++digits;
     std::string letters = w.substr(digits);
-    if (!allLetters(letters) || !(letters.size() > 2 || (letters.size() == 2 && IsKey(letters)))) return kUnchanged;
+    if (!allLetters(letters) || !(letters.size() > 2 || (letters.size() == 2 && m_words.Lookup(letters)))) return kUnchanged;
     size_t cut = digits;
-    if (!IsKey(letters)) {
+    if (!m_words.Lookup(letters)) {
       for (size_t length = 4; length >= 1; --length) {
         if (length < letters.size() && m_pReader->IsOrdinalEnding(letters.c_str(), int(length))) {
           cut = digits + length;
@@ -290,7 +280,7 @@ CanadianLineNormalizer::Outcome CanadianLineNormalizer::DigitsAndLetters(Words& 
     size_t letters = 0;
     while (letters < w.size() && CanadianText::IsLetter(static_cast<unsigned char>(w[letters]))) ++letters;
     std::string head = w.substr(0, letters), rest = w.substr(letters);
-    if (!allDigits(rest) || !(head.size() > 2 || (head.size() == 2 && IsKey(head)))) return kUnchanged;
+    if (!allDigits(rest) || !(head.size() > 2 || (head.size() == 2 && m_words.Lookup(head)))) return kUnchanged;
     return Replace(words, i, head + " " + rest) ? kChanged : kUnchanged;
   }
   return kUnchanged;
@@ -300,7 +290,7 @@ CanadianLineNormalizer::Outcome CanadianLineNormalizer::NumberAndLetter(Words& w
   size_t n = words.size();
   if (n < 4 || i + 1 >= n || !allDigits(words[i])) return kUnchanged;
   const std::string& letter = words[i + 1];
-  if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z' || ClassOf(letter) == 'D') return kUnchanged;
+  if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z' || m_words.ClassOf(letter) == 'D') return kUnchanged;
   if (i + 2 < n) {
     const std::string& after = words[i + 2];
     if (after.size() == 1 || after == "AND" || after == "ET" || after == "DE" || after == "OF") return kUnchanged;
@@ -319,7 +309,7 @@ CanadianLineNormalizer::Outcome CanadianLineNormalizer::BoxWords(Words& words, s
       return kExamineAgain;
     }
   }
-  if (i > 0 && ClassOf(w) == 'L' && ClassOf(words[i - 1]) == 'L') {
+  if (i > 0 && m_words.ClassOf(w) == 'L' && m_words.ClassOf(words[i - 1]) == 'L') {
     words.erase(words.begin() + long(i));
     return kExamineAgain;
   }
@@ -357,7 +347,7 @@ bool CanadianLineNormalizer::PreNormalize(char* line, int pass, uint32_t* parseF
     if (outcome != kExamineAgain) ++i;
   }
 
-  if (words.size() >= 3 && allDigits(words[0]) && allDigits(words[2]) && ClassOf(words[1]) == 'L') {
+  if (words.size() >= 3 && allDigits(words[0]) && allDigits(words[2]) && m_words.ClassOf(words[1]) == 'L') {
     std::string moved = words[1] + " " + words[2];
     words.erase(words.begin() + 1, words.begin() + 3);
     words.back() += " " + moved;
@@ -404,7 +394,7 @@ bool CanadianLineNormalizer::CorrectMisspellings(Words& words, int tolerance, ui
   for (size_t k = words.size(); k-- > 0;) {
     const std::string& w = words[k];
     if (hasDigit(w) || w.size() <= 2) continue;
-    if (!(w == "EST" || w == "ST" || !IsKey(w))) continue;
+    if (!(w == "EST" || w == "ST" || !m_words.Lookup(w))) continue;
     if (m_pMisspellings->FindExact(w.c_str(), int(w.size()))) continue;
     if (!m_pMisspellings->FindClosest(w.c_str(), tolerance)) continue;
     char key[cDictionary::kEntrySize], mark[cDictionary::kEntrySize];
@@ -413,7 +403,7 @@ bool CanadianLineNormalizer::CorrectMisspellings(Words& words, int tolerance, ui
     if (lineLength(words) - w.size() + std::strlen(key) > kLineLimit) continue;
     words[k] = key;
     ++corrections;
-    *parseFlags |= classFlag(ClassOf(key));
+    *parseFlags |= classFlag(m_words.ClassOf(key));
     if (std::strcmp(mark, "X") != 0) break;
   }
   return corrections > 0;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CanadianDictionaryWords.h"
 #include "cDictionary.h"
 
 class CanadianWordReader;
@@ -22,7 +23,7 @@ class CanadianLineNormalizer {
   enum { kLineLimit = 250, kLineSize = kLineLimit + 1 };
 
   CanadianLineNormalizer(cDictionary* dictionary, cDictionary* misspellings, CanadianWordReader* reader)
-      : m_pDictionary(dictionary), m_pMisspellings(misspellings), m_pReader(reader) {}
+      : m_words(dictionary), m_pMisspellings(misspellings), m_pReader(reader) {}
 
   // In place, within kLineSize bytes.
   static void CleanLine(char* line);
@@ -46,10 +47,8 @@ class CanadianLineNormalizer {
   // Replaces word i by the blank-separated words of text when the line still fits.
   bool Replace(Words& words, size_t i, const std::string& text);
   bool Join(Words& words, size_t i, size_t count);
-  bool IsKey(const std::string& text);
-  char ClassOf(const std::string& text);
 
-  cDictionary* m_pDictionary;
+  CanadianDictionaryWords m_words;
   cDictionary* m_pMisspellings;
   CanadianWordReader* m_pReader;
 };

@@ -59,25 +59,9 @@ bool isBoxWord(const std::string& word) {
 
 }  // namespace
 
-bool CanadianPartFinisher::Lookup(const std::string& text) {
-  return !text.empty() && m_pDictionary->FindExact(text.c_str(), int(text.size()));
-}
 
-char CanadianPartFinisher::ClassOf(const std::string& word) {
-  if (!Lookup(word)) return '\0';
-  char column[cDictionary::kEntrySize];
-  return m_pDictionary->GetColumn(4, column)[0];
-}
 
-uint32_t CanadianPartFinisher::FlagsOf(const std::string& word) {
-  return Lookup(word) ? m_pDictionary->GetColumnHex(5) : 0;
-}
 
-std::string CanadianPartFinisher::ColumnOf(const std::string& word, int column) {
-  if (!Lookup(word)) return std::string();
-  char value[cDictionary::kEntrySize];
-  return m_pDictionary->GetColumn(column, value);
-}
 
 bool CanadianPartFinisher::IsNumberLike(const std::string& word) {
   int kind = m_pReader->WordKind(word.c_str());
@@ -86,35 +70,6 @@ bool CanadianPartFinisher::IsNumberLike(const std::string& word) {
          kind == CanadianWordReader::kHyphenated || kind == CanadianWordReader::kOrdinal;
 }
 
-std::string CanadianPartFinisher::Standardize(const std::string& text, int column, const char* classes) {
-  char buffer[sizeof(CanadianParts::suiteWords)];
-  CanadianText::CopyCut(buffer, sizeof buffer, text.c_str());
-  Words words = CanadianText::SplitBlanks(buffer);
-  std::string out;
-  for (size_t i = 0; i < words.size();) {
-    // The longest phrase of dictionary words starting at word i.
-    size_t best = 0;
-    for (size_t k = words.size(); k > i; --k) {
-      std::string phrase = CanadianText::JoinWords(words, i, k);
-      if (Lookup(phrase)) {
-        best = k - i;
-        break;
-      }
-    }
-    if (best) {
-      std::string phrase = CanadianText::JoinWords(words, i, i + best);
-      char wordClass = ClassOf(phrase);
-      if (!classes || (wordClass && std::strchr(classes, wordClass))) {
-        append(out, CanadianText::UpperCased(ColumnOf(phrase, column)));
-        i += best;
-        continue;
-      }
-    }
-    append(out, words[i]);
-    ++i;
-  }
-  return out;
-}
 
 void CanadianPartFinisher::Fit(std::string& text, size_t size, CanadianParts& parts, bool wholeWords) {
   size_t width = size - 1;
@@ -196,7 +151,7 @@ void CanadianPartFinisher::AssignRoles(const char* line, const char* roles, cons
     name = type;
     type.clear();
   } else if (!type.empty()) {
-    std::string standard = CanadianText::UpperCased(ColumnOf(type, 3));
+    std::string standard = CanadianText::UpperCased(m_words.ColumnOf(type, 3));
     type = standard.empty() ? type : standard;
   }
   if (type.size() > 6) type.resize(6);
@@ -207,12 +162,12 @@ void CanadianPartFinisher::AssignRoles(const char* line, const char* roles, cons
     name = directionWords[0];
     direction = CanadianText::JoinWords(directionWords, 1);
   }
-  direction = Standardize(direction, 3);
+  direction = m_words.Standardize(direction, 3);
   direction.erase(std::remove(direction.begin(), direction.end(), ' '), direction.end());
   if (direction.size() > 2) direction.resize(2);
   put(parts.direction, sizeof parts.direction, direction);
 
-  name = Standardize(name, 2);
+  name = m_words.Standardize(name, 2);
   Fit(name, sizeof parts.streetName, parts, true);
   put(parts.streetName, sizeof parts.streetName, name);
 
@@ -238,7 +193,7 @@ void CanadianPartFinisher::AssignRoles(const char* line, const char* roles, cons
 void CanadianPartFinisher::FinishCivic(std::string& civic, std::string& suiteWords, std::string& name,
                                        CanadianParts& parts) {
   if (civic.empty() && !name.empty() && !suiteWords.empty()) {
-    Words words = CanadianText::SplitBlanks(Standardize(suiteWords, 3));
+    Words words = CanadianText::SplitBlanks(m_words.Standardize(suiteWords, 3));
     for (size_t i = 1; i < words.size(); ++i) {
       const std::string& before = words[i - 1];
       int kind = m_pReader->WordKind(words[i].c_str());
@@ -299,7 +254,7 @@ void CanadianPartFinisher::FinishCivic(std::string& civic, std::string& suiteWor
 }
 
 void CanadianPartFinisher::ReadSuite(const char* suiteText, CanadianParts& parts) {
-  Words words = CanadianText::SplitBlanks(Standardize(suiteText, 3));
+  Words words = CanadianText::SplitBlanks(m_words.Standardize(suiteText, 3));
   std::string designator, number;
   bool sendNext = false, justTookDesignator = false;
   auto outranks = [&](const std::string& word) {
@@ -321,7 +276,7 @@ void CanadianPartFinisher::ReadSuite(const char* suiteText, CanadianParts& parts
     if (IsNumberLike(w)) {
       if (number.empty()) {
         number = w;
-        if (designator.empty() && i + 1 < words.size() && ClassOf(words[i + 1]) == 'C') designator = words[++i];
+        if (designator.empty() && i + 1 < words.size() && m_words.ClassOf(words[i + 1]) == 'C') designator = words[++i];
       } else {
         parts.AddExtra(w.c_str());
       }
@@ -344,7 +299,7 @@ void CanadianPartFinisher::ReadSuite(const char* suiteText, CanadianParts& parts
       }
       continue;
     }
-    if (ClassOf(w) == 'C' && isNumberSignWord(designator)) {
+    if (m_words.ClassOf(w) == 'C' && isNumberSignWord(designator)) {
       designator = w;
     } else if (isNumberSignWord(w)) {
       // a number sign after a designator adds nothing
@@ -360,7 +315,7 @@ void CanadianPartFinisher::ReadSuite(const char* suiteText, CanadianParts& parts
   }
   if (number.empty() && !designator.empty()) {
     Words held = CanadianText::SplitBlanks(designator);
-    size_t at = (FlagsOf(held.back()) & 0x8000) ? held.size() - 1 : ((FlagsOf(held.front()) & 0x8000) ? 0 : SIZE_MAX);
+    size_t at = (m_words.FlagsOf(held.back()) & 0x8000) ? held.size() - 1 : ((m_words.FlagsOf(held.front()) & 0x8000) ? 0 : SIZE_MAX);
     if (at != SIZE_MAX) {
       number = held[at];
       held.erase(held.begin() + long(at));
@@ -370,7 +325,7 @@ void CanadianPartFinisher::ReadSuite(const char* suiteText, CanadianParts& parts
   if (parts.streetName[0] && designator.empty() && number.empty()) {
     Words extra = CanadianText::SplitBlanks(parts.extraInformation);
     for (size_t i = 0; i < extra.size(); ++i) {
-      if (FlagsOf(extra[i]) & 0x4000) {
+      if (m_words.FlagsOf(extra[i]) & 0x4000) {
         number = extra[i];
         extra.erase(extra.begin() + long(i));
         put(parts.extraInformation, sizeof parts.extraInformation, CanadianText::JoinWords(extra));
@@ -378,7 +333,7 @@ void CanadianPartFinisher::ReadSuite(const char* suiteText, CanadianParts& parts
       }
     }
   }
-  if (!designator.empty() && number.empty() && Lookup(designator) && !(FlagsOf(designator) & 0x8000)) {
+  if (!designator.empty() && number.empty() && m_words.Lookup(designator) && !(m_words.FlagsOf(designator) & 0x8000)) {
     Words held = CanadianText::SplitBlanks(designator);
     parts.AddExtra(held.front().c_str());
     designator = CanadianText::JoinWords(held, 1);
@@ -391,7 +346,7 @@ void CanadianPartFinisher::ReadSuite(const char* suiteText, CanadianParts& parts
 }
 
 void CanadianPartFinisher::FinishRoute(const std::string& routeText, CanadianParts& parts) {
-  Words words = CanadianText::SplitBlanks(Standardize(routeText, 3));
+  Words words = CanadianText::SplitBlanks(m_words.Standardize(routeText, 3));
   std::string type, number, installation, extra;
   bool awaitingNumber = false, nextToExtra = false;
   for (size_t i = 0; i < words.size(); ++i) {
@@ -401,12 +356,12 @@ void CanadianPartFinisher::FinishRoute(const std::string& routeText, CanadianPar
       nextToExtra = false;
       continue;
     }
-    char wordClass = ClassOf(w);
+    char wordClass = m_words.ClassOf(w);
     if (IsNumberLike(w)) {
       if (number.empty()) {
         number = w;
         awaitingNumber = false;
-        if (type.empty() && i + 1 < words.size() && ClassOf(words[i + 1]) == 'R') type = words[++i];
+        if (type.empty() && i + 1 < words.size() && m_words.ClassOf(words[i + 1]) == 'R') type = words[++i];
       } else {
         append(extra, w);
       }
@@ -469,20 +424,20 @@ void CanadianPartFinisher::FinishLockBox(std::string lockText, CanadianParts& pa
   }
   if (lockText.empty()) return;
 
-  Words words = CanadianText::SplitBlanks(Standardize(lockText, 3, "GPR"));
+  Words words = CanadianText::SplitBlanks(m_words.Standardize(lockText, 3, "GPR"));
   std::string box, number, extra, pair;
   bool replacedByStation = false, boxFromP = false;
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& w = words[i];
-    char wordClass = ClassOf(w);
+    char wordClass = m_words.ClassOf(w);
     bool stationStep = replacedByStation;
     replacedByStation = false;
     if (IsNumberLike(w)) {
       if (!number.empty() || box.empty() || stationStep) {
-        bool dictionaryNext = i + 1 < words.size() && Lookup(words[i + 1]);
+        bool dictionaryNext = i + 1 < words.size() && m_words.Lookup(words[i + 1]);
         if (box.empty() && dictionaryNext) {
           const std::string& following = words[i + 1];
-          if (ClassOf(following) == 'P') {
+          if (m_words.ClassOf(following) == 'P') {
             number = w;
             box = following;
             ++i;

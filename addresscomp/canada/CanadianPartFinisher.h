@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CanadianDictionaryWords.h"
 #include "CanadianParts.h"
 #include "cDictionary.h"
 
@@ -18,7 +19,7 @@ class CanadianWordReader;
 class CanadianPartFinisher {
  public:
   CanadianPartFinisher(cDictionary* dictionary, CanadianWordReader* reader)
-      : m_pDictionary(dictionary), m_pReader(reader) {}
+      : m_words(dictionary), m_pReader(reader) {}
 
   // line: the normalised line; roles: one letter per class letter, each covering counts[i]
   // words. flags: bit 0 reads the line in French order (type before name).
@@ -33,17 +34,11 @@ class CanadianPartFinisher {
   void FinishCivic(std::string& civic, std::string& suiteWords, std::string& name, CanadianParts& parts);
   void FinishRoute(const std::string& routeText, CanadianParts& parts);
   void FinishLockBox(std::string lockText, CanadianParts& parts, uint32_t* parseFlags);
-  // Each longest dictionary phrase (of the given classes, all when null) by its column n in capitals.
-  std::string Standardize(const std::string& text, int column, const char* classes = nullptr);
-  bool Lookup(const std::string& text);  // the whole text is a key; its row becomes current
-  char ClassOf(const std::string& word);
-  uint32_t FlagsOf(const std::string& word);
-  std::string ColumnOf(const std::string& word, int column);
   bool IsNumberLike(const std::string& word);
   // Cut to size - 1 characters at the last blank that allows it; the rest to extra information.
   // With wholeWords a text without such a blank moves whole.
   void Fit(std::string& text, size_t width, CanadianParts& parts, bool wholeWords);
 
-  cDictionary* m_pDictionary;
+  CanadianDictionaryWords m_words;
   CanadianWordReader* m_pReader;
 };
