@@ -9,6 +9,7 @@
 
 #include "CanadianText.h"
 #include "CanadianWordReader.h"
+#include "StrFunctions.h"
 
 using CanadianText::LowerChar;
 using CanadianText::UpperChar;
@@ -269,4 +270,165 @@ bool CanadianNames::TypesEquivalent(const char* a, const char* b) {
 
 bool CanadianNames::DirectionsEquivalent(const char* a, const char* b) {
   return mapped(kDirectionEquivalences, a) == mapped(kDirectionEquivalences, b);
+}
+
+void CanadianNames::DirectionWordsToLetters(char* text) {
+  std::string clean;
+  for (const char* p = text; *p; ++p) {
+    if (*p == '.') continue;
+    clean += (*p == '\'' || *p == '-') ? ' ' : *p;
+  }
+  std::vector<std::string> words = CanadianText::SplitBlanks(clean);
+  for (std::string& word : words)
+    if (word == "EAST" || word == "NORTH" || word == "SOUTH" || word == "WEST") word = word.substr(0, 1);
+  std::strcpy(text, CanadianText::JoinWords(words).c_str());  // never longer than the text
+}
+
+bool CanadianNames::NumbersToDigits(char* text, size_t size) {
+  std::vector<std::string> words = CanadianText::SplitBlanks(text), out;
+  bool numbers = false;
+  for (size_t i = 0; i < words.size();) {
+    std::string rest = CanadianText::JoinWords(words, i);
+    int used = 1, ending = 0;
+    int kind = m_pReader->WordKind(rest.c_str(), &used, &ending);
+    if (kind >= CanadianWordReader::kDigits && kind <= CanadianWordReader::kFraction) numbers = true;
+    std::string digits;
+    if (kind == CanadianWordReader::kOrdinal) {
+      for (char c : words[i])
+        if (CanadianText::IsDigit(static_cast<unsigned char>(c))) digits += c;
+      out.push_back(digits + (digits == "1" ? "ER" : "E"));
+    } else if (kind == CanadianWordReader::kOrdinalWord || kind == CanadianWordReader::kNumberWord) {
+      cDictionary* table = kind == CanadianWordReader::kOrdinalWord ? m_pOrdinalWords : m_pNumberWords;
+      char column[cDictionary::kEntrySize] = "";
+      if (table && table->FindLeadingPhrase(rest.c_str(), nullptr)) table->GetColumn(2, column);
+      digits = column;
+      if (kind == CanadianWordReader::kOrdinalWord) digits += digits == "1" ? "ER" : "E";
+      out.push_back(digits);
+    } else {
+      out.insert(out.end(), words.begin() + long(i), words.begin() + long(i) + used);
+    }
+    i += size_t(used > 0 ? used : 1);
+  }
+  std::string result = CanadianText::JoinWords(out);
+  if (result.size() < size) std::strcpy(text, result.c_str());
+  return numbers;
+}
+
+bool CanadianNames::SameDigitsNearLetters(const char* a, const char* b) {
+  std::string digitsA, digitsB, lettersA, lettersB;
+  auto split = [](const char* text, std::string& digits, std::string& letters) {
+    for (const char* p = text; *p; ++p) {
+      unsigned char c = static_cast<unsigned char>(*p);
+      if (CanadianText::IsDigit(c)) digits += char(c);
+      else if (CanadianText::IsLetter(c) || c >= 0xC0) letters += char(c);
+    }
+  };
+  split(a, digitsA, lettersA);
+  split(b, digitsB, lettersB);
+  if (digitsA != digitsB) return false;
+  if (lettersA.size() <= 3 && lettersB.size() <= 3) return false;
+  return proclib::StrIsNearMatch(lettersA.c_str(), lettersB.c_str(), 1);
+}
+
+int CanadianNames::CompareNumberedNames(const char* a, const char* b) {
+  char x[256], y[256];
+  CanadianText::CopyCut(x, sizeof x, a);
+  CanadianText::CopyCut(y, sizeof y, b);
+  if (!NumbersToDigits(x, sizeof x) || !NumbersToDigits(y, sizeof y)) return 0;
+  if (std::strcmp(x, y) == 0) return 1;
+  size_t lengthX = std::strlen(x), lengthY = std::strlen(y);
+  std::string digits;
+  for (const char* p = x; *p; ++p)
+    if (CanadianText::IsDigit(static_cast<unsigned char>(*p))) digits += *p;
+  return (lengthX == lengthY + 1 || lengthX == lengthY + 2) && digits == y ? 2 : 0;
+}
+
+std::string CanadianNames::CompactKey(const std::string& name, bool standardize) {
+  char text[256];
+  CanadianText::CopyCut(text, sizeof text, (standardize ? m_words.Standardize(name, 3) : name).c_str());
+  NormalizeStreetName(text, nullptr, true);
+  std::string key;
+  for (const char* p = text; *p; ++p)
+    if (CanadianText::IsDigit(static_cast<unsigned char>(*p)) || CanadianText::IsLetter(static_cast<unsigned char>(*p)))
+      key += *p;
+  return key;
+}
+
+int CanadianNames::CompareNameAndType(const char* name, const char* type, const char* recordName,
+                                      const char* recordType) {
+  char t[16], rt[16];
+  CanadianText::CopyCut(t, sizeof t, type);
+  CanadianText::CopyCut(rt, sizeof rt, recordType);
+  EnglishTypeSpelling(t);
+  EnglishTypeSpelling(rt);
+  std::string n = name, rn = recordName;
+  std::string recordKey = CompactKey(rn, true), nameKey = CompactKey(n, true);
+  if (t[0] && (CompactKey(n + " " + t, true) == recordKey || CompactKey(std::string(t) + " " + n, true) == recordKey))
+    return rt[0] ? 1 : 2;
+  if (rt[0] && (CompactKey(rn + " " + rt, true) == nameKey || CompactKey(std::string(rt) + " " + rn, true) == nameKey))
+    return t[0] ? 1 : 2;
+  std::vector<std::string> nameWords = CanadianText::SplitBlanks(n), recordWords = CanadianText::SplitBlanks(rn);
+  if (std::strcmp(t, rt) == 0) {
+    if (nameWords.size() > 1 && m_words.ClassOf(nameWords.back()) == 'S' &&
+        CompactKey(CanadianText::JoinWords(nameWords, 0, nameWords.size() - 1), true) == recordKey)
+      return 3;
+    if (recordWords.size() > 1 && m_words.ClassOf(recordWords.back()) == 'S' &&
+        CompactKey(CanadianText::JoinWords(recordWords, 0, recordWords.size() - 1), true) == nameKey)
+      return 3;
+  }
+  if (!t[0] && rt[0] && nameWords.size() > 1 && m_pDictionary &&
+      CanadianText::JoinWords(nameWords, 0, nameWords.size() - 1) == rn) {
+    const std::string& last = nameWords.back();
+    for (int row = 0; row < m_pDictionary->GetRowCount(); ++row) {
+      const char* key = m_pDictionary->GetKey(row);
+      if (key[0] != last[0] || !proclib::StrIsNearMatch(last.c_str(), key, 0)) continue;
+      m_pDictionary->SetCurrentRow(row);
+      char standard[cDictionary::kEntrySize];
+      std::string english = CanadianText::UpperCased(m_pDictionary->GetColumn(3, standard));
+      if (english.size() < sizeof t) {
+        char spelled[16];
+        CanadianText::CopyCut(spelled, sizeof spelled, english.c_str());
+        EnglishTypeSpelling(spelled);
+        if (std::strcmp(spelled, rt) == 0) return 4;
+      }
+    }
+  }
+  return 0;
+}
+
+int CanadianNames::CompareNameAndDirection(const char* name, const char* type, const char* direction,
+                                           const char* recordName, const char* recordType,
+                                           const char* recordDirection) {
+  std::string n = name, t = type, d = direction, rn = recordName, rt = recordType, rd = recordDirection;
+  auto matches = [this](const std::vector<std::string>& texts, const std::string& key) {
+    for (const std::string& text : texts)
+      if (CompactKey(text, false) == key) return true;
+    return false;
+  };
+  if (!d.empty()) {
+    std::vector<std::string> texts = {n + " " + d, d + " " + n};
+    if (!t.empty()) texts.insert(texts.end(), {n + " " + t + " " + d, d + " " + n + " " + t});
+    if (matches(texts, CompactKey(rn, false))) return rd.empty() ? 2 : 1;
+  }
+  if (!rd.empty()) {
+    std::vector<std::string> texts = {rn + " " + rd, rd + " " + rn};
+    if (!rt.empty()) texts.insert(texts.end(), {rn + " " + rt + " " + rd, rd + " " + rn + " " + rt});
+    if (matches(texts, CompactKey(n, false))) return d.empty() ? 2 : 1;
+  }
+  return 0;
+}
+
+bool CanadianNames::InstallationNamesSimilar(const char* a, const char* b) {
+  auto key = [](const char* text) {
+    char buffer[256];
+    CanadianText::CopyCut(buffer, sizeof buffer, text);
+    DirectionWordsToLetters(buffer);
+    std::string out;
+    for (const char* p = buffer; *p; ++p)
+      if (CanadianText::IsDigit(static_cast<unsigned char>(*p)) || CanadianText::IsLetter(static_cast<unsigned char>(*p)))
+        out += *p;
+    return out;
+  };
+  std::string x = key(a), y = key(b);
+  return x == y || proclib::StrIsNearMatch(x.c_str(), y.c_str(), 1);
 }

@@ -10,6 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <string>
+
+#include "CanadianDictionaryWords.h"
 #include "cDictionary.h"
 
 class CanadianWordReader;
@@ -18,9 +21,9 @@ class CanadianNames {
  public:
   enum { kNameLimit = 30, kMunicipalityVariantCount = 33 };
 
-  CanadianNames(cDictionary* casings, cDictionary* nameSubstitutions, cDictionary* numberWords,
-                cDictionary* ordinalWords, CanadianWordReader* reader)
-      : m_pCasings(casings), m_pNameSubstitutions(nameSubstitutions), m_pNumberWords(numberWords),
+  CanadianNames(cDictionary* dictionary, cDictionary* casings, cDictionary* nameSubstitutions,
+                cDictionary* numberWords, cDictionary* ordinalWords, CanadianWordReader* reader)
+      : m_pDictionary(dictionary), m_words(dictionary), m_pCasings(casings), m_pNameSubstitutions(nameSubstitutions), m_pNumberWords(numberWords),
         m_pOrdinalWords(ordinalWords), m_pReader(reader) {}
 
   void CaseName(char* text, size_t size, const char* keep = nullptr);
@@ -32,10 +35,28 @@ class CanadianNames {
   static void EnglishTypeSpelling(char* type);
   static bool TypesEquivalent(const char* a, const char* b);
   static bool DirectionsEquivalent(const char* a, const char* b);
+  // Comparisons of the match scoring and the database searches (texts in capitals).
+  static void DirectionWordsToLetters(char* text);
+  // Digit ordinals to 1ER / 2E, spelled numbers to digits (ordinal words with their ending), in
+  // a buffer of `size` bytes; true when the text held a number-like word.
+  bool NumbersToDigits(char* text, size_t size);
+  static bool SameDigitsNearLetters(const char* a, const char* b);
+  int CompareNumberedNames(const char* a, const char* b);
+  int CompareNameAndType(const char* name, const char* type, const char* recordName, const char* recordType);
+  int CompareNameAndDirection(const char* name, const char* type, const char* direction, const char* recordName,
+                              const char* recordType, const char* recordDirection);
+  static bool InstallationNamesSimilar(const char* a, const char* b);
+
   // The normalisation table's order: the key against a row's word.
   static int CompareKeyPointer(const void* key, const void* row);
 
  private:
+  // The name standardised with dictionary column 3 (when asked), normalised with removals, and
+  // cut to its letters and digits.
+  std::string CompactKey(const std::string& name, bool standardize);
+
+  cDictionary* m_pDictionary;
+  CanadianDictionaryWords m_words;
   cDictionary* m_pCasings;
   cDictionary* m_pNameSubstitutions;
   cDictionary* m_pNumberWords;

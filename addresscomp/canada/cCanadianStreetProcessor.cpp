@@ -32,7 +32,7 @@ cCanadianStreetProcessor::cCanadianStreetProcessor()
       m_nCandidateCount(0), m_nAddressTypeMask(0), m_nParseFlags(0), m_nResultsInOrder(0), m_nResultsOverall(0),
       m_nResultFlagsLow(0), m_nResultFlagsHigh(0), m_candidates(), m_reader(nullptr, nullptr, nullptr),
       m_normalizer(nullptr, nullptr, &m_reader), m_finisher(nullptr, &m_reader),
-      m_names(nullptr, nullptr, nullptr, nullptr, &m_reader) {
+      m_names(nullptr, nullptr, nullptr, nullptr, nullptr, &m_reader) {
   m_pszSeparators = kCanadianSeparators;
 }
 
@@ -63,7 +63,7 @@ int cCanadianStreetProcessor::InitializeWithTables(const CanadianStreetTables& s
   m_reader = CanadianWordReader(m_pOrdinalEndings.get(), m_pNumberWords.get(), m_pOrdinalWords.get());
   m_normalizer = CanadianLineNormalizer(m_pDictionary.get(), m_pMisspellings.get(), &m_reader);
   m_finisher = CanadianPartFinisher(m_pDictionary.get(), &m_reader);
-  m_names = CanadianNames(m_pCasings.get(), m_pNameSubstitutions.get(), m_pNumberWords.get(), m_pOrdinalWords.get(),
+  m_names = CanadianNames(m_pDictionary.get(), m_pCasings.get(), m_pNameSubstitutions.get(), m_pNumberWords.get(), m_pOrdinalWords.get(),
                           &m_reader);
   Reset();
   return 1;

@@ -100,6 +100,20 @@ class cCanadianStreetProcessor : public proclib::cProcessor {
   static void EnglishTypeSpelling(char* type) { CanadianNames::EnglishTypeSpelling(type); }
   static bool TypesEquivalent(const char* a, const char* b) { return CanadianNames::TypesEquivalent(a, b); }
   static bool DirectionsEquivalent(const char* a, const char* b) { return CanadianNames::DirectionsEquivalent(a, b); }
+  static void DirectionWordsToLetters(char* text) { CanadianNames::DirectionWordsToLetters(text); }
+  bool NumbersToDigits(char* text, size_t size) { return m_names.NumbersToDigits(text, size); }
+  static bool SameDigitsNearLetters(const char* a, const char* b) { return CanadianNames::SameDigitsNearLetters(a, b); }
+  int CompareNumberedNames(const char* a, const char* b) { return m_names.CompareNumberedNames(a, b); }
+  int CompareNameAndType(const char* name, const char* type, const char* recordName, const char* recordType) {
+    return m_names.CompareNameAndType(name, type, recordName, recordType);
+  }
+  int CompareNameAndDirection(const char* name, const char* type, const char* direction, const char* recordName,
+                              const char* recordType, const char* recordDirection) {
+    return m_names.CompareNameAndDirection(name, type, direction, recordName, recordType, recordDirection);
+  }
+  static bool InstallationNamesSimilar(const char* a, const char* b) {
+    return CanadianNames::InstallationNamesSimilar(a, b);
+  }
 
   int WordKind(const char* text, int* wordsUsed = nullptr, int* endingLength = nullptr) {
     return m_reader.WordKind(text, wordsUsed, endingLength);

@@ -129,3 +129,57 @@ TEST_F(CanadianNameTexts, SubstitutionsAndEquivalences) {
 }
 
 }  // namespace
+
+namespace {
+
+class CanadianNameComparisons : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(m_processor.Initialize(""), 1); }
+  cCanadianStreetProcessor m_processor;
+};
+
+TEST_F(CanadianNameComparisons, NumbersAndDirectionWords) {
+  const std::pair<const char*, const char*> numbers[] = {
+      {"2ND AVE", "2E AVE"}, {"1ST ST", "1ER ST"}, {"FIRST AVENUE", "1ER AVENUE"}, {"DEUX MONTAGNES", "2 MONTAGNES"}};
+  for (const auto& c : numbers) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s", c.first);
+    EXPECT_TRUE(m_processor.NumbersToDigits(text, sizeof text)) << c.first;
+    EXPECT_STREQ(text, c.second) << c.first;
+  }
+  char plain[] = "MAIN";
+  EXPECT_FALSE(m_processor.NumbersToDigits(plain, sizeof plain));
+  char directions[] = "NORTH-EAST WEST. END";
+  cCanadianStreetProcessor::DirectionWordsToLetters(directions);
+  EXPECT_STREQ(directions, "N E W END");
+}
+
+TEST_F(CanadianNameComparisons, NamesCompare) {
+  EXPECT_EQ(m_processor.CompareNumberedNames("2ND", "SECOND"), 1);
+  EXPECT_EQ(m_processor.CompareNumberedNames("2ND", "2"), 2);
+  EXPECT_EQ(m_processor.CompareNumberedNames("MAIN", "2"), 0);
+  EXPECT_TRUE(cCanadianStreetProcessor::SameDigitsNearLetters("12 MAINE", "12 MAIN"));
+  EXPECT_FALSE(cCanadianStreetProcessor::SameDigitsNearLetters("12 ABC", "12 ABD"));
+  EXPECT_FALSE(cCanadianStreetProcessor::SameDigitsNearLetters("12 MAIN", "13 MAIN"));
+  struct TypeCase {
+    const char *name, *type, *recordName, *recordType;
+    int result;
+  };
+  const TypeCase types[] = {
+      {"PARK", "AVE", "PARK AVENUE", "", 2},       {"PARK", "AVE", "AVE PARK", "RD", 1},
+      {"PARK ROAD", "", "PARK", "RD", 2},          {"PARK ROAD", "RD", "PARK", "RD", 1},
+      {"ELM ROAD", "AVE", "ELM", "AVE", 3},        {"PARK AVENUE", "", "PARK", "AVE", 2},
+      {"PARK", "ST", "ELM", "ST", 0},              {"DE LA MONTAGNE", "RUE", "RUE MONTAGNE", "", 2},
+  };
+  for (const TypeCase& c : types)
+    EXPECT_EQ(m_processor.CompareNameAndType(c.name, c.type, c.recordName, c.recordType), c.result)
+        << c.name << " " << c.type << " / " << c.recordName << " " << c.recordType;
+  EXPECT_EQ(m_processor.CompareNameAndDirection("MAIN", "ST", "N", "MAIN N", "ST", ""), 2);
+  EXPECT_EQ(m_processor.CompareNameAndDirection("NORTH MAIN", "", "", "MAIN", "", "N"), 2);
+  EXPECT_EQ(m_processor.CompareNameAndDirection("MAIN", "", "", "ELM", "", "N"), 0);
+  EXPECT_TRUE(cCanadianStreetProcessor::InstallationNamesSimilar("NORTH END", "N END"));
+  EXPECT_TRUE(cCanadianStreetProcessor::InstallationNamesSimilar("STATION-A", "STATION A."));
+  EXPECT_FALSE(cCanadianStreetProcessor::InstallationNamesSimilar("DOWNTOWN", "UPTOWN"));
+}
+
+}  // namespace
