@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "CanadianAddressComposer.h"
 #include "cCanadianStreetProcessor.h"
 
 namespace {
@@ -113,9 +114,102 @@ TEST(CanadianComposition, EmptyAddressTakesAddress2AndExtraWordsFollowWhileTheyF
   EXPECT_EQ(std::string(full.Address2), long_line + " ABC");
   EXPECT_STREQ(full.ExtraInformation, "DEFGHIJ");
 
-  CanadianMatchRecord route{};
-  SET(route.RecordTypeCode, "4");
-  EXPECT_FALSE(cCanadianStreetProcessor::ComposeVerifiedAddress(full, route, 0, 0, false, false));
+  CanadianMatchRecord unknown{};
+  SET(unknown.RecordTypeCode, "Z");
+  EXPECT_FALSE(cCanadianStreetProcessor::ComposeVerifiedAddress(full, unknown, 0, 0, false, false));
+}
+
+TEST(CanadianComposition, RouteServiceWordsAreReplacedInPlace) {
+  struct Case {
+    const char *address, *address2, *composed, *composed2;
+  };
+  const Case cases[] = {
+      {"JOHN SMITH RR 02 STN MAIN", "", "JOHN SMITH RR 2 STN MAIN", ""},
+      {"RURALROUTE 2", "", "RR 2 STN MAIN", ""},
+      // Without typed route words the route fills the empty line, or follows Address.
+      {"JOHN SMITH", "", "JOHN SMITH", "RR 2 STN MAIN"},
+      {"JOHN SMITH", "C/O ACME", "JOHN SMITH RR 2 STN MAIN", "C/O ACME"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    CanadianAddressRecord record{};
+    SET(record.Address, c.address);
+    SET(record.Address2, c.address2);
+    SET(record.RouteServiceName, "RR");
+    SET(record.RouteServiceNumber, "2");
+    CanadianMatchRecord match{};
+    SET(match.RecordTypeCode, "4");
+    SET(match.RouteServiceTypeDescription, "RR");
+    SET(match.RouteServiceNumber, "0002");
+    SET(match.DeliveryInstallationTypeDescription, "STN");
+    SET(match.DeliveryInstallationQualifierName, "MAIN");
+    ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(record, match, 0x20000, 0, false, false));
+    EXPECT_STREQ(record.Address, c.composed);
+    EXPECT_STREQ(record.Address2, c.composed2);
+    EXPECT_STREQ(record.RouteServiceNumber, "2");
+  }
+}
+
+TEST(CanadianComposition, NamedRecordsKeepOrReplaceTheLines) {
+  CanadianMatchRecord street{};
+  SET(street.RecordTypeCode, "B");
+  SET(street.StreetName, "WELLINGTON");
+  SET(street.StreetTypeCode, "ST");
+  SET(street.SAFromNumber, "100");
+  SET(street.LargeVolumeReceiverName, "ACME TOWER");
+  CanadianAddressRecord kept{};
+  SET(kept.Address, "123 MAIN ST");
+  kept.AddressType[0] = '1';
+  ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(kept, street, 0, 0, false, false));
+  EXPECT_STREQ(kept.Address, "123 MAIN ST");
+  CanadianAddressRecord replaced = kept;
+  SET(replaced.Address, "123 MAIN ST");
+  ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(replaced, street, 0, 0, true, false));
+  EXPECT_STREQ(replaced.Address, "100 WELLINGTON ST");
+  EXPECT_STREQ(replaced.Company, "ACME TOWER");
+
+  CanadianMatchRecord box{};
+  SET(box.RecordTypeCode, "E");
+  SET(box.LockBoxBagFromNumber, "77");
+  SET(box.LockBoxBagToNumber, "77");
+  SET(box.DepartmentName, "REVENUE");
+  SET(box.BranchName, "TAX");
+  CanadianAddressRecord government{};
+  SET(government.Address, "ANY TEXT");
+  SET(government.Province, "ON");
+  ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(government, box, 0, 0, false, false));
+  EXPECT_STREQ(government.Address, "PO BOX 77");
+  EXPECT_STREQ(government.Company, "REVENUE TAX");
+  EXPECT_EQ(government.ResultFlagsLow, 0x400000u);
+}
+
+TEST(CanadianComposition, WordHelpers) {
+  CanadianAddressRecord record{};
+  SET(record.Address, "123 MAIN ST EXTENSION APT 4");
+  SET(record.StreetName, "MAIN ST EXTENSION");
+  SET(record.ExtraInformation, "APT");
+  CanadianMatchRecord match{};
+  SET(match.StreetName, "MAIN ST");
+  EXPECT_TRUE(CanadianAddressComposer::TrimStreetNameToMatch(record, match));
+  EXPECT_STREQ(record.StreetName, "MAIN ST");
+  EXPECT_STREQ(record.ExtraInformation, "EXTENSION APT");
+  EXPECT_FALSE(CanadianAddressComposer::TrimStreetNameToMatch(record, match));
+
+  char target[] = "STN CENTRE VILLE 12";
+  CanadianAddressComposer::RemoveMatchedWords("CENTER VILLE", target, true);
+  EXPECT_STREQ(target, "STN 12");
+  char exact[] = "STN CENTRE VILLE";
+  CanadianAddressComposer::RemoveMatchedWords("CENTER VILLE", exact, false);
+  EXPECT_STREQ(exact, "STN CENTRE");
+
+  size_t start = 0, end = 0;
+  ASSERT_TRUE(CanadianAddressComposer::FindRouteWords("JOHN RR # 4 SMITH", &start, &end));
+  EXPECT_EQ(start, 1u);
+  EXPECT_EQ(end, 4u);
+  EXPECT_FALSE(CanadianAddressComposer::FindRouteWords("123 MAIN ST", &start, &end));
+  EXPECT_EQ(CanadianAddressComposer::ChooseLineByBoxWords("PO BOX 12", "123 MAIN ST", "12"), 1);
+  EXPECT_TRUE(CanadianAddressComposer::IsFrenchType("MONTEE"));
+  EXPECT_FALSE(CanadianAddressComposer::IsFrenchType("AVE"));
 }
 
 }  // namespace
