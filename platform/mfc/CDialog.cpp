@@ -1,5 +1,7 @@
 #include "CDialog.h"
 
+#include <cstdio>
+
 #include "CDataExchange.h"
 #include "CWinApp.h"
 #include "dialog_state.h"
@@ -25,6 +27,19 @@ BOOL walkPreTranslate(HWND root, MSG* msg) {
     if (hwnd == root) break;
   }
   return FALSE;
+}
+
+// A screen the program asked for and could not make is told to the user, never dropped: the
+// caller still gets -1, but the user learns that the command did not run and why.
+void reportScreenNotMade(LPCSTR templateName, const char* reason) {
+  char name[64];
+  if (IS_INTRESOURCE(templateName))
+    std::snprintf(name, sizeof name, "%u", static_cast<unsigned>(reinterpret_cast<UINT_PTR>(templateName)));
+  else
+    std::snprintf(name, sizeof name, "%s", templateName ? templateName : "(none)");
+  char text[256];
+  std::snprintf(text, sizeof text, "This screen could not be shown: %s (dialog %s).", reason, name);
+  AfxMessageBox(text, MB_OK | MB_ICONSTOP);
 }
 }  // namespace
 
@@ -84,7 +99,10 @@ BOOL CDialog::CreateFromTemplate(const DLGTEMPLATE& dialogTemplate, HWND owner, 
 
 INT_PTR CDialog::DoModal() {
   const DLGTEMPLATE* dialogTemplate = FindTemplate();
-  if (dialogTemplate == nullptr) return -1;
+  if (dialogTemplate == nullptr) {
+    reportScreenNotMade(m_lpszTemplateName, "its template is not in the program");
+    return -1;
+  }
   CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
   HWND owner = parent ? AfxSafeHwnd(parent->GetTopLevelParent()) : nullptr;
   if (owner == m_hWnd) owner = nullptr;
@@ -92,6 +110,7 @@ INT_PTR CDialog::DoModal() {
   if (ownerWasEnabled) ::EnableWindow(owner, FALSE);
   if (!CreateFromTemplate(*dialogTemplate, owner, true)) {
     if (ownerWasEnabled) ::EnableWindow(owner, TRUE);
+    reportScreenNotMade(m_lpszTemplateName, "its window could not be made");
     return -1;
   }
   if (ownerWasEnabled) win32::dialogStateOf(m_hWnd)->reenableOwner = owner;

@@ -84,6 +84,10 @@ class Driver {
   // answer names (0: the menu is closed with Escape).
   void answerNextPopupMenu(std::function<UINT(HMENU menu)> answer);
   size_t pendingAnswers() const { return answers_.size() + menuActions_.size(); }
+  // A standing answer takes every dialog or message box that no queued answer waits for, until
+  // it is set to nothing: for a walk over commands whose screens the test cannot foresee one by
+  // one. Queued answers still go first.
+  void answerEveryDialog(std::function<void(Driver&, const DialogInfo&)> answer);
 
   // Dispatches until nothing is waiting; more than `cap` messages fail the test (a runaway
   // chain of posted messages). Returns the number dispatched.
@@ -113,6 +117,7 @@ class Driver {
   int choices_ = 0;
   // The driver's own clock for presses: separate clicks are far apart, a double click's close.
   DWORD clock_ = 0;
+  std::function<void(Driver&, const DialogInfo&)> standingAnswer_;
   std::function<bool(HWND)> previous_;
   std::function<bool(HWND)> previousMenu_;
 };

@@ -15,11 +15,10 @@
 #include "FieldList.h"
 #include "FileObject.h"
 #include "ListmgrTestSupport.h"
+#include "ProgramResources.h"
 #include "afxwin.h"
 #include "dBMgrModifyList.h"
 #include "listmgr_structure.h"
-#include "listmgr_structure_resources.h"
-#include "shared_controls_resources.h"
 #include "ui_driver.h"
 
 namespace structuretest {
@@ -36,8 +35,7 @@ struct Box {
 class ModifyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    register_shared_controls_resources();
-    register_listmgr_structure_resources();
+    RegisterProgramResources();
   }
   void open(const std::string& path) {
     list = std::make_unique<FileObject>();

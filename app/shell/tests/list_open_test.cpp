@@ -135,6 +135,55 @@ TEST_F(ListOpening, AutoFormatMatchesANewListByTheRulesBesideTheProgram) {
   EXPECT_TRUE(document()->GetFileObject()->IsFieldMapped(kCompanyId));
 }
 
+TEST_F(ListOpening, TheShippedRulesMapTheSampleAndAWorkbooksCommonFieldNames) {
+  if (!std::getenv("VT32_SHIPPED_RULES_CHILD")) {
+    std::string own = processFolder("shipped-rules-program");
+    std::ofstream(own + "/VTAUTO.INI") << readAll(VANTREL_SOURCE_DIR "/app/resources/VTAUTO.INI");
+    std::string output;
+    EXPECT_TRUE(runCaseFromFolder(own, "ListOpening.TheShippedRulesMapTheSampleAndAWorkbooksCommonFieldNames",
+                                  "VT32_SHIPPED_RULES_CHILD", output))
+        << output;
+    return;
+  }
+  std::ofstream(file("sample.dbf")) << readAll(VANTREL_SOURCE_DIR "/app/resources/sample.dbf");
+  ASSERT_EQ(runPython("import openpyxl,sys\n"
+                      "b=openpyxl.Workbook()\n"
+                      "for r in [['FirstName','Last_Name','Street','Town','St','Zip Code','Phone'],\n"
+                      "          ['Ann','Avery','1 Elm St','Ames','IA','50010','515-555-0100']]: b.active.append(r)\n"
+                      "b.save(sys.argv[1])\nprint('ok')\n",
+                      file("BOOK.xlsx")),
+            "ok\n");
+  ASSERT_TRUE(start(""));
+  app->WriteProfileInt("System Program Options", "AutoFormat", 1);
+  // Output field ids: company 0, address 1, city 5, state 6, zip 7, phone 43, first 49, last 50.
+  struct Case {
+    const char* list;
+    std::vector<int32_t> mapped;
+  } cases[] = {
+      {"sample.dbf", {0, 1, 5, 6, 7, 49, 50}},
+      {"BOOK.xlsx", {1, 5, 6, 43, 49, 50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    ASSERT_NE(app->OpenDocumentFile(file(c.list).c_str()), nullptr);
+    FileObject* list = document()->GetFileObject();
+    std::vector<int32_t> mapped;
+    for (int32_t id = 0; id < 104; ++id)
+      if (list->IsFieldMapped(id)) mapped.push_back(id);
+    EXPECT_EQ(mapped, c.mapped);
+    // Browse now opens on the mapped fields instead of asking for a format.
+    bool browsed = false;
+    driver.answerNextDialog([&](uitest::Driver&, const uitest::DialogInfo& info) {
+      browsed = info.caption.rfind("Browse - ", 0) == 0;
+      ::EndDialog(info.dialog, IDCANCEL);
+    });
+    view()->SendMessage(WM_COMMAND, ID_LIST_BROWSE);
+    driver.runUntilIdle();
+    EXPECT_TRUE(browsed);
+    app->CloseAllDocuments(TRUE);
+  }
+}
+
 class Workbook : public ListOpening {
  protected:
   void SetUp() override {
