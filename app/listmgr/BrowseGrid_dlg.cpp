@@ -633,6 +633,12 @@ void BrowseGrid_dlg::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
         if (m_bPasting && ::GetClipboardOwner() != GetSafeHwnd()) m_bCopied = 0;
         break;
       case VK_ESCAPE:
+        // The grid takes every key, so Escape would never reach the dialog: with no row
+        // selection left to clear it closes the dialog as it does from any other control.
+        if (!IsRowSelection()) {
+          if (CWnd* parent = GetParent()) parent->PostMessage(WM_COMMAND, IDCANCEL);
+          return;
+        }
         if (row < 1 || col < 1) return;
         break;
       default:
