@@ -358,13 +358,18 @@ TEST_F(ListProgram, CommandCodesPickTheScreen) {
   }
 }
 
-TEST_F(ListProgram, PreviousClosesTheListWindow) {
+TEST_F(ListProgram, PreviousAsksAndClosesTheListWindow) {
   writeTable(file("PREV.DBF"), {{"Pat", "Park"}});
   ASSERT_TRUE(start(file("PREV.DBF")));
   ASSERT_NE(view(), nullptr);
-  ASSERT_TRUE(driver.click(view()->GetDlgItem(IDC_SERVICE_PREVIOUS)->m_hWnd));
-  driver.runUntilIdle();
-  EXPECT_EQ(app->GetOpenDocumentCount(), 0);
+  // No keeps the list open on its screen; Yes closes it.
+  for (const char* answer : {"&No", "&Yes"}) {
+    expectBox("Going back closes the list PREV.\nClose it?", answer);
+    ASSERT_TRUE(driver.click(view()->GetDlgItem(IDC_SERVICE_PREVIOUS)->m_hWnd));
+    driver.runUntilIdle();
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    EXPECT_EQ(app->GetOpenDocumentCount(), std::string(answer) == "&No" ? 1 : 0) << answer;
+  }
 }
 
 TEST_F(ListProgram, AClickedCategoryIsRememberedForTheList) {
@@ -405,6 +410,45 @@ TEST_F(ListProgram, RecentFilesNameTheSettingsFile) {
   ASSERT_NE(app->m_pRecentFileList, nullptr);
   EXPECT_STREQ((*app->m_pRecentFileList)[0], "/lists/a.RQ7");
   EXPECT_EQ(app->m_pRecentFileList->GetSize() > 1 ? CString((*app->m_pRecentFileList)[1]) : CString(""), CString(""));
+}
+
+TEST_F(ListProgram, RecentFilesShowInTheFileMenuAndOpenTheirList) {
+  writeTable(file("FIRST.DBF"), {{"Al", "Ash"}});
+  writeTable(file("SECOND.DBF"), {{"Bo", "Birch"}, {"Cy", "Cole"}});
+  ASSERT_TRUE(start(""));
+  auto fileMenu = [&] {
+    std::vector<std::string> items;
+    CMenu* file = main()->GetMenu()->GetSubMenu(0);
+    main()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file->m_hMenu), 0);
+    for (int i = 0; i < file->GetMenuItemCount(); ++i) {
+      CString text;
+      file->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+      bool grey = file->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED;
+      if (!text.IsEmpty()) items.push_back(std::string(grey ? "(grey) " : "") + static_cast<const char*>(text));
+    }
+    return items;
+  };
+  std::vector<std::string> empty = fileMenu();
+  EXPECT_NE(std::find(empty.begin(), empty.end(), "(grey) Recent File"), empty.end());
+  for (const char* name : {"FIRST.DBF", "SECOND.DBF"}) {
+    ASSERT_NE(app->OpenDocumentFile(file(name).c_str()), nullptr);
+    driver.runUntilIdle();
+  }
+  std::vector<std::string> items = fileMenu();
+  std::vector<std::string> recent;
+  for (const std::string& item : items)
+    if (item.rfind("&", 0) == 0 && item.size() > 2 && item[2] == ' ') recent.push_back(item);
+  ASSERT_EQ(recent.size(), 2u);
+  EXPECT_EQ(recent[0].substr(0, 3), "&1 ");
+  EXPECT_NE(recent[0].find("SECOND.RQ7"), std::string::npos) << recent[0];
+  EXPECT_NE(recent[1].find("FIRST.RQ7"), std::string::npos) << recent[1];
+  EXPECT_EQ(std::find(items.begin(), items.end(), "(grey) Recent File"), items.end());
+  // Chosen as a user chooses it, by its number in the open menu, the older one opens its list.
+  driver.whileMenuOpen([](uitest::Driver& d) { d.pressKey('2'); });
+  ASSERT_TRUE(driver.openMenu(main()->m_hWnd, "&File"));
+  driver.runUntilIdle();
+  ASSERT_NE(document(), nullptr);
+  EXPECT_STREQ(document()->GetTitle(), "FIRST (1 record)");
 }
 
 TEST_F(ListProgram, WindowPositionIsKeptInKr8Size) {
