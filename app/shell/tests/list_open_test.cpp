@@ -1,7 +1,9 @@
 // Opening a list the way a user does, past its file: the stored field mapping and a damaged
 // one, the automatic format by the rules beside the program, the table chooser of a workbook,
 // and a delimited list converted into a dBase table first.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -182,6 +184,22 @@ TEST_F(ListOpening, TheShippedRulesMapTheSampleAndAWorkbooksCommonFieldNames) {
     EXPECT_TRUE(browsed);
     app->CloseAllDocuments(TRUE);
   }
+}
+
+TEST_F(ListOpening, AListHeldByAnotherWindowSaysSoAndKeepsTheCodeForSupport) {
+  writeTable(file("HELD.DBF"), {{"Hal", "Hart"}});
+  ASSERT_TRUE(start(file("HELD.DBF")));
+  app->CloseAllDocuments(TRUE);
+  // Another program holds the settings file as an open list does.
+  int held = ::open(file("HELD.RQ7").c_str(), O_RDWR);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  expectBox("The list is open in another Vantrel window: close it there first.\n(OLE Failed on Open (0x80030020))",
+            "&OK");
+  EXPECT_EQ(app->OpenDocumentFile(file("HELD.DBF").c_str()), nullptr);
+  ::close(held);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  EXPECT_NE(app->OpenDocumentFile(file("HELD.DBF").c_str()), nullptr) << "once let go, it opens";
 }
 
 class Workbook : public ListOpening {
