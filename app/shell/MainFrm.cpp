@@ -119,6 +119,19 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
   return TRUE;
 }
 
+void CMainFrame::GetMessageString(UINT id, CString& message) const {
+  const bool listOpen = MDIGetActive() != nullptr;
+  CMDIFrameWnd::GetMessageString(id == AFX_IDS_IDLEMESSAGE && listOpen ? UINT(IDS_LIST_IDLE) : id, message);
+}
+
+void CMainFrame::OnUpdateFrameTitle(BOOL addToTitle) {
+  CMDIFrameWnd::OnUpdateFrameTitle(addToTitle);
+  // A list window opened or closed since the idle text was last set: the text follows.
+  const int listShown = MDIGetActive() != nullptr ? 1 : 0;
+  if (m_nListShown >= 0 && listShown != m_nListShown) SetMessageText(AFX_IDS_IDLEMESSAGE);
+  m_nListShown = listShown;
+}
+
 int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   if (CMDIFrameWnd::OnCreate(cs) == -1) return -1;
   if (!m_wndToolBar.Create(this) || !m_wndToolBar.LoadToolBar(IDR_MAINFRAME)) return -1;

@@ -151,6 +151,16 @@ bool Driver::chooseMenu(HWND window, const std::string& path) {
   return *chosen;
 }
 
+HMENU Driver::innermostOpenMenu() const {
+  std::vector<HMENU> open = win32::openMenus();
+  return open.empty() ? nullptr : open.back();
+}
+
+void Driver::moveMouseAtScreen(POINT screen) {
+  win32::mouseMove(screen);
+  runUntilIdle();
+}
+
 void Driver::answerNextPopupMenu(std::function<UINT(HMENU)> answer) {
   whileMenuOpen([answer](Driver& d) {
     std::vector<HMENU> open = win32::openMenus();

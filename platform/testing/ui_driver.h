@@ -60,8 +60,9 @@ class Driver {
   // Chooses an item of a list box or combo box by index or by its text.
   bool choose(HWND listOrCombo, int index);
   bool choose(HWND listOrCombo, const std::string& text);
-  // Moves the mouse over a point of a window's client area.
+  // Moves the mouse over a point of a window's client area, or of the screen.
   bool moveMouse(HWND window, POINT client);
+  void moveMouseAtScreen(POINT screen);
   // Turns the wheel over a window by notches (positive: away from the user).
   void turnWheel(HWND window, int notches);
   // Presses and releases a key, with modifiers held, where the keyboard input goes.
@@ -75,6 +76,8 @@ class Driver {
   // Chooses an item of a window's menu bar by its path ("&Database/&Browse...") with clicks;
   // false, with the menu closed, when an item is missing or greyed.
   bool chooseMenu(HWND window, const std::string& path);
+  // The innermost menu that is open (NULL when none is), for an action queued by whileMenuOpen.
+  HMENU innermostOpenMenu() const;
 
   // Answers: the next modal dialog (or message box) that waits for the user goes to the
   // oldest queued answer. A message-box answer returns the id of the button to press.

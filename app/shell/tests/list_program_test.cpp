@@ -2,6 +2,7 @@
 // components; opening lists of each kind into the one list window; the commands' states; the
 // main screen's category panel; the About box, titles and recent files.
 #include "ListProgramTest.h"
+#include "afxdlgs.h"
 
 // A secondary screen of a list window: it hands the window back to the main list screen when
 // the frame passes it a close request at its activation.
@@ -449,6 +450,100 @@ TEST_F(ListProgram, RecentFilesShowInTheFileMenuAndOpenTheirList) {
   driver.runUntilIdle();
   ASSERT_NE(document(), nullptr);
   EXPECT_STREQ(document()->GetTitle(), "FIRST (1 record)");
+}
+
+TEST_F(ListProgram, FileOpenStartsOnEveryListKindAndAnOverlongPathLeavesTheListOpen) {
+  writeTable(file("OPEN.DBF"), {{"Di", "Dee"}});
+  // A list whose path is longer than the program can hold: 30 folders of 12 characters.
+  std::string deep = folder;
+  for (int i = 0; i < 30; ++i) {
+    deep += "/folder-" + std::to_string(1000 + i);
+    ::mkdir(deep.c_str(), 0755);
+  }
+  writeTable(deep + "/DEEP.DBF", {{"Ed", "Eve"}});
+  ASSERT_GT(deep.size(), 300u);
+  ASSERT_TRUE(start(file("OPEN.DBF")));
+  std::vector<std::string> types;
+  std::string selected;
+  driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
+    HWND combo = ::GetDlgItem(info.dialog, AFX_IDC_FILE_TYPES);
+    for (LRESULT i = 0, n = ::SendMessageA(combo, CB_GETCOUNT, 0, 0); i < n; ++i) {
+      char text[256] = {};
+      ::SendMessageA(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
+      types.push_back(text);
+      if (i == ::SendMessageA(combo, CB_GETCURSEL, 0, 0)) selected = text;
+    }
+    HWND edit = ::GetDlgItem(info.dialog, AFX_IDC_FILE_NAME);
+    ::SetWindowTextA(edit, "");
+    d.type(edit, deep + "/DEEP.DBF");
+    d.click(::GetDlgItem(info.dialog, IDOK));
+  });
+  expectBox("Vantrel opens lists whose path has at most 259", "&OK");
+  ASSERT_TRUE(driver.chooseMenu(main()->m_hWnd, "&File/&Open..."));
+  driver.runUntilIdle();
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  EXPECT_EQ(selected.rfind("All Lists (*.dbf;*.txt;*.csv;*.xlsx;*.xls;*.mdb;", 0), 0u) << selected;
+  for (const char* kind : {"Access Files (*.mdb)", "Excel Workbooks (*.xlsx;*.xls)", "xBase Files (*.dbf)"})
+    EXPECT_NE(std::find(types.begin(), types.end(), kind), types.end()) << kind;
+  ASSERT_NE(document(), nullptr) << "the open list stays";
+  EXPECT_STREQ(document()->GetTitle(), "OPEN (1 record)");
+}
+
+TEST_F(ListProgram, TheStatusBarSpeaksOfTheListWindowWhileOneIsOpen) {
+  writeTable(file("IDLE.DBF"), {{"Fy", "Fox"}});
+  ASSERT_TRUE(start(""));
+  auto status = [&] {
+    CString text;
+    main()->GetStatusBar().GetWindowText(text);
+    return std::string(text);
+  };
+  EXPECT_EQ(status().rfind("Open a list with File > Open.", 0), 0u) << status();
+  ASSERT_NE(app->OpenDocumentFile(file("IDLE.DBF").c_str()), nullptr);
+  driver.runUntilIdle();
+  EXPECT_EQ(status(), "Choose a command from the Database menu, or a service and Next >>.");
+  app->CloseAllDocuments(TRUE);
+  driver.runUntilIdle();
+  EXPECT_EQ(status().rfind("Open a list with File > Open.", 0), 0u) << status();
+}
+
+TEST_F(ListProgram, TheStatusBarPromptsForTheCommandUnderThePointer) {
+  writeTable(file("HINT.DBF"), {{"Gu", "Gray"}});
+  ASSERT_TRUE(start(file("HINT.DBF")));
+  auto status = [&] {
+    CString text;
+    main()->GetStatusBar().GetWindowText(text);
+    return std::string(text);
+  };
+  struct Case {
+    const char* menu;
+    UINT command;
+    const char* prompt;
+  } cases[] = {
+      {"&Database", ID_LIST_BROWSE, "See and edit the list's records in a grid"},
+      {"&Database", ID_LIST_PACK, "Remove the deleted records from the list for good"},
+      {"&File", ID_SYSTEM_OPTIONS, "Change the program's folders, options and user details"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prompt);
+    std::string shown;
+    driver.whileMenuOpen([&](uitest::Driver& d) {
+      HMENU menu = d.innermostOpenMenu();
+      ASSERT_NE(menu, nullptr);
+      for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+        RECT item;
+        if (::GetMenuItemID(menu, i) != c.command || !::GetMenuItemRect(nullptr, menu, UINT(i), &item)) continue;
+        d.moveMouseAtScreen(POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+      }
+    });
+    // Once the menu's own loop has taken the move, the prompt is read and the menu closed.
+    driver.whileMenuOpen([&](uitest::Driver&) {
+      shown = status();
+      ::EndMenu();
+    });
+    ASSERT_TRUE(driver.openMenu(main()->m_hWnd, c.menu));
+    driver.runUntilIdle();
+    EXPECT_EQ(shown, c.prompt);
+  }
 }
 
 TEST_F(ListProgram, WindowPositionIsKeptInKr8Size) {
