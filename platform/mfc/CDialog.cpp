@@ -1,6 +1,7 @@
 #include "CDialog.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "CDataExchange.h"
 #include "CWinApp.h"
@@ -53,7 +54,16 @@ INT_PTR CALLBACK AfxDlgProc(HWND hwnd, UINT message, WPARAM, LPARAM) {
   }
   if (message != WM_INITDIALOG) return FALSE;
   CDialog* dialog = DYNAMIC_DOWNCAST(CDialog, wnd);
-  return dialog ? dialog->OnInitDialog() : TRUE;
+  RECT before{};
+  ::GetWindowRect(hwnd, &before);
+  BOOL result = dialog ? dialog->OnInitDialog() : TRUE;
+  // As the framework does after WM_INITDIALOG: a top-level dialog that its set-up left where
+  // the template put it is centred over its owner.
+  RECT after{};
+  if (dialog && ::IsWindow(hwnd) && !(::GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) && ::GetWindowRect(hwnd, &after) &&
+      std::memcmp(&before, &after, sizeof before) == 0)
+    dialog->CenterWindow();
+  return result;
 }
 
 CDialog::CDialog(UINT templateId, CWnd* parent)

@@ -546,6 +546,25 @@ TEST_F(ListProgram, TheStatusBarPromptsForTheCommandUnderThePointer) {
   }
 }
 
+TEST_F(ListProgram, DialogsOpenCentredOverTheMainWindow) {
+  writeTable(file("MID.DBF"), {{"Hy", "Hale"}});
+  ASSERT_TRUE(start(file("MID.DBF")));
+  RECT frame;
+  main()->GetWindowRect(&frame);
+  for (const char* path : {"&Help/&About Vantrel...", "&Database/&Modify...", "&File/System &Options..."}) {
+    SCOPED_TRACE(path);
+    RECT shown{};
+    driver.answerNextDialog([&](uitest::Driver&, const uitest::DialogInfo& info) {
+      ::GetWindowRect(info.dialog, &shown);
+      ::EndDialog(info.dialog, IDCANCEL);
+    });
+    ASSERT_TRUE(driver.chooseMenu(main()->m_hWnd, path));
+    driver.runUntilIdle();
+    EXPECT_NEAR((shown.left + shown.right) / 2, (frame.left + frame.right) / 2, 2);
+    EXPECT_NEAR((shown.top + shown.bottom) / 2, (frame.top + frame.bottom) / 2, 2);
+  }
+}
+
 TEST_F(ListProgram, WindowPositionIsKeptInKr8Size) {
   ASSERT_TRUE(start(""));
   RECT r{};
