@@ -48,10 +48,16 @@ void TextCSVtoDBF::BeginWritingPhase() {
 void TextCSVtoDBF::ShowProgress(const TextToDbfConversion::Progress& progress) {
   if (progress.gaugeMoved) m_gauge.SetPos(progress.gaugePosition, FALSE);
   if (progress.recordShown) SetDlgItemInt(IDC_CONVERT_RECORD, static_cast<UINT>(progress.recordNumber), FALSE);
-  // One waiting message between records, while no step is queued, so a click on Cancel is heard
-  // however long the run.
+  // Painting costs many records' work, so the gauge and the count reach the screen at most every
+  // kRepaintInterval; between records the queue gives only the user's keys and clicks, so a click
+  // on Cancel is heard however long the run.
+  const DWORD now = ::GetTickCount();
+  if (now - m_nLastPaint >= kRepaintInterval) {
+    m_nLastPaint = now;
+    RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  }
   MSG msg;
-  if (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  if (::PeekMessageA(&msg, nullptr, WM_KEYFIRST, WM_MOUSELAST, PM_REMOVE)) {
     ::TranslateMessage(&msg);
     ::DispatchMessageA(&msg);
   }
