@@ -7,13 +7,9 @@
 // table's records are compared with the floor's byte for byte. items_per_second is
 // records per second.
 #include <benchmark/benchmark.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -23,6 +19,7 @@
 #include "TextCSVtoDBF.h"
 #include "TextToDbfConversion.h"
 #include "afxdlgs.h"
+#include "scratch_folder.h"
 #include "user_display.h"
 
 namespace {
@@ -30,21 +27,8 @@ namespace {
 constexpr int32_t kRecords = 200000;
 constexpr int kColumns = 10;
 
-struct ScratchFolder {
-  std::string path;
-  ScratchFolder() {
-    const char* tmp = std::getenv("TMPDIR");
-    path = std::string(tmp && *tmp ? tmp : "/tmp") + "/bench_csv_convert-" + std::to_string(getpid());
-    mkdir(path.c_str(), 0700);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-
 const std::string& Folder() {
-  static const ScratchFolder folder;
+  static const bench_scratch::ScratchFolder folder("bench_csv_convert");
   return folder.path;
 }
 
