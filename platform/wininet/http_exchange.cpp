@@ -58,6 +58,8 @@ DWORD HttpExchange::start(const ExchangeSetup& setup) {
   streamLength_ = setup.streamLength;
   connectTimeoutMs_ = setup.connectTimeoutMs;
   receiveTimeoutMs_ = setup.receiveTimeoutMs;
+  deadlineMs_ = setup.deadlineMs;
+  startedAt_ = std::chrono::steady_clock::now();
 
   curl_easy_setopt(easy_, CURLOPT_SHARE, group_->share());
   curl_easy_setopt(easy_, CURLOPT_URL, setup.url.c_str());
@@ -191,7 +193,12 @@ DWORD HttpExchange::drive(Ready ready) {
       }
     }
     auto limit = std::chrono::milliseconds(receiveTimeoutMs_ + (anyActivity_ ? 0 : connectTimeoutMs_));
-    if (receiveTimeoutMs_ && std::chrono::steady_clock::now() - lastActivity_ > limit) {
+    auto now = std::chrono::steady_clock::now();
+    // The stall limit alone lets a server that sends a byte now and then hold the exchange for
+    // ever; the deadline bounds it whole.
+    bool stalled = receiveTimeoutMs_ && now - lastActivity_ > limit;
+    bool late = deadlineMs_ && now - startedAt_ > std::chrono::milliseconds(deadlineMs_);
+    if (stalled || late) {
       curl_multi_remove_handle(multi_, easy_);
       done_ = true;
       abortError_ = ERROR_INTERNET_TIMEOUT;
@@ -231,6 +238,7 @@ size_t HttpExchange::onHeader(char* data, size_t size, size_t count, void* self)
     exchange->headers_.clear();
     exchange->rawHeaders_.clear();
     size_t space = line.find(' ');
+    exchange->version_ = line.substr(0, space == std::string::npos ? line.size() : space);
     exchange->status_ = space == std::string::npos ? 0 : atoi(line.c_str() + space + 1);
     size_t textStart = space == std::string::npos ? std::string::npos : line.find(' ', space + 1);
     exchange->statusText_ = textStart == std::string::npos ? std::string() : trim(line.substr(textStart + 1));

@@ -48,6 +48,7 @@ struct ExchangeSetup {
   std::optional<std::pair<std::string, std::string>> basicCredentials;
   DWORD connectTimeoutMs = 60000;
   DWORD receiveTimeoutMs = 30000;
+  DWORD deadlineMs = 0;              // the whole exchange, from start(); 0: none
   std::string trustStore;            // empty: the system's
 };
 
@@ -69,10 +70,15 @@ class HttpExchange {
   // Up to `size` bytes of the reply body; 0 bytes at its end.
   DWORD read(void* buffer, size_t size, size_t* received);
 
+  // Moves the end of the whole exchange to `milliseconds` after its start (0: none).
+  void setDeadline(DWORD milliseconds) { deadlineMs_ = milliseconds; }
+
   bool headersComplete() const { return headersComplete_; }
   uint64_t bytesStreamed() const { return supplied_; }
   int status() const { return status_; }
   const std::string& statusText() const { return statusText_; }
+  // The reply's protocol, as its status line gives it ("HTTP/1.1").
+  const std::string& version() const { return version_; }
   const std::string& rawHeaders() const { return rawHeaders_; }
   // The value of the first header of that name (any case), when present.
   std::optional<std::string> header(const std::string& name) const;
@@ -102,6 +108,8 @@ class HttpExchange {
   bool anyActivity_ = false;
   DWORD connectTimeoutMs_ = 0;
   DWORD receiveTimeoutMs_ = 0;
+  DWORD deadlineMs_ = 0;
+  std::chrono::steady_clock::time_point startedAt_;
 
   bool streamBody_ = false;
   uint64_t streamLength_ = 0;
@@ -113,6 +121,7 @@ class HttpExchange {
 
   int status_ = 0;
   std::string statusText_;
+  std::string version_;
   std::string rawHeaders_;
   std::vector<std::pair<std::string, std::string>> headers_;
   bool headersComplete_ = false;

@@ -106,6 +106,7 @@ ExchangeSetup setupFor(const HttpRequest& request, const std::string& target, bo
   setup.proxy = request.connection->session->proxy;
   setup.connectTimeoutMs = inheritedOption(&request, &OptionSet::connectTimeout).value_or(60000);
   setup.receiveTimeoutMs = inheritedOption(&request, &OptionSet::receiveTimeout).value_or(30000);
+  setup.deadlineMs = inheritedOption(&request, &OptionSet::requestDeadline).value_or(0);
   setup.trustStore = inheritedOption(&request, &OptionSet::trustStore).value_or(std::string());
   // Credentials never travel in the clear.
   if (sendCredentials && isSecure(request)) setup.basicCredentials = credentialsOf(request);
@@ -257,6 +258,12 @@ BOOL InternetSetOptionA(HINTERNET hInternet, DWORD dwOption, LPVOID lpBuffer, DW
       return text(options.agent);
     case INTERNET_OPTION_TRUST_STORE:
       return text(options.trustStore);
+    case INTERNET_OPTION_REQUEST_DEADLINE: {
+      if (!number(options.requestDeadline)) return FALSE;
+      auto request = std::dynamic_pointer_cast<HttpRequest>(object);
+      if (request && request->exchange) request->exchange->setDeadline(*options.requestDeadline);
+      return TRUE;
+    }
     default:
       return failWith(ERROR_INTERNET_INVALID_OPTION);
   }
@@ -290,6 +297,8 @@ BOOL InternetQueryOptionA(HINTERNET hInternet, DWORD dwOption, LPVOID lpBuffer, 
       return number(inheritedOption(start, &OptionSet::sendTimeout).value_or(30000));
     case INTERNET_OPTION_CONNECT_RETRIES:
       return number(inheritedOption(start, &OptionSet::connectRetries).value_or(5));
+    case INTERNET_OPTION_REQUEST_DEADLINE:
+      return number(inheritedOption(start, &OptionSet::requestDeadline).value_or(0));
     case INTERNET_OPTION_HANDLE_TYPE:
       if (!object) return failWith(ERROR_INTERNET_INCORRECT_HANDLE_TYPE);
       return number(object->handleType());
@@ -456,9 +465,12 @@ BOOL HttpQueryInfoA(HINTERNET hRequest, DWORD dwInfoLevel, LPVOID lpBuffer, LPDW
       {HTTP_QUERY_CONTENT_LENGTH, "Content-Length"}, {HTTP_QUERY_DATE, "Date"},
       {HTTP_QUERY_CONNECTION, "Connection"}, {HTTP_QUERY_LOCATION, "Location"},
       {HTTP_QUERY_SERVER, "Server"}, {HTTP_QUERY_WWW_AUTHENTICATE, "WWW-Authenticate"},
+      {HTTP_QUERY_TRANSFER_ENCODING, "Transfer-Encoding"},
   };
   if (level == HTTP_QUERY_STATUS_CODE) {
     value = std::to_string(exchange.status());
+  } else if (level == HTTP_QUERY_VERSION) {
+    value = exchange.version();
   } else if (level == HTTP_QUERY_STATUS_TEXT) {
     value = exchange.statusText();
   } else if (level == HTTP_QUERY_RAW_HEADERS_CRLF) {

@@ -20,6 +20,7 @@ struct OptionSet {
   std::optional<DWORD> receiveTimeout;
   std::optional<DWORD> sendTimeout;
   std::optional<DWORD> connectRetries;
+  std::optional<DWORD> requestDeadline;
   std::optional<std::string> userName;
   std::optional<std::string> password;
   std::optional<std::string> trustStore;

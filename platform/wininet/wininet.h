@@ -80,6 +80,11 @@ typedef WORD INTERNET_PORT;
 // The layer's own: the file of trusted certificate authorities (PEM) for https; an empty
 // value (or none) means the system's trust store.
 #define INTERNET_OPTION_TRUST_STORE 0x7E01
+// The layer's own: how long, in milliseconds, one HTTP request may take in all, from its
+// sending to its last byte, however steadily the server trickles; 0 (or none) means no limit.
+// Set on a request whose reply is being read, it applies to that request at once, so a caller
+// that learns the size from the reply's headers can widen it. Reported as ERROR_INTERNET_TIMEOUT.
+#define INTERNET_OPTION_REQUEST_DEADLINE 0x7E02
 
 #define INTERNET_HANDLE_TYPE_INTERNET 1
 #define INTERNET_HANDLE_TYPE_CONNECT_HTTP 3
@@ -90,6 +95,7 @@ typedef WORD INTERNET_PORT;
 #define HTTP_QUERY_CONTENT_LENGTH 5
 #define HTTP_QUERY_DATE 9
 #define HTTP_QUERY_STATUS_CODE 19
+#define HTTP_QUERY_VERSION 18
 #define HTTP_QUERY_STATUS_TEXT 20
 #define HTTP_QUERY_RAW_HEADERS 21
 #define HTTP_QUERY_RAW_HEADERS_CRLF 22
@@ -97,6 +103,7 @@ typedef WORD INTERNET_PORT;
 #define HTTP_QUERY_LOCATION 33
 #define HTTP_QUERY_SERVER 37
 #define HTTP_QUERY_WWW_AUTHENTICATE 40
+#define HTTP_QUERY_TRANSFER_ENCODING 63
 #define HTTP_QUERY_CUSTOM 65535
 #define HTTP_QUERY_FLAG_NUMBER 0x20000000
 #define HTTP_QUERY_MODIFIER_FLAGS_MASK 0xF0000000

@@ -1,20 +1,11 @@
 #include "SoapHttp.h"
 
-#include <arpa/inet.h>
-#include <strings.h>
-
 #include "TransferSettings.h"
 #include "wininet.h"
 
 namespace {
 
 constexpr const char* kAgent = "Raveraro32";
-
-bool isThisComputer(const std::string& host) {
-  if (strcasecmp(host.c_str(), "localhost") == 0 || host == "[::1]" || host == "::1") return true;
-  in_addr address{};
-  return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
-}
 
 int statusOfInternetError(DWORD error) {
   switch (error) {
@@ -41,7 +32,7 @@ int SoapHttpPost(SoapContext* context, const std::string& endpoint, const std::s
   ServerAddress address;
   if (!ServerAddress::Parse(endpoint, address))
     return context->Fail(SoapTransportError, "\"" + endpoint + "\" is not an http or https address");
-  if (!address.secure && !isThisComputer(address.host))
+  if (!address.KeepsDataPrivate())
     return context->Fail(SoapTransportError, "plain http is taken only to this computer; \"" + endpoint +
                                                  "\" must be an https address");
   context->CloseConnection();

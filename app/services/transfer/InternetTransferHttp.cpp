@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <cstdarg>
+#include <cstring>
 
 #include <memory>
 #include <string>
@@ -50,10 +51,32 @@ bool objectPath(const ServerAddress& address, const std::string& object, const c
   return false;
 }
 
-bool addressIsSet(const ServerAddress& address, const char* settingName) {
-  if (address.IsSet()) return true;
-  AfxMessageBox(TransferSettings::MissingSettingText(settingName).c_str(), MB_OK);
-  return false;
+// The upload and download addresses carry the customers' lists: refused, before anything
+// connects, when missing or when plain http would take them to another computer.
+bool addressIsUsable(const ServerAddress& address, const char* settingName) {
+  if (!address.IsSet()) {
+    AfxMessageBox(TransferSettings::MissingSettingText(settingName).c_str(), MB_OK);
+    return false;
+  }
+  if (!address.KeepsDataPrivate()) {
+    AfxMessageBox(TransferSettings::PlainHttpRefusedText(settingName).c_str(), MB_OK);
+    return false;
+  }
+  return true;
+}
+
+// A reply that announced no length is whole only when its end was told apart from a cut: a
+// chunked body (whose last chunk the layer checks) or a connection the server said it closes.
+bool endOfUnannouncedBodyIsClean(HINTERNET request) {
+  char text[64];
+  DWORD size = sizeof text;
+  if (HttpQueryInfoA(request, HTTP_QUERY_TRANSFER_ENCODING, text, &size, nullptr) && strcasestr(text, "chunked"))
+    return true;
+  size = sizeof text;
+  if (HttpQueryInfoA(request, HTTP_QUERY_CONNECTION, text, &size, nullptr)) return strcasestr(text, "close") != nullptr;
+  size = sizeof text;
+  // An HTTP/1.0 reply without keep-alive closes its connection by definition.
+  return HttpQueryInfoA(request, HTTP_QUERY_VERSION, text, &size, nullptr) && strcmp(text, "HTTP/1.0") == 0;
 }
 
 // Closes and deletes the framework objects of a HEAD check, whatever happens.
@@ -69,7 +92,7 @@ bool InternetTransfer::UploadFile(LPCSTR localPath, LPCSTR object) { return PutF
 bool InternetTransfer::PutFile(LPCSTR localPath, LPCSTR object) {
   std::string objectName = std::string(object ? object : "").substr(0, kObjectLimit);
   TransferSettings settings = TransferSettings::Load();
-  if (!addressIsSet(settings.upload, TransferSettings::kUploadAddress)) return false;
+  if (!addressIsUsable(settings.upload, TransferSettings::kUploadAddress)) return false;
   std::string path;
   if (!objectPath(settings.upload, objectName, kUploadFolder, path)) return false;
   if (!CheckConnection()) return false;
@@ -118,6 +141,7 @@ bool InternetTransfer::SendFileBody(HINTERNET request, LPCSTR localPath) {
   if (file == INVALID_HANDLE_VALUE)
     return ShowTransferError("Could NOT open ZIP file for Http to Quillon Data Corp.", true);
   const DWORD length = static_cast<DWORD>(size.QuadPart);
+  TransferSession::SetDeadline(request, TransferSettings::Load().DeadlineForFile(length));
   std::string path = localPath;
   std::string waitText =
       format("Uploading file %s ...", (path.size() <= kFullPathInWaitText ? path : fileNameOf(path)).c_str());
@@ -200,7 +224,7 @@ bool InternetTransfer::HeadCheck(bool upload, LPCSTR object) {
   const ServerAddress& address = upload ? settings.upload : settings.download;
   const char* connectLabel = upload ? "Connect to VTUpload" : "Connect to VTDownload";
   std::string objectName = object ? object : "";
-  if (!addressIsSet(address, upload ? TransferSettings::kUploadAddress : TransferSettings::kDownloadAddress))
+  if (!addressIsUsable(address, upload ? TransferSettings::kUploadAddress : TransferSettings::kDownloadAddress))
     return false;
   std::string path;
   if (!objectPath(address, objectName, upload ? kUploadFolder : kDownloadFolder, path)) return false;
@@ -273,7 +297,7 @@ bool InternetTransfer::HeadCheck(bool upload, LPCSTR object) {
 bool InternetTransfer::DownloadFile(LPCSTR archiveName, LPCSTR localPath, int32_t progressRange) {
   TransferSettings settings = TransferSettings::Load();
   std::string archive = archiveName ? archiveName : "";
-  if (!addressIsSet(settings.download, TransferSettings::kDownloadAddress)) return false;
+  if (!addressIsUsable(settings.download, TransferSettings::kDownloadAddress)) return false;
   std::string object = std::string(kDownloadFolder) + "\\" + archive;
   std::string path;
   if (archive.find('\\') != std::string::npos || !objectPath(settings.download, object, kDownloadFolder, path)) {
@@ -340,6 +364,7 @@ bool InternetTransfer::DownloadFile(LPCSTR archiveName, LPCSTR localPath, int32_
   size = sizeof lengthText;
   bool announced = HttpQueryInfoA(request, HTTP_QUERY_CONTENT_LENGTH, lengthText, &size, nullptr);
   unsigned long long expected = announced ? strtoull(lengthText, nullptr, 10) : 0;
+  if (announced) TransferSession::SetDeadline(request, settings.DeadlineForFile(expected));
 
   ShowWaitWindow(progressRange, format("Downloading file: %s.  Please Wait ...", archive.c_str()).c_str());
   unsigned long long received = 0;
@@ -354,12 +379,16 @@ bool InternetTransfer::DownloadFile(LPCSTR archiveName, LPCSTR localPath, int32_
       return fail(kHttpRequest, "Download file");
     }
     received += read;
+    // Without a length the deadline grows with what came, so only a crawl below the floor rate
+    // runs out of time.
+    if (!announced) TransferSession::SetDeadline(request, settings.DeadlineForFile(received + kBodyBlock));
     if (m_pWaitWindow) {
       m_pWaitWindow->SetProgressPos(static_cast<int>(received));
       m_pWaitWindow->UpdateWindow();
     }
   }
-  if (announced && received != expected) return fail(kHttpRequest, "Download file");
+  if (announced ? received != expected : !endOfUnannouncedBodyIsClean(request))
+    return fail(kHttpRequest, "Download file");
   if (!FlushFileBuffers(local) || !CloseHandle(local)) {
     local = INVALID_HANDLE_VALUE;
     DeleteFileA(partial.c_str());

@@ -1,5 +1,6 @@
 #include "TransferSettings.h"
 
+#include <arpa/inet.h>
 #include <strings.h>
 
 #include <cstdlib>
@@ -51,6 +52,12 @@ DWORD numberSetting(const char* name, DWORD fallback) {
 
 }  // namespace
 
+bool ServerAddress::IsThisComputer() const {
+  if (strcasecmp(host.c_str(), "localhost") == 0 || host == "[::1]" || host == "::1") return true;
+  in_addr address{};
+  return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
+}
+
 DWORD ServerAddress::ConnectionFlags() const { return secure ? INTERNET_FLAG_SECURE : 0; }
 
 std::string ServerAddress::Origin() const {
@@ -75,8 +82,16 @@ bool ServerAddress::Parse(const std::string& text, ServerAddress& address) {
   std::string authority = text.substr(hostStart, pathStart == std::string::npos ? std::string::npos : pathStart - hostStart);
   if (authority.empty() || authority.find_first_of("@?# \\") != std::string::npos) return false;
   parsed.port = parsed.secure ? 443 : 80;
+  // An IPv6 host stands in brackets, its port after them.
   size_t colon = authority.rfind(':');
-  if (colon != std::string::npos && authority.find(']') == std::string::npos) {
+  if (authority[0] == '[') {
+    size_t close = authority.find(']');
+    if (close == std::string::npos || (close + 1 < authority.size() && authority[close + 1] != ':')) return false;
+    colon = close + 1 < authority.size() ? close + 1 : std::string::npos;
+  } else if (authority.find_first_of("[]") != std::string::npos) {
+    return false;
+  }
+  if (colon != std::string::npos) {
     std::string digits = authority.substr(colon + 1);
     if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
     unsigned long port = strtoul(digits.c_str(), nullptr, 10);
@@ -108,6 +123,8 @@ TransferSettings TransferSettings::Load() {
   settings.probeUser = textSetting(kProbeUser, "quillondata\\VT_Start");
   settings.probePassword = textSetting(kProbePassword, "pdvarigoxq");
   settings.timeoutMs = numberSetting(kTimeout, 30000);
+  settings.requestDeadlineMs = numberSetting(kRequestDeadline, 180000);
+  settings.floorRate = numberSetting(kFloorRate, 4096);
   settings.trustStore = textSetting(kTrustStore, "");
   return settings;
 }
@@ -115,4 +132,18 @@ TransferSettings TransferSettings::Load() {
 std::string TransferSettings::MissingSettingText(const char* settingName) {
   return std::string("No Internet address is set for \"") + settingName + "\".\n\nThe setting belongs under " +
          kKeyPath + " in the registry, for this computer or for you.\nPlease ask your administrator to set it.";
+}
+
+std::string TransferSettings::PlainHttpRefusedText(const char* settingName) {
+  return std::string("The Internet address set for \"") + settingName +
+         "\" is a plain http address of another computer.\n\nYour list would travel unencrypted, so nothing is "
+         "sent there. The address must begin with https:// (plain http is taken only to this computer).\n"
+         "The setting belongs under " + kKeyPath + " in the registry.\nPlease ask your administrator to change it.";
+}
+
+DWORD TransferSettings::DeadlineForFile(uint64_t bytes) const {
+  if (requestDeadlineMs == 0) return 0;
+  uint64_t total = requestDeadlineMs + (floorRate ? bytes * 1000 / floorRate : 0);
+  // A deadline too long to hold is no deadline worth keeping apart from none.
+  return total >= 0xFFFFFFFFull ? 0xFFFFFFFEu : static_cast<DWORD>(total);
 }

@@ -183,6 +183,48 @@ TEST(WinInetTransfer, BodyCutShortFailsTheRead) {
   EXPECT_EQ(body.size(), 500u);
 }
 
+TEST(WinInetTransfer, TheDeadlineEndsATrickleAndAWiderOneOnTheRequestLetsItFinish) {
+  TestHttpServer server;
+  server.setRules(R"([{"path": "/slow", "action": "trickle", "interval": 0.05, "body": "0123456789012345678901234567890123456789"}])");
+  for (bool widened : {false, true}) {
+    SCOPED_TRACE(widened ? "widened after the headers" : "the session's deadline");
+    Handles h;
+    open(h, server, "GET", "/slow", false);
+    DWORD deadline = 500, asked = 0, size = sizeof asked;
+    ASSERT_TRUE(InternetSetOptionA(h.session, INTERNET_OPTION_REQUEST_DEADLINE, &deadline, sizeof deadline));
+    ASSERT_TRUE(InternetQueryOptionA(h.request, INTERNET_OPTION_REQUEST_DEADLINE, &asked, &size));
+    EXPECT_EQ(asked, 500u);  // inherited from the session
+    ASSERT_TRUE(HttpSendRequestA(h.request, nullptr, 0, nullptr, 0));
+    if (widened) {
+      deadline = 60000;
+      ASSERT_TRUE(InternetSetOptionA(h.request, INTERNET_OPTION_REQUEST_DEADLINE, &deadline, sizeof deadline));
+    }
+    bool ok = true;
+    std::string body = readAll(h.request, &ok);
+    EXPECT_EQ(ok, widened);
+    if (!widened) EXPECT_EQ(GetLastError(), (DWORD)ERROR_INTERNET_TIMEOUT);
+    EXPECT_EQ(body.size() == 40, widened) << body.size();
+  }
+}
+
+TEST(WinInetTransfer, VersionAndTransferEncodingAreAnswered) {
+  TestHttpServer server;
+  server.setRules(R"([{"path": "/chunked", "action": "chunked", "body": "abcdef"}])");
+  Handles h;
+  open(h, server, "GET", "/chunked", false);
+  ASSERT_TRUE(HttpSendRequestA(h.request, nullptr, 0, nullptr, 0));
+  char text[64];
+  DWORD size = sizeof text;
+  ASSERT_TRUE(HttpQueryInfoA(h.request, HTTP_QUERY_VERSION, text, &size, nullptr));
+  EXPECT_STREQ(text, "HTTP/1.1");
+  size = sizeof text;
+  ASSERT_TRUE(HttpQueryInfoA(h.request, HTTP_QUERY_TRANSFER_ENCODING, text, &size, nullptr));
+  EXPECT_STREQ(text, "chunked");
+  bool ok = false;
+  EXPECT_EQ(readAll(h.request, &ok), "abcdef");
+  EXPECT_TRUE(ok);
+}
+
 TEST(WinInetTransfer, RedirectsStayOnTheirOrigin) {
   TestHttpServer server(TestHttpServer::Tls::Good);
   TestHttpServer elsewhere(TestHttpServer::Tls::Good, "127.0.0.2");

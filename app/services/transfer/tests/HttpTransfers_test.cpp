@@ -338,6 +338,93 @@ TEST_F(HttpTransferTest, MissingSettingsAndRefusedNamesSendNothing) {
   EXPECT_EQ(server.stored("/VTUpload/VT 3 #1.ZIP"), "zip");
 }
 
+TEST_F(HttpTransferTest, PlainHttpToAnotherComputerIsRefusedBeforeAnythingConnects) {
+  std::string local = writeLocal("VT4.ZIP", "zip");
+  for (const char* address : {"http://192.0.2.7", "http://upload.example:8080/vt"}) {
+    SCOPED_TRACE(address);
+    setSetting(TransferSettings::kUploadAddress, address);
+    setSetting(TransferSettings::kDownloadAddress, address);
+    clearLog();
+    boxes.clear();
+    for (int i = 0; i < 4; ++i) expectBox();
+    EXPECT_FALSE(transfer.PutFile(local.c_str(), "VTUpload\\VT4.ZIP"));
+    EXPECT_FALSE(transfer.VerifyUpload("VTUpload\\VT4.ZIP"));
+    EXPECT_FALSE(transfer.ProbeDownload("VTDownload\\4.qev"));
+    EXPECT_FALSE(transfer.DownloadFile("4.qev", (folder_ + "/4.qev").c_str(), 10));
+    ASSERT_EQ(boxes.size(), 4u);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const char* setting = i < 2 ? "\"Upload Address\"" : "\"Download Address\"";
+      EXPECT_NE(boxes[i].find(setting), std::string::npos) << boxes[i];
+      EXPECT_NE(boxes[i].find("https://"), std::string::npos) << boxes[i];
+    }
+    // Refused before the connection check or any step: nothing logged, nothing written.
+    EXPECT_NE(access((folder_ + "/vt_ftp.log").c_str(), F_OK), 0);
+    EXPECT_NE(access((folder_ + "/4.qev").c_str(), F_OK), 0);
+  }
+}
+
+// A body without Content-Length is whole only when its end can be told from a cut.
+TEST_F(HttpTransferTest, ADownloadWithoutALengthMustEndCleanly) {
+  struct Case {
+    const char* action;
+    bool whole;
+  } cases[] = {
+      {"close_delimited", true},
+      {"chunked", true},
+      {"chunked_cut", false},
+      {"unannounced_cut", false},
+  };
+  TestHttpServer server;
+  useServer(server);
+  std::string body;
+  for (int i = 0; i < 3000; ++i) body += static_cast<char>('a' + (i * 7) % 26);
+  std::string target = folder_ + "/5.qev";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    server.setRules(std::string(R"([{"method": "GET", "prefix": "/VTDownload/5.qev", "action": ")") + c.action +
+                    R"(", "body": ")" + body + R"("}])");
+    testnet::writeWholeFile(target, "the archive the user already had");
+    clearLog();
+    EXPECT_EQ(transfer.DownloadFile("5.qev", target.c_str(), 3000), c.whole);
+    EXPECT_EQ(testnet::readWholeFile(target), c.whole ? body : "the archive the user already had");
+    EXPECT_EQ(logLines().back(), c.whole ? "Http Request - Download file successful!!!" : kDownloadFailed);
+    EXPECT_FALSE(hasPartialFile(folder_));
+  }
+}
+
+// The time-out bounds a silence only; the deadline bounds a server that never goes quiet and
+// never finishes. A file's deadline grows with its size, so a slow but steady one arrives.
+TEST_F(HttpTransferTest, ATrickleEndsAtTheDeadlineAndASteadyFileArrives) {
+  setSetting(TransferSettings::kTimeout, 5000);
+  setSetting(TransferSettings::kRequestDeadline, 1000);
+  setSetting(TransferSettings::kFloorRate, 50);
+  TestHttpServer server;
+  useServer(server);
+  server.setRules(R"([{"method": "GET", "prefix": "/VTDownload/6.qev", "action": "trickle", "interval": 0.1,
+                       "body": ")" + std::string(60, 't') + R"("},
+                      {"method": "GET", "prefix": "/VTDownload/7.qev", "action": "trickle", "interval": 0.005,
+                       "body": ")" + std::string(200, 's') + R"("},
+                      {"method": "HEAD", "prefix": "/VTUpload/VT6", "action": "trickle", "headers": true,
+                       "interval": 0.1}])");
+  std::string target = folder_ + "/6.qev";
+  testnet::writeWholeFile(target, "the archive the user already had");
+  clearLog();
+  // 60 bytes at 10 a second (6 s) against 1 s plus 60 bytes at 50 a second.
+  EXPECT_FALSE(transfer.DownloadFile("6.qev", target.c_str(), 60));
+  EXPECT_EQ(logLines().back(), kDownloadFailed);
+  EXPECT_EQ(testnet::readWholeFile(target), "the archive the user already had");
+  EXPECT_FALSE(hasPartialFile(folder_));
+
+  clearLog();
+  transfer.m_nPackageSize = 3;
+  EXPECT_FALSE(transfer.VerifyUpload("VTUpload\\VT6.ZIP"));
+
+  // 200 bytes at 200 a second at most: past the small requests' 1 s, within the file's 5 s.
+  target = folder_ + "/7.qev";
+  EXPECT_TRUE(transfer.DownloadFile("7.qev", target.c_str(), 200));
+  EXPECT_EQ(testnet::readWholeFile(target), std::string(200, 's'));
+}
+
 TEST_F(HttpTransferTest, MissingPackageIsReported) {
   TestHttpServer server;
   useServer(server);

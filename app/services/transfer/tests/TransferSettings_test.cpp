@@ -17,6 +17,10 @@ TEST(ServerAddress, ReadsSchemeHostPortAndPath) {
       {"http://upload.quillondata.com", true, false, "upload.quillondata.com", 80, ""},
       {"HTTPS://h.example:8443/vt/", true, true, "h.example", 8443, "/vt"},
       {"https://h.example/a/b", true, true, "h.example", 443, "/a/b"},
+      {"http://[::1]:8080/vt", true, false, "[::1]", 8080, "/vt"},
+      {"https://[::1]", true, true, "[::1]", 443, ""},
+      {"https://[::1", false, false, "", 0, ""},
+      {"https://[::1]x", false, false, "", 0, ""},
       {"https://user:pw@h.example", false, false, "", 0, ""},
       {"ftp://h.example", false, false, "", 0, ""},
       {"h.example", false, false, "", 0, ""},
@@ -36,6 +40,41 @@ TEST(ServerAddress, ReadsSchemeHostPortAndPath) {
     EXPECT_EQ(address.port, c.port);
     EXPECT_EQ(address.basePath, c.basePath);
   }
+}
+
+TEST(ServerAddress, OnlyHttpsOrThisComputerKeepsTheDataPrivate) {
+  struct Case {
+    const char* text;
+    bool thisComputer;
+    bool keepsPrivate;
+  } cases[] = {
+      {"http://localhost:8080", true, true},        {"http://LOCALHOST", true, true},
+      {"http://127.0.0.1", true, true},             {"http://127.200.3.4:81/vt", true, true},
+      {"http://[::1]:8080", true, true},            {"https://upload.example", false, true},
+      {"http://upload.example", false, false},      {"http://192.0.2.7", false, false},
+      {"http://128.0.0.1", false, false},           {"http://localhost.example", false, false},
+      {"http://127.0.0.1.example", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ServerAddress address;
+    ASSERT_TRUE(ServerAddress::Parse(c.text, address));
+    EXPECT_EQ(address.IsThisComputer(), c.thisComputer);
+    EXPECT_EQ(address.KeepsDataPrivate(), c.keepsPrivate);
+  }
+}
+
+TEST(TransferSettings, AFileGetsTheDeadlineAndItsSizeAtTheFloorRate) {
+  TransferSettings settings;
+  settings.requestDeadlineMs = 60000;
+  settings.floorRate = 4096;
+  EXPECT_EQ(settings.DeadlineForFile(0), 60000u);
+  EXPECT_EQ(settings.DeadlineForFile(4096 * 10), 70000u);
+  EXPECT_EQ(settings.DeadlineForFile(0xFFFFFFFFull * 4096), 0xFFFFFFFEu);  // held, never wrapped
+  settings.floorRate = 0;
+  EXPECT_EQ(settings.DeadlineForFile(1 << 30), 60000u);
+  settings.requestDeadlineMs = 0;
+  EXPECT_EQ(settings.DeadlineForFile(1 << 30), 0u);  // no deadline set: none for files either
 }
 
 TEST_F(TransferTest, UserValuesOverrideMachineValuesAndAccountsKeepTheirDefaults) {

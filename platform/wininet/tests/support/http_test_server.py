@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """A small HTTP(S) server for the internet tests: it stores what is PUT, serves what is stored,
 answers HEAD, and follows rules the test writes to a JSON file (status codes, bodies cut short,
-stalls, redirects, Basic challenges, replies without Content-Length). Every request is recorded
+stalls, trickles, redirects, Basic challenges, replies without Content-Length, chunked replies). Every request is recorded
 as one line: method, path, headers (the Authorization header only as the user name it
 carries and whether its password matched), and the body's length, as one tab-separated line:
 method, path, agent, announced length, body length, user, "ok"/"wrong", a posted body, and
@@ -146,6 +146,54 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.send_response(200)
                 self.send_header("Connection", "close")
                 self.end_headers()
+                self.close_connection = True
+                return
+            elif action in ("close_delimited", "unannounced_cut", "chunked", "chunked_cut"):
+                # A body without Content-Length, ended by closing the connection (said with
+                # "Connection: close", or not said and cut halfway) or sent in chunks (whole,
+                # or cut before the last chunk).
+                data = rule.get("body", "x" * 1000).encode("latin-1")
+                self.send_response(200)
+                if action == "close_delimited":
+                    self.send_header("Connection", "close")
+                if action.startswith("chunked"):
+                    self.send_header("Transfer-Encoding", "chunked")
+                self.end_headers()
+                if action.startswith("chunked"):
+                    half = len(data) // 2
+                    self.wfile.write(b"%x\r\n%s\r\n" % (half, data[:half]))
+                    if action == "chunked":
+                        rest = data[half:]
+                        self.wfile.write(b"%x\r\n%s\r\n0\r\n\r\n" % (len(rest), rest))
+                else:
+                    self.wfile.write(data if action == "close_delimited" else data[: len(data) // 2])
+                self.wfile.flush()
+                self.close_connection = True
+                self.connection.shutdown(socket.SHUT_RDWR)
+                return
+            elif action == "trickle":
+                # Never silent for long, never done: a byte every "interval" seconds, of the
+                # headers ("headers": true) or of a body that announces its length.
+                interval = rule.get("interval", 0.2)
+                data = rule.get("body", "x" * 1000).encode("latin-1")
+                try:
+                    if rule.get("headers"):
+                        self.wfile.write(b"HTTP/1.1 200 OK\r\n")
+                        while True:
+                            for byte in b"X-Slow: yes\r\n":
+                                self.wfile.write(bytes([byte]))
+                                self.wfile.flush()
+                                time.sleep(interval)
+                    self.send_response(200)
+                    self.send_header("Content-Length", str(len(data)))
+                    self.end_headers()
+                    self.wfile.flush()
+                    for byte in data:
+                        self.wfile.write(bytes([byte]))
+                        self.wfile.flush()
+                        time.sleep(interval)
+                except OSError:
+                    pass
                 self.close_connection = True
                 return
         target = self.stored_path()
