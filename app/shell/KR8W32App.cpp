@@ -31,7 +31,8 @@ namespace {
 // The first filter of the open dialog: every kind of file the program opens as a list. The
 // templates' own filters follow, then the workbooks, which share the database template's
 // opening, and all files.
-const char kListsFilter[] = "All Lists (*.dbf;*.txt;*.csv;*.xlsx;*.xls;*.mdb;*.rq7;*.qev)|*.dbf;*.txt;*.csv;*.xlsx;*.xls;*.mdb;*.rq7;*.qev|";
+// Its name stays short enough for the type box to show it whole.
+const char kListsFilter[] = "All Lists|*.dbf;*.txt;*.csv;*.xlsx;*.xls;*.mdb;*.rq7;*.qev|";
 const char kWorkbookFilter[] = "Excel Workbooks (*.xlsx;*.xls)|*.xlsx;*.xls|";
 
 // The longest path the program's Windows-sized path buffers hold.

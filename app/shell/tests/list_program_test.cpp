@@ -482,7 +482,7 @@ TEST_F(ListProgram, FileOpenStartsOnEveryListKindAndAnOverlongPathLeavesTheListO
   ASSERT_TRUE(driver.chooseMenu(main()->m_hWnd, "&File/&Open..."));
   driver.runUntilIdle();
   EXPECT_EQ(driver.pendingAnswers(), 0u);
-  EXPECT_EQ(selected.rfind("All Lists (*.dbf;*.txt;*.csv;*.xlsx;*.xls;*.mdb;", 0), 0u) << selected;
+  EXPECT_EQ(selected, "All Lists");
   for (const char* kind : {"Access Files (*.mdb)", "Excel Workbooks (*.xlsx;*.xls)", "xBase Files (*.dbf)"})
     EXPECT_NE(std::find(types.begin(), types.end(), kind), types.end()) << kind;
   ASSERT_NE(document(), nullptr) << "the open list stays";
@@ -562,6 +562,36 @@ TEST_F(ListProgram, DialogsOpenCentredOverTheMainWindow) {
     driver.runUntilIdle();
     EXPECT_NEAR((shown.left + shown.right) / 2, (frame.left + frame.right) / 2, 2);
     EXPECT_NEAR((shown.top + shown.bottom) / 2, (frame.top + frame.bottom) / 2, 2);
+  }
+}
+
+TEST_F(ListProgram, TheToolBarShowsATipForEachButtonWhileAListIsOpen) {
+  writeTable(file("TIPS.DBF"), {{"Io", "Ives"}});
+  ASSERT_TRUE(start(file("TIPS.DBF")));
+  CToolBar& bar = main()->GetToolBar();
+  HWND tip = AfxGetToolTipWindow();
+  ASSERT_NE(tip, nullptr);
+  ::SendMessageA(tip, TTM_SETDELAYTIME, TTDT_INITIAL, 20);
+  ::SendMessageA(tip, TTM_SETDELAYTIME, TTDT_RESHOW, 20);
+  struct Case {
+    UINT command;
+    const char* tip;
+  } cases[] = {{ID_LIST_BROWSE, "Browse the list (Ctrl+B)"}, {57601, "Open a list (Ctrl+O)"}, {57664, "About Vantrel"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tip);
+    RECT button;
+    bar.GetItemRect(bar.CommandToIndex(c.command), &button);
+    // The pointer rests on the button past the tip's delay, as a user's does.
+    ASSERT_TRUE(driver.moveMouse(bar.m_hWnd, POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2}));
+    usleep(60 * 1000);
+    driver.runUntilIdle();
+    char text[128] = "";
+    ::GetWindowTextA(tip, text, sizeof text);
+    EXPECT_TRUE(::IsWindowVisible(tip));
+    EXPECT_STREQ(text, c.tip);
+    ASSERT_TRUE(driver.moveMouse(main()->m_hWnd, POINT{300, 300}));
+    usleep(60 * 1000);
+    driver.runUntilIdle();
   }
 }
 
