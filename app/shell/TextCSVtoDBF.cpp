@@ -34,6 +34,9 @@ BOOL TextCSVtoDBF::OnInitDialog() {
   m_gauge.SetRange(0, 100, TRUE);
   // A source that cannot be read still ends through a step, so the failure shows over the dialog.
   m_conversion.Start(m_sourcePath.c_str(), m_targetPath.c_str());
+  // The steps keep the queue busy, so the modal loop would show the screen only once the run is
+  // over: it shows now, for its gauge and its Cancel to be seen during the run.
+  ShowWindow(SW_SHOW);
   PostStep();
   return TRUE;
 }

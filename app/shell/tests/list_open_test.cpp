@@ -321,15 +321,18 @@ void CALLBACK clickCancelOfTheConversion(HWND, UINT, UINT_PTR timer, DWORD) {
   char caption[64] = {};
   ::GetWindowTextA(dialog, caption, sizeof caption);
   if (std::string(caption) != "File Convert") return;
+  // Until the screen shows, its button takes no click: the timer tries again.
+  HWND cancel = ::GetDlgItem(dialog, IDCANCEL);
+  if (!::IsWindowVisible(cancel)) return;
   ::KillTimer(nullptr, timer);
-  clicking->click(::GetDlgItem(dialog, IDCANCEL));
+  clicking->click(cancel);
 }
 
 TEST_F(DelimitedList, CancelDuringTheRunAsksAndYesLeavesNoTableWhileNoGoesOn) {
   {
     std::ofstream out(file("LONG.CSV"), std::ios::binary);
     out << "FIRST,LAST,CITY\r\n";
-    for (int i = 0; i < 5000; ++i) out << "Name" << i << ",Last" << i % 97 << ",City" << i % 7 << "\r\n";
+    for (int i = 0; i < 20000; ++i) out << "Name" << i << ",Last" << i % 97 << ",City" << i % 7 << "\r\n";
   }
   ASSERT_TRUE(start(""));
   clicking = &driver;
@@ -346,14 +349,16 @@ TEST_F(DelimitedList, CancelDuringTheRunAsksAndYesLeavesNoTableWhileNoGoesOn) {
       asked = box.text == "Do you want to cancel?";
       return c.answer;
     });
-    UINT_PTR timer = ::SetTimer(nullptr, 0, 30, clickCancelOfTheConversion);
+    // The timer looks for the running screen every millisecond: Cancel is clicked as soon as the
+    // screen is up, however fast the records go.
+    UINT_PTR timer = ::SetTimer(nullptr, 0, 1, clickCancelOfTheConversion);
     CDocument* doc = app->OpenDocumentFile(file("LONG.CSV").c_str());
     ::KillTimer(nullptr, timer);
     EXPECT_TRUE(asked);
     EXPECT_EQ(driver.pendingAnswers(), 0u);
     EXPECT_EQ(doc != nullptr, c.opened);
     EXPECT_EQ(exists(file("LONG.dbf")), c.opened);
-    if (c.opened) EXPECT_STREQ(document()->GetTitle(), "LONG (5001 records)");
+    if (c.opened && document()) EXPECT_STREQ(document()->GetTitle(), "LONG (20001 records)");
     app->CloseAllDocuments(TRUE);
   }
   clicking = nullptr;
