@@ -73,9 +73,10 @@ bool FileObject::Create(const char* path, const FieldDescriptor* descriptors, in
   if (IsFileOpen()) return false;
   m_bListChanged = false;
   m_bStampLoaded = false;
-  if (subtype == kFixedPlainSubtype || subtype == kFixedLinesSubtype)
+  const int32_t kind = subtype & ~kReplaceClaimedName;
+  if (kind == kFixedPlainSubtype || kind == kFixedLinesSubtype)
     m_pFormat = std::make_unique<FixedLengthObject>();
-  else if (subtype == kCommaSubtype)
+  else if (kind == kCommaSubtype)
     m_pFormat = std::make_unique<CSVObject>();
   else
     m_pFormat = std::make_unique<xBaseObject>();

@@ -75,6 +75,7 @@ class FileObject {
   // True for a list that can be read but not changed here (Access, .xls): callers warn before
   // a run that would write into it.
   bool IsReadOnly() { return m_pFormat && m_pFormat->IsReadOnly(); }
+  std::string GetMissingMemoFile() { return m_pFormat ? m_pFormat->GetMissingMemoFile() : std::string(); }
   // The filter part on every open with a filter bound; the stamp part after a dBase-family or
   // fixed-length open and after OpenTable, with a settings file bound.
   void SyncListStamp();

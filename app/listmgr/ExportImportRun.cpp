@@ -233,7 +233,7 @@ bool ExportImportRun::SetupSelectiveExport(FileObject& list, const ExportNthOpti
   if (RefusesTarget(m_options.path)) return Fail(kTargetIsList);
   if (!ClaimTemporary()) return Fail(CreateFailedText(::GetLastError(), m_otherPath));
   auto output = std::make_unique<FileObject>();
-  if (!output->Create(m_temporaryPath.c_str(), m_descriptors.data(), count, m_nOutputSubtype)) {
+  if (!output->Create(m_temporaryPath.c_str(), m_descriptors.data(), count, m_nOutputSubtype | kReplaceClaimedName)) {
     DWORD error = ::GetLastError();
     output->Close();
     RemoveOutput();

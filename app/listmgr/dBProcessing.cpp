@@ -37,7 +37,7 @@ bool dBProcessing::Init(FileObject* source, const char* temporaryPath, FieldTabl
   for (int32_t i = 0; i < table->GetCount(); ++i)
     descriptors[size_t(i)] = MakeClampedDescriptor(table->GetCurrent(i), limits);
   m_pTarget = std::make_unique<FileObject>();
-  if (!m_pTarget->Create(temporaryPath, descriptors.data(), table->GetCount(), subtype)) {
+  if (!m_pTarget->Create(temporaryPath, descriptors.data(), table->GetCount(), subtype | kReplaceClaimedName)) {
     m_pTarget.reset();
     ::MessageBoxA(nullptr, "File could not be created", "Error", MB_OK | MB_ICONSTOP);
     return false;

@@ -84,6 +84,18 @@ std::string baseNameOf(const std::string& path) {
 
 bool fileExists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+// An empty settings file holds nothing: one left by a run that died as it made it (or by an
+// older layer that named the file before writing it) is made again, not refused.
+bool settingsFileExists(const std::string& path) {
+  HANDLE file = ::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return fileExists(path);
+  LARGE_INTEGER size{};
+  bool known = ::GetFileSizeEx(file, &size) != FALSE;
+  ::CloseHandle(file);
+  return !known || size.QuadPart > 0;
+}
+
 // Two names of the data file: one file on disk (device and inode), else the same text.
 bool sameDataFile(const char* first, const char* second) {
   if (fileExists(first) && fileExists(second)) return IsSameFile(first, second);
@@ -316,7 +328,7 @@ bool CKR8W32Doc::OpenSettingsFile(std::string& openPath, const std::string& data
     return m_pParameters->Open(openPath.c_str());
   }
   openPath = withExtension(openPath, ".RQ7");
-  if (!fileExists(openPath)) {
+  if (!settingsFileExists(openPath)) {
     // Marked before the write, so that a file left half written by a failure goes with it.
     created = true;
     if (!m_pParameters->Create(dataPath.c_str())) return false;
@@ -373,6 +385,12 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
   }
   // 3, 4. The file must be readable; a delimited text file opens as the dBase table made of it.
   if (CheckFileAccess(openPath.c_str())) return false;
+  // The settings file, and the lock on it that keeps a second program out, belong to the list's
+  // real file: a list reached through a link is the file the link leads to.
+  if (extension != ".RQ7") {
+    openPath = dataPath = FinalPathOf(openPath);
+    extension = upper(extensionOf(openPath));
+  }
   m_pProbe = std::make_unique<FileObject>();
   if (extension != ".RQ7" && m_pProbe->Open(openPath.c_str())) {
     // Any text file reads as fixed-length without settings, so a comma-delimited list is known
@@ -426,6 +444,11 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
     CloseSettings(created);
     return false;
   }
+  // A memo written to a list whose memo file is gone would start a new memo file under the
+  // records' old block numbers: such a list opens to be read only, and says so.
+  std::string missingMemo = m_pFileObject->GetMissingMemoFile();
+  if (!missingMemo.empty())
+    report("Memo file not found: " + missingMemo + "\nThe list is opened read-only: its memo fields read as empty.");
   // 11, 12. The stored service status.
   if (m_pFileObject->IsListChanged()) ResetListStatus();
   m_pFileObject->ReadRecord(0);

@@ -70,6 +70,67 @@ TEST_F(FacadeFolder, ProbingFindsTheFormatAndStampsOnlyTablesAndFixedLengthFiles
   EXPECT_FALSE(nothing.IsFileOpen());
 }
 
+// A text list whose first character is "0" (0x30, the byte that begins a Visual FoxPro table)
+// is no table: its "header" does not fit the file, so the next kind reads it. Every table
+// version the program makes still opens as a table.
+TEST_F(FacadeFolder, AListBeginningWithZeroIsTextAndEveryTableVersionIsATable) {
+  std::string fixed, delimited;
+  for (int i = 0; i < 3000; ++i) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%07d ANN AMES    \r\n", i);
+    fixed += line;
+    std::snprintf(line, sizeof line, "0%04d,Boston,MA,Ann %d\r\n", 2139 + i, i);
+    delimited += line;
+  }
+  folder.write("fixed.txt", fixed);
+  folder.write("zips.csv", delimited);
+  struct Case {
+    const char* name;
+    int32_t subtype;  // 0: the text above
+    bool memo;
+    uint8_t versionByte;
+    int32_t fileClass;
+  } cases[] = {
+      {"fixed.txt", 0, false, 0, 4},   {"zips.csv", 0, false, 0, 5},    {"db3.dbf", 1, false, 0x03, 2},
+      {"db3m.dbf", 1, true, 0x83, 2},  {"db4m.dbf", 2, true, 0x8B, 2},  {"fp2m.dbf", 6, true, 0xF5, 2},
+      {"vfp.dbf", 7, false, 0x30, 2},  {"vfpm.dbf", 7, true, 0x30, 2},  {"act.dbf", 10, true, 0x03, 2},
+  };
+  auto check = [&](const Case& c) {
+    std::string path = folder.file(c.name);
+    if (c.subtype) {
+      FieldDescriptor fields[3] = {};
+      std::strcpy(fields[0].name, "ZIP");
+      fields[0].type = 'C';
+      fields[0].length = 5;
+      std::strcpy(fields[1].name, "NOTE");
+      fields[1].type = c.memo ? 'M' : 'C';
+      fields[1].length = 10;
+      FileObject table;
+      ASSERT_TRUE(table.Create(path.c_str(), fields, 2, c.subtype));
+      ASSERT_TRUE(table.AppendBlankRecord());
+      ASSERT_TRUE(table.PutField(0, "02139"));
+      ASSERT_TRUE(table.Close());
+      std::ifstream in(path, std::ios::binary);
+      EXPECT_EQ(in.get(), c.versionByte);
+    }
+    FileObject list;
+    ASSERT_TRUE(list.Open(path.c_str()));
+    EXPECT_EQ(list.GetFileClass(), c.fileClass);
+    if (c.fileClass != 5) EXPECT_EQ(list.GetRecordCount(), c.subtype ? 1 : 3000);  // a delimited list is not counted
+    ASSERT_TRUE(list.ReadNext());
+    // A fixed-length list has no fields before it is formatted: its first bytes are read. A
+    // delimited list counts its fields from 1.
+    char first[256] = {};
+    ASSERT_TRUE(c.fileClass == 4 ? list.GetFieldAtOffset(0, first, 7) : list.GetField(c.fileClass == 5 ? 1 : 0, first));
+    EXPECT_STREQ(first, c.fileClass == 4 ? "0000000" : "02139");
+    EXPECT_TRUE(list.Close());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    check(c);
+  }
+}
+
 TEST_F(FacadeFolder, TheStampFollowsTheListAcrossOpens) {
   std::string path = folder.file("LIST.DBF");
   makeNameTable(path, {"Ann", "Bob", "Cy"});

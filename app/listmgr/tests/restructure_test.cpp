@@ -207,6 +207,40 @@ void expectedRows(std::function<std::vector<std::string>(int)> row, Judged& expe
   for (int i = 0; i < kRecords; ++i) (deletedAt(i) ? expected.deleted : expected.kept).push_back(row(i));
 }
 
+// The copy dialog's counter, subclassed as it is created (a CBT hook of this thread) while the
+// object lives, so that a test sees every text the copy sets, however fast the copy runs. The
+// test's procedure passes each message on through callCounter.
+class CounterWatch {
+ public:
+  explicit CounterWatch(WNDPROC procedure) {
+    watching = procedure;
+    counter = nullptr;
+    hook = ::SetWindowsHookExA(WH_CBT, &onCbt, nullptr, ::GetCurrentThreadId());
+  }
+  ~CounterWatch() { ::UnhookWindowsHookEx(hook); }
+  CounterWatch(const CounterWatch&) = delete;
+  CounterWatch& operator=(const CounterWatch&) = delete;
+  bool hooked() const { return hook != nullptr; }
+
+  static LRESULT callCounter(HWND window, UINT message, WPARAM w, LPARAM l) {
+    return ::CallWindowProcA(counter, window, message, w, l);
+  }
+
+ private:
+  static LRESULT CALLBACK onCbt(int code, WPARAM w, LPARAM l) {
+    HWND window = reinterpret_cast<HWND>(w);
+    if (code == HCBT_CREATEWND && ::GetDlgCtrlID(window) == IDC_RECORDS_COPIED) {
+      LONG_PTR procedure = reinterpret_cast<LONG_PTR>(watching);
+      counter = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(window, GWLP_WNDPROC, procedure));
+    }
+    return ::CallNextHookEx(nullptr, code, w, l);
+  }
+
+  static inline WNDPROC watching = nullptr;
+  static inline WNDPROC counter = nullptr;
+  HHOOK hook;
+};
+
 TEST_F(RestructureTest, RenameInsertDeleteRetypeAndAQuickSetKeepValuesMarksMemosAndMapping) {
   ParameterObject parameters;
   ASSERT_TRUE(parameters.Create(path.c_str()));
@@ -218,32 +252,21 @@ TEST_F(RestructureTest, RenameInsertDeleteRetypeAndAQuickSetKeepValuesMarksMemos
   list->SetFieldList(&fields);
   const std::map<std::string, std::string> before = snapshot(folder);
 
-  // "Records copied:" as the copy dialog shows it when it closes: the dialog is found while the
-  // copy runs and its window procedure chained, so its last text is read as it goes.
-  static std::string copied;
-  static WNDPROC copyProcedure;
+  // "Records copied:" as the copy dialog sets it: the counter is subclassed as it is created, so
+  // every text the run gives it is recorded, however fast the copy ends.
+  static std::vector<std::string> copied;
   copied.clear();
-  copyProcedure = nullptr;
-  UINT_PTR timer = ::SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR id, DWORD) {
-    for (HWND top = ::GetTopWindow(nullptr); top; top = ::GetWindow(top, GW_HWNDNEXT)) {
-      if (!::GetDlgItem(top, IDC_RECORDS_COPIED)) continue;
-      ::KillTimer(nullptr, id);
-      if (std::getenv("VANTREL_KEEP_PICTURES")) {
-        uitest::Driver pictures;
-        keep(pictures, top, "copy-progress");
-      }
-      copyProcedure = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(
-          top, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND window, UINT message, WPARAM w, LPARAM l) -> LRESULT {
-            if (message == WM_DESTROY) {
-              char text[32] = {};
-              ::GetDlgItemTextA(window, IDC_RECORDS_COPIED, text, sizeof text);
-              copied = text;
-            }
-            return ::CallWindowProcA(copyProcedure, window, message, w, l);
-          })));
-      return;
+  CounterWatch watch([](HWND counter, UINT message, WPARAM w, LPARAM l) -> LRESULT {
+    LRESULT result = CounterWatch::callCounter(counter, message, w, l);
+    if (message != WM_SETTEXT) return result;
+    copied.push_back(reinterpret_cast<LPCSTR>(l));
+    if (copied.size() == 1 && std::getenv("VANTREL_KEEP_PICTURES")) {
+      uitest::Driver pictures;
+      keep(pictures, ::GetParent(counter), "copy-progress");
     }
+    return result;
   });
+  ASSERT_TRUE(watch.hooked());
   modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) {
     HWND names = d.find(dialog, IDC_FIELD_LIST);
     ASSERT_TRUE(d.choose(names, 1));
@@ -260,11 +283,10 @@ TEST_F(RestructureTest, RenameInsertDeleteRetypeAndAQuickSetKeepValuesMarksMemos
     expectBox();
     ASSERT_TRUE(d.click(d.find(dialog, IDC_MODIFY_OK)));
   });
-  ::KillTimer(nullptr, timer);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, "\nMake list changes permanent?");
   EXPECT_EQ(boxes[1].text, "25 values did not fit the types of their new fields and were left blank.");
-  EXPECT_EQ(copied, "200") << "the counter shows every hundredth record";
+  EXPECT_EQ(copied, (std::vector<std::string>{"0", "100", "200"})) << "the counter shows every hundredth record";
 
   // The list is open again, on the new table, with its list fields on the new fields.
   ASSERT_TRUE(list->IsFileOpen());
@@ -391,17 +413,19 @@ TEST_F(RestructureTest, AMemoFieldAddedToAMemoLessListGetsItsMemoFileBesideTheLi
 TEST_F(RestructureTest, CancelWithYesLeavesTheListAndItsFolderAsTheyWere) {
   open(path);
   const std::map<std::string, std::string> before = snapshot(folder);
-  // The user presses Space on the progress dialog's Cancel button while the copy runs.
-  UINT_PTR timer = ::SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR id, DWORD) {
-    for (HWND top = ::GetTopWindow(nullptr); top; top = ::GetWindow(top, GW_HWNDNEXT)) {
-      if (::GetDlgItem(top, IDC_RECORDS_COPIED) && ::IsWindowVisible(top)) {
-        ::KillTimer(nullptr, id);
-        win32::keyEvent(VK_SPACE, true);
-        win32::keyEvent(VK_SPACE, false);
-        return;
-      }
+  // The user presses Space on the progress dialog's Cancel button while the copy runs: when the
+  // counter is set and its dialog shows, whatever the speed of the copy.
+  static bool pressed;
+  pressed = false;
+  CounterWatch watch([](HWND counter, UINT message, WPARAM w, LPARAM l) -> LRESULT {
+    if (message == WM_SETTEXT && !pressed && ::IsWindowVisible(::GetParent(counter))) {
+      pressed = true;
+      win32::keyEvent(VK_SPACE, true);
+      win32::keyEvent(VK_SPACE, false);
     }
+    return CounterWatch::callCounter(counter, message, w, l);
   });
+  ASSERT_TRUE(watch.hooked());
   modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) {
     deleteCityAndConfirm(d, dialog, [&] {
       d.answerNextDialog([&](uitest::Driver& d2, const uitest::DialogInfo& info) {
@@ -412,7 +436,7 @@ TEST_F(RestructureTest, CancelWithYesLeavesTheListAndItsFolderAsTheyWere) {
       });
     });
   });
-  ::KillTimer(nullptr, timer);
+  EXPECT_TRUE(pressed) << "the progress dialog showed while the copy ran";
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].text, "\nDiscard changes to list?");
   EXPECT_EQ(boxes[1].caption, "Warning");

@@ -23,19 +23,21 @@ std::string& storeFolderOverride() {
   return folder;
 }
 
-// The store keeps one character per byte, the character's code being the byte's value, so that
-// stores written by earlier releases read back byte for byte. A character above 255 (only a
-// hand-edited store has one) reads as '?'.
-std::u16string toDocument(LPCSTR text) {
-  std::u16string document;
-  for (const char* at = text ? text : ""; *at; ++at) document += static_cast<char16_t>(static_cast<unsigned char>(*at));
-  return document;
-}
+// Element texts are the program's Windows-1252 texts. A C1 control character (U+0080 to
+// U+009F) reads as the byte of the same value: stores of earlier releases held each byte as the
+// character of that code, and their texts read back as they were written. Any other character
+// that 1252 cannot hold reads as '?'.
+std::u16string toDocument(LPCSTR text) { return win32::widen1252(text ? text : ""); }
 
 std::string fromDocument(const std::u16string& document) {
   std::string text;
   text.reserve(document.size());
-  for (char16_t c : document) text += c <= 0xFF ? static_cast<char>(c) : '?';
+  for (char16_t c : document) {
+    char byte = static_cast<char>(c);
+    bool earlierByte = c >= 0x80 && c <= 0x9F;
+    if (!earlierByte && !win32::narrow1252(c, byte)) byte = '?';
+    text += byte;
+  }
   return text;
 }
 
@@ -92,14 +94,12 @@ void JobStore::Forget() {
   m_bItemsUnsaved = m_bFirstItemSaved = m_bLastSaveFailed = false;
   auto clear = [](auto& record) { std::memset(&record, 0, sizeof record); };
   clear(m_JobRecord);
-  clear(m_BusinessSelections);
   m_nCurrentUpdate = -1;
   clear(m_ServiceSelection);
   clear(m_UpdateOptions);
   clear(m_NcoaResult);
   clear(m_DsfResult);
   clear(m_MoveDateItem);
-  clear(m_MailScoreScratch);
   clear(m_PhoneAppendResult);
   clear(m_AddrAppResult);
   clear(m_CassAppResult);
@@ -243,72 +243,11 @@ BOOL JobStore::CreateListEntry(const Element& parent, LPCSTR path, int depth) {
   return TRUE;
 }
 
-bool JobStore::IsSystemSection(short type) { return (type >= kDialogInfo && type <= kPayment) || type == kCurrentFile; }
-
-BOOL JobStore::SaveSection(short type) {
-  if (type < 0 || type >= kSectionCount) return FALSE;
-  if (!m_pDocument) return FALSE;
-  // A section of groups is never given an element without a name.
-  if (!RequiredGroupName(type)) return FALSE;
-  m_bSaveFailed = false;
-  LPCSTR name = GetSectionName(type);
-  bool system = IsSystemSection(type);
-  int depth = system ? 2 : 4;
-  Element section = system ? FindSystemSection(name) : FindListSection(name);
-  bool create = true;
-  if (!section)
-    section = CreateSection(type, system ? m_SystemOptions : m_ListOptions, depth);
-  else
-    create = !HasChildren(section);
-  if (!section) return !m_bSaveFailed;
-
-  if (type == kJobRecord) m_BusinessSelections = m_JobRecord.BUSSIC_OPT;
-  if (type == kServiceSelection) m_BusinessSelections = m_ServiceSelection.BUSSIC_OPT;
-
-  // The section types that have a record: the writer for a new (or empty) section and the one
-  // for a section that already holds its fields, or one writer that finds its groups itself.
-  // Others stay as the empty element.
-  struct SectionWriters {
-    short type;
-    BOOL (JobStore::*create)(const Element&, int);
-    BOOL (JobStore::*update)(const Element&);
-  };
-  static const SectionWriters kWriters[] = {
-      {kDialogInfo, &JobStore::CreateDialogInfo, &JobStore::UpdateDialogInfo},
-      {kBilling, &JobStore::CreateBilling, &JobStore::UpdateBilling},
-      {kPayment, &JobStore::CreatePayment, &JobStore::UpdatePayment},
-      {kCurrentFile, &JobStore::CreateCurrentFile, &JobStore::UpdateCurrentFile},
-      {kJobRecord, &JobStore::WriteJobRecordSection, &JobStore::RewriteJobRecordSection},
-      {kCurrentUpdate, &JobStore::WriteCurrentUpdateSection, nullptr},
-      {kUpdateOptions, &JobStore::WriteUpdateOptionsSection, &JobStore::RewriteUpdateOptionsSection},
-      {kServiceSelection, &JobStore::WriteServiceSelectionSection, &JobStore::RewriteServiceSelectionSection},
-      {kDupCheckOptions, &JobStore::CreateDupCheckOptions, &JobStore::UpdateDupCheckOptions},
-      {kDupCheckResult, &JobStore::WriteDupCheckResult, nullptr},
-      {kPhoneCheckOptions, &JobStore::CreatePhoneCheckOptions, &JobStore::UpdatePhoneCheckOptions},
-      {kPhoneCheckResult, &JobStore::CreatePhoneCheckResult, &JobStore::UpdatePhoneCheckResult},
-      {kCassAppResult, &JobStore::CreateCassAppResult, &JobStore::UpdateCassAppResult},
-      {kAddrAppResult, &JobStore::CreateAddrAppResult, &JobStore::UpdateAddrAppResult},
-      {kPhoneAppendResult, &JobStore::WritePhoneAppendResult, nullptr},
-      {kBusSicResult, &JobStore::CreateBusSicResult, &JobStore::UpdateBusSicResult},
-      {kConsEnResult, &JobStore::AddConsEnResult, &JobStore::UpdateConsEnResult},
-      {kDsfResult, &JobStore::WriteDsfResult, nullptr},
-      {kNcoaResult, &JobStore::WriteNcoaResult, nullptr},
-  };
-  for (const SectionWriters& writers : kWriters) {
-    if (writers.type != type) continue;
-    if (create || !writers.update)
-      (this->*writers.create)(section, depth);
-    else
-      (this->*writers.update)(section);
-  }
-  return !m_bSaveFailed;
-}
-
 BOOL JobStore::RemoveSection(short type) {
   if (type < 0 || type >= kSectionCount) return FALSE;
   bool system = IsSystemSection(type);
   const Element& parent = system ? m_SystemOptions : m_ListOptions;
-  Element section = system ? FindSystemSection(GetSectionName(type)) : FindListSection(GetSectionName(type));
+  Element section = FindSection(type);
   if (!section) return TRUE;
   Element removed;
   parent->removeChild(section, &removed);

@@ -11,15 +11,17 @@
 // store empty and is never written: the file on disk stays as it was.
 //
 // Element texts are single-byte Windows-1252 texts on the program's side and UTF-16 in the
-// document; every conversion happens here, at the seam. A character of the file that 1252
-// cannot hold reads as '?'. Texts are written whole, however long; a stored text longer than
-// its record field is cut to the field when read.
+// document; every conversion happens here, at the seam, by Windows-1252 (the euro sign is
+// U+20AC in the file). A character of the file that 1252 cannot hold reads as '?', except the C1
+// controls, which read as the byte of the same value, as earlier releases wrote those bytes.
+// Texts are written whole, however long; a stored text longer than its record field is cut to
+// the field when read.
 //
-// This file holds the primitives and the program-wide sections ("DLG_INFO", "BILLING",
-// "PAYMENT", "CURR_FILE"); the per-list sections add their readers and writers to the same
-// class. A section kept in groups named by the service id or a selector is never written for
-// an id or selector without a name. Not here: COM initialisation (the DOM is a plain object of
-// the layer).
+// Every section is one entry (JobStoreSections.cpp): its record buffer and the layout of its
+// record (JobStoreTables.cpp), read and written by one generic reader and writer
+// (JobStoreRecords.cpp); the sections whose parts a selector chooses have their own. A section
+// kept in groups named by the service id or a selector is never written for an id or selector
+// without a name. Not here: COM initialisation (the DOM is a plain object of the layer).
 #pragma once
 
 #include <string>
@@ -105,6 +107,11 @@ class JobStore {
   // Writes the record buffer of that type into its section. False when a save failed or the
   // store holds no document; TRUE when there is nothing to write it into (no list entry).
   BOOL SaveSection(short type);
+  // Fills the record buffer of that type from its section (all zero where nothing is stored);
+  // false when the section, or the group it is read from, is not there.
+  BOOL ReadSection(short type);
+  BOOL ReadBilling() { return ReadSection(kBilling); }
+  BOOL ReadCurrentFile() { return ReadSection(kCurrentFile); }
   // Removes the section; false when the save after it failed.
   BOOL RemoveSection(short type);
 
@@ -187,123 +194,35 @@ class JobStore {
   static LPCSTR GetDupCheckErrorTag(int i);
   static LPCSTR GetPhoneCheckOptionTag(int i);
   static LPCSTR GetPhoneCheckResultTag(int i);
+  // The consumer-enhancement summary's counts by index, then each category's item number.
+  static std::string GetConsEnResultTag(int index, int number);
 
-  // The program-wide sections.
-  BOOL ReadDialogInfo();
-  BOOL CreateDialogInfo(const Element& section, int depth);
-  BOOL UpdateDialogInfo(const Element& section);
-  BOOL ReadBilling();
-  BOOL CreateBilling(const Element& section, int depth);
-  BOOL UpdateBilling(const Element& section);
-  BOOL ReadPayment();
-  BOOL CreatePayment(const Element& section, int depth);
-  BOOL UpdatePayment(const Element& section);
-  BOOL ReadCurrentFile();
-  BOOL CreateCurrentFile(const Element& section, int depth);
-  BOOL UpdateCurrentFile(const Element& section);
-
-  // The per-list records: the job record and current update, the selection and the update
-  // options (JobStoreJobSections.cpp).
-  BOOL ReadJobRecord();
-  BOOL WriteJobRecordSection(const Element& section, int depth);
-  BOOL RewriteJobRecordSection(const Element& section);
-  BOOL ReadBusinessGroup(const Element& group);
-  BOOL WriteBusinessGroup(const Element& parent, int depth);
-  BOOL RewriteBusinessGroup(const Element& group);
-  BOOL ReadCurrentUpdate();
-  BOOL WriteCurrentUpdateSection(const Element& section, int depth);
-  BOOL ReadServiceSelection();
-  BOOL WriteServiceSelectionSection(const Element& section, int depth);
-  BOOL RewriteServiceSelectionSection(const Element& section);
-  BOOL ReadServiceInfoGroup(const Element& group);
-  BOOL WriteServiceInfoGroup(const Element& parent, int depth);
-  BOOL RewriteServiceInfoGroup(const Element& group);
-  BOOL ReadUpdateOptions();
-  BOOL WriteUpdateOptionsSection(const Element& section, int depth);
-  BOOL RewriteUpdateOptionsSection(const Element& section);
-
-  // Change-of-address and delivery-point results, the move-date array (JobStoreNcoaResult.cpp).
-  BOOL ReadNcoaResult();
-  BOOL ReadNcoaGroup(const Element& group);
-  BOOL ReadDsfGroup(const Element& group);
-  BOOL ReadDsfResult();
-  BOOL WriteNcoaResult(const Element& section, int depth);
-  BOOL CreateNcoaGroup(const Element& parent, int depth);
-  BOOL UpdateNcoaGroup(const Element& group);
-  BOOL WriteDsfResult(const Element& section, int depth);
-  BOOL CreateDsfGroup(const Element& parent, int depth);
-  BOOL UpdateDsfGroup(const Element& group);
+  // The lists filled item by item inside a result (JobStoreCodeLists.cpp): the code lists by
+  // their section type (kBusSicArray, kNaicsArray), and the move-date array.
+  BOOL OpenCodeList(short type);
+  BOOL AppendCodeListItem(short type);
+  BOOL ReadCodeListItem(short type, int32_t index);
+  BOOL CloseCodeList(short type);
   BOOL OpenCcoaArray();
   BOOL AppendCcoaArrayItem();
   BOOL ReadCcoaArrayItem(int32_t index);
   BOOL CloseCcoaArray();
-  static std::string NixieItemTag(int i);
-  static std::string MailScoreItemTag(int i);
 
-  // Append and address-check results (JobStoreAppendResults.cpp).
-  BOOL ReadPhoneAppendResult();
-  BOOL ReadPhoneAppendGroup(const Element& group);
-  BOOL WritePhoneAppendResult(const Element& section, int depth);
-  BOOL CreatePhoneAppendGroup(const Element& parent, int depth);
-  BOOL UpdatePhoneAppendGroup(const Element& group);
-  BOOL ReadAddrAppResult();
-  BOOL CreateAddrAppResult(const Element& section, int depth);
-  BOOL UpdateAddrAppResult(const Element& section);
-  BOOL ReadCassAppResult();
-  BOOL CreateCassAppResult(const Element& section, int depth);
-  BOOL UpdateCassAppResult(const Element& section);
-
-  // Business-append result and its code lists (JobStoreBusSicResult.cpp).
-  BOOL ReadBusSicResult();
-  BOOL CreateBusSicResult(const Element& section, int depth);
-  BOOL UpdateBusSicResult(const Element& section);
-  BOOL OpenBusSicArray();
-  BOOL OpenNaicsArray();
-  BOOL AppendBusSicArrayItem();
-  BOOL AppendNaicsArrayItem();
-  BOOL ReadBusSicArrayItem(int32_t index);
-  BOOL ReadNaicsArrayItem(int32_t index);
-  BOOL CloseBusSicArray();
-  BOOL CloseNaicsArray();
-
-  // Consumer-enhancement summary and report (JobStoreConsEnResult.cpp).
-  static std::string GetConsEnResultTag(int index, int number);
+  // Consumer-enhancement report lines (JobStoreConsEnResult.cpp); the selector: 0 the
+  // summary, 1 the report.
   static LPCSTR GetConsEnReportGroupTag(int i);
   static LPCSTR GetReportLineTag(int i);
   void SetConsEnSelector(short selector) { m_nConsEnSelector = selector; }
-  BOOL AddConsEnResult(const Element& section, int depth);
-  BOOL UpdateConsEnResult(const Element& section);
-  BOOL AddConsEnSummary(const Element& parent, int depth);
-  BOOL AddConsEnCategory(const Element& parent, int depth, int category);
-  BOOL UpdateConsEnSummary(const Element& group);
-  void UpdateConsEnCategory(const Element& element, int category);
-  BOOL AddConsEnReportGroup(const Element& parent, int depth);
-  BOOL AddReportInfo(const Element& group, int depth);
-  BOOL OpenReportLines(const Element& group, int depth);
-  BOOL UpdateConsEnReportGroup(const Element& group);
-  BOOL UpdateReportInfo(const Element& info);
   BOOL AppendReportLine();
   BOOL CloseReportLines();
-  BOOL ClosePhoneCheckGroupList();
   BOOL UpdateConsEnReportSize();
-  BOOL ReadConsEnResult();
-  BOOL ReadConsEnSummary(const Element& group);
-  void ReadConsEnCategory(const Element& element, int category);
-  BOOL ReadConsEnReportGroup(const Element& group);
-  BOOL ReadReportInfo(const Element& info);
   BOOL ReadReportLine(int32_t number);
-  BOOL ReadReportItem(const Element& item);
 
-  // Duplicate-check options, summary and lists (JobStoreDupCheck.cpp). The list selector:
-  // 0 the summary, 1 the detail list, 2 the page-break list.
+  // Duplicate-check lists (JobStoreDupCheck.cpp). The list selector: 0 the summary, 1 the
+  // detail list, 2 the page-break list.
   void SetDupCheckSelector(short selector) { m_nDupCheckSelector = selector; }
   static LPCSTR GetDupCheckReportGroupTag(int i);
-  BOOL ReadDupCheckOptions();
-  BOOL CreateDupCheckOptions(const Element& section, int depth);
-  BOOL UpdateDupCheckOptions(const Element& section);
-  BOOL WriteDupCheckResult(const Element& section, int depth);
   BOOL RemoveDupCheckList();
-  BOOL ReadDupCheckResult();
   BOOL AppendDupCheckPageBreak();
   BOOL AppendDupCheckErrorItem();
   BOOL ReadDupCheckPageBreak();
@@ -314,18 +233,13 @@ class JobStore {
   // Saves the items appended to the open list since the last save.
   BOOL CommitDupCheckItems();
 
-  // Phone-check options, summary and area-code groups (JobStorePhoneCheck.cpp). The
-  // selector: 0 the summary, 1 the groups.
+  // Phone-check area-code groups (JobStorePhoneCheck.cpp). The selector: 0 the summary, 1 the
+  // groups.
   void SetPhoneCheckSelector(short selector) { m_nPhoneCheckSelector = selector; }
   static LPCSTR GetPhoneCheckReportGroupTag(int i);
-  BOOL ReadPhoneCheckOptions();
-  BOOL CreatePhoneCheckOptions(const Element& section, int depth);
-  BOOL UpdatePhoneCheckOptions(const Element& section);
-  BOOL CreatePhoneCheckResult(const Element& section, int depth);
-  BOOL UpdatePhoneCheckResult(const Element& section);
   BOOL AppendPhoneCheckGroupItem();
-  BOOL ReadPhoneCheckResult();
   BOOL ReadPhoneCheckGroupItem(int32_t index);
+  BOOL ClosePhoneCheckGroupList();
 
   // Record buffers: readers fill them, writers write them.
   DialogLayout& DialogLayoutBuffer() { return m_DialogLayout; }
@@ -389,9 +303,6 @@ class JobStore {
   Element ElementChildAt(const Element& parent, int32_t index) const;
   // Appends "\r\n", depth tabs and a new empty element named tag to parent.
   Element AppendGroup(const Element& parent, LPCSTR tag, int depth);
-  // A container of numbered long items: the items stand one tab deeper than the container.
-  void AddLongArray(const Element& parent, int depth, LPCSTR tag, std::string (*itemTag)(int), const int32_t* values,
-                    int count);
   void ReadLongItems(const Element& array, int32_t* values, int count);
   void UpdateLongItems(const Element& array, const int32_t* values, int count);
   // An item was appended to an open list: the first since the list was opened is saved at
@@ -399,14 +310,69 @@ class JobStore {
   BOOL ItemAppended();
   void ListOpened() { m_bFirstItemSaved = false; }
 
-  // Table-driven halves of the section readers and writers.
-  BOOL ReadFields(const Element& section, const StoreField* fields, size_t count, void* record);
-  void AddFields(const Element& section, int depth, const StoreField* fields, size_t count, const void* record);
-  void UpdateFields(const Element& section, const StoreField* fields, size_t count, const void* record);
-  // A whole program-wide record: read from its section, written into a new or a filled one.
-  BOOL ReadSystemRecord(short type, const StoreField* fields, size_t count, void* record, size_t size);
-  BOOL CreateRecord(const Element& section, int depth, const StoreField* fields, size_t count, const void* record);
-  BOOL UpdateRecord(const Element& section, const StoreField* fields, size_t count, const void* record);
+  // One section: its type, where its record stands, the record's layout and buffer, whether
+  // a read needs the section to hold something, what a new section sets first; or, for the
+  // sections whose parts a selector chooses, their own reader and writers.
+  enum class Placement { kFields, kResultGroup, kOwn };
+  struct SectionEntry {
+    short type;
+    Placement placement;
+    const StoreRecord* layout;
+    void* (*buffer)(JobStore&);
+    size_t size;
+    bool needsChildren;
+    void (*prepareNew)(JobStore&);
+    BOOL (JobStore::*read)();
+    BOOL (JobStore::*create)(const Element&, int);
+    BOOL (JobStore::*update)(const Element&);
+  };
+  static const SectionEntry kSectionEntries[];
+  static const SectionEntry* EntryOf(short type);
+  Element FindSection(short type) const;
+  void WriteSection(const SectionEntry& entry, const Element& section, int depth, bool create);
+
+  // The generic halves (JobStoreRecords.cpp): fields by their table, whole records by their
+  // layout, list items.
+  BOOL ReadFields(const Element& element, const StoreField* fields, size_t count, void* record);
+  void AddFields(const Element& element, int depth, const StoreField* fields, size_t count, const void* record);
+  void UpdateFields(const Element& element, const StoreField* fields, size_t count, const void* record);
+  static std::string ArrayItemTag(const StoreArray& array, int number);
+  BOOL ReadRecord(const Element& element, const StoreRecord& layout, void* record);
+  // The record's parts into an element: fields at depth, groups and arrays one deeper.
+  void AddRecordParts(const Element& element, int depth, const StoreRecord& layout, const void* record);
+  // A new group element at depth holding the record, closed (and saved when asked).
+  Element AddGroup(const Element& parent, LPCSTR tag, int depth, const StoreRecord& layout, const void* record,
+                   bool save);
+  void UpdateRecord(const Element& element, const StoreRecord& layout, const void* record);
+  BOOL AppendItem(const Element& list, LPCSTR tag, int depth, const StoreRecord& layout, const void* record);
+  BOOL ReadItem(const Element& item, const StoreRecord& layout, void* record, size_t size);
+
+  // The sections with their own reader and writers.
+  BOOL ReadCurrentFileSection();
+  BOOL UpdateCurrentFile(const Element& section);
+  BOOL ReadCurrentUpdate();
+  BOOL WriteCurrentUpdate(const Element& section, int depth);
+  BOOL CreateBusSicResult(const Element& section, int depth);
+  BOOL UpdateBusSicResult(const Element& section);
+  BOOL ReadDupCheckResult();
+  BOOL WriteDupCheckResult(const Element& section, int depth);
+  BOOL ReadPhoneCheckResult();
+  BOOL CreatePhoneCheckResult(const Element& section, int depth);
+  BOOL UpdatePhoneCheckResult(const Element& section);
+  BOOL ReadConsEnResult();
+  BOOL AddConsEnResult(const Element& section, int depth);
+  BOOL UpdateConsEnResult(const Element& section);
+  BOOL AddConsEnReportGroup(const Element& parent, int depth);
+  BOOL AddReportInfo(const Element& group, int depth);
+  BOOL OpenReportLines(const Element& group, int depth);
+  BOOL UpdateConsEnReportGroup(const Element& group);
+  BOOL UpdateReportInfo(const Element& info);
+  BOOL ReadConsEnReportGroup(const Element& group);
+  BOOL ReadReportInfo(const Element& info);
+
+  struct CodeList;
+  static const CodeList kCodeLists[];
+  static const CodeList& CodeListOf(short type);
 
   MSXML::IXMLDOMDocumentPtr m_pDocument;
   Element m_SystemOptions;  // "SYSTEM_OPT"
@@ -434,14 +400,12 @@ class JobStore {
   PaymentRecord m_Payment;
   CurrentFileRecord m_CurrentFile;
   JobRecord m_JobRecord;
-  BusinessSelections m_BusinessSelections;  // shared by the job record and the selection
   int16_t m_nCurrentUpdate = -1;
   ServiceSelection m_ServiceSelection;
   UpdateOptions m_UpdateOptions;
   NcoaResult m_NcoaResult;
   DsfResult m_DsfResult;
   MoveDateItem m_MoveDateItem;
-  int32_t m_MailScoreScratch[8];
   PhoneAppendResult m_PhoneAppendResult;
   AddrAppResult m_AddrAppResult;
   CassAppResult m_CassAppResult;

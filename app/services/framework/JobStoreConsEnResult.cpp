@@ -1,83 +1,18 @@
 // "CONS_EN_RESULT": the consumer enhancement's statistics in "CONSEN_SUMM" (eighteen counts
 // and twenty count arrays) and its printed detail report in "CONSEN_GRP" ("RPT_INFO" with the
 // line and page counts, "RPT_REC" with one "Item" per line). The selector chooses the group.
-#include <cstddef>
-#include <iterator>
-#include <cstdio>
 #include <cstring>
 
 #include "JobStore.h"
+#include "JobStoreLayouts.h"
 
 namespace {
-
-using Kind = StoreFieldKind;
-
-// File order: UNMATCH_ORIG before CODED, the reverse of the record's.
-const StoreField kSummaryFields[] = {
-    STORE_FIELD(ConsEnResult, JOB_SN, Kind::JobNumber),      STORE_FIELD(ConsEnResult, IN_LIST, Kind::Long),
-    STORE_FIELD(ConsEnResult, COMPRESSED, Kind::Long),       STORE_FIELD(ConsEnResult, PROCESSED, Kind::Long),
-    STORE_FIELD(ConsEnResult, UNMATCH_ORIG, Kind::Long),     STORE_FIELD(ConsEnResult, CODED, Kind::Long),
-    STORE_FIELD(ConsEnResult, T_HH_EXACT_AGE, Kind::Long),   STORE_FIELD(ConsEnResult, T_IN_EXACT_AGE, Kind::Long),
-    STORE_FIELD(ConsEnResult, T_NO_IN_HH, Kind::Long),       STORE_FIELD(ConsEnResult, T_NO_ADULTS, Kind::Long),
-    STORE_FIELD(ConsEnResult, T_PRES_CHILD, Kind::Long),     STORE_FIELD(ConsEnResult, T_ONW_RENT, Kind::Long),
-    STORE_FIELD(ConsEnResult, T_MARI_STAT, Kind::Long),      STORE_FIELD(ConsEnResult, T_INCOME, Kind::Long),
-    STORE_FIELD(ConsEnResult, T_FINANCE, Kind::Long),        STORE_FIELD(ConsEnResult, T_DWELL_TYPE, Kind::Long),
-    STORE_FIELD(ConsEnResult, T_LEN_RES, Kind::Long),        STORE_FIELD(ConsEnResult, T_INCOME_INDI, Kind::Long),
-};
-
-struct Category {
-  const char* tag;
-  const char* itemFormat;
-  size_t offset;
-  int items;
-};
-#define CATEGORY(member, format) \
-  Category { #member, format, offsetof(ConsEnResult, member), int(sizeof(ConsEnResult::member) / sizeof(int32_t)) }
-const Category kCategories[] = {
-    CATEGORY(HH_AGE, "HH_AGE_%i"),         CATEGORY(IN_AGE, "IN_AGE_%i"),
-    CATEGORY(NO_IN_HH, "NO_IN_HH_%i"),     CATEGORY(ADULT_ID, "NO_ADULT_%i"),
-    CATEGORY(NO_KID, "NO_KID_%i"),         CATEGORY(LEN_RES, "LEN_RES_%i"),
-    CATEGORY(OWN_RENT, "ONW_RENT_%i"),     CATEGORY(MARY_STAT, "MARY_STAT_%i"),
-    CATEGORY(INCOME, "INCOME_%i"),         CATEGORY(BANK_CARD, "BANK_CARD_%i"),
-    CATEGORY(INCOME_INDI, "INCOME_INDI_%i"), CATEGORY(MISC_CARD, "MISC_CARD_%i"),
-    CATEGORY(SS_CARD, "SS_CARD_%i"),       CATEGORY(SR_CARD, "SR_CARD_%i"),
-    CATEGORY(US_CARD, "US_CARD_%i"),       CATEGORY(UR_CARD, "UR_CARD_%i"),
-    CATEGORY(OG_CARD, "OG_CARD_%i"),       CATEGORY(FC_CARD, "FC_CARD_%i"),
-    CATEGORY(TE_CARD, "TE_CARD_%i"),       CATEGORY(DWELL_TYPE, "DWELL_TYPE_%i"),
-};
-#undef CATEGORY
-constexpr int kCategoryCount = int(sizeof kCategories / sizeof kCategories[0]);
-constexpr int kScalarCount = int(std::size(kSummaryFields));
 
 const char* const kReportGroupTags[2] = {"CONSEN_SUMM", "CONSEN_GRP"};
 const char* const kReportLineTags[7] = {"RPT_INFO", "NO_LINES", "NO_PAGES", "RPT_REC", "DESC", "COUNT", "PERCENT"};
 const char kLineItem[] = "Item";
 
-const StoreField kReportSizeFields[] = {
-    STORE_FIELD(ConsEnReportSize, NO_LINES, Kind::Short),
-    STORE_FIELD(ConsEnReportSize, NO_PAGES, Kind::Short),
-};
-
-const StoreField kReportLineFields[] = {
-    STORE_FIELD(ReportLine, DESC, Kind::Text),
-    STORE_FIELD(ReportLine, COUNT, Kind::Long),
-    STORE_FIELD(ReportLine, PERCENT, Kind::Double),
-};
-
-int32_t* countsOf(ConsEnResult& result, int category) {
-  return reinterpret_cast<int32_t*>(reinterpret_cast<char*>(&result) + kCategories[category].offset);
-}
-
 }  // namespace
-
-std::string JobStore::GetConsEnResultTag(int index, int number) {
-  if (index >= 0 && index < kScalarCount) return kSummaryFields[index].tag;
-  int category = index - kScalarCount;
-  if (category < 0 || category >= kCategoryCount) return std::string();
-  char tag[40];
-  std::snprintf(tag, sizeof tag, kCategories[category].itemFormat, number);
-  return tag;
-}
 
 LPCSTR JobStore::GetConsEnReportGroupTag(int i) { return kReportGroupTags[i]; }
 LPCSTR JobStore::GetReportLineTag(int i) { return kReportLineTags[i]; }
@@ -87,7 +22,7 @@ LPCSTR JobStore::GetReportLineTag(int i) { return kReportLineTags[i]; }
 BOOL JobStore::AddConsEnResult(const Element& section, int depth) {
   if (!section) return FALSE;
   if (m_nConsEnSelector == 0)
-    AddConsEnSummary(section, depth);
+    AddGroup(section, kReportGroupTags[0], depth + 1, storelayout::kConsEnSummary, &m_ConsEnResult, kSave);
   else
     AddConsEnReportGroup(section, depth);
   return CloseElement(section, depth, kSave, kLineBreak);
@@ -95,47 +30,16 @@ BOOL JobStore::AddConsEnResult(const Element& section, int depth) {
 
 BOOL JobStore::UpdateConsEnResult(const Element& section) {
   if (Element group = FindChild(section, GetConsEnReportGroupTag(m_nConsEnSelector))) {
-    if (m_nConsEnSelector == 0)
-      UpdateConsEnSummary(group);
-    else
+    if (m_nConsEnSelector == 0) {
+      UpdateRecord(group, storelayout::kConsEnSummary, &m_ConsEnResult);
+      SaveFile();
+    } else {
       UpdateConsEnReportGroup(group);
+    }
     return TRUE;
   }
   AddConsEnResult(section, 4);
   return TRUE;
-}
-
-BOOL JobStore::AddConsEnSummary(const Element& parent, int depth) {
-  Element group = AppendGroup(parent, kReportGroupTags[0], depth + 1);
-  if (!group) return FALSE;
-  AddFields(group, depth + 1, kSummaryFields, std::size(kSummaryFields), &m_ConsEnResult);
-  for (int category = 0; category < kCategoryCount; ++category) AddConsEnCategory(group, depth + 2, category);
-  return CloseElement(group, depth + 1, kSave, kLineBreak);
-}
-
-BOOL JobStore::AddConsEnCategory(const Element& parent, int depth, int category) {
-  Element element = AppendGroup(parent, kCategories[category].tag, depth);
-  if (!element) return FALSE;
-  const int32_t* counts = countsOf(m_ConsEnResult, category);
-  for (int i = 0; i < kCategories[category].items; ++i)
-    AddLongElement(GetConsEnResultTag(kScalarCount + category, i).c_str(), counts[i], depth, element);
-  return CloseElement(element, depth, kSave, kLineBreak);
-}
-
-BOOL JobStore::UpdateConsEnSummary(const Element& group) {
-  UpdateFields(group, kSummaryFields, std::size(kSummaryFields), &m_ConsEnResult);
-  for (const Element& child : ChildrenOf(group)) {
-    std::string name = NameOf(child);
-    for (int category = 0; category < kCategoryCount; ++category) {
-      if (JobStore::IsTag(name, kCategories[category].tag)) UpdateConsEnCategory(child, category);
-    }
-  }
-  SaveFile();
-  return TRUE;
-}
-
-void JobStore::UpdateConsEnCategory(const Element& element, int category) {
-  UpdateLongItems(element, countsOf(m_ConsEnResult, category), kCategories[category].items);
 }
 
 BOOL JobStore::AddConsEnReportGroup(const Element& parent, int depth) {
@@ -147,10 +51,8 @@ BOOL JobStore::AddConsEnReportGroup(const Element& parent, int depth) {
 }
 
 BOOL JobStore::AddReportInfo(const Element& group, int depth) {
-  Element info = AppendGroup(group, kReportLineTags[0], depth + 1);
-  if (!info) return FALSE;
-  AddFields(info, depth + 1, kReportSizeFields, std::size(kReportSizeFields), &m_ConsEnReportSize);
-  CloseElement(info, depth + 1, !kSave, kLineBreak);
+  if (!AddGroup(group, kReportLineTags[0], depth + 1, storelayout::kReportSize, &m_ConsEnReportSize, !kSave))
+    return FALSE;
   return SaveFile();
 }
 
@@ -178,17 +80,12 @@ BOOL JobStore::UpdateConsEnReportGroup(const Element& group) {
 
 BOOL JobStore::UpdateReportInfo(const Element& info) {
   if (!HasChildren(info)) return FALSE;
-  UpdateFields(info, kReportSizeFields, std::size(kReportSizeFields), &m_ConsEnReportSize);
+  UpdateRecord(info, storelayout::kReportSize, &m_ConsEnReportSize);
   return TRUE;
 }
 
 BOOL JobStore::AppendReportLine() {
-  int depth = m_nItemDepth + 1;
-  Element item = AppendGroup(m_ReportLinesGroup, kLineItem, depth);
-  if (!item) return FALSE;
-  AddFields(item, depth, kReportLineFields, std::size(kReportLineFields), &m_ReportLine);
-  CloseElement(item, depth, !kSave, kLineBreak);
-  return ItemAppended();
+  return AppendItem(m_ReportLinesGroup, kLineItem, m_nItemDepth + 1, storelayout::kReportLine, &m_ReportLine);
 }
 
 BOOL JobStore::CloseReportLines() {
@@ -211,7 +108,7 @@ BOOL JobStore::UpdateConsEnReportSize() {
   Element group = FindChild(section, kReportGroupTags[1]);
   Element info = FindChild(group, kReportLineTags[0]);
   if (!HasChildren(info)) return FALSE;
-  UpdateFields(info, kReportSizeFields, std::size(kReportSizeFields), &m_ConsEnReportSize);
+  UpdateRecord(info, storelayout::kReportSize, &m_ConsEnReportSize);
   return SaveFile();
 }
 
@@ -228,23 +125,8 @@ BOOL JobStore::ReadConsEnResult() {
   Element section = FindListSection(GetSectionName(kConsEnResult));
   Element group = FindChild(section, kReportGroupTags[m_nConsEnSelector]);
   if (!group) return FALSE;
-  return m_nConsEnSelector == 0 ? ReadConsEnSummary(group) : ReadConsEnReportGroup(group);
-}
-
-BOOL JobStore::ReadConsEnSummary(const Element& group) {
-  if (!HasChildren(group)) return FALSE;
-  ReadFields(group, kSummaryFields, std::size(kSummaryFields), &m_ConsEnResult);
-  for (const Element& child : ChildrenOf(group)) {
-    std::string name = NameOf(child);
-    for (int category = 0; category < kCategoryCount; ++category) {
-      if (JobStore::IsTag(name, kCategories[category].tag)) ReadConsEnCategory(child, category);
-    }
-  }
-  return TRUE;
-}
-
-void JobStore::ReadConsEnCategory(const Element& element, int category) {
-  ReadLongItems(element, countsOf(m_ConsEnResult, category), kCategories[category].items);
+  if (m_nConsEnSelector == 1) return ReadConsEnReportGroup(group);
+  return HasChildren(group) && ReadRecord(group, storelayout::kConsEnSummary, &m_ConsEnResult);
 }
 
 BOOL JobStore::ReadConsEnReportGroup(const Element& group) {
@@ -257,16 +139,11 @@ BOOL JobStore::ReadConsEnReportGroup(const Element& group) {
 
 BOOL JobStore::ReadReportInfo(const Element& info) {
   if (!HasChildren(info)) return FALSE;
-  return ReadFields(info, kReportSizeFields, std::size(kReportSizeFields), &m_ConsEnReportSize);
+  return ReadRecord(info, storelayout::kReportSize, &m_ConsEnReportSize);
 }
 
+// A line that is not there leaves the line read before.
 BOOL JobStore::ReadReportLine(int32_t number) {
-  Element item = ElementChildAt(m_ReportLinesGroup, number);
-  if (!item) return FALSE;
-  return ReadReportItem(item);
-}
-
-BOOL JobStore::ReadReportItem(const Element& item) {
-  ReadFields(item, kReportLineFields, std::size(kReportLineFields), &m_ReportLine);
-  return TRUE;
+  return ReadItem(ElementChildAt(m_ReportLinesGroup, number), storelayout::kReportLine, &m_ReportLine,
+                  sizeof m_ReportLine);
 }

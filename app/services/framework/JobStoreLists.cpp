@@ -47,14 +47,6 @@ JobStore::Element JobStore::AppendGroup(const Element& parent, LPCSTR tag, int d
   return AppendChild(parent, CreateElement(tag, ""));
 }
 
-void JobStore::AddLongArray(const Element& parent, int depth, LPCSTR tag, std::string (*itemTag)(int),
-                            const int32_t* values, int count) {
-  Element array = AppendGroup(parent, tag, depth);
-  if (!array) return;
-  for (int i = 0; i < count; ++i) AddLongElement(itemTag(i).c_str(), values[i], depth, array);
-  CloseElement(array, depth, kSave, kLineBreak);
-}
-
 // Items are taken by position; surplus items are neither read nor written, and positions
 // without an item read as 0 and are not added.
 void JobStore::ReadLongItems(const Element& array, int32_t* values, int count) {

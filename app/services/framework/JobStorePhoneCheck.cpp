@@ -1,39 +1,13 @@
-// "PHONECHK_OPT" (the phone check's options) and "PHONECHK_RESULT": the summary "PHCHK_SUMM"
+// "PHONECHK_RESULT", the phone check's results: the summary "PHCHK_SUMM"
 // and the area-code groups "PHCHK_GRP" ("NO_GRP", then "GRP_ITEM" with one "Item" per group).
 // The groups and a summary added later stand shallower than the section's other elements;
 // stored files carry those depths.
 #include <cstring>
-#include <iterator>
 
 #include "JobStore.h"
+#include "JobStoreLayouts.h"
 
 namespace {
-
-using Kind = StoreFieldKind;
-
-const StoreField kOptionFields[] = {
-    STORE_FIELD(PhoneCheckOptions, SKIP_BLNK, Kind::Flag8),
-    STORE_FIELD(PhoneCheckOptions, LOCAL_AREACD, Kind::Text),
-    STORE_FIELD(PhoneCheckOptions, FORMAT, Kind::Text),
-};
-
-const StoreField kSummaryFields[] = {
-    STORE_FIELD(PhoneCheckResult, JOB_SN, Kind::JobNumber),   STORE_FIELD(PhoneCheckResult, IN_LIST, Kind::Long),
-    STORE_FIELD(PhoneCheckResult, PROCESSED, Kind::Long),     STORE_FIELD(PhoneCheckResult, COMPRESSED, Kind::Long),
-    STORE_FIELD(PhoneCheckResult, UNMATCH_ORIG, Kind::Long),  STORE_FIELD(PhoneCheckResult, VALID, Kind::Long),
-    STORE_FIELD(PhoneCheckResult, BLANK, Kind::Long),         STORE_FIELD(PhoneCheckResult, AREACD_UD, Kind::Long),
-    STORE_FIELD(PhoneCheckResult, GEN_ERR, Kind::Long),       STORE_FIELD(PhoneCheckResult, AREACD_ERR, Kind::Long),
-    STORE_FIELD(PhoneCheckResult, PREFX_ERR, Kind::Long),     STORE_FIELD(PhoneCheckResult, DISTANCE_ERR, Kind::Long),
-    STORE_FIELD(PhoneCheckResult, ZIPCD_ERR, Kind::Long),     STORE_FIELD(PhoneCheckResult, MULTI_ERR, Kind::Long),
-    STORE_FIELD(PhoneCheckResult, PH_ERR, Kind::Long),
-};
-
-const StoreField kGroupItemFields[] = {
-    STORE_FIELD(AreaCodeGroupItem, OLD_AREACD, Kind::Text),
-    STORE_FIELD(AreaCodeGroupItem, NEW_AREACD, Kind::Text),
-    STORE_FIELD(AreaCodeGroupItem, STATE, Kind::Text),
-    STORE_FIELD(AreaCodeGroupItem, NO_UD, Kind::Long),
-};
 
 const char* const kReportGroupTags[2] = {"PHCHK_SUMM", "PHCHK_GRP"};
 const char kGroupCount[] = "NO_GRP";
@@ -44,35 +18,15 @@ const int kNewItemsDepth = 4, kReplacedItemsDepth = 3;
 
 }  // namespace
 
-LPCSTR JobStore::GetPhoneCheckOptionTag(int i) { return kOptionFields[i].tag; }
-LPCSTR JobStore::GetPhoneCheckResultTag(int i) { return kSummaryFields[i].tag; }
-
 LPCSTR JobStore::GetPhoneCheckReportGroupTag(int i) { return kReportGroupTags[i]; }
-
-// ---- "PHONECHK_OPT" ----
-
-BOOL JobStore::ReadPhoneCheckOptions() {
-  std::memset(&m_PhoneCheckOptions, 0, sizeof m_PhoneCheckOptions);
-  return ReadFields(FindListSection(GetSectionName(kPhoneCheckOptions)), kOptionFields, std::size(kOptionFields),
-                    &m_PhoneCheckOptions);
-}
-
-BOOL JobStore::CreatePhoneCheckOptions(const Element& section, int depth) {
-  return CreateRecord(section, depth, kOptionFields, std::size(kOptionFields), &m_PhoneCheckOptions);
-}
-
-BOOL JobStore::UpdatePhoneCheckOptions(const Element& section) {
-  return UpdateRecord(section, kOptionFields, std::size(kOptionFields), &m_PhoneCheckOptions);
-}
 
 // ---- "PHONECHK_RESULT" ----
 
 BOOL JobStore::CreatePhoneCheckResult(const Element& section, int depth) {
   if (!section) return FALSE;
   if (m_nPhoneCheckSelector == 0) {
-    Element summary = AppendGroup(section, kReportGroupTags[0], kNewSummaryDepth);
-    AddFields(summary, kNewSummaryDepth, kSummaryFields, std::size(kSummaryFields), &m_PhoneCheckResult);
-    CloseElement(summary, kNewSummaryDepth, kSave, kLineBreak);
+    AddGroup(section, kReportGroupTags[0], kNewSummaryDepth, storelayout::kPhoneCheckSummary, &m_PhoneCheckResult,
+             kSave);
   } else {
     Element groups = AppendGroup(section, kReportGroupTags[1], kGroupsDepth);
     AddShortElement(kGroupCount, m_nPhoneCheckGroupCount, kGroupsDepth, groups);
@@ -89,15 +43,14 @@ BOOL JobStore::UpdatePhoneCheckResult(const Element& section) {
   Element part = FindChild(section, kReportGroupTags[m_nPhoneCheckSelector]);
   if (!part) {
     if (m_nPhoneCheckSelector == 0) {
-      Element summary = AppendGroup(section, kReportGroupTags[0], kAddedSummaryDepth);
-      AddFields(summary, kAddedSummaryDepth, kSummaryFields, std::size(kSummaryFields), &m_PhoneCheckResult);
-      CloseElement(summary, kAddedSummaryDepth, kSave, kLineBreak);
+      AddGroup(section, kReportGroupTags[0], kAddedSummaryDepth, storelayout::kPhoneCheckSummary, &m_PhoneCheckResult,
+               kSave);
       return CloseElement(section, 4, kSave, kLineBreak);
     }
     return CreatePhoneCheckResult(section, 4);
   }
   if (m_nPhoneCheckSelector == 0) {
-    UpdateFields(part, kSummaryFields, std::size(kSummaryFields), &m_PhoneCheckResult);
+    UpdateRecord(part, storelayout::kPhoneCheckSummary, &m_PhoneCheckResult);
     return SaveFile();
   }
   Element first = ElementChildAt(part, 0);
@@ -114,12 +67,8 @@ BOOL JobStore::UpdatePhoneCheckResult(const Element& section) {
 }
 
 BOOL JobStore::AppendPhoneCheckGroupItem() {
-  int depth = m_nItemDepth + 1;
-  Element item = AppendGroup(m_AreaCodeGroupList, kGroupItem, depth);
-  if (!item) return FALSE;
-  AddFields(item, depth, kGroupItemFields, std::size(kGroupItemFields), &m_AreaCodeGroupItem);
-  CloseElement(item, depth, !kSave, kLineBreak);
-  return ItemAppended();
+  return AppendItem(m_AreaCodeGroupList, kGroupItem, m_nItemDepth + 1, storelayout::kAreaCodeGroupItem,
+                    &m_AreaCodeGroupItem);
 }
 
 BOOL JobStore::ReadPhoneCheckResult() {
@@ -129,7 +78,7 @@ BOOL JobStore::ReadPhoneCheckResult() {
   if (m_nPhoneCheckSelector != 0 && m_nPhoneCheckSelector != 1) return FALSE;
   Element part = FindChild(section, kReportGroupTags[m_nPhoneCheckSelector]);
   if (m_nPhoneCheckSelector == 0) {
-    ReadFields(part, kSummaryFields, std::size(kSummaryFields), &m_PhoneCheckResult);
+    ReadRecord(part, storelayout::kPhoneCheckSummary, &m_PhoneCheckResult);
     return TRUE;
   }
   m_nPhoneCheckGroupCount = 0;
@@ -144,8 +93,6 @@ BOOL JobStore::ReadPhoneCheckResult() {
 
 // A read past the last item leaves the item read before in the buffer.
 BOOL JobStore::ReadPhoneCheckGroupItem(int32_t index) {
-  Element item = ElementChildAt(m_AreaCodeGroupList, index);
-  if (!item) return FALSE;
-  std::memset(&m_AreaCodeGroupItem, 0, sizeof m_AreaCodeGroupItem);
-  return ReadFields(item, kGroupItemFields, std::size(kGroupItemFields), &m_AreaCodeGroupItem);
+  return ReadItem(ElementChildAt(m_AreaCodeGroupList, index), storelayout::kAreaCodeGroupItem, &m_AreaCodeGroupItem,
+                  sizeof m_AreaCodeGroupItem);
 }

@@ -151,7 +151,7 @@ bool ServicesBase::CreateJobTable() {
   CloseHandle(claim);
   m_bJobTableWriteFailed = 0;
   m_pJobTable = std::make_unique<FileObject>();
-  if (!m_pJobTable->Create(m_JobRecord.DB_FNAME, columns.data(), m_nEntryCount, 1)) {
+  if (!m_pJobTable->Create(m_JobRecord.DB_FNAME, columns.data(), m_nEntryCount, 1 | kReplaceClaimedName)) {
     m_pJobTable.reset();
     DeleteFileA(m_JobRecord.DB_FNAME);
     return false;

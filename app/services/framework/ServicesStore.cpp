@@ -36,37 +36,24 @@ ServicesStore::ServicesStore(const std::string& listPath) {
 ServicesStore::~ServicesStore() = default;
 
 BOOL ServicesStore::SaveDialogInfo(DialogLayout layout) {
-  m_JobStore.DialogLayoutBuffer() = layout;
-  return m_JobStore.SaveSection(JobStore::kDialogInfo);
+  return SaveRecord(JobStore::kDialogInfo, m_JobStore.DialogLayoutBuffer(), layout);
 }
 
 BOOL ServicesStore::LoadDialogInfo() {
-  m_JobStore.ReadDialogInfo();
-  m_DialogLayout = m_JobStore.DialogLayoutBuffer();
-  return TRUE;
+  return LoadRecord(JobStore::kDialogInfo, m_JobStore.DialogLayoutBuffer(), m_DialogLayout);
 }
 
 BOOL ServicesStore::SaveBilling(BillingRecord billing) {
-  m_JobStore.BillingBuffer() = billing;
-  return m_JobStore.SaveSection(JobStore::kBilling);
+  return SaveRecord(JobStore::kBilling, m_JobStore.BillingBuffer(), billing);
 }
 
-BOOL ServicesStore::LoadBilling() {
-  m_JobStore.ReadBilling();
-  m_Billing = m_JobStore.BillingBuffer();
-  return TRUE;
-}
+BOOL ServicesStore::LoadBilling() { return LoadRecord(JobStore::kBilling, m_JobStore.BillingBuffer(), m_Billing); }
 
 BOOL ServicesStore::SavePayment(PaymentRecord payment) {
-  m_JobStore.PaymentBuffer() = payment;
-  return m_JobStore.SaveSection(JobStore::kPayment);
+  return SaveRecord(JobStore::kPayment, m_JobStore.PaymentBuffer(), payment);
 }
 
-BOOL ServicesStore::LoadPayment() {
-  m_JobStore.ReadPayment();
-  m_Payment = m_JobStore.PaymentBuffer();
-  return TRUE;
-}
+BOOL ServicesStore::LoadPayment() { return LoadRecord(JobStore::kPayment, m_JobStore.PaymentBuffer(), m_Payment); }
 
 BOOL ServicesStore::CloseOpenGroups() {
   // The flags stay set: a second call closes (and saves) again.

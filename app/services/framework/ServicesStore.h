@@ -175,6 +175,23 @@ class ServicesStore {
     return path ? std::string(path) : std::string();
   }
 
+  // A save hands the record to the store's buffer and writes its section; a load reads the
+  // section and keeps a copy of what the buffer then holds.
+  template <class Record>
+  BOOL SaveRecord(short type, Record& buffer, const Record& record) {
+    buffer = record;
+    return m_JobStore.SaveSection(type);
+  }
+  template <class Record>
+  BOOL LoadRecord(short type, const Record& buffer, Record& copy) {
+    m_JobStore.ReadSection(type);
+    copy = buffer;
+    return TRUE;
+  }
+  BOOL OpenCodeList(short type, bool replace);
+  BOOL AppendCodeListItem(short type, const CodeCountItem& item);
+  BOOL ReadCodeListItem(short type, int32_t index, CodeCountItem& item);
+
   static constexpr int kLastProcessedBlock = 9;
   // The block of a change-of-address or phone-append service id, -1 for an id without one.
   static int NcoaBlockOf(int16_t serviceId);

@@ -4,38 +4,29 @@
 #include "ServicesStore.h"
 
 BOOL ServicesStore::SaveJobRecord(JobRecord record) {
-  m_JobStore.JobRecordBuffer() = record;
-  return m_JobStore.SaveSection(JobStore::kJobRecord);
+  return SaveRecord(JobStore::kJobRecord, m_JobStore.JobRecordBuffer(), record);
 }
 
 BOOL ServicesStore::LoadJobRecord() {
-  m_JobStore.ReadJobRecord();
-  m_JobRecord = m_JobStore.JobRecordBuffer();
-  return TRUE;
+  return LoadRecord(JobStore::kJobRecord, m_JobStore.JobRecordBuffer(), m_JobRecord);
 }
 
 BOOL ServicesStore::SaveCurrentUpdate(int16_t value, int16_t selector) {
   m_JobStore.SetServiceId(selector);
-  m_JobStore.CurrentUpdateBuffer() = value;
-  return m_JobStore.SaveSection(JobStore::kCurrentUpdate);
+  return SaveRecord(JobStore::kCurrentUpdate, m_JobStore.CurrentUpdateBuffer(), value);
 }
 
 BOOL ServicesStore::LoadCurrentUpdate(int16_t selector) {
   m_JobStore.SetServiceId(selector);
-  m_JobStore.ReadCurrentUpdate();
-  m_nCurrentUpdate = m_JobStore.CurrentUpdateBuffer();
-  return TRUE;
+  return LoadRecord(JobStore::kCurrentUpdate, m_JobStore.CurrentUpdateBuffer(), m_nCurrentUpdate);
 }
 
 BOOL ServicesStore::SaveServiceSelection(ServiceSelection selection) {
-  m_JobStore.ServiceSelectionBuffer() = selection;
-  return m_JobStore.SaveSection(JobStore::kServiceSelection);
+  return SaveRecord(JobStore::kServiceSelection, m_JobStore.ServiceSelectionBuffer(), selection);
 }
 
 BOOL ServicesStore::LoadServiceSelection() {
-  m_JobStore.ReadServiceSelection();
-  m_ServiceSelection = m_JobStore.ServiceSelectionBuffer();
-  return TRUE;
+  return LoadRecord(JobStore::kServiceSelection, m_JobStore.ServiceSelectionBuffer(), m_ServiceSelection);
 }
 
 namespace {
@@ -95,12 +86,9 @@ ServiceSelection& ServicesStore::NormalizeServiceSelection(ServiceSelection& out
 }
 
 BOOL ServicesStore::SaveUpdateOptions(UpdateOptions options) {
-  m_JobStore.UpdateOptionsBuffer() = options;
-  return m_JobStore.SaveSection(JobStore::kUpdateOptions);
+  return SaveRecord(JobStore::kUpdateOptions, m_JobStore.UpdateOptionsBuffer(), options);
 }
 
 BOOL ServicesStore::LoadUpdateOptions() {
-  m_JobStore.ReadUpdateOptions();
-  m_UpdateOptions = m_JobStore.UpdateOptionsBuffer();
-  return TRUE;
+  return LoadRecord(JobStore::kUpdateOptions, m_JobStore.UpdateOptionsBuffer(), m_UpdateOptions);
 }

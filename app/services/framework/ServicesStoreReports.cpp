@@ -25,9 +25,7 @@ BOOL ServicesStore::SaveConsEnResult(ConsEnResult result) {
 
 BOOL ServicesStore::LoadConsEnResult() {
   m_JobStore.SetConsEnSelector(0);
-  m_JobStore.ReadConsEnResult();
-  m_ConsEnResult = m_JobStore.ConsEnResultBuffer();
-  return TRUE;
+  return LoadRecord(JobStore::kConsEnResult, m_JobStore.ConsEnResultBuffer(), m_ConsEnResult);
 }
 
 BOOL ServicesStore::BeginConsEnReport(ConsEnReportSize size) {
@@ -52,9 +50,7 @@ BOOL ServicesStore::UpdateConsEnReportSize(ConsEnReportSize size) {
 BOOL ServicesStore::LoadConsEnReport() {
   std::memset(&m_ConsEnReportSize, 0, sizeof m_ConsEnReportSize);
   m_JobStore.SetConsEnSelector(1);
-  m_JobStore.ReadConsEnResult();
-  m_ConsEnReportSize = m_JobStore.ConsEnReportSizeBuffer();
-  return TRUE;
+  return LoadRecord(JobStore::kConsEnResult, m_JobStore.ConsEnReportSizeBuffer(), m_ConsEnReportSize);
 }
 
 BOOL ServicesStore::ReadConsEnReportLine(int32_t number) {
@@ -66,31 +62,24 @@ BOOL ServicesStore::ReadConsEnReportLine(int32_t number) {
 // ---- Duplicate check ----
 
 BOOL ServicesStore::SaveDupCheckOptions(DupCheckOptions options) {
-  m_JobStore.DupCheckOptionsBuffer() = options;
-  return m_JobStore.SaveSection(JobStore::kDupCheckOptions);
+  return SaveRecord(JobStore::kDupCheckOptions, m_JobStore.DupCheckOptionsBuffer(), options);
 }
 
 BOOL ServicesStore::LoadDupCheckOptions() {
-  std::memset(&m_DupCheckOptions, 0, sizeof m_DupCheckOptions);
-  m_JobStore.ReadDupCheckOptions();
-  m_DupCheckOptions = m_JobStore.DupCheckOptionsBuffer();
-  return TRUE;
+  return LoadRecord(JobStore::kDupCheckOptions, m_JobStore.DupCheckOptionsBuffer(), m_DupCheckOptions);
 }
 
 BOOL ServicesStore::SaveDupCheckResult(int16_t serviceId, DupCheckResult result) {
   m_JobStore.SetServiceId(serviceId);
   m_JobStore.SetDupCheckSelector(0);
-  m_JobStore.DupCheckResultBuffer() = result;
-  return m_JobStore.SaveSection(JobStore::kDupCheckResult);
+  return SaveRecord(JobStore::kDupCheckResult, m_JobStore.DupCheckResultBuffer(), result);
 }
 
 BOOL ServicesStore::LoadDupCheckResult(int16_t serviceId) {
   std::memset(&m_DupCheckResult, 0, sizeof m_DupCheckResult);
   m_JobStore.SetDupCheckSelector(0);
   m_JobStore.SetServiceId(serviceId);
-  m_JobStore.ReadDupCheckResult();
-  m_DupCheckResult = m_JobStore.DupCheckResultBuffer();
-  return TRUE;
+  return LoadRecord(JobStore::kDupCheckResult, m_JobStore.DupCheckResultBuffer(), m_DupCheckResult);
 }
 
 BOOL ServicesStore::BeginDupCheckReport(int16_t list, int16_t serviceId) {
@@ -122,7 +111,7 @@ BOOL ServicesStore::SelectDupCheckReport(int16_t list, int16_t serviceId) {
   if (selector < 0) return TRUE;
   m_JobStore.SetServiceId(serviceId);
   m_JobStore.SetDupCheckSelector(selector);
-  m_JobStore.ReadDupCheckResult();
+  m_JobStore.ReadSection(JobStore::kDupCheckResult);
   return TRUE;
 }
 
@@ -153,35 +142,27 @@ DupCheckErrorItem ServicesStore::ReadDupCheckErrorItem() {
 // ---- Phone check ----
 
 BOOL ServicesStore::SavePhoneCheckOptions(PhoneCheckOptions options) {
-  m_JobStore.PhoneCheckOptionsBuffer() = options;
-  return m_JobStore.SaveSection(JobStore::kPhoneCheckOptions);
+  return SaveRecord(JobStore::kPhoneCheckOptions, m_JobStore.PhoneCheckOptionsBuffer(), options);
 }
 
 BOOL ServicesStore::LoadPhoneCheckOptions() {
-  std::memset(&m_PhoneCheckOptions, 0, sizeof m_PhoneCheckOptions);
-  m_JobStore.ReadPhoneCheckOptions();
-  m_PhoneCheckOptions = m_JobStore.PhoneCheckOptionsBuffer();
-  return TRUE;
+  return LoadRecord(JobStore::kPhoneCheckOptions, m_JobStore.PhoneCheckOptionsBuffer(), m_PhoneCheckOptions);
 }
 
 BOOL ServicesStore::SavePhoneCheckResult(int16_t, PhoneCheckResult result) {
   m_JobStore.SetPhoneCheckSelector(0);
-  m_JobStore.PhoneCheckResultBuffer() = result;
-  return m_JobStore.SaveSection(JobStore::kPhoneCheckResult);
+  return SaveRecord(JobStore::kPhoneCheckResult, m_JobStore.PhoneCheckResultBuffer(), result);
 }
 
 BOOL ServicesStore::LoadPhoneCheckResult(int16_t) {
   m_JobStore.SetPhoneCheckSelector(0);
   std::memset(&m_PhoneCheckResult, 0, sizeof m_PhoneCheckResult);
-  m_JobStore.ReadPhoneCheckResult();
-  m_PhoneCheckResult = m_JobStore.PhoneCheckResultBuffer();
-  return TRUE;
+  return LoadRecord(JobStore::kPhoneCheckResult, m_JobStore.PhoneCheckResultBuffer(), m_PhoneCheckResult);
 }
 
 BOOL ServicesStore::SavePhoneCheckGroupCount(LPCSTR, int16_t count) {
   m_JobStore.SetPhoneCheckSelector(1);
-  m_JobStore.PhoneCheckGroupCountBuffer() = count;
-  return m_JobStore.SaveSection(JobStore::kPhoneCheckResult);
+  return SaveRecord(JobStore::kPhoneCheckResult, m_JobStore.PhoneCheckGroupCountBuffer(), count);
 }
 
 BOOL ServicesStore::AppendPhoneCheckGroupItem(LPCSTR, AreaCodeGroupItem item) {
@@ -192,7 +173,7 @@ BOOL ServicesStore::AppendPhoneCheckGroupItem(LPCSTR, AreaCodeGroupItem item) {
 
 BOOL ServicesStore::LoadPhoneCheckGroups(LPCSTR) {
   m_JobStore.SetPhoneCheckSelector(1);
-  m_JobStore.ReadPhoneCheckResult();
+  m_JobStore.ReadSection(JobStore::kPhoneCheckResult);
   m_nPhoneCheckGroupCount = m_JobStore.PhoneCheckGroupCountBuffer();
   return TRUE;
 }

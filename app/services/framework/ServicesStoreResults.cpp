@@ -18,13 +18,12 @@ int ServicesStore::PhoneAppendBlockOf(int16_t serviceId) { return serviceId >= 5
 
 BOOL ServicesStore::SaveNcoaResult(NcoaResult result, int16_t serviceId) {
   m_JobStore.SetServiceId(serviceId);
-  m_JobStore.NcoaResultBuffer() = result;
-  return m_JobStore.SaveSection(JobStore::kNcoaResult);
+  return SaveRecord(JobStore::kNcoaResult, m_JobStore.NcoaResultBuffer(), result);
 }
 
 BOOL ServicesStore::LoadNcoaResult(int16_t serviceId) {
   m_JobStore.SetServiceId(serviceId);
-  m_JobStore.ReadNcoaResult();
+  m_JobStore.ReadSection(JobStore::kNcoaResult);
   int block = NcoaBlockOf(serviceId);
   if (block >= 0) m_NcoaResults[block] = m_JobStore.NcoaResultBuffer();
   return TRUE;
@@ -32,15 +31,12 @@ BOOL ServicesStore::LoadNcoaResult(int16_t serviceId) {
 
 BOOL ServicesStore::SaveDsfResult(DsfResult result, int16_t serviceId) {
   m_JobStore.SetServiceId(serviceId);
-  m_JobStore.DsfResultBuffer() = result;
-  return m_JobStore.SaveSection(JobStore::kDsfResult);
+  return SaveRecord(JobStore::kDsfResult, m_JobStore.DsfResultBuffer(), result);
 }
 
 BOOL ServicesStore::LoadDsfResult(int16_t serviceId) {
   m_JobStore.SetServiceId(serviceId);
-  m_JobStore.ReadDsfResult();
-  m_DsfResult = m_JobStore.DsfResultBuffer();
-  return TRUE;
+  return LoadRecord(JobStore::kDsfResult, m_JobStore.DsfResultBuffer(), m_DsfResult);
 }
 
 // Only these services keep the delivery-point part that the address-correction pages show.
@@ -75,86 +71,73 @@ BOOL ServicesStore::CloseCcoaArray() { return m_JobStore.CloseCcoaArray(); }
 
 BOOL ServicesStore::SavePhoneAppendResult(PhoneAppendResult result, int16_t serviceId) {
   m_JobStore.SetServiceId(serviceId);
-  m_JobStore.PhoneAppendResultBuffer() = result;
-  return m_JobStore.SaveSection(JobStore::kPhoneAppendResult);
+  return SaveRecord(JobStore::kPhoneAppendResult, m_JobStore.PhoneAppendResultBuffer(), result);
 }
 
 BOOL ServicesStore::LoadPhoneAppendResult(int16_t serviceId) {
   m_JobStore.SetServiceId(serviceId);
-  m_JobStore.ReadPhoneAppendResult();
+  m_JobStore.ReadSection(JobStore::kPhoneAppendResult);
   int block = PhoneAppendBlockOf(serviceId);
   if (block >= 0) m_PhoneAppendResults[block] = m_JobStore.PhoneAppendResultBuffer();
   return TRUE;
 }
 
 BOOL ServicesStore::SaveAddrAppResult(AddrAppResult result) {
-  m_JobStore.AddrAppResultBuffer() = result;
-  return m_JobStore.SaveSection(JobStore::kAddrAppResult);
+  return SaveRecord(JobStore::kAddrAppResult, m_JobStore.AddrAppResultBuffer(), result);
 }
 
 BOOL ServicesStore::LoadAddrAppResult() {
-  m_JobStore.ReadAddrAppResult();
-  m_AddrAppResult = m_JobStore.AddrAppResultBuffer();
-  return TRUE;
+  return LoadRecord(JobStore::kAddrAppResult, m_JobStore.AddrAppResultBuffer(), m_AddrAppResult);
 }
 
 BOOL ServicesStore::SaveCassAppResult(CassAppResult result) {
-  m_JobStore.CassAppResultBuffer() = result;
-  return m_JobStore.SaveSection(JobStore::kCassAppResult);
+  return SaveRecord(JobStore::kCassAppResult, m_JobStore.CassAppResultBuffer(), result);
 }
 
 BOOL ServicesStore::LoadCassAppResult() {
-  std::memset(&m_CassAppResult, 0, sizeof m_CassAppResult);
-  m_JobStore.ReadCassAppResult();
-  m_CassAppResult = m_JobStore.CassAppResultBuffer();
-  return TRUE;
+  return LoadRecord(JobStore::kCassAppResult, m_JobStore.CassAppResultBuffer(), m_CassAppResult);
 }
 
 // ---- Business append ----
 
 BOOL ServicesStore::SaveBusSicResult(BusSicResult result) {
-  m_JobStore.BusSicResultBuffer() = result;
-  return m_JobStore.SaveSection(JobStore::kBusSicResult);
+  return SaveRecord(JobStore::kBusSicResult, m_JobStore.BusSicResultBuffer(), result);
 }
 
 BOOL ServicesStore::LoadBusSicResult() {
-  m_JobStore.ReadBusSicResult();
-  m_BusSicResult = m_JobStore.BusSicResultBuffer();
-  return TRUE;
+  return LoadRecord(JobStore::kBusSicResult, m_JobStore.BusSicResultBuffer(), m_BusSicResult);
 }
 
-BOOL ServicesStore::OpenBusSicArrayForWrite() {
-  m_JobStore.SetReplaceBusSicArray(m_bReplaceBusSic);
-  return m_JobStore.OpenBusSicArray();
-}
-
+BOOL ServicesStore::OpenBusSicArrayForWrite() { return OpenCodeList(JobStore::kBusSicArray, m_bReplaceBusSic); }
 BOOL ServicesStore::AppendBusSicArrayItem(CodeCountItem item) {
-  m_JobStore.CodeCountItemBuffer() = item;
-  return m_JobStore.AppendBusSicArrayItem();
+  return AppendCodeListItem(JobStore::kBusSicArray, item);
 }
-
 BOOL ServicesStore::ReadBusSicArrayItem(int32_t index) {
-  BOOL read = m_JobStore.ReadBusSicArrayItem(index);
-  if (read) m_BusSicItem = m_JobStore.CodeCountItemBuffer();
-  return read;
+  return ReadCodeListItem(JobStore::kBusSicArray, index, m_BusSicItem);
 }
+BOOL ServicesStore::CloseBusSicArray() { return m_JobStore.CloseCodeList(JobStore::kBusSicArray); }
 
-BOOL ServicesStore::CloseBusSicArray() { return m_JobStore.CloseBusSicArray(); }
-
-BOOL ServicesStore::OpenNaicsArrayForWrite() {
-  m_JobStore.SetReplaceNaicsArray(m_bReplaceNaics);
-  return m_JobStore.OpenNaicsArray();
-}
-
-BOOL ServicesStore::AppendNaicsArrayItem(CodeCountItem item) {
-  m_JobStore.CodeCountItemBuffer() = item;
-  return m_JobStore.AppendNaicsArrayItem();
-}
-
+BOOL ServicesStore::OpenNaicsArrayForWrite() { return OpenCodeList(JobStore::kNaicsArray, m_bReplaceNaics); }
+BOOL ServicesStore::AppendNaicsArrayItem(CodeCountItem item) { return AppendCodeListItem(JobStore::kNaicsArray, item); }
 BOOL ServicesStore::ReadNaicsArrayItem(int32_t index) {
-  BOOL read = m_JobStore.ReadNaicsArrayItem(index);
-  if (read) m_NaicsItem = m_JobStore.CodeCountItemBuffer();
-  return read;
+  return ReadCodeListItem(JobStore::kNaicsArray, index, m_NaicsItem);
+}
+BOOL ServicesStore::CloseNaicsArray() { return m_JobStore.CloseCodeList(JobStore::kNaicsArray); }
+
+BOOL ServicesStore::OpenCodeList(short type, bool replace) {
+  if (type == JobStore::kBusSicArray) m_JobStore.SetReplaceBusSicArray(replace);
+  if (type == JobStore::kNaicsArray) m_JobStore.SetReplaceNaicsArray(replace);
+  return m_JobStore.OpenCodeList(type);
 }
 
-BOOL ServicesStore::CloseNaicsArray() { return m_JobStore.CloseNaicsArray(); }
+BOOL ServicesStore::AppendCodeListItem(short type, const CodeCountItem& item) {
+  m_JobStore.CodeCountItemBuffer() = item;
+  return m_JobStore.AppendCodeListItem(type);
+}
+
+// The item read is kept only when there was one.
+BOOL ServicesStore::ReadCodeListItem(short type, int32_t index, CodeCountItem& item) {
+  BOOL read = m_JobStore.ReadCodeListItem(type, index);
+  if (read) item = m_JobStore.CodeCountItemBuffer();
+  return read;
+}

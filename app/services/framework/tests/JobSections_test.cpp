@@ -6,7 +6,7 @@
 #include "JobStoreTestSupport.h"
 #include "ServicesStore.h"
 
-using storetest::sameBytes;
+using storetest::sameFields;
 using storetest::StoreFolder;
 using storetest::zeroed;
 
@@ -110,7 +110,7 @@ TEST_F(StoreFolder, TheJobRecordIsWrittenInTheStoresLayoutAndRewrittenInPlace) {
   SET_TEXT(expected.SERV_TYPE, "S");
   SET_TEXT(expected.FILLER, "Filler");
   JobRecord read = loadJob();
-  EXPECT_TRUE(sameBytes(read, expected));
+  EXPECT_TRUE(sameFields(read, expected));
 
   // A later save writes the record's own texts, in place.
   JobRecord second = sampleJob();
@@ -125,10 +125,10 @@ TEST_F(StoreFolder, TheJobRecordIsWrittenInTheStoresLayoutAndRewrittenInPlace) {
   EXPECT_EQ(read.UPDATED, 1);
   EXPECT_STREQ(read.SERV_TYPE, "");
   EXPECT_STREQ(read.UD_FNAME, "C:\\Lists\\VT0000000123.QEV");
-  EXPECT_TRUE(sameBytes(read.BUSSIC_OPT, zeroed<BusinessSelections>()));
+  EXPECT_TRUE(sameFields(read.BUSSIC_OPT, zeroed<BusinessSelections>()));
 
   // Another list has none.
-  EXPECT_TRUE(sameBytes(loadJob("C:\\Lists\\Other.dbf"), zeroed<JobRecord>()));
+  EXPECT_TRUE(sameFields(loadJob("C:\\Lists\\Other.dbf"), zeroed<JobRecord>()));
 }
 
 TEST_F(StoreFolder, AJobRecordEditedByHandKeepsItsShapeAndIsReadSafely) {
@@ -213,10 +213,10 @@ TEST_F(StoreFolder, TheSelectionAndTheUpdateOptionsRoundTrip) {
     ServiceSelection expected = sampleSelection();
     expected.BUSSIC_OPT.FAX = 0;
     expected.BUSSIC_OPT.TOTAL_COST = 1234567.89;
-    EXPECT_TRUE(sameBytes(read, expected)) << pass;
+    EXPECT_TRUE(sameFields(read, expected)) << pass;
     ASSERT_TRUE(store.LoadUpdateOptions());
     UpdateOptions options = store.GetUpdateOptions();
-    EXPECT_TRUE(sameBytes(options, sampleOptions())) << pass;
+    EXPECT_TRUE(sameFields(options, sampleOptions())) << pass;
     if (pass == 0) {
       ASSERT_TRUE(store.SaveServiceSelection(sampleSelection()));
       ASSERT_TRUE(store.SaveUpdateOptions(sampleOptions()));
@@ -281,9 +281,9 @@ TEST_F(StoreFolder, AStoredSelectionIsNormalisedToValidChoices) {
   expected.AC_OPT = 15;
   expected.DUP_OPT = 17;
   expected.PHCHK_OPT = 21;
-  EXPECT_TRUE(sameBytes(out, expected));
+  EXPECT_TRUE(sameFields(out, expected));
   ASSERT_TRUE(store.LoadUpdateOptions());
-  EXPECT_TRUE(sameBytes(store.GetUpdateOptions(), zeroed<UpdateOptions>()));
+  EXPECT_TRUE(sameFields(store.GetUpdateOptions(), zeroed<UpdateOptions>()));
 }
 
 TEST_F(StoreFolder, WholeNumbersReadThroughADoubleStayInRange) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "JobStore.h"
+#include "RecordFields.h"
 
 namespace storetest {
 
@@ -40,6 +41,16 @@ inline void expectWellFormed(const std::string& path) {
   EXPECT_EQ(std::system(command.c_str()), 0) << path << " is not well-formed";
 }
 
+// Runs Debian's Python on a script (no single quotes in it) with the store's path as its argument.
+inline int runPython(const std::string& script, const std::string& path) {
+  if (access("/usr/bin/python3", X_OK) != 0) {
+    ADD_FAILURE() << "/usr/bin/python3 is missing: install the Debian package python3";
+    return -1;
+  }
+  std::string command = "/usr/bin/python3 -c '" + script + "' '" + path + "'";
+  return std::system(command.c_str());
+}
+
 // The store as written compared byte for byte with a fixture in tests/data, which must also
 // be well-formed. With VANTREL_WRITE_GOLDEN=1 the fixture is written instead (then look at it).
 inline void expectGolden(const std::string& storePath, const char* name) {
@@ -55,11 +66,6 @@ inline int occurrences(const std::string& text, const std::string& what) {
   int n = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
-}
-
-template <class Record>
-bool sameBytes(const Record& a, const Record& b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 class StoreFolder : public ::testing::Test {

@@ -10,7 +10,8 @@
 #include "ServicesStore.h"
 
 using storetest::occurrences;
-using storetest::sameBytes;
+using storetest::runPython;
+using storetest::sameFields;
 using storetest::StoreFolder;
 using storetest::zeroed;
 
@@ -38,16 +39,6 @@ ReportLine line(const char* text, int32_t count, double percent) {
   reportLine.COUNT = count;
   reportLine.PERCENT = percent;
   return reportLine;
-}
-
-// Runs Debian's Python on a script with the store's path as its argument.
-int runPython(const std::string& script, const std::string& path) {
-  if (access("/usr/bin/python3", X_OK) != 0) {
-    ADD_FAILURE() << "/usr/bin/python3 is missing: install the Debian package python3";
-    return -1;
-  }
-  std::string command = "/usr/bin/python3 -c '" + script + "' '" + path + "'";
-  return std::system(command.c_str());
 }
 
 }  // namespace
@@ -80,7 +71,7 @@ TEST_F(StoreFolder, TheConsumerEnhancementSummaryHoldsEveryCategory) {
   // Read back; a second save rewrites in place; a deleted element stays missing.
   ServicesStore store(kList);
   ASSERT_TRUE(store.LoadConsEnResult());
-  EXPECT_TRUE(sameBytes(store.GetConsEnResult(), sampleConsEn()));
+  EXPECT_TRUE(sameFields(store.GetConsEnResult(), sampleConsEn()));
   std::string text = storeText();
   size_t cut = text.find("<T_FINANCE>");
   text.erase(cut, text.find("</T_FINANCE>") + 12 - cut);
@@ -108,7 +99,9 @@ TEST_F(StoreFolder, TheConsumerEnhancementReportIsWrittenAfreshAndReadByLine) {
     for (int i = 0; i < lines; ++i)
       ASSERT_TRUE(store.AppendConsEnReportLine(line(i == 1 ? longText.c_str() : "Age <25> & \"up\"", i, 12.5)));
     ASSERT_TRUE(store.CloseOpenGroups());
-    if (lines) ASSERT_TRUE(store.UpdateConsEnReportSize(ConsEnReportSize{int16_t(lines), 1}));
+    if (lines) {
+      ASSERT_TRUE(store.UpdateConsEnReportSize(ConsEnReportSize{int16_t(lines), 1}));
+    }
   };
   writeReport(3);
   writeReport(2);  // the old lines go
@@ -119,7 +112,7 @@ TEST_F(StoreFolder, TheConsumerEnhancementReportIsWrittenAfreshAndReadByLine) {
 
   ServicesStore store(kList);
   ASSERT_TRUE(store.LoadConsEnReport());
-  EXPECT_TRUE(sameBytes(store.GetConsEnReportSize(), ConsEnReportSize{2, 1}));
+  EXPECT_TRUE(sameFields(store.GetConsEnReportSize(), ConsEnReportSize{2, 1}));
   ASSERT_TRUE(store.ReadConsEnReportLine(1));
   EXPECT_EQ(std::string(store.GetConsEnReportLine().DESC), longText.substr(0, 71));
   EXPECT_DOUBLE_EQ(store.GetConsEnReportLine().PERCENT, 12.5);
@@ -130,18 +123,18 @@ TEST_F(StoreFolder, TheConsumerEnhancementReportIsWrittenAfreshAndReadByLine) {
   ASSERT_TRUE(store.ReadConsEnReportLine(0));
   EXPECT_STREQ(store.GetConsEnReportLine().DESC, "Age <25> & \"up\"");
   EXPECT_TRUE(store.LoadConsEnResult());
-  EXPECT_TRUE(sameBytes(store.GetConsEnResult(), sampleConsEn())) << "the summary stays";
+  EXPECT_TRUE(sameFields(store.GetConsEnResult(), sampleConsEn())) << "the summary stays";
 
   // A report with no line keeps its counts at 0; none can be appended without a report.
   writeReport(0);
   ServicesStore empty(kList);
   empty.LoadConsEnReport();
-  EXPECT_TRUE(sameBytes(empty.GetConsEnReportSize(), ConsEnReportSize{0, 0}));
+  EXPECT_TRUE(sameFields(empty.GetConsEnReportSize(), ConsEnReportSize{0, 0}));
   ServicesStore other("C:\\Lists\\Other.dbf");
   EXPECT_FALSE(other.AppendConsEnReportLine(line("x", 1, 1)));
   EXPECT_FALSE(other.UpdateConsEnReportSize(ConsEnReportSize{1, 1}));
   EXPECT_TRUE(other.LoadConsEnReport());
-  EXPECT_TRUE(sameBytes(other.GetConsEnReportSize(), ConsEnReportSize{0, 0}));
+  EXPECT_TRUE(sameFields(other.GetConsEnReportSize(), ConsEnReportSize{0, 0}));
 }
 
 TEST_F(StoreFolder, DuplicateCheckResultsOfBothServicesLiveSideBySide) {
@@ -177,19 +170,19 @@ TEST_F(StoreFolder, DuplicateCheckResultsOfBothServicesLiveSideBySide) {
 
   ServicesStore store(kList);
   ASSERT_TRUE(store.LoadDupCheckOptions());
-  EXPECT_TRUE(sameBytes(store.GetDupCheckOptions(), options));
+  EXPECT_TRUE(sameFields(store.GetDupCheckOptions(), options));
   for (auto [id, expected] : {std::pair<int16_t, DupCheckResult>{17, summary}, {16, address}}) {
     ASSERT_TRUE(store.LoadDupCheckResult(id));
-    EXPECT_TRUE(sameBytes(store.GetDupCheckResult(), expected)) << id;
+    EXPECT_TRUE(sameFields(store.GetDupCheckResult(), expected)) << id;
   }
 
   // Pages are read in turn, then zeros; detail items start again after the last.
   ServicesStore pages(kList);
   ASSERT_TRUE(pages.SelectDupCheckReport(2, 17));
   ASSERT_TRUE(pages.BeginDupCheckPageRead(17));
-  EXPECT_TRUE(sameBytes(pages.ReadDupCheckPageBreak(), DupCheckPageBreak{1, 0, 1}));
-  EXPECT_TRUE(sameBytes(pages.ReadDupCheckPageBreak(), DupCheckPageBreak{2, 2, 2}));
-  EXPECT_TRUE(sameBytes(pages.ReadDupCheckPageBreak(), DupCheckPageBreak{0, 0, 0}));
+  EXPECT_TRUE(sameFields(pages.ReadDupCheckPageBreak(), DupCheckPageBreak{1, 0, 1}));
+  EXPECT_TRUE(sameFields(pages.ReadDupCheckPageBreak(), DupCheckPageBreak{2, 2, 2}));
+  EXPECT_TRUE(sameFields(pages.ReadDupCheckPageBreak(), DupCheckPageBreak{0, 0, 0}));
   ServicesStore details(kList);
   ASSERT_TRUE(details.SelectDupCheckReport(3, 17));
   const int32_t records[] = {4, 9, 12, 4};
@@ -203,8 +196,8 @@ TEST_F(StoreFolder, DuplicateCheckResultsOfBothServicesLiveSideBySide) {
   ServicesStore none(kList);
   ASSERT_TRUE(none.SelectDupCheckReport(3, 16));
   ASSERT_TRUE(none.NextDupCheckErrorItem(16));
-  EXPECT_TRUE(sameBytes(none.ReadDupCheckErrorItem(), zeroed<DupCheckErrorItem>()));
-  EXPECT_TRUE(sameBytes(none.ReadDupCheckPageBreak(), zeroed<DupCheckPageBreak>()));
+  EXPECT_TRUE(sameFields(none.ReadDupCheckErrorItem(), zeroed<DupCheckErrorItem>()));
+  EXPECT_TRUE(sameFields(none.ReadDupCheckPageBreak(), zeroed<DupCheckPageBreak>()));
 
   // Beginning a list again keeps only the items after it.
   {
@@ -246,25 +239,25 @@ TEST_F(StoreFolder, PhoneCheckGroupsAreReplacedWholeAndReadByPosition) {
 
   ServicesStore store(kList);
   ASSERT_TRUE(store.LoadPhoneCheckOptions());
-  EXPECT_TRUE(sameBytes(store.GetPhoneCheckOptions(), options));
+  EXPECT_TRUE(sameFields(store.GetPhoneCheckOptions(), options));
   ASSERT_TRUE(store.LoadPhoneCheckResult(21));
-  EXPECT_TRUE(sameBytes(store.GetPhoneCheckResult(), summary)) << "one summary per list";
+  EXPECT_TRUE(sameFields(store.GetPhoneCheckResult(), summary)) << "one summary per list";
   ASSERT_TRUE(store.LoadPhoneCheckGroups("shop.ud1"));
   EXPECT_EQ(store.GetPhoneCheckGroupCount(), 1);
   ASSERT_TRUE(store.ReadPhoneCheckGroupItem("shop.ud1", 0));
   AreaCodeGroupItem first = {"630", "331", "", 5};
-  EXPECT_TRUE(sameBytes(store.GetPhoneCheckGroupItem(), first));
+  EXPECT_TRUE(sameFields(store.GetPhoneCheckGroupItem(), first));
   ASSERT_TRUE(store.ReadPhoneCheckGroupItem("shop.ud1", 1));
-  EXPECT_TRUE(sameBytes(store.GetPhoneCheckGroupItem(), first)) << "past the end the last item stays";
+  EXPECT_TRUE(sameFields(store.GetPhoneCheckGroupItem(), first)) << "past the end the last item stays";
 
   ServicesStore other("C:\\Lists\\Other.dbf");
   ASSERT_TRUE(other.LoadPhoneCheckGroups("other.ud1"));
   EXPECT_EQ(other.GetPhoneCheckGroupCount(), 0);
   ASSERT_TRUE(other.ReadPhoneCheckGroupItem("other.ud1", 0));
-  EXPECT_TRUE(sameBytes(other.GetPhoneCheckGroupItem(), zeroed<AreaCodeGroupItem>()));
+  EXPECT_TRUE(sameFields(other.GetPhoneCheckGroupItem(), zeroed<AreaCodeGroupItem>()));
   EXPECT_FALSE(other.AppendPhoneCheckGroupItem("other.ud1", first));
   ASSERT_TRUE(other.LoadPhoneCheckOptions());
-  EXPECT_TRUE(sameBytes(other.GetPhoneCheckOptions(), zeroed<PhoneCheckOptions>()));
+  EXPECT_TRUE(sameFields(other.GetPhoneCheckOptions(), zeroed<PhoneCheckOptions>()));
 }
 
 TEST_F(StoreFolder, ALongDuplicateCheckListIsSavedABoundedNumberOfTimes) {

@@ -7,7 +7,7 @@
 #include "JobStoreTestSupport.h"
 #include "ServicesStore.h"
 
-using storetest::sameBytes;
+using storetest::sameFields;
 using storetest::StoreFolder;
 using storetest::zeroed;
 
@@ -79,10 +79,10 @@ TEST_F(StoreFolder, ChangeOfAddressResultsLiveInOneGroupPerService) {
 
   ServicesStore store(kList);
   for (int16_t id : {34, 2, 3, 0, 12, 40}) ASSERT_TRUE(store.LoadNcoaResult(id));
-  EXPECT_TRUE(sameBytes(store.GetNcoaResult(), sampleNcoa(2, 1000))) << "the getter of id 34";
-  EXPECT_TRUE(sameBytes(store.GetNcoaResultCcoa(), sampleNcoa(2, 7000)));
-  EXPECT_TRUE(sameBytes(store.GetNcoaResultPremium(), sampleNcoa(3, 5000)));
-  EXPECT_TRUE(sameBytes(store.GetNcoaResultBasic48(), zeroed<NcoaResult>()));
+  EXPECT_TRUE(sameFields(store.GetNcoaResult(), sampleNcoa(2, 1000))) << "the getter of id 34";
+  EXPECT_TRUE(sameFields(store.GetNcoaResultCcoa(), sampleNcoa(2, 7000)));
+  EXPECT_TRUE(sameFields(store.GetNcoaResultPremium(), sampleNcoa(3, 5000)));
+  EXPECT_TRUE(sameFields(store.GetNcoaResultBasic48(), zeroed<NcoaResult>()));
 
   // The move dates: the header and the second array's items; past the end, zeros.
   store.SetReplaceCcoaArray(false);
@@ -90,18 +90,18 @@ TEST_F(StoreFolder, ChangeOfAddressResultsLiveInOneGroupPerService) {
   const MoveDateItem expected[] = {{0, 2}, {201302, 40}, {201301, 39}, {0, 0}, {0, 0}};
   for (int i = 0; i < 5; ++i) {
     ASSERT_TRUE(store.ReadCcoaArrayItem(i));
-    EXPECT_TRUE(sameBytes(store.GetCcoaArrayItem(), expected[i])) << i;
+    EXPECT_TRUE(sameFields(store.GetCcoaArrayItem(), expected[i])) << i;
   }
   EXPECT_TRUE(store.CloseCcoaArray());
 
   // The DSF part is handed out for 2, 3, 10 and 11 only.
   ASSERT_TRUE(store.LoadDsfPartOfNcoaResult(3));
-  EXPECT_TRUE(sameBytes(store.GetDsfResult(), sampleDsf(5300)));
+  EXPECT_TRUE(sameFields(store.GetDsfResult(), sampleDsf(5300)));
   ASSERT_TRUE(ServicesStore(kList).SaveNcoaResult(sampleNcoa(0, 9000), 0));
   ServicesStore again(kList);
   ASSERT_TRUE(again.LoadDsfPartOfNcoaResult(0));
-  EXPECT_TRUE(sameBytes(again.GetDsfResult(), zeroed<DsfResult>()));
-  EXPECT_TRUE(sameBytes(again.GetNcoaResultBasic48(), sampleNcoa(0, 9000)));
+  EXPECT_TRUE(sameFields(again.GetDsfResult(), zeroed<DsfResult>()));
+  EXPECT_TRUE(sameFields(again.GetNcoaResultBasic48(), sampleNcoa(0, 9000)));
 }
 
 TEST_F(StoreFolder, ChangeOfAddressGroupsEditedByHandAreReadAndUpdatedByPosition) {
@@ -139,7 +139,36 @@ TEST_F(StoreFolder, ChangeOfAddressGroupsEditedByHandAreReadAndUpdatedByPosition
   EXPECT_FALSE(other.OpenCcoaArray());
   EXPECT_FALSE(other.AppendCcoaArrayItem(MoveDateItem{0, 1}));
   EXPECT_TRUE(other.ReadCcoaArrayItem(0));
-  EXPECT_TRUE(sameBytes(other.GetCcoaArrayItem(), MoveDateItem{0, 0}));
+  EXPECT_TRUE(sameFields(other.GetCcoaArrayItem(), MoveDateItem{0, 0}));
+}
+
+// What an element lacks reads as zero, never as what an earlier read of another record left:
+// the delivery-point part of a change-of-address group after a delivery-point result, a report
+// line after a fuller one.
+TEST_F(StoreFolder, FieldsAnElementLacksReadAsZeroAfterAnotherRead) {
+  writeStore(
+      "<?xml version=\"1.0\"?>\r\n<VT_DAT><SYSTEM_OPT/><FILE_OPT><FILE><NAME>C:\\Lists\\Shop.dbf</NAME><OPTIONS>"
+      "<DSF_RESULT><RG_DSF_RSLT><IN_LIST>10</IN_LIST><BUS>5</BUS></RG_DSF_RSLT></DSF_RESULT>"
+      "<NCOA_RESULT><RG_NCOA_LVL3><IN_LIST>7</IN_LIST><RG_DSF_RSLT><IN_LIST>3</IN_LIST></RG_DSF_RSLT>"
+      "</RG_NCOA_LVL3></NCOA_RESULT>"
+      "<CONS_EN_RESULT><CONSEN_GRP><RPT_INFO><NO_LINES>2</NO_LINES></RPT_INFO><RPT_REC>"
+      "<Item><DESC>a</DESC><COUNT>4</COUNT><PERCENT>1.5</PERCENT></Item><Item><DESC>b</DESC></Item>"
+      "</RPT_REC></CONSEN_GRP></CONS_EN_RESULT></OPTIONS></FILE></FILE_OPT></VT_DAT>\r\n");
+  ServicesStore store(kList);
+  store.LoadDsfResult(9);
+  EXPECT_EQ(store.GetDsfResult().BUS, 5);
+  store.LoadNcoaResult(2);
+  EXPECT_EQ(store.GetNcoaResultCcoa().IN_LIST, 7);
+  EXPECT_EQ(store.GetNcoaResultCcoa().DSF.IN_LIST, 3);
+  EXPECT_EQ(store.GetNcoaResultCcoa().DSF.BUS, 0);
+
+  ASSERT_TRUE(store.LoadConsEnReport());
+  ASSERT_TRUE(store.ReadConsEnReportLine(0));
+  EXPECT_EQ(store.GetConsEnReportLine().COUNT, 4);
+  ASSERT_TRUE(store.ReadConsEnReportLine(1));
+  EXPECT_STREQ(store.GetConsEnReportLine().DESC, "b");
+  EXPECT_EQ(store.GetConsEnReportLine().COUNT, 0);
+  EXPECT_EQ(store.GetConsEnReportLine().PERCENT, 0.0);
 }
 
 TEST_F(StoreFolder, DeliveryPointResultsKeepOneGroupPerAddressCorrection) {
@@ -151,11 +180,11 @@ TEST_F(StoreFolder, DeliveryPointResultsKeepOneGroupPerAddressCorrection) {
   EXPECT_EQ(text.find("<RG_DSF_RSLT>"), text.rfind("<RG_DSF_RSLT>"));
   ServicesStore store(kList);
   store.LoadDsfResult(9);
-  EXPECT_TRUE(sameBytes(store.GetDsfResult(), sampleDsf(30)));
+  EXPECT_TRUE(sameFields(store.GetDsfResult(), sampleDsf(30)));
   store.LoadDsfResult(15);
-  EXPECT_TRUE(sameBytes(store.GetDsfResult(), sampleDsf(20)));
+  EXPECT_TRUE(sameFields(store.GetDsfResult(), sampleDsf(20)));
   store.LoadDsfResult(13);
-  EXPECT_TRUE(sameBytes(store.GetDsfResult(), zeroed<DsfResult>()));
+  EXPECT_TRUE(sameFields(store.GetDsfResult(), zeroed<DsfResult>()));
   EXPECT_FALSE(ServicesStore(kList).SaveDsfResult(sampleDsf(1), 13)) << "an id without a group";
   EXPECT_EQ(storeText(), text);
 }
@@ -184,13 +213,13 @@ TEST_F(StoreFolder, AppendAndAddressCheckResultsRoundTrip) {
   }
   ServicesStore store(kList);
   for (int16_t id : {5, 6, 7, 8, 4, 9}) ASSERT_TRUE(store.LoadPhoneAppendResult(id));
-  EXPECT_TRUE(sameBytes(store.GetPhoneAppendResultBusiness(), business));
-  EXPECT_TRUE(sameBytes(store.GetPhoneAppendResultFaxPhone(), faxPhone));
-  EXPECT_TRUE(sameBytes(store.GetPhoneAppendResultResidential(), zeroed<PhoneAppendResult>()));
+  EXPECT_TRUE(sameFields(store.GetPhoneAppendResultBusiness(), business));
+  EXPECT_TRUE(sameFields(store.GetPhoneAppendResultFaxPhone(), faxPhone));
+  EXPECT_TRUE(sameFields(store.GetPhoneAppendResultResidential(), zeroed<PhoneAppendResult>()));
   ASSERT_TRUE(store.LoadAddrAppResult());
   ASSERT_TRUE(store.LoadCassAppResult());
-  EXPECT_TRUE(sameBytes(store.GetAddrAppResult(), address));
-  EXPECT_TRUE(sameBytes(store.GetCassAppResult(), check));
+  EXPECT_TRUE(sameFields(store.GetAddrAppResult(), address));
+  EXPECT_TRUE(sameFields(store.GetCassAppResult(), check));
   text = storeText();
   EXPECT_EQ(text.find("<CASSAPP_RESULT>"), text.rfind("<CASSAPP_RESULT>"));
   EXPECT_NE(text.find("<JOB_SN>9999999999</JOB_SN>"), std::string::npos);
@@ -202,16 +231,16 @@ TEST_F(StoreFolder, AppendAndAddressCheckResultsRoundTrip) {
   {
     ServicesStore empty(kList);
     empty.LoadCassAppResult();
-    EXPECT_TRUE(sameBytes(empty.GetCassAppResult(), zeroed<CassAppResult>()));
+    EXPECT_TRUE(sameFields(empty.GetCassAppResult(), zeroed<CassAppResult>()));
     ASSERT_TRUE(empty.SaveCassAppResult(check));
     ASSERT_TRUE(empty.SaveAddrAppResult(address));
   }
   ServicesStore old(kList);
   old.LoadAddrAppResult();
   AddrAppResult expected = {99, 2147483647, 0, 0, 0, 4};
-  EXPECT_TRUE(sameBytes(old.GetAddrAppResult(), expected));
+  EXPECT_TRUE(sameFields(old.GetAddrAppResult(), expected));
   old.LoadCassAppResult();
-  EXPECT_TRUE(sameBytes(old.GetCassAppResult(), check));
+  EXPECT_TRUE(sameFields(old.GetCassAppResult(), check));
 }
 
 TEST_F(StoreFolder, TheBusinessAppendKeepsItsChargesAndTwoCodeLists) {
@@ -255,7 +284,7 @@ TEST_F(StoreFolder, TheBusinessAppendKeepsItsChargesAndTwoCodeLists) {
   }
   ServicesStore store(kList);
   ASSERT_TRUE(store.LoadBusSicResult());
-  EXPECT_TRUE(sameBytes(store.GetBusSicResult(), result));
+  EXPECT_TRUE(sameFields(store.GetBusSicResult(), result));
   ASSERT_TRUE(store.OpenBusSicArrayForRead());
   ASSERT_TRUE(store.ReadBusSicArrayItem(0));
   EXPECT_EQ(store.GetBusSicArrayItem().COUNT, 1);
@@ -278,7 +307,7 @@ TEST_F(StoreFolder, TheBusinessAppendKeepsItsChargesAndTwoCodeLists) {
   EXPECT_FALSE(other.AppendBusSicArrayItem(CodeCountItem{0, 1, ""}));
   EXPECT_FALSE(other.ReadNaicsArrayItem(0));
   other.LoadBusSicResult();
-  EXPECT_TRUE(sameBytes(other.GetBusSicResult(), zeroed<BusSicResult>()));
+  EXPECT_TRUE(sameFields(other.GetBusSicResult(), zeroed<BusSicResult>()));
 }
 
 TEST(JobStoreTagTables, TablesSpellTheTagsAsStoredFilesHaveThem) {

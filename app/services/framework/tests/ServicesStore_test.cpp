@@ -265,15 +265,59 @@ TEST_F(StoreFolder, ValuesWithMarkupCharactersRoundTripExactly) {
   }
 }
 
-TEST_F(StoreFolder, EachByteIsStoredAsTheCharacterOfTheSameCode) {
-  BillingRecord billing = zeroed<BillingRecord>();
-  SET_TEXT(billing.COMPANY, "\x80\xE9");
-  {
+// The narrow texts are Windows-1252: its letters of 0x80-0x9F are stored as the characters
+// they are, which an outside XML reader sees.
+TEST_F(StoreFolder, TextsAreStoredAsTheirWindows1252Characters) {
+  struct Case {
+    const char* narrow;
+    const char* python;  // the same text as a Python literal
+  };
+  const Case cases[] = {
+      {"\x80", "\\u20ac"},
+      {"\x8A\x8C\x8E\x9A\x9C\x9E\x9F", "\\u0160\\u0152\\u017d\\u0161\\u0153\\u017e\\u0178"},
+      {"\x91" "a\x92 \x93" "b\x94", "\\u2018a\\u2019 \\u201cb\\u201d"},
+      {"\x96\x97\x85\x99\x83", "\\u2013\\u2014\\u2026\\u2122\\u0192"},
+      {"caf\xE9 \xA0\xFF", "caf\\u00e9 \\u00a0\\u00ff"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.python);
+    BillingRecord billing = zeroed<BillingRecord>();
+    SET_TEXT(billing.COMPANY, c.narrow);
+    ASSERT_TRUE(ServicesStore("").SaveBilling(billing));
+    std::string script = std::string(
+                             "import sys, xml.etree.ElementTree as ET\n"
+                             "text = ET.parse(sys.argv[1]).getroot().find(\"SYSTEM_OPT/BILLING/COMPANY\").text\n"
+                             "sys.exit(0 if text == \"") +
+                         c.python + "\" else ascii(text))\n";
+    EXPECT_EQ(storetest::runPython(script, storePath), 0);
     ServicesStore store("");
-    ASSERT_TRUE(store.SaveBilling(billing));
+    store.LoadBilling();
+    EXPECT_STREQ(store.GetBilling().COMPANY, c.narrow);
   }
-  // U+0080 and U+00E9 in UTF-8, as earlier releases wrote them.
-  EXPECT_NE(storeText().find("<COMPANY>\xC2\x80\xC3\xA9</COMPANY>"), std::string::npos) << storeText();
+}
+
+// A store edited by hand holds real characters; bytes of earlier releases (C1 controls) read
+// as they were written, and what 1252 lacks reads as '?'.
+TEST_F(StoreFolder, AHandWrittenStoreReadsItsCharactersAsWindows1252) {
+  struct Case {
+    const char* utf8;
+    const char* narrow;
+  };
+  const Case cases[] = {
+      {"\xE2\x82\xAC 5", "\x80 5"},
+      {"\xE2\x80\x98quoted\xE2\x80\x99 \xE2\x80\x9C" "double\xE2\x80\x9D", "\x91quoted\x92 \x93" "double\x94"},
+      {"\xC5\xA0koda \xC5\x92uvre \xE2\x80\x94 \xC3\xA9t\xC3\xA9", "\x8Akoda \x8Cuvre \x97 \xE9t\xE9"},
+      {"\xC2\x80\xC2\x9F", "\x80\x9F"},
+      {"\xC4\x81 \xE2\x82\xB9 \xF0\x9F\x98\x80", "? ? ??"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.narrow);
+    writeStore(std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<VT_DAT><SYSTEM_OPT><BILLING><COMPANY>") +
+               c.utf8 + "</COMPANY></BILLING></SYSTEM_OPT><FILE_OPT/></VT_DAT>\r\n");
+    ServicesStore store("");
+    store.LoadBilling();
+    EXPECT_STREQ(store.GetBilling().COMPANY, c.narrow);
+  }
 }
 
 TEST_F(StoreFolder, ClearListResultsRemovesResultsOnly) {

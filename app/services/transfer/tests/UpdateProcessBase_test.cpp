@@ -1,5 +1,6 @@
 // The update processes' base: its own copy of the list's job record, taken at construction.
 #include "KeyTestSupport.h"
+#include "RecordFields.h"
 #include "Serv_Update_Proc_Base.h"
 #include "UpdateTestSupport.h"
 
@@ -35,7 +36,7 @@ TEST_F(UpdateProcessBase, TakesTheJobRecordAsStoredAtConstruction) {
   keytest::ListTable fresh(folder + "/NEW.DBF", {{"ADDRESS", 20}}, {{"1 A St"}});
   ApplyProcess none(&fresh.list);
   JobRecord zero = {};
-  EXPECT_EQ(memcmp(&none.GetJobRecord(), &zero, sizeof zero), 0) << "a list without a job: all zero";
+  EXPECT_TRUE(storetest::sameFields(none.GetJobRecord(), zero)) << "a list without a job: all zero";
 }
 
 }  // namespace
