@@ -67,12 +67,9 @@ void CChildFrame::OnDestroy() {
   CMDIChildWnd::OnDestroy();
 }
 
-// The list window's controls carry no tips of their own: a request for one of its windows is
-// answered with none. Any other tool (a tool-bar button of the main frame) is the main frame's.
+// The list window's controls carry no tips of their own: every request is answered with none.
 BOOL CChildFrame::OnToolTipText(UINT, NMHDR* header, LRESULT* result) {
   auto* tip = reinterpret_cast<TOOLTIPTEXTA*>(header);
-  const bool ownWindow = (tip->uFlags & TTF_IDISHWND) && ::IsChild(m_hWnd, reinterpret_cast<HWND>(header->idFrom));
-  if (!ownWindow) return FALSE;
   tip->szText[0] = 0;
   tip->lpszText = tip->szText;
   *result = 0;

@@ -32,6 +32,9 @@ class CMainFrame : public CMDIFrameWnd {
   // The idle text speaks of the list window while one is open.
   void GetMessageString(UINT id, CString& message) const override;
   void OnUpdateFrameTitle(BOOL addToTitle) override;
+  // The tool bar's tips are the main frame's own: their requests are answered here, before the
+  // routing that gives every other request to the active list window first.
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT cs);

@@ -402,7 +402,9 @@ TEST_F(DelimitedList, CancelDuringTheRunAsksAndYesLeavesNoTableWhileNoGoesOn) {
     EXPECT_EQ(driver.pendingAnswers(), 0u);
     EXPECT_EQ(doc != nullptr, c.opened);
     EXPECT_EQ(exists(file("LONG.dbf")), c.opened);
-    if (c.opened && document()) EXPECT_STREQ(document()->GetTitle(), "LONG (20001 records)");
+    if (c.opened && document()) {
+      EXPECT_STREQ(document()->GetTitle(), "LONG (20001 records)");
+    }
     app->CloseAllDocuments(TRUE);
   }
   clicking = nullptr;

@@ -447,7 +447,7 @@ TEST_F(ListProgram, RecentFilesShowInTheFileMenuAndOpenTheirList) {
     std::vector<std::string> items;
     CMenu* file = main()->GetMenu()->GetSubMenu(0);
     main()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file->m_hMenu), 0);
-    for (int i = 0; i < file->GetMenuItemCount(); ++i) {
+    for (int i = 0; i < int(file->GetMenuItemCount()); ++i) {
       CString text;
       file->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
       bool grey = file->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED;
