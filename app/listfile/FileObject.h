@@ -181,6 +181,13 @@ class FileObject {
   // The program-wide option word behind it is never set.
   int32_t GetAppOptionFlag() const { return 0; }
 
+  // What follows, beyond the list's own flag, when an opened list's record count differs from
+  // its stamp. The list files know nothing of the services: the services install the hook (the
+  // results they keep for the list no longer describe it). Null: only the flag is set.
+  using ListChangedHook = void (*)(FileObject& list);
+  static void SetListChangedHook(ListChangedHook hook);
+  static ListChangedHook GetListChangedHook();
+
   // The format object, for the format-specific work of the list-file library itself.
   FileBase* GetFormat() const { return m_pFormat.get(); }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "FileWriteTime.h"
+#include "TextKit.h"
 #include "UtilityObject.h"
 #include "windows.h"
 
@@ -97,11 +99,7 @@ void xBaseObject::TakeFileTime(const char* path, uint8_t& versionByte, bool& ver
   HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
-  FILETIME written, local;
-  SYSTEMTIME time;
-  if (GetFileTime(file, nullptr, nullptr, &written) && FileTimeToLocalFileTime(&written, &local) &&
-      FileTimeToSystemTime(&local, &time))
-    std::snprintf(m_szTimeText, sizeof m_szTimeText, "%d:%d:%d", time.wHour % 100, time.wMinute % 100, time.wSecond % 100);
+  WriteTimeTexts(file, nullptr, 0, m_szTimeText, sizeof m_szTimeText);
   DWORD got = 0;
   versionRead = ReadFile(file, &versionByte, 1, &got, nullptr) && got == 1;
   CloseHandle(file);
@@ -286,13 +284,10 @@ const char* xBaseObject::ReadFieldText(int16_t index, size_t& length) {
     KeepLibraryError();
     return nullptr;
   }
-  // Trailing bytes 0 to 32 go, as UtilityObject::TrimRight removes them; the library gives
-  // the length, so the text is not measured again.
-  length = size_t(result);
-  while (length > 0 && static_cast<unsigned char>(area[length - 1]) <= ' ') --length;
-  area[length] = 0;
+  // Trailing blanks go; the library gives the length, so the text is not measured again.
+  length = textkit::TrimRight(area, size_t(result));
   if (entry->type == 'N') {
-    UtilityObject::TrimLeft(area);
+    textkit::TrimLeft(area);
     length = std::strlen(area);
   }
   return area;

@@ -2,6 +2,8 @@
 // record range and filter applied by the sequential reads, trimming, creating by subtype, and
 // the answers of an empty facade.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "FileObjectTestSupport.h"
 #include "ListStamp.h"
@@ -18,16 +20,17 @@ ListStampRecord storedStamp(ParameterObject& parameters) {
   return record;
 }
 
-// A job store holding results and a selection for the list.
-void storetest_writeResults(const std::string& storePath, const std::string& listPath) {
-  FILE* out = fopen(storePath.c_str(), "wb");
-  ASSERT_NE(out, nullptr);
-  fprintf(out,
-          "<?xml version=\"1.0\"?>\r\n<VT_DAT><SYSTEM_OPT/><FILE_OPT><FILE><NAME>%s</NAME><OPTIONS>"
-          "<SERV_SEL/><NCOA_RESULT/></OPTIONS></FILE></FILE_OPT></VT_DAT>\r\n",
-          listPath.c_str());
-  fclose(out);
-}
+// The lists the facade reported changed through its hook, in order, while a test listens.
+std::vector<std::string> g_changedLists;
+
+struct ChangedListsHeard {
+  ChangedListsHeard() : previous(FileObject::GetListChangedHook()) {
+    g_changedLists.clear();
+    FileObject::SetListChangedHook([](FileObject& list) { g_changedLists.push_back(list.GetFileName()); });
+  }
+  ~ChangedListsHeard() { FileObject::SetListChangedHook(previous); }
+  FileObject::ListChangedHook previous;
+};
 
 void appendNames(const std::string& path, int count) {
   FileObject table;
@@ -136,6 +139,7 @@ TEST_F(FacadeFolder, TheStampFollowsTheListAcrossOpens) {
   makeNameTable(path, {"Ann", "Bob", "Cy"});
   ParameterObject parameters;
   ASSERT_TRUE(parameters.Create(path.c_str()));
+  ChangedListsHeard heard;
 
   // First open: the whole file is the range.
   {
@@ -163,9 +167,9 @@ TEST_F(FacadeFolder, TheStampFollowsTheListAcrossOpens) {
     EXPECT_STRNE(storedStamp(parameters).lastUpdate, "01/01/1990");
     ASSERT_TRUE(list.Close());
   }
+  EXPECT_TRUE(g_changedLists.empty()) << "no changed list reported while the count holds";
 
-  // Appended records with the range at the end: the range grows and the results go.
-  storetest_writeResults(folder.file("VT_DAT.xml"), path);
+  // Appended records with the range at the end: the range grows and the hook hears of the list.
   appendNames(path, 2);
   {
     FileObject list(&parameters, nullptr);
@@ -176,9 +180,7 @@ TEST_F(FacadeFolder, TheStampFollowsTheListAcrossOpens) {
     EXPECT_EQ(+stamp.recordCount, 5);
     ASSERT_TRUE(list.Close());
   }
-  std::string store = ListTestFolder::read(folder.file("VT_DAT.xml"));
-  EXPECT_EQ(store.find("NCOA_RESULT"), std::string::npos) << store;
-  EXPECT_NE(store.find("SERV_SEL"), std::string::npos) << "only results are removed: " << store;
+  EXPECT_EQ(g_changedLists, std::vector<std::string>{path});
 
   // A range that ended earlier stays where it was.
   ListStampRecord narrowed = storedStamp(parameters);
@@ -196,6 +198,7 @@ TEST_F(FacadeFolder, TheStampFollowsTheListAcrossOpens) {
     EXPECT_EQ(+stamp.recordCount, 6);
     ASSERT_TRUE(list.Close());
   }
+  EXPECT_EQ(g_changedLists, (std::vector<std::string>{path, path}));
 }
 
 TEST_F(FacadeFolder, OlefileSeesTheStampAndATruncatedStampIsDropped) {

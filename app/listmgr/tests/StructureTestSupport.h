@@ -14,6 +14,7 @@
 #include "../../listfile/tests/ListTestFolder.h"
 #include "FieldList.h"
 #include "FileObject.h"
+#include "KR8W32View.h"
 #include "ListmgrTestSupport.h"
 #include "ProgramResources.h"
 #include "afxwin.h"
@@ -36,6 +37,8 @@ class ModifyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterProgramResources();
+    // The dialog's help goes through the list window's host, as in the program.
+    InstallListScreenHost();
   }
   void open(const std::string& path) {
     list = std::make_unique<FileObject>();

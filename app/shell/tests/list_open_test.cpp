@@ -75,6 +75,41 @@ TEST_F(ListOpening, TheStoredFieldMappingComesBackAndADamagedOneIsReportedAndDro
   EXPECT_STREQ(document()->GetTitle(), "MAP (2 records)");
 }
 
+// The program's set-up hooks the services into the list files: a list whose record count
+// changed since its last open loses the service results the job store keeps for it, while its
+// other settings stay; an unchanged list keeps them.
+TEST_F(ListOpening, AListThatGrewSinceItsLastOpenLosesItsStoredResults) {
+  const std::string list = file("GROW.DBF");
+  writeTable(list, {{"Ann", "Ames"}, {"Bob", "Byrd"}});
+  ASSERT_TRUE(start(list));
+  app->CloseAllDocuments(TRUE);
+  auto storeWithResults = [&] {
+    std::ofstream(file("VT_DAT.xml"), std::ios::binary)
+        << "<?xml version=\"1.0\"?>\r\n<VT_DAT><SYSTEM_OPT/><FILE_OPT><FILE><NAME>" << list
+        << "</NAME><OPTIONS><SERV_SEL/><NCOA_RESULT/></OPTIONS></FILE></FILE_OPT></VT_DAT>\r\n";
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> rows;
+    bool resultsStay;
+  };
+  const Case cases[] = {
+      {"the same two records", {{"Ann", "Ames"}, {"Bob", "Byrd"}}, true},
+      {"a third record appended", {{"Ann", "Ames"}, {"Bob", "Byrd"}, {"Cy", "Cole"}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeTable(list, c.rows);
+    storeWithResults();
+    ASSERT_NE(app->OpenDocumentFile(list.c_str()), nullptr);
+    app->CloseAllDocuments(TRUE);
+    std::ifstream in(file("VT_DAT.xml"), std::ios::binary);
+    std::string store((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(store.find("NCOA_RESULT") != std::string::npos, c.resultsStay) << store;
+    EXPECT_NE(store.find("SERV_SEL"), std::string::npos) << "only results are removed: " << store;
+  }
+}
+
 // The settings file a first open makes, cut short by the file-size limit: the failure is shown,
 // the half-written file goes, and the list opens once there is room again.
 TEST_F(ListOpening, ASettingsFileThatCannotBeWrittenWholeIsReportedAndRemoved) {
