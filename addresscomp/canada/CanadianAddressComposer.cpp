@@ -120,6 +120,12 @@ void CanadianAddressComposer::ComposeStreetLine(CanadianAddressRecord& record, c
   else if (record.StreetDirection[0] && !(matchFlags & 0x100)) low |= 0x1000;
   if (record.ParseFlags & 0x400000) low |= 0x800;
   if (record.SuiteName[0] && record.SuiteNumber[0] && (record.ParseFlags & 0x800000)) low |= 0x8000;
+  bool suiteRange = match.SuiteFromNumber[0] || match.SuiteToNumber[0];
+  if (type == 'A') {
+    if (!record.SuiteNumber[0] && suiteRange) low |= 0x10000;
+    else if (!(matchFlags & 0x400) && !(matchFlags & 0x800)) low |= 0x20000;
+  }
+  if ((type == 'A' || (verifyFlags & 0x800)) && !suiteRange) low |= 0x100000;
 
   bool numberedName = !name.empty() && CanadianText::IsDigit(static_cast<unsigned char>(name[0]));
   bool before = IsTypeBeforeName(record.Trace, record.StreetType, false);
@@ -149,7 +155,6 @@ void CanadianAddressComposer::ComposeStreetLine(CanadianAddressRecord& record, c
   if (namedType && !record.SuiteNumber[0] && match.SuiteFromNumber[0] &&
       std::strcmp(match.SuiteFromNumber, match.SuiteToNumber) == 0)
     CopyCut(record.SuiteNumber, sizeof record.SuiteNumber, match.SuiteFromNumber);
-  (void)verifyFlags;
 
   std::string line;
   bool suiteInLine = !suiteStandardizationOff && (!record.SuiteName[0] || std::strcmp(record.SuiteName, "#") == 0) &&

@@ -94,6 +94,36 @@ TEST(CanadianComposition, StreetLines) {
   }
 }
 
+TEST(CanadianComposition, BuildingSuiteFlags) {
+  struct Case {
+    const char *suiteNumber, *suiteFrom;
+    uint32_t matchFlags, verifyFlags, low;
+  };
+  const Case cases[] = {
+      {"", "5", 0, 0, 0x10000},        // the match has suites, none was given
+      {"5", "5", 0, 0, 0x20000},       // given, but the match did not confirm it
+      {"5", "5", 0x400, 0, 0},         // confirmed
+      {"5", "", 0x400, 0, 0x100000},   // the building has no suite range
+  };
+  for (const Case& c : cases) {
+    CanadianAddressRecord record{};
+    SET(record.Range, "123");
+    SET(record.StreetName, "MAIN");
+    SET(record.StreetType, "ST");
+    SET(record.SuiteName, "APT");
+    SET(record.SuiteNumber, c.suiteNumber);
+    SET(record.Trace, "1?s #NS");
+    CanadianMatchRecord match{};
+    SET(match.RecordTypeCode, "A");
+    SET(match.StreetName, "MAIN");
+    SET(match.StreetTypeCode, "ST");
+    SET(match.SuiteFromNumber, c.suiteFrom);
+    SET(match.SuiteToNumber, c.suiteFrom);
+    ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(record, match, c.matchFlags, c.verifyFlags, false, false));
+    EXPECT_EQ(record.ResultFlagsLow & 0x130000, c.low) << c.suiteNumber << " " << c.suiteFrom << " " << c.matchFlags;
+  }
+}
+
 TEST(CanadianComposition, EmptyAddressTakesAddress2AndExtraWordsFollowWhileTheyFit) {
   CanadianAddressRecord record{};
   SET(record.Address2, "GENDEL");
