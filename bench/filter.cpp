@@ -65,7 +65,8 @@ struct Table {
       fields[c].decimals = kColumns[c].decimals;
     }
     FileObject table;
-    if (!table.Create(path.c_str(), fields.data(), kColumnCount, 6)) std::abort();
+    // A table an earlier run left at the scratch name is written again.
+    if (!table.Create(path.c_str(), fields.data(), kColumnCount, 6 | kReplaceClaimedName)) std::abort();
     for (int32_t r = 0; r < kRecords; ++r) {
       if (!table.AppendBlankRecord()) std::abort();
       const std::vector<std::string> values = RecordValues(r);

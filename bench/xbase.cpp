@@ -89,7 +89,8 @@ void WriteWithXBase(const std::string& path) {
     fields[c].decimals = kColumns[c].decimals;
   }
   xBaseObject table;
-  if (!table.Create(path.c_str(), fields.data(), int32_t(kColumnCount), 6)) std::abort();
+  // Each run writes the table again over the one the run before wrote.
+  if (!table.Create(path.c_str(), fields.data(), int32_t(kColumnCount), 6 | kReplaceClaimedName)) std::abort();
   for (int32_t r = 0; r < kRecords; ++r) {
     if (!table.AppendBlankRecord()) std::abort();
     for (size_t c = 0; c < kColumnCount; ++c)

@@ -1,11 +1,24 @@
-# vantrel_library(<target> [SHARED] [LINKS <targets...>] [PACKAGES <pkg-config modules...>])
-#   One library from the .cpp and .c files of the calling folder (not its subfolders);
-#   the folder itself is the public include directory.
+# vantrel_library(<target> [SHARED] [SUBFOLDERS <folders...>] [LINKS <targets...>]
+#                 [PACKAGES <pkg-config modules...>])
+#   One library from the .cpp and .c files of the calling folder and of the subfolders named
+#   (a folder grouped by subject is still one library; other subfolders, such as tests/, take
+#   no part); the folder and each named subfolder are public include directories. LINKS names
+#   only libraries declared before this one (see vantrel_note_links), so the layers point one way.
 # A folder's tests/ holds one GoogleTest program, <target>_tests, registered with CTest.
 function(vantrel_library target)
-  cmake_parse_arguments(ARG "SHARED" "" "LINKS;PACKAGES" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  cmake_parse_arguments(ARG "SHARED" "" "SUBFOLDERS;LINKS;PACKAGES" ${ARGN})
+  set(folders ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(subfolder IN LISTS ARG_SUBFOLDERS)
+    if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${subfolder})
+      message(FATAL_ERROR "vantrel_library(${target}): no subfolder ${subfolder}")
+    endif()
+    list(APPEND folders ${CMAKE_CURRENT_SOURCE_DIR}/${subfolder})
+  endforeach()
+  set(patterns "")
+  foreach(folder IN LISTS folders)
+    list(APPEND patterns ${folder}/*.cpp ${folder}/*.c)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   if(ARG_SHARED)
     add_library(${target} SHARED ${sources})
   elseif(sources)
@@ -19,10 +32,11 @@ function(vantrel_library target)
   else()
     set(scope PUBLIC)
   endif()
-  target_include_directories(${target} ${scope} ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${target} ${scope} ${folders})
   if(ARG_LINKS)
     target_link_libraries(${target} ${scope} ${ARG_LINKS})
   endif()
+  vantrel_note_links(${target} ${ARG_LINKS})
   foreach(module IN LISTS ARG_PACKAGES)
     string(MAKE_C_IDENTIFIER "pkg_${module}" var)
     if(NOT TARGET PkgConfig::${var})
@@ -84,4 +98,46 @@ function(vantrel_fuzz_target name source)
   add_test(NAME ${name}_replay COMMAND ${name} ${replay})
   set_tests_properties(${name}_replay PROPERTIES TIMEOUT 120
     ENVIRONMENT "TMPDIR=${sandbox}/tmp;XDG_CONFIG_HOME=${sandbox}/config;VANTREL_REGISTRY=${sandbox}/registry")
+endfunction()
+
+# Layers point one way: a library links only libraries declared before it. Each declaration
+# notes the links that name no target yet; once the whole tree is read, a noted name that has
+# become a target is a library declared later, and the configure fails naming both. Names
+# that never become targets (system libraries such as dl) are outside the layers.
+# A library still declared as a link ring (LINK_INTERFACE_MULTIPLICITY, which only a ring
+# needs) is warned about instead of failing, until its ring is untied.
+function(vantrel_note_links target)
+  foreach(link IN LISTS ARGN)
+    if(NOT TARGET ${link})
+      set_property(GLOBAL APPEND PROPERTY VANTREL_FORWARD_LINKS "${target}|${link}")
+    endif()
+  endforeach()
+  get_property(armed GLOBAL PROPERTY VANTREL_LAYER_CHECK_ARMED)
+  if(NOT armed)
+    set_property(GLOBAL PROPERTY VANTREL_LAYER_CHECK_ARMED TRUE)
+    cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL vantrel_check_layers)
+  endif()
+endfunction()
+
+function(vantrel_check_layers)
+  get_property(forward_links GLOBAL PROPERTY VANTREL_FORWARD_LINKS)
+  set(faults "")
+  foreach(noted IN LISTS forward_links)
+    string(REPLACE "|" ";" noted "${noted}")
+    list(GET noted 0 library)
+    list(GET noted 1 later)
+    if(NOT TARGET ${later})
+      continue()
+    endif()
+    set(fault "${library} links ${later}, which is declared after it")
+    get_target_property(ring ${library} LINK_INTERFACE_MULTIPLICITY)
+    if(ring)
+      message(WARNING "Layer order: ${fault} (a declared link ring)")
+    else()
+      string(APPEND faults "\n  ${fault}")
+    endif()
+  endforeach()
+  if(faults)
+    message(FATAL_ERROR "Layer order: a library links only libraries declared before it:${faults}")
+  endif()
 endfunction()

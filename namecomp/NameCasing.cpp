@@ -10,7 +10,7 @@
 #include "StackBuffer.h"
 #include "cCharTables.h"
 
-namespace proclib {
+namespace namecomp {
 
 namespace {
 
@@ -241,4 +241,4 @@ bool ReplaceNameWords(char* text, size_t size, cNameLookup& table, int n, const 
   return true;
 }
 
-}  // namespace proclib
+}  // namespace namecomp

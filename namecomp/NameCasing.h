@@ -5,9 +5,14 @@
 
 #include <cstddef>
 
-namespace proclib {
+#include "ProcLibNames.h"
 
+namespace proclib {
 class cCharTables;
+}  // namespace proclib
+
+namespace namecomp {
+
 class cColumn;
 class cKeyFilter;
 class cNameLookup;
@@ -42,4 +47,4 @@ size_t CapitalsMixedCaseName(const cCharTables& tables, char* text, int mode);
 bool ReplaceNameWords(char* text, size_t size, cNameLookup& table, int n, const cKeyFilter* filter = nullptr,
                       size_t wordLength = 0, const cColumn* column = nullptr);
 
-}  // namespace proclib
+}  // namespace namecomp

@@ -5,7 +5,7 @@
 #include "cCharTables.h"
 #include "cLookup.h"
 
-namespace proclib {
+namespace namecomp {
 
 void cKeyFilter::Build(const cLookup& table, const cCharTables* keyTables, const cColumn* nonBlank) {
   m_bExact = false;
@@ -41,4 +41,4 @@ void cKeyFilter::Build(const cLookup& table, const cCharTables* keyTables, const
   m_bExact = true;
 }
 
-}  // namespace proclib
+}  // namespace namecomp

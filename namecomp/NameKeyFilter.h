@@ -10,11 +10,16 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace proclib {
+#include "ProcLibNames.h"
 
+namespace proclib {
 class cCharTables;
-class cColumn;
 class cLookup;
+}  // namespace proclib
+
+namespace namecomp {
+
+class cColumn;
 
 class cKeyFilter {
  public:
@@ -67,4 +72,4 @@ class cKeyFilter {
   uint64_t m_beginLengths[kSlots] = {};  // both of the above
 };
 
-}  // namespace proclib
+}  // namespace namecomp

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace proclib {
+namespace namecomp {
 
 cColumn::cColumn(const cLookup& table, int n) {
   if (n < 1 || n > table.GetColumnCount()) return;
@@ -63,4 +63,4 @@ bool ReplaceFoundWord(char* text, size_t wordLength, size_t size, const cLookup&
   return true;
 }
 
-}  // namespace proclib
+}  // namespace namecomp

@@ -10,9 +10,10 @@
 
 #include "NameKeyFilter.h"
 #include "NameText.h"
+#include "ProcLibNames.h"
 #include "cNameLookup.h"
 
-namespace proclib {
+namespace namecomp {
 
 struct TextRange {
   const char* text;
@@ -141,4 +142,4 @@ inline bool IsGenericPrefixText(const char* text, size_t length) {
   }
 }
 
-}  // namespace proclib
+}  // namespace namecomp

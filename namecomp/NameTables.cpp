@@ -7,7 +7,7 @@
 #include "cCriticalSection.h"
 #include "cDatabaseLookup.h"
 
-namespace proclib {
+namespace namecomp {
 
 namespace {
 
@@ -92,4 +92,4 @@ std::unique_ptr<cNameLookup> OpenNameTable(const char* dataPath, NameTable table
   return std::make_unique<cNameLookup>(rows, nullptr, std::move(own));
 }
 
-}  // namespace proclib
+}  // namespace namecomp

@@ -9,9 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "ProcLibNames.h"
 #include "cNameLookup.h"
 
-namespace proclib {
+namespace namecomp {
 
 enum NameTable {
   kPrefixTable,
@@ -43,4 +44,4 @@ int NameTableCacheLoads();
 // The table for a processor of the folder (see above).
 std::unique_ptr<cNameLookup> OpenNameTable(const char* dataPath, NameTable table);
 
-}  // namespace proclib
+}  // namespace namecomp

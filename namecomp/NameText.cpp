@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "NamePhrase.h"
 #include "NameRow.h"
 #include "StackBuffer.h"
 #include "StrFunctions.h"
 #include "cCharTables.h"
 
-namespace proclib {
-
+namespace namecomp {
 
 std::string ColumnOf(const cLookup& table, int n) {
   TextRange value = ColumnRange(table, n);
@@ -131,9 +131,9 @@ bool IsGenericPrefix(const std::string& text) {
   return false;
 }
 
-}  // namespace proclib
+}  // namespace namecomp
 
-namespace proclib {
+namespace namecomp {
 
 namespace {
 
@@ -156,58 +156,17 @@ void cWordSpans::Split(const char* text) {
   }
 }
 
-namespace {
-
-// PhraseAt over any list of words: word(n) gives word n's characters and length.
-template <typename WordOf>
-int phraseAt(cNameLookup& table, size_t count, size_t i, WordOf word) {
-  if (i >= count) return 0;
-  std::pair<const char*, size_t> start = word(i);
-  if (!table.MayBeginKey(start.second ? start.first : "")) return 0;
-  int longest = std::max(1, int(table.GetKeyWordMaximum()));
-  int k = std::min(longest, int(count - i));
-  if (k > 1 && !table.MayStartPhrase(start.first, start.second)) k = 1;
-  if (k == 1) return table.Find(start.first, start.second) ? 1 : 0;
-  // The longest run first, then one word shorter at a time. A phrase longer than the key column
-  // is never found, so only the runs that fit are built, on the stack when they are short.
-  size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
-  size_t fits = 0, length = 0;
-  for (size_t n = 0; n < size_t(k); ++n) {
-    size_t next = length + (n ? 1 : 0) + word(i + n).second;
-    if (next > width) break;
-    length = next;
-    ++fits;
-  }
-  if (!fits) return 0;
-  cStackBuffer<256> buffer(length + 1);
-  char* phrase = buffer.data();
-  size_t used = 0;
-  for (size_t n = 0; n < fits; ++n) {
-    if (n) phrase[used++] = ' ';
-    std::pair<const char*, size_t> w = word(i + n);
-    std::memcpy(phrase + used, w.first, w.second);
-    used += w.second;
-  }
-  for (size_t n = fits; n >= 1; --n) {
-    if (table.Find(phrase, used)) return int(n);
-    if (n > 1) used -= word(i + n - 1).second + 1;
-  }
-  return 0;
-}
-
-}  // namespace
-
 int PhraseAt(cNameLookup& table, const std::vector<std::string>& words, size_t i) {
-  return phraseAt(table, words.size(), i, [&](size_t n) { return std::make_pair(words[n].data(), words[n].size()); });
+  return PhraseAtWords(table, words.size(), i, [&](size_t n) { return std::make_pair(words[n].data(), words[n].size()); });
 }
 
 int PhraseAt(cNameLookup& table, const cWordSpans& words, size_t i) {
-  return phraseAt(table, words.Count(), i, [&](size_t n) { return std::make_pair(words.Text(n), words.Length(n)); });
+  return PhraseAtWords(table, words.Count(), i, [&](size_t n) { return std::make_pair(words.Text(n), words.Length(n)); });
 }
 
-}  // namespace proclib
+}  // namespace namecomp
 
-namespace proclib {
+namespace namecomp {
 
 namespace {
 
@@ -247,4 +206,4 @@ void ReplaceWordsByColumn(char* text, size_t size, cNameLookup& table, int n) {
   if (replaced) CopyBounded(text, JoinWords(words).c_str(), size);
 }
 
-}  // namespace proclib
+}  // namespace namecomp

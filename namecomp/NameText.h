@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "NameWordList.h"
+#include "ProcLibNames.h"
 #include "StrFunctions.h"
 #include "cNameLookup.h"
 
 namespace proclib {
-
 class cCharTables;
+}  // namespace proclib
+
+namespace namecomp {
+
 
 // One letter, optionally followed by a period.
 inline bool IsInitial(const std::string& word) {
@@ -59,9 +63,9 @@ inline long ReadInteger(const std::string& text) { return ReadInteger(text.data(
 // The generic salutation prefixes a title may replace.
 bool IsGenericPrefix(const std::string& text);
 
-}  // namespace proclib
+}  // namespace namecomp
 
-namespace proclib {
+namespace namecomp {
 // The words of a text separated by blanks, as ranges of the text (which must outlive them): a
 // name's few words need no copies and no heap.
 class cWordSpans {
@@ -96,4 +100,4 @@ int PhraseAt(cNameLookup& table, const cWordSpans& words, size_t i);
 // Each word of the text that the table finds becomes column n of its row, unless that column is
 // blank; the text is rebuilt with single blanks and kept within size bytes.
 void ReplaceWordsByColumn(char* text, size_t size, cNameLookup& table, int n);
-}  // namespace proclib
+}  // namespace namecomp

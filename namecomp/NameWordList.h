@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <vector>
 
-namespace proclib {
+#include "ProcLibNames.h"
+
+namespace namecomp {
 
 template <typename T, size_t kInline>
 class cInlineList {
@@ -54,4 +56,4 @@ class cWordRanges {
 };
 
 }  // namespace wordranges
-}  // namespace proclib
+}  // namespace namecomp

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <vector>
 
-namespace proclib {
+#include "ProcLibNames.h"
+
+namespace namecomp {
 
 template <size_t kSmall>
 class cStackBuffer {
@@ -26,4 +28,4 @@ class cStackBuffer {
   char* m_data;
 };
 
-}  // namespace proclib
+}  // namespace namecomp

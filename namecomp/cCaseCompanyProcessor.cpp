@@ -9,7 +9,7 @@
 #include "StrFunctions.h"
 #include "cCharTables.h"
 
-namespace proclib {
+namespace namecomp {
 
 const char cCaseCompanyProcessor::kCompanySeparators[] = " ,-:/\\&";
 
@@ -135,4 +135,4 @@ void cCaseCompanyProcessor::ReplaceCompanyPhrases(char* text) {
   if (replaced) CopyBounded(text, JoinWords(result).c_str(), kWorkSize);
 }
 
-}  // namespace proclib
+}  // namespace namecomp

@@ -5,10 +5,11 @@
 
 #include <memory>
 
+#include "ProcLibNames.h"
 #include "cNameLookup.h"
 #include "cProcessor.h"
 
-namespace proclib {
+namespace namecomp {
 
 class cCaseCompanyProcessor : public cProcessor {
  public:
@@ -28,4 +29,4 @@ class cCaseCompanyProcessor : public cProcessor {
   std::unique_ptr<cNameLookup> m_company, m_acronym;
 };
 
-}  // namespace proclib
+}  // namespace namecomp

@@ -10,7 +10,7 @@
 #include "NameText.h"
 #include "cCharTables.h"
 
-namespace proclib {
+namespace namecomp {
 
 cCaseNameProcessor::cCaseNameProcessor(const char* dataPath) {
   LoadNameTables(dataPath);
@@ -158,4 +158,4 @@ size_t cCaseNameProcessor::CaseNamePart(char* text, int kind, const cWordLookup*
   return std::strlen(text);
 }
 
-}  // namespace proclib
+}  // namespace namecomp

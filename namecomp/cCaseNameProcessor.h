@@ -7,10 +7,11 @@
 #include "NameCasing.h"
 #include "NameKeyFilter.h"
 #include "NameRow.h"
+#include "ProcLibNames.h"
 #include "cNameLookup.h"
 #include "cProcessor.h"
 
-namespace proclib {
+namespace namecomp {
 
 class cCaseNameProcessor : public cProcessor {
  public:
@@ -41,4 +42,4 @@ class cCaseNameProcessor : public cProcessor {
   cColumn m_prefixCased, m_firstNameCased, m_suffixCased, m_lnPrefixCased, m_lastNameCased;  // of the character tables, built when they are set
 };
 
-}  // namespace proclib
+}  // namespace namecomp

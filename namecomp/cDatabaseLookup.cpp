@@ -13,7 +13,7 @@
 #include "cException.h"
 #include "cSQLite.h"
 
-namespace proclib {
+namespace namecomp {
 
 namespace {
 
@@ -162,4 +162,4 @@ void cDatabaseLookup::LoadFromDatabase(const char* databasePath, const char* con
   database.Close();
 }
 
-}  // namespace proclib
+}  // namespace namecomp

@@ -8,9 +8,10 @@
 // to it. The object owns its rows; copies made through cLookup's copy constructor share them.
 #pragma once
 
+#include "ProcLibNames.h"
 #include "cLookup.h"
 
-namespace proclib {
+namespace namecomp {
 
 class cDatabaseLookup : public cLookup {
  public:
@@ -29,4 +30,4 @@ class cDatabaseLookup : public cLookup {
 // are; the caller refuses them.
 int ReadDeclaredWidths(const char* schema, long long* widths, int capacity);
 
-}  // namespace proclib
+}  // namespace namecomp

@@ -10,7 +10,7 @@
 #include "cException.h"
 #include "cSQLite.h"
 
-namespace proclib {
+namespace namecomp {
 
 namespace {
 
@@ -112,4 +112,4 @@ bool cDualPatternTable::Find(const char* classes, const int* wordCounts, int ord
   return Match(classes, blank, orderMask, splitCode, matchedMask);
 }
 
-}  // namespace proclib
+}  // namespace namecomp

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace proclib {
+#include "ProcLibNames.h"
+
+namespace namecomp {
 
 class cDualPatternTable {
  public:
@@ -42,4 +44,4 @@ class cDualPatternTable {
   int m_nMatchIndex;
 };
 
-}  // namespace proclib
+}  // namespace namecomp

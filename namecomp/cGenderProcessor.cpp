@@ -8,7 +8,7 @@
 #include "NameText.h"
 #include "cCharTables.h"
 
-namespace proclib {
+namespace namecomp {
 
 namespace {
 
@@ -268,4 +268,4 @@ int cGenderProcessor::Genderize(char* prefix, size_t prefixLength, const char* f
   }
 }
 
-}  // namespace proclib
+}  // namespace namecomp

@@ -14,10 +14,11 @@
 #include "NameKeyFilter.h"
 #include "NameRow.h"
 #include "NameText.h"
+#include "ProcLibNames.h"
 #include "cNameLookup.h"
 #include "cProcessor.h"
 
-namespace proclib {
+namespace namecomp {
 
 class cGenderProcessor : public cProcessor {
  public:
@@ -111,4 +112,4 @@ class cGenderProcessor : public cProcessor {
   cColumn m_firstNameCode, m_prefixGender;  // the gender codes of the given name's and the prefix's rows
 };
 
-}  // namespace proclib
+}  // namespace namecomp

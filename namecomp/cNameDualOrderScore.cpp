@@ -1,28 +1,22 @@
-// cNameProcessor: the order of the first person's words in a name of two persons.
+// cNameDualSplitter: the order of the first person's words in a name of two persons.
 #include <algorithm>
 #include <string>
 
 #include "cNameDualWords.h"
-#include "cNameProcessor.h"
+#include "cNameDualSplitter.h"
 #include "cNameScoringWords.h"
 
-namespace proclib {
+namespace namecomp {
 
-namespace {
-
-// The scores' places: full order, inverse order, first names only, last name only.
-enum { kFull, kInverse, kFirstNames, kLastNames };
-
-}  // namespace
-
-int cNameProcessor::ScoreDualOrder(DualWords& source) {
+int cNameDualSplitter::ScoreDualOrder(DualWords& source) {
   if (!source.Count() || m_nPrimaryMask == kDefinitelyInverse || m_nPrimaryMask == kDefinitelyFull)
     return MaskToType(m_nPrimaryMask);
+  using Scores = cNameOrderScorer::Scores;
   Scores scores;
   size_t n = source.Count();
   // The words without their trailing commas; the dual indicators are found among the words
   // as they stand.
-  ScoringWords words(*this);
+  cScoringWords words(m_tables);
   for (size_t i = 0; i < n; ++i) words.AddInPlace(source.Text(i), source.BareLength(i));
   uint8_t shortIndicators[32];
   std::vector<uint8_t> longIndicators(n > sizeof shortIndicators ? n : 0);
@@ -34,37 +28,37 @@ int cNameProcessor::ScoreDualOrder(DualWords& source) {
     if (joinLength == 0 || joinLength == 1)
       indicators[i] = uint8_t(joinLength);
     else
-      indicators[i] = source.EndsInComma(i) ? InTable(source.Text(i), source.Length(i), kInDual) : words.In(i, kInDual);
+      indicators[i] = source.EndsInComma(i) ? m_tables.InTable(source.Text(i), source.Length(i), kInDual) : words.In(i, kInDual);
     if (indicators[i] && firstIndicator == n) firstIndicator = i;
   }
 
-  if (words.In(0, kInPrefix) && !words.In(0, kInSuffix)) scores.value[kFull] += 15;
+  if (words.In(0, kInPrefix) && !words.In(0, kInSuffix)) scores.value[Scores::kFull] += 15;
   for (size_t i = 1; i < n; ++i)
-    if (indicators[i] && words.In(i - 1, kInSuffix)) scores.value[kFull] += 15;
+    if (indicators[i] && words.In(i - 1, kInSuffix)) scores.value[Scores::kFull] += 15;
   if (firstIndicator > 2 && firstIndicator < n && words.IsInitial(firstIndicator - 1)) {
     bool othersPlain = true;
     for (size_t i = 0; i + 1 < firstIndicator; ++i) othersPlain = othersPlain && !words.IsInitial(i);
-    if (othersPlain) scores.value[kInverse] += 30;
+    if (othersPlain) scores.value[Scores::kInverse] += 30;
   }
   for (size_t i = 1; i < n; ++i)
-    if (indicators[i] && source.EndsInComma(i - 1)) scores.value[kInverse] += 25;
+    if (indicators[i] && source.EndsInComma(i - 1)) scores.value[Scores::kInverse] += 25;
   if (firstIndicator + 1 < n) {
     size_t next = firstIndicator + 1;
     if (!words.In(next, kInFirst) && (words.In(next, kInLNPrefix) || words.In(next, kInLast)))
-      scores.value[kInverse] += 15;
+      scores.value[Scores::kInverse] += 15;
   }
   for (size_t i = 1; i < n; ++i)
     if (words.Text(i) == words.Text(0)) {
-      scores.value[kInverse] += 20;
+      scores.value[Scores::kInverse] += 20;
       break;
     }
   for (size_t i = 1; i + 1 < n; ++i)
     if (words.Text(i) == words.Text(n - 1)) {
-      scores.value[kFull] += 20;
+      scores.value[Scores::kFull] += 20;
       break;
     }
   // The first person's words that tell given names from surnames.
-  ScoringWords plain(*this), before(*this);
+  cScoringWords plain(m_tables), before(m_tables);
   for (size_t i = 0; i < firstIndicator && i < n; ++i) {
     std::string_view w = words.Text(i);
     if (w.find('\'') == std::string_view::npos) {
@@ -77,12 +71,12 @@ int cNameProcessor::ScoreDualOrder(DualWords& source) {
     size_t k = plain.Count() - 1;
     if (plain.IsInitial(k)) continue;
     if ((plain.In(k, kInSuffix) || plain.In(k, kInPrefix)) && !plain.In(k, kInFirst) && !plain.In(k, kInLast)) continue;
-    AddRuleWord(&before, plain, k);
+    m_scorer.AddRuleWord(&before, plain, k);
   }
   if (before.Count() > 1 && (m_nPrimaryMask & (kProbablyFull | kVarying | kProbablyInverse)))
-    ApplyRuleTable(before, m_nPrimaryMask, &scores);
+    m_scorer.ApplyRuleTable(before, m_nPrimaryMask, &scores);
   static const int kTypes[4] = {kFullOrder, kInverseOrder, kFirstNamesOnly, kLastNameOnly};
-  return kTypes[Decide(scores, m_nPrimaryMask)];
+  return kTypes[m_scorer.Decide(scores, m_nPrimaryMask)];
 }
 
-}  // namespace proclib
+}  // namespace namecomp

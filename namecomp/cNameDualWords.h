@@ -1,9 +1,9 @@
-// cNameProcessor::DualWords: the words of the two-person split as ranges of texts that outlive
+// cNameDualSplitter::DualWords: the words of the two-person split as ranges of texts that outlive
 // them, with what the split learns of each word kept by the word's index.
 //
 // The split asks the same few words of the join, suffix and name tables again and again (the
 // patterns' classes up to three times, then the split's own walk): each word's phrase answers
-// and its entry in the processor's word cache are kept here, so that a question costs a field
+// and its entry in the tables' word entries are kept here, so that a question costs a field
 // read after its first asking. Up to 32 words live in the object; only a name of more words
 // puts anything on the heap.
 #pragma once
@@ -15,11 +15,12 @@
 
 #include "NameWordList.h"
 #include "NameWordRanges.h"
-#include "cNameProcessor.h"
+#include "ProcLibNames.h"
+#include "cNameDualSplitter.h"
 
-namespace proclib {
+namespace namecomp {
 
-class cNameProcessor::DualWords {
+class cNameDualSplitter::DualWords {
  public:
   // A table's PhraseAt answer at a word: its length in words (-1 until asked) and its row.
   struct Phrase {
@@ -27,7 +28,7 @@ class cNameProcessor::DualWords {
   };
   struct Word {
     Phrase dual, suffix;
-    int32_t facts;            // the entry of the word without its trailing commas in the word cache, -1 until asked
+    int32_t facts;            // the entry of the word without its trailing commas in the word entries, -1 until asked
     int32_t indicatorLength;  // of the join that starts here, as the split by code counts them
     uint32_t bareLength;      // without trailing commas
     bool bareInitial;         // IsInitial of the word without its trailing commas
@@ -69,4 +70,4 @@ class cNameProcessor::DualWords {
   size_t m_textLength = 0;
 };
 
-}  // namespace proclib
+}  // namespace namecomp

@@ -11,7 +11,7 @@
 
 #include "cCharTables.h"
 
-namespace proclib {
+namespace namecomp {
 
 namespace {
 
@@ -389,4 +389,4 @@ bool cNameLookup::FindOther(const char* key, size_t length) {
   return FindWork(length);
 }
 
-}  // namespace proclib
+}  // namespace namecomp

@@ -7,6 +7,8 @@
 // the answer cLookup::Find gives (same key folding, same period rule).
 #pragma once
 
+#include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -14,9 +16,10 @@
 #include <utility>
 #include <vector>
 
+#include "ProcLibNames.h"
 #include "cLookup.h"
 
-namespace proclib {
+namespace namecomp {
 
 // Rows by key: open addressing over the key column, built once for a table's rows.
 //
@@ -38,6 +41,7 @@ class cKeyIndex {
   // -1; length is at most the key column's width and kHashPadding bytes after the key's text
   // are the index's to write.
   int32_t Find(const cLookup& table, char* key, size_t length) const {
+    assert(length <= size_t(std::max(0, table.GetColumnWidth(1))));
     while (length > 0 && key[length - 1] == ' ') --length;
     std::memset(key + length, 0, kHashPadding);
     return FindTrimmed(table, key, length);
@@ -45,6 +49,8 @@ class cKeyIndex {
   // The same for a key without trailing blanks whose kHashPadding bytes after its text are
   // zeros.
   int32_t FindTrimmed(const cLookup& table, const char* key, size_t length) const {
+    assert(!length || key[length - 1] != ' ');
+    assert(PaddedWithZeros(key, length));
     // A row whose trimmed key is the key begins with the same character and has its length.
     if ((length && !(m_lengths[static_cast<unsigned char>(key[0])] & LengthBit(length)))) return -1;
     if (length > 8) return FindLong(table, key, length);
@@ -53,6 +59,7 @@ class cKeyIndex {
   // FindTrimmed of a key of 1 to 8 characters given as the low bytes of head (zeros above): a
   // key that short is its characters and its length, and the row itself is not read.
   int32_t FindHead(uint64_t head, size_t length) const {
+    assert(length >= 1 && length <= 8 && (length == 8 || (head >> (8 * length)) == 0));
     if (!(m_lengths[head & 0xFF] & LengthBit(length))) return -1;
     return FindShort(head, length);
   }
@@ -82,6 +89,7 @@ class cKeyIndex {
   };
   enum { kLengthBits = 8, kLengthMask = 0xFF, kMaxLengthByte = 0xFF };
   static uint32_t LengthByte(size_t length) {
+    static_assert(kMaxLengthByte == kLengthMask, "the length byte is the low byte of word 1");
     return length < kMaxLengthByte ? uint32_t(length) + 1 : uint32_t(kMaxLengthByte);
   }
   // This table's row + 1 in the slot (0: not there).
@@ -119,6 +127,12 @@ class cKeyIndex {
     return uint32_t(hash ^ (hash >> 17));
   }
   static size_t TrimmedLength(const char* key, size_t width);
+  // Whether the kHashPadding bytes after the key's text are zeros.
+  static bool PaddedWithZeros(const char* key, size_t length) {
+    for (size_t i = 0; i < kHashPadding; ++i)
+      if (key[length + i]) return false;
+    return true;
+  }
   // StartsPhrase by comparing the word with each first word.
   bool StartsPhraseAmong(const char* word, size_t length, const unsigned char* upper) const;
   // FindTrimmed of a key of more than eight characters.
@@ -222,4 +236,4 @@ class cNameLookup : public cLookup {
   bool FindOther(const char* key, size_t length);
 };
 
-}  // namespace proclib
+}  // namespace namecomp

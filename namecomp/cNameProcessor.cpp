@@ -5,14 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "NameTables.h"
 #include "NameText.h"
 #include "NameWordRanges.h"
 #include "StrFunctions.h"
 #include "cCharTables.h"
-#include "cNameScoringWords.h"
 
-namespace proclib {
+namespace namecomp {
 
 using wordranges::cWordRanges;
 using wordranges::cWorkText;
@@ -149,62 +147,17 @@ cNameProcessor::cNameProcessor(const char* dataPath, int options, int primaryHin
       m_nPrimaryMask(kVarying),
       m_nSecondaryHint(secondaryHint),
       m_nMiddleNameLogic(middleNameLogic),
-      m_bitmap{0, 0, 0},
-      m_nPatternIndex(0),
-      m_nSplitCode(0),
-      m_nameType{0, 0},
-      m_bScoringDone(false),
-      m_bDualFlag(false) {
+      m_tables(dataPath),
+      m_scorer(m_tables),
+      m_splitter(m_tables, m_scorer, dataPath),
+      m_nameType{0, 0} {
   m_pszSeparators = kNameSeparators;
-  LoadNameTables(dataPath);
-  m_prefix = OpenNameTable(dataPath, kPrefixTable);
-  m_firstName = OpenNameTable(dataPath, kFirstNameTable);
-  m_lnPrefix = OpenNameTable(dataPath, kLNPrefixTable);
-  m_lastName = OpenNameTable(dataPath, kLastNameTable);
-  m_suffix = OpenNameTable(dataPath, kSuffixTable);
-  m_dualIndicator = OpenNameTable(dataPath, kDualIndicatorTable);
-  m_patterns = std::make_unique<cDualPatternTable>(NameDatabasePath(dataPath).c_str(),
-                                                   NameConfigPath(dataPath).c_str(), "DualPattern");
   if (primaryHint >= 1 && primaryHint <= 9) m_nPrimaryMask = 1 << (primaryHint - 1);
-  m_bOIsLNPrefix = IsLNPrefix("O");
-  m_bYIsLNPrefix = IsLNPrefix("Y");
-  m_bPrefixesJoin = false;
-  for (int row = 0; row < m_prefix->GetRowCount() && !m_bPrefixesJoin; ++row) {
-    const cLookup& table = *m_prefix;
-    std::string key(reinterpret_cast<const char*>(table.GetRow(row)), size_t(table.GetColumnWidth(1)));
-    std::string form = table.GetColumnCount() >= 3
-                           ? std::string(reinterpret_cast<const char*>(table.GetRow(row)) + table.GetColumnWidth(1) +
-                                             table.GetColumnWidth(2),
-                                         size_t(table.GetColumnWidth(3)))
-                           : std::string();
-    auto joins = [&](const std::string& text) {
-      Words words = SplitWords(text);
-      for (size_t i = 0; i < words.size(); ++i)
-        if (PhraseAt(*m_dualIndicator, words, i)) return true;
-      return false;
-    };
-    m_bPrefixesJoin = joins(form) && !joins(key);
-  }
-  // Read as the split reads a found row, once for every row.
-  auto rowsWithColumn = [](cNameLookup& table, int n, std::vector<bool>& filled) {
-    int current = table.GetCurrentRow();
-    filled.assign(size_t(std::max(0, table.GetRowCount())), false);
-    for (int row = 0; row < table.GetRowCount(); ++row) {
-      table.SelectRow(row);
-      filled[size_t(row)] = !ColumnOf(table, n).empty();
-    }
-    table.SelectRow(current);
-  };
-  rowsWithColumn(*m_prefix, 3, m_prefixReplaced);
-  rowsWithColumn(*m_dualIndicator, 2, m_indicatorIgnored);
-  rowsWithColumn(*m_suffix, 4, m_suffixPersonal);
 }
 
 void cNameProcessor::SetCharTables(cCharTables* tables) {
   cProcessor::SetCharTables(tables);
-  for (cLookup* table : {m_prefix.get(), m_firstName.get(), m_lnPrefix.get(), m_lastName.get(), m_suffix.get(),
-                         m_dualIndicator.get()})
-    table->SetKeyTables(tables);
+  m_tables.SetCharTables(tables);
 }
 
 const bool* cNameProcessor::SeparatorTable(const char* separators) {
@@ -300,133 +253,15 @@ const std::string& cNameProcessor::UpperInto(const std::string& text, std::strin
   return *upper;
 }
 
-int cNameProcessor::MaskToType(int mask) {
-  if (mask & 0xF) return kFullOrder;
-  if (mask & 0x70) return kInverseOrder;
-  if (mask == kMixedFirstName) return kFirstNamesOnly;
-  if (mask == kMixedLastName) return kLastNameOnly;
-  return kFullOrder;
-}
-
-cNameLookup* cNameProcessor::TableOf(int bit) {
-  switch (bit) {
-    case kInPrefix: return m_prefix.get();
-    case kInFirst: return m_firstName.get();
-    case kInLast: return m_lastName.get();
-    case kInSuffix: return m_suffix.get();
-    case kInLNPrefix: return m_lnPrefix.get();
-    default: return m_dualIndicator.get();
-  }
-}
-
-void cNameProcessor::ForgetFacts() {
-  m_nFacts = 0;
-  m_nLastFacts = 0;
-}
-
-cNameProcessor::WordFacts& cNameProcessor::FactsOf(const char* w, size_t length, int bit) {
-  // The rules ask of one word several times in a row: the word asked last is tried first. A name
-  // has few words, so the others are searched in order.
-  size_t e = m_nLastFacts;
-  if (e >= m_nFacts || !SameWord(m_facts[e], w, length)) {
-    e = FindFactsEntry(w, length);
-    m_nLastFacts = e;
-  }
-  WordFacts& facts = m_facts[e];
-  if (!(facts.asked & bit)) Ask(facts, bit);
-  return facts;
-}
-
-size_t cNameProcessor::FindFactsEntry(const char* w, size_t length) {
-  // Each text has one entry, so the order of the search does not matter.
-  for (size_t e = 0; e < m_nFacts; ++e)
-    if (SameWord(m_facts[e], w, length)) return e;
-  return NewFacts(w, length);
-}
-
-size_t cNameProcessor::NewFacts(const char* w, size_t length) {
-  if (m_nFacts == m_facts.size()) m_facts.emplace_back();
-  WordFacts& facts = m_facts[m_nFacts];
-  facts.word.Set(w, length);
-  facts.asked = facts.found = 0;
-  std::fill(std::begin(facts.rows), std::end(facts.rows), 0);
-  facts.ratioState = kRatioUnknown;
-  facts.ratio = 0.0;
-  return m_nFacts++;
-}
-
-void cNameProcessor::Ask(WordFacts& facts, int bit) {
-  cNameLookup* table = TableOf(bit);
-  facts.asked |= uint8_t(bit);
-  if (table->Find(facts.word.data(), facts.word.size())) {
-    facts.found |= uint8_t(bit);
-    facts.rows[__builtin_ctz(unsigned(bit))] = table->GetCurrentRow();
-  }
-}
-
-
-bool cNameProcessor::Select(const std::string& w, int bit) {
-  WordFacts& facts = FactsOf(w, bit);
-  if (!(facts.found & bit)) return false;
-  TableOf(bit)->SelectRow(facts.rows[__builtin_ctz(unsigned(bit))]);
-  return true;
-}
-
-bool cNameProcessor::IsApostropheName(const std::string& letter, const std::string& next) {
-  return m_lastName->Find((letter + next).c_str()) && !ColumnOf(*m_lastName, 3).empty();
-}
-
-bool cNameProcessor::Ratio(const std::string& w, double* ratio) {
-  // Both tables asked, the given names' first; the word's rows made their current rows, as they
-  // would be after reading them.
-  WordFacts& facts = FactsOf(w, kInFirst);
-  if (!(facts.asked & kInLast)) Ask(facts, kInLast);
-  bool first = (facts.found & kInFirst) != 0, last = (facts.found & kInLast) != 0;
-  if (first) m_firstName->SelectRow(facts.rows[__builtin_ctz(unsigned(kInFirst))]);
-  if (last) m_lastName->SelectRow(facts.rows[__builtin_ctz(unsigned(kInLast))]);
-  if (facts.ratioState == kRatioUnknown) {
-    // Read in the rows where they stand.
-    bool read = (first && ScoringWords::RatioColumn(*this, 0, facts.rows[__builtin_ctz(unsigned(kInFirst))], &facts.ratio)) ||
-                (last && ScoringWords::RatioColumn(*this, 1, facts.rows[__builtin_ctz(unsigned(kInLast))], &facts.ratio));
-    if (!read && first != last) {
-      facts.ratio = first ? 0.0 : 9999.99;  // all given name or all surname
-      read = true;
-    }
-    facts.ratioState = read ? kHasRatio : kNoRatio;
-  }
-  if (facts.ratioState == kNoRatio) return false;
-  *ratio = facts.ratio;
-  return true;
-}
-
-bool cNameProcessor::PassesLastNameRatio(const std::string& w) {
-  double ratio;
-  return Ratio(w, &ratio) && ratio >= 1.5;
-}
-
-bool cNameProcessor::PassesFirstNameRatio(const std::string& w) {
-  double ratio;
-  return Ratio(w, &ratio) && ratio <= 0.667;
-}
-
 bool cNameProcessor::IsConjunction(const std::string& w) { return isConjunction(w.data(), w.size()); }
-
-bool cNameProcessor::IsExcludedSuffix(const std::string& w) { return isExcludedSuffix(w.data(), w.size()); }
 
 int cNameProcessor::ParseName(const char* fullName, size_t length) {
   for (Person& person : m_parts)
     for (std::string& part : person.parts) part.clear();
-  m_nSplitCode = 0;
-  m_nPatternIndex = 0;
   m_nameType[0] = m_nameType[1] = 0;
-  m_profile.clear();
-  m_pattern.clear();
-  m_message.clear();
-  m_messageKind = kNoMessage;
-  std::memset(m_bitmap, 0, sizeof m_bitmap);
-  m_bScoringDone = false;
-  m_bDualFlag = false;
-  ForgetFacts();
+  m_scorer.Reset();
+  m_splitter.Reset();
+  m_tables.ForgetFacts();
   m_firstNameSearches[0].rows = m_firstNameSearches[1].rows = nullptr;
 
   // The texts keep their room from name to name.
@@ -439,15 +274,20 @@ int cNameProcessor::ParseName(const char* fullName, size_t length) {
     setText(firstText, fullName, fullLength);
   secondText.clear();
   int mask1 = 0, mask2 = 0;
-  bool two = (m_nOptions & kDualDetection) && SplitDualName(firstText, &firstText, &secondText, &mask1, &mask2);
+  bool two = (m_nOptions & kDualDetection) &&
+             m_splitter.Split(firstText, m_nPrimaryMask, &firstText, &secondText, &mask1, &mask2);
   if (two) {
     m_nameType[0] = MaskToType(mask1);
     m_nameType[1] = MaskToType(mask2);
   } else {
     int mask = m_nPrimaryMask;
-    if (mask & 0x3E)
-      m_nameType[0] = MaskToType(ScoreNameOrder(UpperInto(firstText, &m_upperText), mask));
-    else
+    if (mask & (kVeryLikelyFull | kProbablyFull | kVarying | kProbablyInverse | kVeryLikelyInverse)) {
+      // The capitals are asked as the person's text holds them when the tables cannot tell the
+      // two apart: the parse below then finds the answers in the word entries.
+      const std::string& upper = UpperInto(firstText, &m_upperText);
+      const char* keys = m_tables.TablesCaseBlind() ? firstText.data() : nullptr;
+      m_nameType[0] = MaskToType(m_scorer.ScoreNameOrder(upper, mask, keys));
+    } else
       m_nameType[0] = MaskToType(mask);
   }
 
@@ -478,12 +318,14 @@ int cNameProcessor::ParseName(const char* fullName, size_t length) {
       if (keptFor) {
         // InTable answers from the entry FactsOf answered last; should another answer, the
         // search is not kept.
-        const WordFacts* facts = m_nLastFacts < m_nFacts ? &m_facts[m_nLastFacts] : nullptr;
-        if (facts && (facts->asked & bit) && SameWord(*facts, c, length) && m_firstName->GetRowCount() > 0) {
+        size_t last = m_tables.LastFacts();
+        const cNameWordTables::WordFacts* facts = last < m_tables.FactsCount() ? &m_tables.Facts(last) : nullptr;
+        if (facts && (facts->asked & bit) && cNameWordTables::SameWord(*facts, c, length) &&
+            m_tables.FirstName().GetRowCount() > 0) {
           keptFor->word = c;
           keptFor->length = length;
-          keptFor->row = found ? facts->rows[__builtin_ctz(unsigned(bit))] : -1;
-          keptFor->rows = m_firstName->GetRow(0);
+          keptFor->row = found ? cNameWordTables::RowOf(*facts, bit) : -1;
+          keptFor->rows = m_tables.FirstName().GetRow(0);
         }
         keptFor = nullptr;
       }
@@ -533,7 +375,7 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
   std::vector<bool> suffixMore(n > kInlineWords ? n : 0, false);
   auto isSuffixWord = [&](size_t k) { return n > kInlineWords ? bool(suffixMore[k]) : suffixInline[k]; };
   for (size_t i = 0; i < n;) {
-    int length = isExcludedSuffix(words.Text(i), words.Length(i)) ? 0 : phraseAt(*m_suffix, words, i);
+    int length = isExcludedSuffix(words.Text(i), words.Length(i)) ? 0 : phraseAt(m_tables.Suffix(), words, i);
     if (!length) {
       ++i;
       continue;
@@ -545,7 +387,7 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
       nameKeys = nameKeys && (in(words, k, kInFirst) || in(words, k, kInLast));
     }
     bool nameFollows = false;
-    for (size_t k = end; k < n && !nameFollows; ++k) nameFollows = phraseAt(*m_suffix, words, k) == 0;
+    for (size_t k = end; k < n && !nameFollows; ++k) nameFollows = phraseAt(m_tables.Suffix(), words, k) == 0;
     bool givenBack = nameFollows && (initials || nameKeys);
     if (!givenBack)
       for (size_t k = i; k < end; ++k) {
@@ -574,9 +416,9 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
     const char* w = words.Text(rest[restCount - 1]);
     size_t length = words.Length(rest[restCount - 1]);
     bool particle = InTable(w, length, kInLNPrefix);
-    bool letter = (sameNoCase(w, length, "O") && !m_bOIsLNPrefix) || (sameNoCase(w, length, "Y") && !m_bYIsLNPrefix);
+    bool letter = (sameNoCase(w, length, "O") && !m_tables.OIsLNPrefix()) || (sameNoCase(w, length, "Y") && !m_tables.YIsLNPrefix());
     if (letter && restCount > 1 &&
-        IsApostropheName(UpperText(m_pCharTables, std::string(w, length)), UpperText(m_pCharTables, firstWordOf(last))))
+        m_tables.IsApostropheName(UpperText(m_pCharTables, std::string(w, length)), UpperText(m_pCharTables, firstWordOf(last))))
       particle = true;
     else if (letter)
       particle = false;
@@ -596,7 +438,7 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
     if (isConjunction(word(i).first, word(i).second) || sameNoCase(word(i).first, word(i).second, "SR") ||
         sameNoCase(word(i).first, word(i).second, "SR."))
       break;
-    int length = phraseAt(*m_prefix, before, i);
+    int length = phraseAt(m_tables.Prefix(), before, i);
     if (!length) break;
     for (int k = 0; k < length; ++k) appendWord(prefix, word(i + size_t(k)).first, word(i + size_t(k)).second);
     i += size_t(length);
@@ -623,23 +465,12 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
       break;
     }
     default: {
-      // Given names and initials are middle names; the words left join the last name.
-      while (i < count && (in(before, i, kInFirst) || isInitial(word(i).first, word(i).second)) &&
-             !(in(before, i, kInSuffix) && !in(before, i, kInFirst))) {
-        appendWord(middle, word(i).first, word(i).second);
-        ++i;
-      }
-      std::string joined;
+      // The words between the given name and the last name are middle names, given names or
+      // not ("Daniel Ferraro Ortega"), but for the suffixes among them; a surname of two words
+      // is what HyphenatedLast reads.
       for (; i < count; ++i) {
-        if (in(before, i, kInSuffix) && !in(before, i, kInFirst) && !in(before, i, kInLast))
-          appendWord(suffix, word(i).first, word(i).second);
-        else
-          appendWord(joined, word(i).first, word(i).second);
-      }
-      if (!joined.empty()) {
-        joined += ' ';
-        joined += last;
-        last.swap(joined);
+        bool suffixWord = in(before, i, kInSuffix) && !in(before, i, kInFirst) && !in(before, i, kInLast);
+        appendWord(suffixWord ? suffix : middle, word(i).first, word(i).second);
       }
       break;
     }
@@ -672,7 +503,9 @@ void cNameProcessor::ParseFullOrder(const std::string& text, Person* person) {
       middle = restAfterFirstWord(middle);
     }
   }
-  if (middle.empty() && IsInitial(suffix) && !SameNoCase(WithoutPeriods(suffix), "V")) {
+  // The one-letter Roman numerals V and X are generations, not initials.
+  if (middle.empty() && IsInitial(suffix) && !SameNoCase(WithoutPeriods(suffix), "V") &&
+      !SameNoCase(WithoutPeriods(suffix), "X")) {
     middle = suffix;
     suffix.clear();
   }
@@ -708,7 +541,7 @@ void cNameProcessor::ParseInverseOrder(const std::string& text, Person* person) 
   while (i < n && n >= 3 && IsLNPrefix(lastWordOf(last)) && !PassesLastNameRatio(lastWordOf(last))) take(last);
 
   for (;;) {
-    int length = i < n && !isExcludedSuffix(words.Text(i), words.Length(i)) ? phraseAt(*m_suffix, words, i) : 0;
+    int length = i < n && !isExcludedSuffix(words.Text(i), words.Length(i)) ? phraseAt(m_tables.Suffix(), words, i) : 0;
     if (length) {
       bool firstNames = false;
       for (int k = 0; k < length; ++k) firstNames = firstNames || in(i + size_t(k), kInFirst);
@@ -719,14 +552,14 @@ void cNameProcessor::ParseInverseOrder(const std::string& text, Person* person) 
     for (int k = 0; k < length; ++k) take(suffix);
   }
   for (;;) {
-    int length = i < n ? phraseAt(*m_prefix, words, i) : 0;
+    int length = i < n ? phraseAt(m_tables.Prefix(), words, i) : 0;
     if (!length && i < n && isConjunction(words.Text(i), words.Length(i))) length = 1;
     if (!length) break;
     for (int k = 0; k < length; ++k) take(prefix);
   }
   i = takeFirstName(words, n, i, &first);
   for (; i < n;) {
-    int length = phraseAt(*m_suffix, words, i);
+    int length = phraseAt(m_tables.Suffix(), words, i);
     bool nameWord = in(i, kInFirst) || in(i, kInLast);
     if (length && !nameWord && !isExcludedSuffix(words.Text(i), words.Length(i))) {
       for (int k = 0; k < length; ++k) take(suffix);
@@ -787,13 +620,13 @@ void cNameProcessor::ParseLastNames(const std::string& text, Person* person) {
   last = words[--end];
   while (end > 0) {
     const std::string& w = words[end - 1];
-    bool letter = (SameNoCase(w, "O") && !m_bOIsLNPrefix) || (SameNoCase(w, "Y") && !m_bYIsLNPrefix);
+    bool letter = (SameNoCase(w, "O") && !m_tables.OIsLNPrefix()) || (SameNoCase(w, "Y") && !m_tables.YIsLNPrefix());
     if (letter && end - 1 > 0 &&
-        !IsApostropheName(UpperText(m_pCharTables, w), UpperText(m_pCharTables, firstWordOf(last))))
+        !m_tables.IsApostropheName(UpperText(m_pCharTables, w), UpperText(m_pCharTables, firstWordOf(last))))
       break;  // the letter and the words before it are dropped
     prependWord(last, w);
     --end;
   }
 }
 
-}  // namespace proclib
+}  // namespace namecomp

@@ -1,4 +1,4 @@
-// cNameProcessor::ScoringWords (see cNameScoringWords.h).
+// cScoringWords (see cNameScoringWords.h).
 #include "cNameScoringWords.h"
 
 #include <algorithm>
@@ -6,11 +6,12 @@
 #include <cstring>
 #include <new>
 
+#include "NamePhrase.h"
 #include "NameRow.h"
 #include "NameText.h"
 #include "StackBuffer.h"
 
-namespace proclib {
+namespace namecomp {
 
 namespace {
 
@@ -49,7 +50,7 @@ inline __attribute__((always_inline)) bool plainColumnNumber(const char* c, size
 
 }  // namespace
 
-void cNameProcessor::ScoringWords::PushElsewhere(Word* word) {
+void cScoringWords::PushElsewhere(Word* word) {
   if (m_count == kInlineWords) {
     m_longItems.assign(m_shortItems, m_shortItems + kInlineWords);
     m_items = nullptr;
@@ -59,7 +60,7 @@ void cNameProcessor::ScoringWords::PushElsewhere(Word* word) {
   ++m_count;
 }
 
-void cNameProcessor::ScoringWords::MakeElsewhere(const char* text, size_t length, bool copy) {
+void cScoringWords::MakeElsewhere(const char* text, size_t length, bool copy) {
   if (copy && length > sizeof(Word::own)) {
     m_spills.emplace_back(new char[length]);
     std::memcpy(m_spills.back().get(), text, length);
@@ -83,27 +84,15 @@ void cNameProcessor::ScoringWords::MakeElsewhere(const char* text, size_t length
 }
 
 
-void cNameProcessor::ScoringWords::FindColumns(cNameProcessor& processor) {
-  static const int kColumns[4] = {4, 6, 2, 5};
-  for (int k = 0; k < 4; ++k) {
-    const cLookup& table = k < 2 ? *processor.m_firstName : *processor.m_lastName;
-    uint32_t offset = 0;
-    for (int c = 1; c < kColumns[k]; ++c) offset += uint32_t(table.GetColumnWidth(c));
-    processor.m_scoringColumns[k] = {offset, uint32_t(std::max(0, table.GetColumnWidth(kColumns[k])))};
-  }
-  processor.m_bScoringColumnsKnown = true;
+bool cScoringWords::RatioColumn(cNameWordTables& tables, int which, int32_t row, double* value) {
+  return ReadRatioColumn(tables, which, row, value);
 }
 
-bool cNameProcessor::ScoringWords::RatioColumn(cNameProcessor& processor, int which, int32_t row, double* value) {
-  return ReadRatioColumn(processor, which, row, value);
-}
-
-inline __attribute__((always_inline)) bool cNameProcessor::ScoringWords::ReadRatioColumn(cNameProcessor& processor,
-                                                                                         int which, int32_t row,
-                                                                                         double* value) {
-  if (!processor.m_bScoringColumnsKnown) FindColumns(processor);
-  const cLookup& table = which ? *processor.m_lastName : *processor.m_firstName;
-  const ScoringColumn& column = processor.m_scoringColumns[which ? kLastRatio : kFirstRatio];
+inline __attribute__((always_inline)) bool cScoringWords::ReadRatioColumn(cNameWordTables& tables, int which,
+                                                                          int32_t row, double* value) {
+  const cLookup& table = which ? tables.LastName() : tables.FirstName();
+  const cNameWordTables::ScoringColumn& column =
+      tables.ScoringColumnOf(which ? cNameWordTables::kLastRatio : cNameWordTables::kFirstRatio);
   // Most columns hold plain digits and are read where they stand.
   int64_t digits;
   int decimals;
@@ -118,22 +107,22 @@ inline __attribute__((always_inline)) bool cNameProcessor::ScoringWords::ReadRat
   return text.length != 0;
 }
 
-size_t cNameProcessor::ScoringWords::FindFacts(Word& word) {
-  size_t e = m_processor.FindFactsEntry(word.key, word.size);
+size_t cScoringWords::FindFacts(Word& word) {
+  size_t e = m_tables.FindFactsEntry(word.key, word.size);
   word.facts = int32_t(e);
   return e;
 }
 
-void cNameProcessor::ScoringWords::Ask(Word& word, int bit) {
+void cScoringWords::Ask(Word& word, int bit) {
   word.asked = uint8_t(word.asked | bit);
-  // What the processor's cache knows of the word comes along: the other tables it was asked of
+  // What the tables' entry knows of the word comes along: the other tables it was asked of
   // already, and the word's rows in the two big tables for the frequency and ratio columns.
   size_t entry = word.facts >= 0 ? size_t(word.facts) : FindFacts(word);
-  m_processor.m_nLastFacts = entry;
-  WordFacts& facts = m_processor.m_facts[entry];
+  m_tables.SetLastFacts(entry);
+  cNameWordTables::WordFacts& facts = m_tables.Facts(entry);
   if (!(facts.asked & bit)) {
-    // As the processor's Ask.
-    cNameLookup& table = bit == kInFirst ? *m_processor.m_firstName : bit == kInLast ? *m_processor.m_lastName : SmallTable(bit);
+    // As the tables' Ask.
+    cNameLookup& table = m_tables.TableOf(bit);
     facts.asked = uint8_t(facts.asked | bit);
     if (table.Find(word.key, word.size)) {  // the entry's text
       facts.found = uint8_t(facts.found | bit);
@@ -147,53 +136,23 @@ void cNameProcessor::ScoringWords::Ask(Word& word, int bit) {
   word.rows[1] = facts.rows[__builtin_ctz(unsigned(kInLast))];
 }
 
-int cNameProcessor::ScoringWords::LongestPhrase(int bit, size_t i) {
-  cNameLookup& table = bit == kInSuffix ? *m_processor.m_suffix : *m_processor.m_prefix;
-  // As PhraseAt over a list of words, with the one-word phrase asked through In: the longest run
-  // that fits the key column first, then one word shorter at a time.
-  int longest = std::max(1, int(table.GetKeyWordMaximum()));
-  int k = std::min(longest, int(m_count - i));
-  if (k > 1 && table.MayStartPhrase(m_items[i]->data, m_items[i]->size)) {
-    int words = LongestPhraseOfWords(table, i, size_t(k));
-    if (words) return std::max(words, 0);
-  }
-  return In(i, bit) ? 1 : 0;
+int cScoringWords::LongestPhrase(int bit, size_t i) {
+  cNameLookup& table = bit == kInSuffix ? m_tables.Suffix() : m_tables.Prefix();
+  // The word alone is asked through In, which keeps its answer; PhraseAt has read the word's
+  // first character in the table's key beginnings.
+  return PhraseAtBegunWord(
+      table, m_count, i, [&](size_t n) { return std::make_pair(m_items[n]->data, m_items[n]->size); },
+      [&](size_t n) { return In(n, bit); });
 }
 
-int cNameProcessor::ScoringWords::LongestPhraseOfWords(cNameLookup& table, size_t i, size_t words) {
-  size_t width = size_t(std::max(0, table.GetColumnWidth(1)));
-  size_t fits = 0, length = 0;
-  for (size_t n = 0; n < words; ++n) {
-    size_t next = length + (n ? 1 : 0) + Text(i + n).size();
-    if (next > width) break;
-    length = next;
-    ++fits;
-  }
-  if (!fits) return -1;  // not even the word itself fits the key column
-  cStackBuffer<128> buffer(length + 1);
-  char* phrase = buffer.data();
-  size_t used = 0;
-  for (size_t n = 0; n < fits; ++n) {
-    if (n) phrase[used++] = ' ';
-    std::memcpy(phrase + used, Text(i + n).data(), Text(i + n).size());
-    used += Text(i + n).size();
-  }
-  for (size_t n = fits; n > 1; --n) {
-    phrase[used] = '\0';
-    if (table.Find(phrase)) return int(n);
-    used -= Text(i + n - 1).size() + 1;
-  }
-  return 0;
-}
-
-void cNameProcessor::ScoringWords::ReadRatio(size_t i) {
+void cScoringWords::ReadRatio(size_t i) {
   Word& word = *m_items[i];
   {
     // The given-name table's ratio column, else the surname table's; a word in one table only
     // and without a ratio there is all given name or all surname.
     bool first = In(i, kInFirst), last = In(i, kInLast);
-    bool read = (first && ReadRatioColumn(m_processor, 0, word.rows[0], &word.ratio)) ||
-                (last && ReadRatioColumn(m_processor, 1, word.rows[1], &word.ratio));
+    bool read = (first && ReadRatioColumn(m_tables, 0, word.rows[0], &word.ratio)) ||
+                (last && ReadRatioColumn(m_tables, 1, word.rows[1], &word.ratio));
     if (!read && first != last) {
       word.ratio = first ? 0.0 : 9999.99;
       read = true;
@@ -202,20 +161,20 @@ void cNameProcessor::ScoringWords::ReadRatio(size_t i) {
   }
 }
 
-long cNameProcessor::ScoringWords::ReadFrequency(size_t i, int bit) {
+long cScoringWords::ReadFrequency(size_t i, int bit) {
   bool first = bit == kInFirst;
-  const cLookup& table = first ? *m_processor.m_firstName : *m_processor.m_lastName;
+  const cLookup& table = first ? m_tables.FirstName() : m_tables.LastName();
   int32_t row = m_items[i]->rows[first ? 0 : 1];
   int n = first ? 4 : 2;
   int64_t digits;
   int decimals;
   bool empty;
   size_t width;
-  const char* start = ColumnStart(table, first ? kFirstFrequency : kLastFrequency, row, &width);
+  const char* start = ColumnStart(table, first ? cNameWordTables::kFirstFrequency : cNameWordTables::kLastFrequency, row, &width);
   // An empty column reads as 0 too.
   if (plainColumnNumber(start, width, &digits, &decimals, &empty) && !decimals) return long(digits);
   TextRange text = cColumn(table, n).RangeOfRow(table, row);
   return ReadInteger(text.text, text.length);
 }
 
-}  // namespace proclib
+}  // namespace namecomp

@@ -1,10 +1,10 @@
-// cNameProcessor::ScoringWords: the words of one name as the order rules see them, with each
-// table's answer for each word asked once and kept by the word's index.
+// cScoringWords: the words of one name as the order rules see them, with each table's answer
+// for each word asked once and kept by the word's index.
 //
 // The rules ask the same few questions of the same few words dozens of times a name; here a
-// question costs a bit test after its first asking. The answers go through the processor's
-// word cache, kept as FactsOf keeps it, so it learns them too and the later steps of the parse
-// find them there; what the cache already knew of a word (other tables, its rows) comes back
+// question costs a bit test after its first asking. The answers go through the tables' word
+// entries (cNameWordTables), kept as FactsOf keeps them, so that the later steps of the parse
+// find them there; what an entry already knew of a word (other tables, its rows) comes back
 // with the first answer, and the word keeps its entry's index for its later questions. Only a
 // word that no key of a small table begins as is settled here alone, when it is made (the
 // table's Find turns it away at once for them too). The frequency and ratio columns are read
@@ -24,16 +24,16 @@
 #include <type_traits>
 #include <vector>
 
-#include "cNameProcessor.h"
+#include "ProcLibNames.h"
+#include "cNameWordTables.h"
 
-namespace proclib {
+namespace namecomp {
 
-class cNameProcessor::ScoringWords {
+class cScoringWords {
  public:
-  explicit ScoringWords(cNameProcessor& processor)
-      : m_processor(processor), m_beginnings(processor.KeyBeginnings()) {}
-  ScoringWords(const ScoringWords&) = delete;
-  ScoringWords& operator=(const ScoringWords&) = delete;
+  explicit cScoringWords(cNameWordTables& tables) : m_tables(tables), m_beginnings(tables.KeyBeginnings()) {}
+  cScoringWords(const cScoringWords&) = delete;
+  cScoringWords& operator=(const cScoringWords&) = delete;
 
   // A word made here (copied into the list).
   void Add(const char* text, size_t length) { Make(text, length, true); }
@@ -42,7 +42,7 @@ class cNameProcessor::ScoringWords {
   // knows whether the word's rule table form differs from it (kRuleFormSame, kRuleFormDiffers).
   enum RuleForm : uint8_t { kRuleFormUnknown, kRuleFormSame, kRuleFormDiffers };
   // key, when given, is another text of the same length that every table answers as it answers
-  // the word (the caller's text before it was made capitals): the processor's cache and the
+  // the word (the caller's text before it was made capitals): the tables' word entries and the
   // tables are asked with it, so that the word's entry is the one the parse of that text finds.
   void AddInPlace(const char* text, size_t length, RuleForm ruleForm = kRuleFormUnknown, const char* key = nullptr) {
     Make(text, length, false);
@@ -52,10 +52,10 @@ class cNameProcessor::ScoringWords {
   }
   RuleForm RuleFormOf(size_t i) const { return m_items[i]->ruleForm; }
   // Word i of the other list, which must outlive this one.
-  void AddKnown(const ScoringWords& other, size_t i) { Push(other.m_items[i]); }
+  void AddKnown(const cScoringWords& other, size_t i) { Push(other.m_items[i]); }
   // The ratio column of the row of the given-name (which 0) or surname (1) table, read where it
   // stands as ColumnOf and ReadDecimal read it; false when the column is empty.
-  static bool RatioColumn(cNameProcessor& processor, int which, int32_t row, double* value);
+  static bool RatioColumn(cNameWordTables& tables, int which, int32_t row, double* value);
 
   size_t Count() const { return m_count; }
   std::string_view Text(size_t i) const { return {m_items[i]->data, m_items[i]->size}; }
@@ -67,7 +67,7 @@ class cNameProcessor::ScoringWords {
     if (!(word.asked & bit)) Ask(word, bit);
     return (word.found & bit) != 0;
   }
-  // PhraseAt over these words, for the prefix or the suffix table.
+  // PhraseAtWords over these words, for the prefix or the suffix table.
   int PhraseAt(int bit, size_t i) {
     if (i >= m_count) return 0;
     Word& word = *m_items[i];
@@ -77,7 +77,7 @@ class cNameProcessor::ScoringWords {
     if (!(m_beginnings[word.First()] & bit)) return known = 0;
     return known = LongestPhrase(bit, i);
   }
-  // The word's LNFNRatio, read as the processor's Ratio reads it; false when it has none.
+  // The word's LNFNRatio, read as cNameWordTables::Ratio reads it; false when it has none.
   bool Ratio(size_t i, double* ratio) {
     Word& word = *m_items[i];
     if (word.ratioKnown == kRatioNotRead) ReadRatio(i);
@@ -89,10 +89,9 @@ class cNameProcessor::ScoringWords {
   // has the rows' number columns brought from memory meanwhile: the rows of the big tables are
   // read at random, and their reads overlap this way.
   void AskNameTables() {
-    if (!m_processor.m_bScoringColumnsKnown) FindColumns();
     for (size_t i = 0; i < m_count; ++i) {
-      if (In(i, kInFirst)) Fetch(*m_processor.m_firstName, kFirstFrequency, kFirstRatio, m_items[i]->rows[0]);
-      if (In(i, kInLast)) Fetch(*m_processor.m_lastName, kLastFrequency, kLastRatio, m_items[i]->rows[1]);
+      if (In(i, kInFirst)) Fetch(m_tables.FirstName(), cNameWordTables::kFirstFrequency, cNameWordTables::kFirstRatio, m_items[i]->rows[0]);
+      if (In(i, kInLast)) Fetch(m_tables.LastName(), cNameWordTables::kLastFrequency, cNameWordTables::kLastRatio, m_items[i]->rows[1]);
     }
   }
   // The frequency column of the word's row in the given-name or surname table (kInFirst,
@@ -122,7 +121,7 @@ class cNameProcessor::ScoringWords {
     RuleForm ruleForm = kRuleFormUnknown;
     int32_t phrase[2] = {-1, -1};  // PhraseAt of the prefix and suffix tables, -1 until asked
     int32_t rows[2] = {-1, -1};    // the word's rows in the given-name and surname tables
-    int32_t facts = -1;            // the word's entry in the processor's cache, once asked
+    int32_t facts = -1;            // the word's entry in the tables' word entries, once asked
     double ratio = 0;
     char own[24];
     // For the tables' first-character tests: its first character, or the NUL of an empty word.
@@ -150,42 +149,27 @@ class cNameProcessor::ScoringWords {
   enum { kSmallTables = kInPrefix | kInSuffix | kInLNPrefix | kInDual };
   // Make for a word past the inline room or too long for its own characters.
   void MakeElsewhere(const char* text, size_t length, bool copy);
-  // Asks the processor's cache (the word's first character may begin a key of the table).
+  // Asks the tables' word entries (the word's first character may begin a key of the table).
   void Ask(Word& word, int bit);
-  // The index of the word's entry in the processor's cache, as FactsOf finds or makes it; the
+  // The index of the word's entry in the tables' word entries, as FactsOf finds or makes it; the
   // word keeps it, and its later questions go to the entry at once.
   size_t FindFacts(Word& word);
-  // Where a frequency or ratio column of the table's row begins, and its width.
-  enum { kFirstFrequency, kFirstRatio, kLastFrequency, kLastRatio };
+  // Where a frequency or ratio column (cNameWordTables::ScoringColumnKind) of the table's row
+  // begins, and its width.
   const char* ColumnStart(const cLookup& table, int which, int32_t row, size_t* width) {
-    if (!m_processor.m_bScoringColumnsKnown) FindColumns();
-    const ScoringColumn& column = m_processor.m_scoringColumns[which];
+    const cNameWordTables::ScoringColumn& column = m_tables.ScoringColumnOf(which);
     *width = column.width;
     return reinterpret_cast<const char*>(table.GetRow(row)) + column.offset;
   }
-  void FindColumns() { FindColumns(m_processor); }
-  static void FindColumns(cNameProcessor& processor);
-  static bool ReadRatioColumn(cNameProcessor& processor, int which, int32_t row, double* value);  // RatioColumn, inline
+  static bool ReadRatioColumn(cNameWordTables& tables, int which, int32_t row, double* value);  // RatioColumn, inline
   // Has the row's frequency and ratio columns brought into the cache (a hint: nothing is read).
   void Fetch(const cLookup& table, int frequency, int ratio, int32_t row) {
     const char* start = reinterpret_cast<const char*>(table.GetRow(row));
-    __builtin_prefetch(start + m_processor.m_scoringColumns[frequency].offset);
-    __builtin_prefetch(start + m_processor.m_scoringColumns[ratio].offset);
-  }
-  // The table of a bit other than kInFirst and kInLast.
-  cNameLookup& SmallTable(int bit) const {
-    switch (bit) {
-      case kInPrefix: return *m_processor.m_prefix;
-      case kInSuffix: return *m_processor.m_suffix;
-      case kInLNPrefix: return *m_processor.m_lnPrefix;
-      default: return *m_processor.m_dualIndicator;
-    }
+    __builtin_prefetch(start + m_tables.ScoringColumnOf(frequency).offset);
+    __builtin_prefetch(start + m_tables.ScoringColumnOf(ratio).offset);
   }
   // PhraseAt of a word a key of the table may begin as.
   int LongestPhrase(int bit, size_t i);
-  // The longest phrase of two words or more at word i, of at most words words: 0 when there is
-  // none, -1 when not even word i fits the table's key column.
-  int LongestPhraseOfWords(cNameLookup& table, size_t i, size_t words);
   void ReadRatio(size_t i);
   void Push(Word* word) {
     if (m_count < kInlineWords)
@@ -197,8 +181,8 @@ class cNameProcessor::ScoringWords {
   long ReadFrequency(size_t i, int bit);
 
   enum { kInlineWords = 16 };
-  cNameProcessor& m_processor;
-  const uint8_t* m_beginnings;  // the processor's KeyBeginnings
+  cNameWordTables& m_tables;
+  const uint8_t* m_beginnings;  // the tables' KeyBeginnings
   // The words this list made: in place while they fit, then on the heap.
   alignas(Word) unsigned char m_inline[kInlineWords * sizeof(Word)];
   size_t m_inlineUsed = 0;
@@ -211,4 +195,4 @@ class cNameProcessor::ScoringWords {
   size_t m_count = 0;
 };
 
-}  // namespace proclib
+}  // namespace namecomp

@@ -6,7 +6,7 @@
 #include "cException.h"
 #include "windows.h"
 
-namespace proclib {
+namespace namecomp {
 
 cSQLite::cSQLite() : m_pDatabase(nullptr), m_pStatement(nullptr), m_nColumns(0) {}
 
@@ -84,4 +84,4 @@ void cSQLite::Close() {
   m_pDatabase = nullptr;
 }
 
-}  // namespace proclib
+}  // namespace namecomp

@@ -9,7 +9,9 @@
 
 #include <sqlite3.h>
 
-namespace proclib {
+#include "ProcLibNames.h"
+
+namespace namecomp {
 
 class cSQLite {
  public:
@@ -43,4 +45,4 @@ class cSQLite {
   int m_nColumns;
 };
 
-}  // namespace proclib
+}  // namespace namecomp

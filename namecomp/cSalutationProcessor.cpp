@@ -8,7 +8,7 @@
 #include "NameText.h"
 #include "StrFunctions.h"
 
-namespace proclib {
+namespace namecomp {
 
 namespace {
 
@@ -195,4 +195,4 @@ int cSalutationProcessor::Salutate(char* prefix, char* firstName, char* lastName
   return kNoSalutation;
 }
 
-}  // namespace proclib
+}  // namespace namecomp

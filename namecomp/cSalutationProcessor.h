@@ -7,10 +7,11 @@
 
 #include "NameKeyFilter.h"
 #include "NameRow.h"
+#include "ProcLibNames.h"
 #include "cNameLookup.h"
 #include "cProcessor.h"
 
-namespace proclib {
+namespace namecomp {
 
 class cSalutationProcessor : public cProcessor {
  public:
@@ -57,4 +58,4 @@ class cSalutationProcessor : public cProcessor {
   void BuildFilters();
 };
 
-}  // namespace proclib
+}  // namespace namecomp

@@ -10,7 +10,7 @@
 #include "StackBuffer.h"
 #include "cCharTables.h"
 
-namespace proclib {
+namespace namecomp {
 
 namespace {
 
@@ -106,4 +106,4 @@ uint32_t cSuspiciousProcessor::PhraseBits(const char* fullName, size_t size) {
   return bits;
 }
 
-}  // namespace proclib
+}  // namespace namecomp

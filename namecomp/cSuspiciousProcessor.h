@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "NameKeyFilter.h"
+#include "ProcLibNames.h"
 #include "cNameLookup.h"
 #include "cProcessor.h"
 
-namespace proclib {
+namespace namecomp {
 
 class cSuspiciousProcessor : public cProcessor {
  public:
@@ -36,4 +37,4 @@ class cSuspiciousProcessor : public cProcessor {
   __attribute__((noinline)) uint32_t PhraseBits(const char* fullName, size_t size);
 };
 
-}  // namespace proclib
+}  // namespace namecomp

@@ -17,11 +17,12 @@
 #include "cSalutationProcessor.h"
 #include "cSuspiciousProcessor.h"
 
-using namespace proclib;
+using namespace namecomp;
 
 namespace {
 
 const char kLatin1[] = "ISO-8859-1";
+const char kUtf8[] = "UTF-8";
 
 // Result word: low half result bits, high half error bits.
 const uint64_t kTwoPersons = 0x1;
@@ -70,7 +71,10 @@ bool readDate(const char* text, char* out, size_t size) {
 
 vkNameEngine::vkNameEngine()
     : m_bEncodingSet(false),
-      m_nPrimaryHint(4),
+      // ProbablyFull: a name is read as written ("Carter Wallace") unless its words plainly say
+      // otherwise (a comma, a surname particle first, a surname then a given name by their
+      // ratios); Varying weighs every rule alike and turns a name of two surnames round.
+      m_nPrimaryHint(kDefaultPrimaryHint),
       m_nSecondaryHint(4),
       m_nMiddleNameLogic(0),
       m_nPopulation(2),
@@ -213,6 +217,7 @@ void vkNameEngine::SetReserved(const char* key, const char* value) {
   if (!key || StrCompareNoCase(key, "EncodingType") != 0) return;
   m_encoding.assign(value ? value : "", value ? strnlen(value, kFieldSize - 1) : 0);
   m_bEncodingSet = !m_encoding.empty();
+  m_pOpenEncoding = nullptr;
   ClearProperties();
 }
 
@@ -232,16 +237,47 @@ void vkNameEngine::ClearProperties() {
   m_nResult = 0;
 }
 
+void vkNameEngine::ChooseEncoding(const Field* inputs, int count) {
+  m_pCallEncoding = nullptr;
+  if (m_bEncodingSet) {
+    m_pCallEncoding = m_encoding.c_str();
+    return;
+  }
+  bool utf8 = false;
+  for (int i = 0; i < count; ++i) {
+    const char* text = m_fields[inputs[i]];
+    size_t length = std::strlen(text);
+    bool high = false;
+    for (size_t k = 0; k < length && !high; ++k) high = static_cast<unsigned char>(text[k]) >= 0x80;
+    if (!high) continue;
+    if (!IsNonAsciiUtf8(text, length)) return;  // Windows-1252 as it stands
+    utf8 = true;
+  }
+  if (utf8) m_pCallEncoding = kUtf8;
+}
+
+bool vkNameEngine::OpenConverters() {
+  // Opened again only when the call's encoding is another than the last call's (SetReserved
+  // forgets which that was).
+  if (m_pCallEncoding != m_pOpenEncoding) {
+    m_bConvertersOpen = m_toLatin1.Open(m_pCallEncoding, kLatin1) && m_fromLatin1.Open(kLatin1, m_pCallEncoding);
+    m_pOpenEncoding = m_pCallEncoding;
+  }
+  return m_bConvertersOpen;
+}
+
 bool vkNameEngine::FieldToLatin1(Field field) {
-  if (!m_bEncodingSet) return true;
-  int failure = 0;
-  cString converted = ConvertEncoding(m_fields[field], m_encoding.c_str(), kLatin1, &failure);
+  if (!m_pCallEncoding) return true;
+  size_t length = std::strlen(m_fields[field]);
+  bool open = OpenConverters();
+  if (open && m_toLatin1.KeepsAsIs(m_fields[field], length)) return true;  // most names: plain ASCII
+  int failure = open ? m_toLatin1.Convert(m_fields[field], length, &m_converted) : 1;
   if (failure) {
     m_fields[field][0] = '\0';
     m_nResult = failure == 1 ? kConverterMissing : kConversionFailed;
     return false;
   }
-  CopyBounded(m_fields[field], converted.GetText(), kFieldSize);
+  CopyBounded(m_fields[field], m_converted.c_str(), kFieldSize);
   return true;
 }
 
@@ -267,30 +303,32 @@ void vkNameEngine::ForgetParseOutputs() {
 }
 
 void vkNameEngine::FieldFromLatin1(Field field) {
-  if (!m_bEncodingSet) return;
-  std::string source(m_fields[field]);
-  int failure = 0;
-  cString converted = ConvertEncoding(source.c_str(), kLatin1, m_encoding.c_str(), &failure);
+  if (!m_pCallEncoding) return;
+  const char* source = m_fields[field];
+  if (!*source) return;  // most of a parse's fields are empty
+  size_t sourceLength = std::strlen(source);
+  bool open = OpenConverters();
+  if (open && m_fromLatin1.KeepsAsIs(source, sourceLength)) return;  // plain ASCII
+  int failure = open ? m_fromLatin1.Convert(source, sourceLength, &m_converted) : 1;
   if (failure) {
     m_fields[field][0] = '\0';
     return;
   }
   // Too long for the field: the longest leading run of whole characters whose form fits.
-  const int limit = kFieldSize - 1;
-  if (converted.GetLength() > limit) {
+  const size_t limit = size_t(kFieldSize) - 1;
+  if (m_converted.size() > limit) {
+    std::string part;
     auto convertedLength = [&](size_t keep) {
-      int failed = 0;
-      cString part = ConvertEncoding(source.substr(0, keep).c_str(), kLatin1, m_encoding.c_str(), &failed);
-      return failed ? limit + 1 : part.GetLength();
+      return m_fromLatin1.Convert(source, keep, &part) ? limit + 1 : part.size();
     };
-    size_t fits = 0, tooLong = source.size();
+    size_t fits = 0, tooLong = sourceLength;
     while (tooLong - fits > 1) {
       size_t middle = fits + (tooLong - fits) / 2;
       (convertedLength(middle) <= limit ? fits : tooLong) = middle;
     }
-    converted = ConvertEncoding(source.substr(0, fits).c_str(), kLatin1, m_encoding.c_str(), &failure);
+    if (m_fromLatin1.Convert(source, fits, &m_converted)) m_converted.clear();
   }
-  CopyBounded(m_fields[field], converted.GetLength() <= kFieldSize - 1 ? converted.GetText() : "", kFieldSize);
+  CopyBounded(m_fields[field], m_converted.size() <= limit ? m_converted.c_str() : "", kFieldSize);
 }
 
 int vkNameEngine::GenderizePerson(Field prefix, size_t prefixLength, Field first, size_t firstLength, Field suffix,
@@ -317,6 +355,8 @@ int vkNameEngine::Parse() {
     return 0;
   }
   m_nResult = 0;
+  static const Field kInput[] = {kFullName};
+  ChooseEncoding(kInput, 1);
   if (!FieldToLatin1(kFullName)) {
     ForgetParseOutputs();
     return 0;
@@ -336,7 +376,7 @@ int vkNameEngine::Parse() {
       lengths[person][part] = copyToField(m_fields[kParts[person][part]], m_parser->GetPart(person, part));
   int splitType = m_parser->GetSplitCode();
   bool two = (m_nResult & kTwoPersons) != 0;
-  bool sharedSuffix = !two || splitType == 1 || splitType == 6;
+  bool sharedSuffix = !two || cNameDualSplitter::KeepsOwnSuffixes(splitType);
 
   // The parse has searched the FirstName table for each given name's first word: the gender
   // takes that answer (every processor folds keys through the same character tables).
@@ -352,7 +392,7 @@ int vkNameEngine::Parse() {
     searches[0][0] = &m_firstPersonLookups[0];
     searches[0][1] = &m_firstPersonLookups[1];
     gender2 = GenderizePerson(kPrefix2, lengths[1][0], kFirstName2, lengths[1][1], kSuffix2, kGender2, 2,
-                              splitType == 1 || splitType == 6, m_parser->GetFirstNameSearch(1));
+                              cNameDualSplitter::KeepsOwnSuffixes(splitType), m_parser->GetFirstNameSearch(1));
     searches[1][0] = &m_gender->GetPrefixLookup();
     searches[1][1] = &m_gender->GetFirstWordLookup();
   }
@@ -389,7 +429,7 @@ int vkNameEngine::Parse() {
   std::memcpy(m_fields[kSalutation], salutation, kept);
   m_fields[kSalutation][kept] = '\0';
 
-  if (m_bEncodingSet)
+  if (m_pCallEncoding)
     for (Field field : {kPrefix, kFirstName, kMiddleName, kLastName, kSuffix, kGender, kPrefix2, kFirstName2,
                         kMiddleName2, kLastName2, kSuffix2, kGender2, kSalutation})
       FieldFromLatin1(field);
@@ -409,6 +449,7 @@ int vkNameEngine::Genderize() {
     const Field* f = kPeople[person];
     if (!m_fields[f[0]][0] && !m_fields[f[1]][0] && !m_fields[f[2]][0]) continue;
     uint64_t kept = m_nResult;
+    ChooseEncoding(f, 3);
     if (!FieldsToLatin1(f, 3)) {
       m_fields[f[3]][0] = '\0';
       return 0;
@@ -436,6 +477,7 @@ int vkNameEngine::Salutate() {
   }
   uint64_t kept = m_nResult;
   static const Field kInputs[4] = {kPrefix, kFirstName, kLastName, kSuffix};
+  ChooseEncoding(kInputs, 4);
   if (!FieldsToLatin1(kInputs, 4)) {
     m_fields[kSalutation][0] = '\0';
     return 0;
@@ -453,7 +495,9 @@ const char* vkNameEngine::StandardizeCompany(const char* text) {
     return "";
   }
   SetField(kCompany, text);
-  if (m_bEncodingSet) {
+  static const Field kInput[] = {kCompany};
+  ChooseEncoding(kInput, 1);
+  if (m_pCallEncoding) {
     uint64_t kept = m_nResult;
     if (!FieldToLatin1(kCompany)) return "";
     m_nResult = kept;

@@ -12,20 +12,25 @@
 #include <string>
 
 #include "NameRow.h"
+#include "ProcLibNames.h"
+#include "ConvertEncoding.h"
 #include "cCharTables.h"
 
-namespace proclib {
+namespace namecomp {
 class cNameProcessor;
 class cGenderProcessor;
 class cSalutationProcessor;
 class cSuspiciousProcessor;
 class cCaseNameProcessor;
 class cCaseCompanyProcessor;
-}  // namespace proclib
+}  // namespace namecomp
 
 class vkNameEngine {
  public:
   enum { kFieldSize = 4096 };
+  // The primary hint of a new engine: ProbablyFull (3), the hint that suits a list written "First
+  // Last" (see the README).
+  enum { kDefaultPrimaryHint = 3 };
   enum Field {
     kFullName, kPrefix, kFirstName, kMiddleName, kLastName, kSuffix,
     kPrefix2, kFirstName2, kMiddleName2, kLastName2, kSuffix2,
@@ -75,6 +80,12 @@ class vkNameEngine {
  private:
   bool Ready() const { return m_bReady; }
   void DeleteProcessors();
+  // The encoding of this call's texts, from its input fields: the caller's EncodingType when set;
+  // else UTF-8 when the inputs hold bytes above 0x7F and are all well-formed UTF-8 (a client
+  // with a UTF-8 list that set nothing); else none, the texts being taken as they are.
+  void ChooseEncoding(const Field* inputs, int count);
+  // The converters of the call's encoding; false when one cannot be opened.
+  bool OpenConverters();
   // Converts a field to Latin-1 in place; false (and the error bit set) when it fails.
   bool FieldToLatin1(Field field);
   void FieldFromLatin1(Field field);
@@ -84,7 +95,7 @@ class vkNameEngine {
   bool HasSuspectBits() const { return (m_nResult >> 32) & 0xF; }
   // firstWordSearched: the parse's FirstName search of the given name's first word, or null.
   int GenderizePerson(Field prefix, size_t prefixLength, Field first, size_t firstLength, Field suffix, Field gender,
-                      int changeBit, bool keepSuffix, const proclib::cWordSearch* firstWordSearched);
+                      int changeBit, bool keepSuffix, const namecomp::cWordSearch* firstWordSearched);
 
   char m_fields[kFieldCount][kFieldSize];
   char m_dataPath[kFieldSize];
@@ -92,6 +103,12 @@ class vkNameEngine {
   std::string m_salutationPrefix, m_salutationSuffix, m_salutationSlug;
   bool m_bEncodingSet;
   std::string m_encoding;
+  const char* m_pCallEncoding = nullptr;  // ChooseEncoding's choice, null for none
+  // The converters between m_pOpenEncoding and Latin-1, and whether they opened.
+  namecomp::cEncodingConverter m_toLatin1, m_fromLatin1;
+  const char* m_pOpenEncoding = nullptr;
+  bool m_bConvertersOpen = false;
+  std::string m_converted;  // the last conversion's text, which keeps its room
 
   int m_nPrimaryHint, m_nSecondaryHint, m_nMiddleNameLogic, m_nPopulation, m_nAggression;
   bool m_bSpellingCorrection;
@@ -103,14 +120,14 @@ class vkNameEngine {
   bool m_bReady;
   int m_nStatus;
 
-  proclib::cCharTables m_charTables;
+  namecomp::cCharTables m_charTables;
   // The first person's Prefix search of the prefix and FirstName search of the given name's
   // first word, for their casing, when the gender of a second person was asked after them.
-  proclib::cWordLookup m_firstPersonLookups[2];
-  std::unique_ptr<proclib::cCaseNameProcessor> m_caseName;
-  std::unique_ptr<proclib::cCaseCompanyProcessor> m_caseCompany;
-  std::unique_ptr<proclib::cNameProcessor> m_parser;
-  std::unique_ptr<proclib::cGenderProcessor> m_gender;
-  std::unique_ptr<proclib::cSalutationProcessor> m_salutation;
-  std::unique_ptr<proclib::cSuspiciousProcessor> m_suspicious;
+  namecomp::cWordLookup m_firstPersonLookups[2];
+  std::unique_ptr<namecomp::cCaseNameProcessor> m_caseName;
+  std::unique_ptr<namecomp::cCaseCompanyProcessor> m_caseCompany;
+  std::unique_ptr<namecomp::cNameProcessor> m_parser;
+  std::unique_ptr<namecomp::cGenderProcessor> m_gender;
+  std::unique_ptr<namecomp::cSalutationProcessor> m_salutation;
+  std::unique_ptr<namecomp::cSuspiciousProcessor> m_suspicious;
 };

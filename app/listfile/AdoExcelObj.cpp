@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "ListWarning.h"
+#include "FileWriteTime.h"
 #include "TextFunctions.h"
+#include "TextKit.h"
 #include "objbase.h"
 #include "afxwin.h"
 #include "ado_connection_string.h"
@@ -125,19 +127,13 @@ void AdoExcelObj::ReadFileTime(const char* path) {
   m_szFileTime[0] = 0;
   HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
   if (file == INVALID_HANDLE_VALUE) return;
-  FILETIME written, local;
-  SYSTEMTIME time;
-  if (GetFileTime(file, NULL, NULL, &written) && FileTimeToLocalFileTime(&written, &local) &&
-      FileTimeToSystemTime(&local, &time)) {
-    std::snprintf(m_szLastUpdate, sizeof m_szLastUpdate, "%d/%d/%d", time.wMonth % 100, time.wDay % 100, time.wYear % 10000);
-    std::snprintf(m_szFileTime, sizeof m_szFileTime, "%d:%d:%d", time.wHour % 100, time.wMinute % 100, time.wSecond % 100);
-  }
+  WriteTimeTexts(file, m_szLastUpdate, sizeof m_szLastUpdate, m_szFileTime, sizeof m_szFileTime);
   CloseHandle(file);
 }
 
 bool AdoExcelObj::Open(const char* path) {
   if (!path) return false;
-  // 1. the installed ODBC drivers
+  // The installed ODBC drivers, for an Access file that no provider opens.
   std::vector<std::string> drivers;
   HKEY key = NULL;
   if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kDriverKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
@@ -150,14 +146,14 @@ bool AdoExcelObj::Open(const char* path) {
     else if (result != ERROR_MORE_DATA) break;
   }
   RegCloseKey(key);
-  // 2. the source kind
+  // The kind of source, by the file's extension.
   m_bAccess = m_bExcel = 0;
   std::string upper = UpperCase(path);
   if (EndsWith(upper, "XLS") || EndsWith(upper, "XLSX")) m_bExcel = 1;
   else if (EndsWith(upper, "MDB") || EndsWith(upper, "ACCDB")) m_bAccess = 1;
-  // 3. the time stamp
+  // The file's time, for the list stamp.
   ReadFileTime(path);
-  // 4. connect
+  // Connect: a workbook or database provider first, an Access file through ODBC without one.
   bool connected = false;
   if (m_bExcel) {
     connected = OpenConnection("Provider=Microsoft.Jet.OLEDB.4.0; Extended Properties=Excel 8.0; Data Source=", path) ||
@@ -654,7 +650,7 @@ bool AdoExcelObj::PutField(int16_t index, const char* value) {
   std::memcpy(staging, checked.data(), n);
   if (length <= 0) return true;
   if (m_bAccess) {
-    TrimSpaces(staging);
+    textkit::TrimSpaces(staging);
     if (!staging[0]) std::strcpy(staging, " ");
   }
   try {

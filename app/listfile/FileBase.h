@@ -17,6 +17,10 @@
 #include "FieldDescriptor.h"
 #include "FieldList.h"
 
+// ORed into a Create's subtype by a caller that owns what stands at the name: a name it claimed
+// by making an empty file there, or a file the user chose to overwrite.
+constexpr int32_t kReplaceClaimedName = 0x10000;
+
 class FileBase {
  public:
   static constexpr int32_t kFieldMapSize = 300;      // list field ids 0-299
@@ -80,6 +84,9 @@ class FileBase {
   virtual bool OpenTable(const std::string& tableName);
   // True for a file that can be read but not changed here; callers warn before a write run.
   virtual bool IsReadOnly() { return false; }
+  // The memo file an open list's memo fields need and that is not there ("" when none is
+  // missing); such a list is read-only.
+  virtual std::string GetMissingMemoFile() { return std::string(); }
   // length bytes of the current record and a terminator: the buffer holds length + 1.
   virtual bool GetFieldAtOffset(int32_t offset, char* buffer, int32_t length);
   virtual bool PutFieldAtOffset(int32_t offset, const char* value, int32_t length);
@@ -88,6 +95,8 @@ class FileBase {
   virtual int16_t FindField(const char* name);
   virtual int32_t GetFieldLength(int16_t index) = 0;
   virtual int32_t GetFieldDecimals(int16_t index) = 0;
+  // Makes the file at a name where nothing stands; a subtype carrying kReplaceClaimedName
+  // replaces a regular file there instead (never one reached through a link).
   virtual bool Create(const char* path, const FieldDescriptor* descriptors, int32_t count, int32_t subtype) = 0;
   virtual bool AppendBlankRecord() = 0;
   virtual bool SetDelimiter(char delimiter) = 0;

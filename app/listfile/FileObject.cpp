@@ -12,8 +12,7 @@
 #include "ListStampRecord.h"
 #include "ParameterObject.h"
 #include "RecordFilterBase.h"
-#include "ServicesStore.h"
-#include "TextFunctions.h"
+#include "TextKit.h"
 #include "xBaseObject.h"
 
 namespace {
@@ -30,10 +29,12 @@ void TrimBounded(char* area, int32_t size) {
   std::string text(area, strnlen(area, size_t(size)));
   std::vector<char> work(text.begin(), text.end());
   work.push_back('\0');
-  TrimSpaces(work.data());
+  textkit::TrimSpaces(work.data());
   std::memset(area, 0, size_t(size));
   std::memcpy(area, work.data(), std::min(std::strlen(work.data()), size_t(size)));
 }
+
+FileObject::ListChangedHook g_listChangedHook = nullptr;
 
 }  // namespace
 
@@ -73,9 +74,10 @@ bool FileObject::Create(const char* path, const FieldDescriptor* descriptors, in
   if (IsFileOpen()) return false;
   m_bListChanged = false;
   m_bStampLoaded = false;
-  if (subtype == kFixedPlainSubtype || subtype == kFixedLinesSubtype)
+  const int32_t kind = subtype & ~kReplaceClaimedName;
+  if (kind == kFixedPlainSubtype || kind == kFixedLinesSubtype)
     m_pFormat = std::make_unique<FixedLengthObject>();
-  else if (subtype == kCommaSubtype)
+  else if (kind == kCommaSubtype)
     m_pFormat = std::make_unique<CSVObject>();
   else
     m_pFormat = std::make_unique<xBaseObject>();
@@ -151,10 +153,13 @@ void FileObject::RunFilterPart() {
   }
 }
 
+void FileObject::SetListChangedHook(ListChangedHook hook) { g_listChangedHook = hook; }
+
+FileObject::ListChangedHook FileObject::GetListChangedHook() { return g_listChangedHook; }
+
 void FileObject::MarkListChanged() {
   m_bListChanged = true;
-  ServicesStore store(this);
-  store.ClearListResults();
+  if (g_listChangedHook) g_listChangedHook(*this);
 }
 
 void FileObject::Reset() {
@@ -224,13 +229,13 @@ bool FileObject::TrimsValues() {
 
 bool FileObject::GetField(int16_t index, char* output) {
   if (!m_pFormat || !m_pFormat->GetField(index, output)) return false;
-  if (TrimsValues()) TrimSpaces(output);
+  if (TrimsValues()) textkit::TrimSpaces(output);
   return true;
 }
 
 bool FileObject::GetMappedField(int32_t id, char* output) {
   if (!m_pFormat || !m_pFormat->GetMappedField(id, output)) return false;
-  if (TrimsValues()) TrimSpaces(output);
+  if (TrimsValues()) textkit::TrimSpaces(output);
   return true;
 }
 

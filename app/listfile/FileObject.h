@@ -75,6 +75,7 @@ class FileObject {
   // True for a list that can be read but not changed here (Access, .xls): callers warn before
   // a run that would write into it.
   bool IsReadOnly() { return m_pFormat && m_pFormat->IsReadOnly(); }
+  std::string GetMissingMemoFile() { return m_pFormat ? m_pFormat->GetMissingMemoFile() : std::string(); }
   // The filter part on every open with a filter bound; the stamp part after a dBase-family or
   // fixed-length open and after OpenTable, with a settings file bound.
   void SyncListStamp();
@@ -176,6 +177,13 @@ class FileObject {
   bool CopyMemoField(FileObject& source, int16_t sourceIndex, int16_t targetIndex);
   // The program-wide option word behind it is never set.
   int32_t GetAppOptionFlag() const { return 0; }
+
+  // What follows, beyond the list's own flag, when an opened list's record count differs from
+  // its stamp. The list files know nothing of the services: the services install the hook (the
+  // results they keep for the list no longer describe it). Null: only the flag is set.
+  using ListChangedHook = void (*)(FileObject& list);
+  static void SetListChangedHook(ListChangedHook hook);
+  static ListChangedHook GetListChangedHook();
 
   // The format object, for the format-specific work of the list-file library itself.
   FileBase* GetFormat() const { return m_pFormat.get(); }

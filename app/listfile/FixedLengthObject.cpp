@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "FileWriteTime.h"
 #include "FixedLengthLayout.h"
 #include "cException.h"
 #include "cFile.h"
@@ -94,17 +95,8 @@ void FixedLengthObject::TakeFileTimes(const char* path) {
   HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return;
-  BY_HANDLE_FILE_INFORMATION information;
-  FILETIME local;
-  SYSTEMTIME time;
-  bool valid = GetFileInformationByHandle(handle, &information) &&
-               FileTimeToLocalFileTime(&information.ftLastWriteTime, &local) && FileTimeToSystemTime(&local, &time);
+  WriteTimeTexts(handle, m_szLastUpdate, sizeof m_szLastUpdate, m_szFileTime, sizeof m_szFileTime);
   CloseHandle(handle);
-  if (!valid) return;
-  snprintf(m_szLastUpdate, sizeof m_szLastUpdate, "%d/%d/%d", time.wMonth % 100, time.wDay % 100,
-           time.wYear % 10000);
-  snprintf(m_szFileTime, sizeof m_szFileTime, "%d:%d:%d", time.wHour % 100, time.wMinute % 100,
-           time.wSecond % 100);
 }
 
 void FixedLengthObject::UseRecordLength(int32_t length) {

@@ -134,7 +134,7 @@ TextToDbfConversion::State TextToDbfConversion::BeginWriting() {
   }
   m_temporaryPath = TemporaryTablePath();
   m_pTarget = std::make_unique<xBaseObject>();
-  if (m_temporaryPath.empty() || !m_pTarget->Create(m_temporaryPath.c_str(), m_descriptors.data(), int32_t(columns), kFoxProSubtype)) {
+  if (m_temporaryPath.empty() || !m_pTarget->Create(m_temporaryPath.c_str(), m_descriptors.data(), int32_t(columns), kFoxProSubtype | kReplaceClaimedName)) {
     m_pReader->Close();
     return Fail("File could not be created");
   }

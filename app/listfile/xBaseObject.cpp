@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "FileWriteTime.h"
+#include "TextKit.h"
 #include "UtilityObject.h"
 #include "windows.h"
 
@@ -57,6 +59,7 @@ bool IsTrueMark(char c) { return c == 1 || c == 'T' || c == 't' || c == 'Y' || c
 }  // namespace
 
 static_assert(sizeof(FieldDescriptor) == sizeof(DBFieldDescription), "the descriptors share one layout");
+static_assert(kReplaceClaimedName == DB_CREATE_REPLACE, "the library reads the list's replace mark");
 
 xBaseObject::xBaseObject() {
   m_nFileClass = kFileClass;
@@ -96,11 +99,7 @@ void xBaseObject::TakeFileTime(const char* path, uint8_t& versionByte, bool& ver
   HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
-  FILETIME written, local;
-  SYSTEMTIME time;
-  if (GetFileTime(file, nullptr, nullptr, &written) && FileTimeToLocalFileTime(&written, &local) &&
-      FileTimeToSystemTime(&local, &time))
-    std::snprintf(m_szTimeText, sizeof m_szTimeText, "%d:%d:%d", time.wHour % 100, time.wMinute % 100, time.wSecond % 100);
+  WriteTimeTexts(file, nullptr, 0, m_szTimeText, sizeof m_szTimeText);
   DWORD got = 0;
   versionRead = ReadFile(file, &versionByte, 1, &got, nullptr) && got == 1;
   CloseHandle(file);
@@ -174,8 +173,8 @@ bool xBaseObject::Open(const char* path) {
       m_nHandle = 0;
       return KeepLibraryError();
     }
-    if (code == kCutShortOpenCode) m_nErrorCode = code;
-    else _SCSetErrorCode(0);
+    // Kept for the caller to read: a cut table, or one whose memo file is missing (read-only).
+    m_nErrorCode = code;
   }
   // From here a failure releases the library's table again.
   if (_DBGetRecordCount(m_nHandle, &m_nRecordCount) < 0 || _DBGetFileInfo(m_nHandle, &m_fileInfo) < 0 ||
@@ -211,6 +210,20 @@ bool xBaseObject::Create(const char* path, const FieldDescriptor* descriptors, i
   if (!fields.empty()) std::memcpy(fields.data(), descriptors, fields.size() * sizeof(DBFieldDescription));
   if (_DBCreateFile(path, count, fields.data(), subtype) < 0) return KeepLibraryError();
   return Open(path);
+}
+
+std::string xBaseObject::GetMissingMemoFile() {
+  const char* path = m_bFileOpen && m_fileInfo.memoMissing ? GetFileName() : nullptr;
+  if (!path) return std::string();
+  std::string table = path;
+  size_t slash = table.find_last_of("\\/");
+  size_t dot = table.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) dot = table.size();
+  const bool lower = dot + 1 < table.size() && table[dot + 1] >= 'a' && table[dot + 1] <= 'z';
+  // FoxPro tables keep their memos in .FPT files, the dBase family (ACT and GoldMine first) in .DBT.
+  const uint8_t version = uint8_t(m_fileInfo.versionByte);
+  const bool foxPro = version == 0xF5 || (version >= 0x30 && version <= 0x32);
+  return table.substr(0, dot) + (foxPro ? (lower ? ".fpt" : ".FPT") : (lower ? ".dbt" : ".DBT"));
 }
 
 const char* xBaseObject::GetTypeName() {
@@ -271,13 +284,10 @@ const char* xBaseObject::ReadFieldText(int16_t index, size_t& length) {
     KeepLibraryError();
     return nullptr;
   }
-  // Trailing bytes 0 to 32 go, as UtilityObject::TrimRight removes them; the library gives
-  // the length, so the text is not measured again.
-  length = size_t(result);
-  while (length > 0 && static_cast<unsigned char>(area[length - 1]) <= ' ') --length;
-  area[length] = 0;
+  // Trailing blanks go; the library gives the length, so the text is not measured again.
+  length = textkit::TrimRight(area, size_t(result));
   if (entry->type == 'N') {
-    UtilityObject::TrimLeft(area);
+    textkit::TrimLeft(area);
     length = std::strlen(area);
   }
   return area;

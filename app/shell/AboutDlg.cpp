@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "BuildNumber.h"
 #include "MainFrm.h"
 #include "UpdateCheck.h"
 #include "vt32_shell.h"
-
-int GetBuildNumber() { return UpdateCheck::kInstalledBuild; }
 
 const char* GetReleaseText() { return UpdateCheck::kInstalledRelease; }
 

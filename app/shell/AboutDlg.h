@@ -1,11 +1,10 @@
 // CAboutDlg: the About box with the program's release and build, and the maker's links.
 #pragma once
 
+#include "BuildNumber.h"
 #include "CHyperLink.h"
 #include "afxwin.h"
 
-// The build number of this release.
-int GetBuildNumber();
 // "Release 6.0.0".
 const char* GetReleaseText();
 

@@ -12,6 +12,7 @@
 #include "JobStore.h"
 #include "KR8W32Doc.h"
 #include "KR8W32View.h"
+#include "ListResultsReset.h"
 #include "MainFrm.h"
 #include "MsgBoxObj.h"
 #include "user_display.h"
@@ -146,23 +147,28 @@ bool CKR8W32App::CreateMainFrame() {
 }
 
 BOOL CKR8W32App::InitInstance() {
-  // 1.
+  // Before anything opens: the services hear of changed lists, and the list manager's screens
+  // find their window. Then a fresh start: no update offer, no command code, no download
+  // accepted, the settings under the maker's key.
+  InstallListResultsReset();
+  InstallListScreenHost();
   m_update.m_nUpdateMode = 0;
   m_nCommandCode = -1;
   m_bDownloadAccepted = false;
   SetRegistryKey("Quillon Data");
-  // 2-4. The download only shows where the new release is, so start-up goes on.
+  // The connection and update checks; the download only shows where the new release is, so
+  // start-up goes on.
   m_bConnection = StartConnectionCheck();
   RunUpdateCheck();
   if (m_bDownloadAccepted) m_update.DownloadSetup();
-  // 5.
+  // The name and address components register themselves from the program's folder.
   RegisterComponentDll("Ondrel2.dll");
   RegisterComponentDll("Locivex.dll");
-  // 7.
+  // OLE before anything that makes a COM object.
   if (!AfxOleInit()) return FALSE;
-  // 8.
+  // Without a usable job store the program cannot run.
   if (!CheckJobStoreFile()) return FALSE;
-  // 9-12.
+  // The command code, whether the list named is an update archive, and the recent-file list.
   ReadCommandCode();
   WriteProfileInt("QEVFileSection", "UsingQEVFile", 0);
   CCommandLineInfo info;
@@ -171,10 +177,10 @@ BOOL CKR8W32App::InitInstance() {
     WriteProfileInt("QEVFileSection", "UsingQEVFile", 1);
   int count = static_cast<int>(GetProfileInt("System Program Options", "FileListCount", 10));
   LoadStdProfileSettings(static_cast<UINT>(count < 0 ? 0 : (count > 16 ? 16 : count)));
-  // 13, 14.
+  // The list window's template and the main window.
   RegisterTemplates();
   if (!CreateMainFrame()) return FALSE;
-  // 15.
+  // The main window, shown centred under the product's name.
   info.m_nShellCommand = CCommandLineInfo::FileNothing;
   if (!ProcessShellCommand(info)) return FALSE;
   CWnd* main = m_pMainWnd;
@@ -187,9 +193,9 @@ BOOL CKR8W32App::InitInstance() {
   main->SetWindowText(caption);
   main->UpdateWindow();
   static_cast<CFrameWnd*>(main)->SetTitle("Vantrel");
-  // 16. No services window in this version: the status bar says where to start.
+  // No services window in this version: the status bar says where to start.
   static_cast<CMainFrame*>(main)->SetMessageText(kNoServicesText);
-  // 17, 18.
+  // Started; the list named on the command line opens, and a failure to open it is kept.
   m_bStarted = true;
   if (!info.m_strFileName.IsEmpty()) {
     char file[261] = {};

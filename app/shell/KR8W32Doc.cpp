@@ -20,7 +20,7 @@
 #include "SameFile.h"
 #include "StorageException.h"
 #include "TextCSVtoDBF.h"
-#include "UtilityObject.h"
+#include "TextKit.h"
 #include "vt32_shell.h"
 
 IMPLEMENT_DYNCREATE(CKR8W32Doc, CDocument)
@@ -82,6 +82,18 @@ std::string baseNameOf(const std::string& path) {
 }
 
 bool fileExists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// An empty settings file holds nothing: one left by a run that died as it made it (or by an
+// older layer that named the file before writing it) is made again, not refused.
+bool settingsFileExists(const std::string& path) {
+  HANDLE file = ::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return fileExists(path);
+  LARGE_INTEGER size{};
+  bool known = ::GetFileSizeEx(file, &size) != FALSE;
+  ::CloseHandle(file);
+  return !known || size.QuadPart > 0;
+}
 
 // Two names of the data file: one file on disk (device and inode), else the same text.
 bool sameDataFile(const char* first, const char* second) {
@@ -270,8 +282,7 @@ bool CKR8W32Doc::FindAssociatedList(const char* archivePath, std::string& listPa
   auto lookUp = [&](const std::string& key) {
     char value[261] = {};
     ::GetPrivateProfileStringA("Associated Files Section", key.c_str(), "", value, sizeof value, profile.c_str());
-    UtilityObject::TrimRight(value);
-    UtilityObject::TrimLeft(value);
+    textkit::TrimSpaces(value);
     return std::string(value);
   };
   std::string value = lookUp(base);
@@ -281,7 +292,7 @@ bool CKR8W32Doc::FindAssociatedList(const char* archivePath, std::string& listPa
   return true;
 }
 
-bool CKR8W32Doc::CheckFileAccess(const char* path) {
+bool CKR8W32Doc::FileIsUnreadable(const char* path) {
   HANDLE file = ::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file != INVALID_HANDLE_VALUE) {
@@ -306,7 +317,7 @@ bool CKR8W32Doc::OpenSettingsFile(std::string& openPath, const std::string& data
     return m_pParameters->Open(openPath.c_str());
   }
   openPath = withExtension(openPath, ".RQ7");
-  if (!fileExists(openPath)) {
+  if (!settingsFileExists(openPath)) {
     // Marked before the write, so that a file left half written by a failure goes with it.
     created = true;
     if (!m_pParameters->Create(dataPath.c_str())) return false;
@@ -314,7 +325,7 @@ bool CKR8W32Doc::OpenSettingsFile(std::string& openPath, const std::string& data
     return true;
   }
   if (!m_pParameters->IsStorageFile(openPath.c_str())) return notValid(openPath);
-  if (CheckFileAccess(openPath.c_str())) return false;
+  if (FileIsUnreadable(openPath.c_str())) return false;
   if (!m_pParameters->Open(openPath.c_str())) return false;
   std::string stored = m_pParameters->GetListInfo();
   if (sameDataFile(stored.c_str(), dataPath.c_str())) return true;
@@ -349,7 +360,7 @@ BOOL CKR8W32Doc::OnOpenDocument(LPCSTR path) {
 bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& created) {
   std::string openPath = path;
   std::string extension = upper(extensionOf(openPath));
-  // 2. An update archive opens its list.
+  // An update archive opens the list it belongs to.
   if (extension == ".QEV") {
     std::string listPath;
     if (!FindAssociatedList(openPath.c_str(), listPath)) {
@@ -361,8 +372,14 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
     openPath = dataPath = listPath;
     extension = ".RQ7";
   }
-  // 3, 4. The file must be readable; a delimited text file opens as the dBase table made of it.
-  if (CheckFileAccess(openPath.c_str())) return false;
+  // The file must be readable; a delimited text file opens as the dBase table made of it.
+  if (FileIsUnreadable(openPath.c_str())) return false;
+  // The settings file, and the lock on it that keeps a second program out, belong to the list's
+  // real file: a list reached through a link is the file the link leads to.
+  if (extension != ".RQ7") {
+    openPath = dataPath = FinalPathOf(openPath);
+    extension = upper(extensionOf(openPath));
+  }
   m_pProbe = std::make_unique<FileObject>();
   if (extension != ".RQ7" && m_pProbe->Open(openPath.c_str())) {
     // Any text file reads as fixed-length without settings, so a comma-delimited list is known
@@ -377,7 +394,7 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
     }
   }
   m_pProbe.reset();
-  // 5, 6. The settings file, and the data file beside it.
+  // The settings file, and the data file beside it.
   if (!OpenSettingsFile(openPath, dataPath, created)) {
     CloseSettings(created);
     return false;
@@ -386,17 +403,17 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
   std::string listInfo = folderOf(m_pParameters->GetPath()) + baseNameOf(m_pParameters->GetPath()) + extensionOf(stored);
   // Written only when the list's place changed: the settings file is not rewritten at each open.
   if (listInfo != stored) m_pParameters->SetListInfo(listInfo.c_str());
-  // 7, 8.
+  // The data file the settings name must exist and be readable.
   if (!fileExists(listInfo)) {
     report(listInfo + " does not exist\nPlease make sure the file has not been deleted");
     CloseSettings(created);
     return false;
   }
-  if (CheckFileAccess(listInfo.c_str())) {
+  if (FileIsUnreadable(listInfo.c_str())) {
     CloseSettings(false);
     return false;
   }
-  // 9, 10. The list itself.
+  // The list itself, through its record filter; a workbook or database asks for its table.
   m_pFilter = std::make_unique<RecordFilter>();
   m_pFileObject = std::make_unique<FileObject>(m_pParameters.get(), m_pFilter.get());
   bool opened = m_pFileObject->Open(listInfo.c_str());
@@ -416,16 +433,21 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
     CloseSettings(created);
     return false;
   }
-  // 11, 12. The stored service status.
+  // A memo written to a list whose memo file is gone would start a new memo file under the
+  // records' old block numbers: such a list opens to be read only, and says so.
+  std::string missingMemo = m_pFileObject->GetMissingMemoFile();
+  if (!missingMemo.empty())
+    report("Memo file not found: " + missingMemo + "\nThe list is opened read-only: its memo fields read as empty.");
+  // The stored service status, read afresh when the list changed since its last open.
   if (m_pFileObject->IsListChanged()) ResetListStatus();
   m_pFileObject->ReadRecord(0);
   m_pFileObject->Reset();
   LoadListStatus();
-  // 13-15. The list's field mapping: the stored one, else matched by name when asked to.
+  // The list's field mapping: the stored one, else matched by name when asked to.
   m_pFileObject->SetFieldList(m_pFieldList.get());
   ApplyStoredFieldMapping();
   if (ShouldAutoFormat()) AutoFormat();
-  // 16.
+  // The main window shows once a list is open.
   if (CWnd* main = AfxGetMainWnd()) main->ShowWindow(SW_SHOWNORMAL);
   return true;
 }

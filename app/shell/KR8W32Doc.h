@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "ListDocument.h"
 #include "afxwin.h"
 
 class FileObject;
@@ -18,7 +19,7 @@ class MainFieldList;
 class ParameterObject;
 class RecordFilter;
 
-class CKR8W32Doc : public CDocument {
+class CKR8W32Doc : public ListDocument {
   DECLARE_DYNCREATE(CKR8W32Doc)
  public:
   CKR8W32Doc();
@@ -28,26 +29,26 @@ class CKR8W32Doc : public CDocument {
   void SetTitle(LPCSTR title) override;
   void Serialize(CArchive&) override {}
 
-  void SetListTitle(LPCSTR prefix, bool appendName);
-  FileObject* GetFileObject() const { return m_pFileObject.get(); }
+  void SetListTitle(LPCSTR prefix, bool appendName) override;
+  FileObject* GetFileObject() const override { return m_pFileObject.get(); }
   ParameterObject* GetParameters() const { return m_pParameters.get(); }
-  CString GetListPath() const;
-  CString GetListName();
+  CString GetListPath() const override;
+  CString GetListName() override;
 
   void EnableCommand(UINT id);
   void DisableCommand(UINT id);
   bool IsCommandEnabled(UINT id) const;
   void EnableListCommands();
-  void DisableListCommands();
+  void DisableListCommands() override;
   void StoreListFlags();
-  void ResetListStatus();
+  void ResetListStatus() override;
 
   // The service status of the list.
   uint8_t GetResultByte(int index) const { return (index >= 0 && index < 8) ? m_statusB[index] : 0; }
   void SetResultByte(int index, uint8_t value) {
     if (index >= 0 && index < 8) m_statusB[index] = value;
   }
-  bool HasWalkSequence() const { return m_bWalkSequence != 0; }
+  bool HasWalkSequence() const override { return m_bWalkSequence != 0; }
   void SetWalkSequence(uint8_t value) { m_bWalkSequence = value; }
   bool IsUpdateArchive() const { return m_bUpdateArchive != 0; }
   bool IsReturnedFromUpdate() const { return m_bReturnedFromUpdate != 0; }
@@ -65,8 +66,8 @@ class CKR8W32Doc : public CDocument {
   // An update archive's list: "PARCELON.INI" beside the program, section "Associated Files
   // Section", the archive's base name, then its last five characters. False when not found.
   static bool FindAssociatedList(const char* archivePath, std::string& listPath);
-  // False when the file can be opened for reading; otherwise says why and answers true.
-  static bool CheckFileAccess(const char* path);
+  // True, after saying why, when the file cannot be opened for reading.
+  static bool FileIsUnreadable(const char* path);
 
  protected:
   DECLARE_MESSAGE_MAP()

@@ -2,12 +2,14 @@
 
 #include <cstring>
 
+#include "ChildFrm.h"
 #include "Dbmgr_Browse_Dlg.h"
 #include "ExportImportScreens.h"
 #include "dBaseNewFilters.h"
 #include "FileObject.h"
 #include "KR8W32App.h"
 #include "KR8W32Doc.h"
+#include "ListScreenHost.h"
 #include "MainFrm.h"
 #include "ServicesStore.h"
 #include "dBMgrModifyList.h"
@@ -191,6 +193,34 @@ CView* CKR8W32View::SwapScreen(CView* current, CRuntimeClass* target, void (*bef
   frame->SetActiveView(next);
   current->DestroyWindow();
   return next;
+}
+
+namespace {
+
+class ListWindowHost final : public ListScreenHost {
+ public:
+  CView* SwapScreen(CView* current, CRuntimeClass* target, void (*before)(CView*), void (*after)(CView*)) override {
+    return CKR8W32View::SwapScreen(current, target, before, after);
+  }
+  CRuntimeClass* MainScreen() override { return RUNTIME_CLASS(CKR8W32View); }
+  void OpenHelpPage(const char* page) override { CMainFrame::OpenPage(CMainFrame::HelpAddress(page)); }
+  void NoteSecondaryScreen(ListDocument* document) override {
+    auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    if (main && document) main->NoteActiveList(document->GetListPath());
+    if (document) document->DisableListCommands();
+    if (main) main->EnableProcessButtons(false);
+  }
+  bool TakeCloseRequest(CView* screen) override {
+    auto* frame = screen ? dynamic_cast<CChildFrame*>(screen->GetParentFrame()) : nullptr;
+    return frame && frame->TakeCloseRequest();
+  }
+};
+
+}  // namespace
+
+void InstallListScreenHost() {
+  static ListWindowHost host;
+  ListScreenHost::Install(&host);
 }
 
 void CKR8W32View::OnListScreen(UINT id) {

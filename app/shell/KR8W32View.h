@@ -6,6 +6,10 @@
 
 #include "KR8View.h"
 
+// Installs the list window's host of the list manager's screens (ListScreenHost.h), which the
+// view's swap and the window's frames serve.
+void InstallListScreenHost();
+
 class CKR8W32View : public CKR8View {
   DECLARE_DYNCREATE(CKR8W32View)
  public:

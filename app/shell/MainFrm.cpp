@@ -7,6 +7,7 @@
 #include "OptSheet.h"
 #include "OptionStore.h"
 #include "ProcessViews.h"
+#include "TextKit.h"
 #include "UtilityObject.h"
 #include "vt32_shell.h"
 
@@ -82,8 +83,7 @@ void CMainFrame::WriteSponsorKeys() {
     ::GetPrivateProfileStringA("Sponsor Section", key, kAbsent, value, sizeof value, profile.c_str());
     if (value[0] == 0) continue;
     if (std::strcmp(value, kAbsent) == 0) value[0] = 0;
-    UtilityObject::TrimRight(value);
-    UtilityObject::TrimLeft(value);
+    textkit::TrimSpaces(value);
     if (value[0] == 0) ::WritePrivateProfileStringA("Sponsor Section", key, "", profile.c_str());
   }
 }

@@ -11,12 +11,13 @@
 #include <cstdint>
 #include <string>
 
+#include "BuildNumber.h"
 #include "windows.h"
 
 class UpdateCheck {
  public:
   static constexpr const char* kInstalledRelease = "Release 6.0.0";
-  static constexpr int kInstalledBuild = 4501;
+  static constexpr int kInstalledBuild = kProgramBuild;
   static constexpr size_t kUpdateInfoSize = 1000;
 
   // True when a newer release (mode 1) or build (mode 2) is offered.

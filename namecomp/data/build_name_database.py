@@ -11,6 +11,8 @@ Sources:
                the first 80,000
   LNFNRatio    given-name rank over surname rank for names in both lists: proportional to the
                ratio of use as surname to use as given name where both lists follow Zipf's law
+               (the census list holds ranks, not counts; --check-ratios compares the estimate
+               with one from the SSA birth counts)
   Acronym      the 2- to 4-letter words of the wamerican word list (ordinary words, no acronyms)
   the rest     the small hand-written tables (*.csv) beside this script
 """
@@ -29,6 +31,9 @@ import zipfile
 # out of the database; the benchmark's unknown names come from below these cuts.
 FREQUENCY_CUT = 20
 SURNAME_CUT = 80000
+# Generational suffixes the birth records hold as given names (a "Jr" entered as the name): they
+# are no one's given name or surname, and a name table holding them keeps them out of the suffix.
+NOT_NAMES = {"JR", "JNR", "SR", "SNR", "II", "III", "IV"}
 
 
 def read_baby_names(folder, work):
@@ -78,6 +83,43 @@ def write_table(db, name, columns, rows):
     db.executemany("INSERT INTO [%s] VALUES (%s)" % (name, ",".join("?" * len(columns))), padded)
 
 
+# The 1990 census surname list holds ranks, not counts; its published distribution gives the
+# surname shares: the first 1.006 % of the population, the whole list 90 %.
+TOP_SURNAME_SHARE = 0.01006
+LIST_SHARE = 0.90
+
+
+def surname_share_law(count):
+    """The exponent a of share(rank) = TOP_SURNAME_SHARE * rank ** -a that makes the shares of
+    count ranks add up to LIST_SHARE (by bisection: the sum falls as a grows)."""
+    low, high = 0.1, 2.0
+    for _ in range(60):
+        a = (low + high) / 2
+        total = TOP_SURNAME_SHARE * sum(r ** -a for r in range(1, count + 1))
+        low, high = (a, high) if total > LIST_SHARE else (low, a)
+    return (low + high) / 2
+
+
+def check_ratios(babies, surnames, last_rank, ratios):
+    """Compares the rank estimate of LNFNRatio with one from counts: the given-name share from
+    the SSA birth counts over the surname share the power law gives the census rank. Prints how
+    often the two put a word on the same side of the parse's tests (0.667 and 1.5)."""
+    exponent = surname_share_law(len(surnames))
+    births = sum(f + m for f, m in babies.values())
+
+    def side(ratio):
+        return 0 if ratio <= 0.667 else 2 if ratio >= 1.5 else 1
+
+    same = total = 0
+    for name, ratio in ratios.items():
+        f, m = babies[name]
+        counted = TOP_SURNAME_SHARE * last_rank[name] ** -exponent / ((f + m) / births)
+        same += side(ratio) == side(counted)
+        total += 1
+    print("power-law exponent %.3f; %d of %d names in both lists (%.1f %%) fall on the same side of 0.667 and 1.5"
+          % (exponent, same, total, 100.0 * same / total))
+
+
 def ratio_text(value):
     return ("%.4g" % min(value, 9999.99)) if value >= 0.0001 else "0.0001"
 
@@ -88,11 +130,19 @@ def build_database(args):
     surnames = read_census_surnames(args.census)
     tables = args.tables
 
-    ranked = sorted(((f + m, n) for n, (f, m) in babies.items() if f + m >= FREQUENCY_CUT), key=lambda x: (-x[0], x[1]))
+    ranked = sorted(((f + m, n) for n, (f, m) in babies.items() if f + m >= FREQUENCY_CUT and n not in NOT_NAMES),
+                    key=lambda x: (-x[0], x[1]))
     first_rank = {name: rank for rank, (_, name) in enumerate(ranked, start=1)}
     last_rank = {}
     for rank, name in enumerate(surnames[:SURNAME_CUT], start=1):
-        last_rank.setdefault(name, rank)
+        if name not in NOT_NAMES:
+            last_rank.setdefault(name, rank)
+
+    ratios = {name: first_rank[name] / rank for name, rank in last_rank.items() if name in first_rank}
+    if args.check_ratios:
+        check_ratios(babies, surnames, last_rank, ratios)
+        os.rmdir(work)
+        return
 
     fixes = {row[0].upper(): row[1].upper() for row in read_table(tables, "first_name_fix")}
     apostrophe_names = {row[0].upper(): row[1] for row in read_table(tables, "last_name_apostrophe")}
@@ -101,12 +151,12 @@ def build_database(args):
     for _, name in ranked:
         f, m = babies[name]
         rank = first_rank[name]
-        ratio = ratio_text(rank / last_rank[name]) if name in last_rank else ""
+        ratio = ratio_text(ratios[name]) if name in ratios else ""
         first_rows.append([latin1(name), gender_code(f / (f + m)), "Y" if name in fixes else "", str(rank),
                            latin1(name.capitalize()), ratio])
     last_rows = []
     for name, rank in sorted(last_rank.items(), key=lambda x: x[1]):
-        ratio = ratio_text(first_rank[name] / rank) if name in first_rank else ""
+        ratio = ratio_text(ratios[name]) if name in ratios else ""
         cased = apostrophe_names.get(name, "")
         last_rows.append([latin1(name), str(rank), "Y" if cased else "", cased, ratio])
     for name, cased in apostrophe_names.items():
@@ -225,9 +275,12 @@ def main():
     parser.add_argument("--output")
     parser.add_argument("--bench-set")
     parser.add_argument("--count", type=int, default=100000)
+    parser.add_argument("--check-ratios", action="store_true")
     args = parser.parse_args()
     if args.bench_set:
         build_bench_set(args)
+    elif args.check_ratios:
+        build_database(args)
     else:
         build_database(args)
 

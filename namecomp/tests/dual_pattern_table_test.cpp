@@ -6,7 +6,7 @@
 #include "cDualPatternTable.h"
 #include "cException.h"
 
-using namespace proclib;
+using namespace namecomp;
 
 namespace {
 

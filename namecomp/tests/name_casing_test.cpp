@@ -16,7 +16,7 @@
 #include "cGenderProcessor.h"
 #include "cProcessor.h"
 
-using namespace proclib;
+using namespace namecomp;
 
 namespace {
 

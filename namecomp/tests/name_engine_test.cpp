@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "CommandOutput.h"
 #include "NameDataFixture.h"
 #include "vkNameEngine.h"
 
@@ -37,7 +38,7 @@ TEST_F(NameEngine, CodesOfTheLastCall) {
       {"JOHN SMITH", true, "V", "", "NS01,NS05,NS06"},
       {"OCCUPANT", true, "X", "P", "NS02,NE03"},
       {"ESTATE OF SMITH", true, "X", "S", "NS02,NS06,NE04"},
-      {"JOHN SMITH 3RD", true, "X", "A", "NS02,NS05,NS06,NE06"},
+      {"JOHN SMITH 3RD", true, "X", "A", "NS02,NS05,NE06"},  // read as written: "3RD" is no suffix here
       {"JOHN & MARY & ANN", true, "X", "D", "NS02,NS05,NE01"},
   };
   for (const Case& c : cases) {
@@ -163,13 +164,7 @@ TEST_F(NameEngine, TextsLongerThanAFieldAreCutToIt) {
 std::string pythonEncode(const char* utf8, const char* encoding) {
   std::string command = std::string("/usr/bin/python3 -c \"import sys; sys.stdout.buffer.write(sys.argv[1].encode('") +
                         encoding + "'))\" '" + utf8 + "'";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[256];
-  size_t n;
-  while (pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  if (pipe) pclose(pipe);
-  return out;
+  return commandOutput(command);
 }
 
 TEST_F(NameEngine, ConvertsInputsAndOutputsThroughTheNamedEncoding) {

@@ -24,9 +24,11 @@ struct TwoPersons {
 
 class NameParser : public ::testing::Test {
  protected:
+  // The rules are read under Varying, the hint that weighs every one of them alike.
   void start(NameDataFixture& data) {
     folder = data.write();
     engine.SetPathToNameFiles(folder.c_str());
+    engine.SetPrimaryNameHint(4);
     ASSERT_EQ(engine.InitializeDataFiles(), 0);
   }
   void start() {
@@ -317,7 +319,7 @@ TEST_F(NameParser, NamesOfManyWordsScoreAsShortOnes) {
        {"", "John", "A B C D E F G H I J K L M N O P", "Smith", ""}},
       {"JOHN MARY JORDAN ANN ALEX JONES MARY JOHN ANN JORDAN JONES ALEX MARY ANN JOHN JORDAN VAN SMITH", "K",
        "[1f,3b,00]", "1",
-       {"", "John", "Mary Jordan Ann Alex", "Jones Mary John Ann Jordan Jones Alex Mary Ann John Jordan van Smith", ""}},
+       {"", "John", "Mary Jordan Ann Alex Jones Mary John Ann Jordan Jones Alex Mary Ann John Jordan", "van Smith", ""}},
       {"SMITH JONES JONES SMITH JONES SMITH JONES SMITH JONES SMITH JONES SMITH JONES SMITH JONES SMITH MARY", "K",
        "[38,18,07]", "2",
        {"", "Jones", "Jones Smith Jones Smith Jones Smith Jones Smith Jones Smith Jones Smith Jones Smith Mary", "Smith",
@@ -372,11 +374,12 @@ TEST_F(NameParser, LongNamesKeepEveryWordInItsPart) {
   engine.SetPrimaryNameHint(1);
   std::string many = "DR JOHN " + repeatedWords("ANN B", 12) + " JR " + repeatedWords("KLEIN", 12) + " DE SMITH III";
   parse(many.c_str());
-  expectPerson(0, {"Dr.", "John", repeatedWords("Ann B", 12).c_str(), (repeatedWords("Klein", 12) + " de Smith").c_str(), "Jr. III"});
+  expectPerson(0, {"Dr.", "John", (repeatedWords("Ann B", 12) + " " + repeatedWords("Klein", 12)).c_str(), "de Smith",
+                   "Jr. III"});
 
   std::string longWord = "MR JOHN " + std::string(300, 'Q') + " SMITH";
   parse(longWord.c_str());
-  expectPerson(0, {"Mr.", "John", "", ("Q" + std::string(299, 'q') + " Smith").c_str(), ""});
+  expectPerson(0, {"Mr.", "John", ("Q" + std::string(299, 'q')).c_str(), "Smith", ""});
 
   std::string twoPersons = "JOHN " + repeatedWords("B", 20) + " & MARY " + repeatedWords("C", 20) + " SMITH";
   parse(twoPersons.c_str());
@@ -446,10 +449,10 @@ TEST_F(NameParser, LongInverseNamesKeepEveryWordInItsPart) {
 TEST(NameParserCase, NamesInSmallLettersScoreAsTheirCapitals) {
   NameDataFixture data;
   std::string folder = data.write();
-  proclib::cCharTables plain, droppingSmallA;
+  namecomp::cCharTables plain, droppingSmallA;
   droppingSmallA.m_translate[static_cast<unsigned char>('a')] = 0;
-  proclib::cNameProcessor parser(folder.c_str(), 5, 0, 0, 0);
-  for (proclib::cCharTables* tables : {&plain, &droppingSmallA}) {
+  namecomp::cNameProcessor parser(folder.c_str(), 5, 0, 0, 0);
+  for (namecomp::cCharTables* tables : {&plain, &droppingSmallA}) {
     parser.SetCharTables(tables);
     for (const char* name : {"Mary Smith", "Smith, Mary", "smith mary jones", "Jordan Mary", "mary o'brien"}) {
       SCOPED_TRACE(std::string(name) + (tables == &plain ? "" : " (small a dropped)"));
@@ -475,7 +478,7 @@ TEST(NameParserCase, KeptWordsOfAnyLengthKeepTheirAnswers) {
   surnames.columns = "Name CHAR(30), Frequency CHAR(6), Apostrophe CHAR(1), Cased CHAR(30), Ratio CHAR(8)";
   for (size_t length : lengths) surnames.rows.push_back({letters.substr(0, length), "1", "", "", "3918"});
   std::string folder = data.write();
-  proclib::cNameProcessor parser(folder.c_str(), 5, 0, 0, 0);
+  namecomp::cNameProcessor parser(folder.c_str(), 5, 0, 0, 0);
   for (size_t length : lengths) {
     std::string surname = letters.substr(0, length);
     for (size_t changed : {size_t(0), length / 2, length - 1}) {
@@ -483,8 +486,8 @@ TEST(NameParserCase, KeptWordsOfAnyLengthKeepTheirAnswers) {
       other[changed] = 'A' + 'Z' - other[changed];
       std::string name = "MARY " + other + " " + surname;
       SCOPED_TRACE(name);
-      EXPECT_TRUE(parser.ParseName(name.c_str()) & proclib::cNameProcessor::kLastNameHit);
-      EXPECT_FALSE(parser.ParseName(("MARY " + other).c_str()) & proclib::cNameProcessor::kLastNameHit);
+      EXPECT_TRUE(parser.ParseName(name.c_str()) & namecomp::cNameProcessor::kLastNameHit);
+      EXPECT_FALSE(parser.ParseName(("MARY " + other).c_str()) & namecomp::cNameProcessor::kLastNameHit);
     }
   }
 }
@@ -524,13 +527,13 @@ TEST_F(NameParser, LongTwoPersonNamesSplitAsShortOnes) {
     std::string first[5], second[5];
   } cases[] = {
       {"MR AND MRS JOHN " + repeatedWords("B", 20) + " " + longWord + " SMITH, ET AL", "P&PF?", "4",
-       {"Mr.", "John", repeatedWords("B", 20), longCased + " Smith", ""},
-       {"Mrs.", "John", repeatedWords("B", 20), longCased + " Smith", ""}},
+       {"Mr.", "John", repeatedWords("B", 20) + " " + longCased, "Smith", ""},
+       {"Mrs.", "John", repeatedWords("B", 20) + " " + longCased, "Smith", ""}},
       {"JOHN " + repeatedWords("B,", 20) + " SMITH & MARY " + longWord + " " + repeatedWords("C", 20) + " SMITH ET AL",
        "F?&F?", "1", {"", "John", repeatedWords("B", 20), "Smith", ""},
-       {"", "Mary", "", longCased + " " + repeatedWords("C", 20) + " Smith", ""}},
+       {"", "Mary", longCased + " " + repeatedWords("C", 20), "Smith", ""}},
       {repeatedWords("ANN", 40) + " " + longWord + " SMITH ET AL", "", "0",
-       {"", "Ann", repeatedWords("Ann", 39), longCased + " Smith", ""}, {"", "", "", "", ""}},
+       {"", "Ann", repeatedWords("Ann", 39) + " " + longCased, "Smith", ""}, {"", "", "", "", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.full);

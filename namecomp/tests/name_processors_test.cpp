@@ -10,7 +10,7 @@
 #include "cSuspiciousProcessor.h"
 #include "vkNameEngine.h"
 
-using namespace proclib;
+using namespace namecomp;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "cNameLookup.h"
 #include "vkNameEngine.h"
 
-using namespace proclib;
+using namespace namecomp;
 
 namespace {
 

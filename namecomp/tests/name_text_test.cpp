@@ -10,7 +10,7 @@
 #include "cDatabaseLookup.h"
 #include "cNameLookup.h"
 
-using namespace proclib;
+using namespace namecomp;
 
 namespace {
 

@@ -94,31 +94,60 @@ bool writeAll(int descriptor, const std::vector<uint8_t>& bytes) {
   return true;
 }
 
-// A new file beside `path` holding `image`, on disk and locked exclusive; -1 on failure (and
-// nothing left behind).
-int writeReplacement(const std::string& path, int current, const std::vector<uint8_t>& image) {
+std::string stagedNameFor(const std::string& path) {
   static std::atomic<unsigned> counter{0};
   win32::removeTemporaryLeftovers(path, ".stg.");  // of writers killed before their rename
-  std::string temporary = path + ".stg." + std::to_string(getpid()) + "." + std::to_string(++counter);
-  int descriptor = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (descriptor < 0) return -1;  // errno tells whether the folder refuses new files
-  struct stat status;
-  bool ok = fstat(current, &status) == 0 && fchmod(descriptor, status.st_mode & 07777) == 0;
-  if (ok && geteuid() == 0) (void)!fchown(descriptor, status.st_uid, status.st_gid);
-  ok = ok && flock(descriptor, LOCK_EX | LOCK_NB) == 0 && writeAll(descriptor, image) && fsync(descriptor) == 0 &&
-       rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    int error = errno;
-    ::close(descriptor);
-    unlink(temporary.c_str());
-    errno = error;
-    return -1;
-  }
+  return path + ".stg." + std::to_string(getpid()) + "." + std::to_string(++counter);
+}
+
+// Fills the staged file and puts it on disk, locked exclusive; false with errno set.
+bool fillStaged(int descriptor, const std::vector<uint8_t>& image) {
+  return flock(descriptor, LOCK_EX | LOCK_NB) == 0 && writeAll(descriptor, image) && fsync(descriptor) == 0;
+}
+
+void flushFolderOf(const std::string& path) {
   int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
     fsync(folder);
     ::close(folder);
   }
+}
+
+// Closes and removes a staged file that did not take its place, keeping errno.
+int abandonStaged(int descriptor, const std::string& staged) {
+  int error = errno;
+  ::close(descriptor);
+  unlink(staged.c_str());
+  errno = error;
+  return -1;
+}
+
+// A new file beside `path` holding `image`, on disk and locked exclusive; -1 on failure (and
+// nothing left behind).
+int writeReplacement(const std::string& path, int current, const std::vector<uint8_t>& image) {
+  std::string temporary = stagedNameFor(path);
+  int descriptor = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (descriptor < 0) return -1;  // errno tells whether the folder refuses new files
+  struct stat status;
+  bool ok = fstat(current, &status) == 0 && fchmod(descriptor, status.st_mode & 07777) == 0;
+  if (ok && geteuid() == 0) (void)!fchown(descriptor, status.st_uid, status.st_gid);
+  ok = ok && fillStaged(descriptor, image) && rename(temporary.c_str(), path.c_str()) == 0;
+  if (!ok) return abandonStaged(descriptor, temporary);
+  flushFolderOf(path);
+  return descriptor;
+}
+
+// A file at `path` that did not exist, holding `image` whole from the moment it has the name:
+// staged beside it and linked into place, which refuses a file that appeared meanwhile (errno
+// EEXIST). -1 on failure, with nothing left behind.
+int writeNewFile(const std::string& path, const std::vector<uint8_t>& image) {
+  std::string staged = stagedNameFor(path);
+  int descriptor = ::open(staged.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (descriptor < 0) return -1;
+  if (!fillStaged(descriptor, image) || link(staged.c_str(), path.c_str()) != 0)
+    return abandonStaged(descriptor, staged);
+  unlink(staged.c_str());
+  flushFolderOf(path);
   return descriptor;
 }
 
@@ -146,18 +175,40 @@ bool rewriteInPlace(int descriptor, const std::vector<uint8_t>& image) {
 }  // namespace
 
 OpenFault CompoundFile::create(const std::string& hostPath, std::shared_ptr<CompoundFile>& file) {
-  int descriptor;
-  std::string realPath;
-  // Lock first, replace afterwards: a file another open holds must not lose its contents, and
-  // an earlier file stays whole until the empty compound file is on disk.
-  OpenFault fault = openLocked(hostPath, O_RDWR | O_CREAT, LOCK_EX, descriptor, realPath);
-  if (fault != OpenFault::None) return fault;
-  std::shared_ptr<CompoundFile> made(new CompoundFile(descriptor, realPath, true));
-  made->root_ = makeRootElement();
-  made->changed_ = true;
-  if (!made->flush()) return OpenFault::IoError;
-  file = std::move(made);
-  return OpenFault::None;
+  std::shared_ptr<Element> root = makeRootElement();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    int descriptor;
+    std::string realPath;
+    // Lock first, replace afterwards: a file another open holds must not lose its contents, and
+    // an earlier file stays whole until the empty compound file is on disk.
+    OpenFault fault = openLocked(hostPath, O_RDWR, LOCK_EX, descriptor, realPath);
+    if (fault == OpenFault::None) {
+      std::shared_ptr<CompoundFile> made(new CompoundFile(descriptor, realPath, true));
+      made->root_ = root;
+      made->changed_ = true;
+      if (!made->flush()) return OpenFault::IoError;
+      file = std::move(made);
+      return OpenFault::None;
+    }
+    if (fault != OpenFault::NotFound) return fault;
+    // No file yet: the name only ever leads to a whole compound file, so a failed write or a
+    // death before the link leaves no empty file that every later open would refuse.
+    descriptor = writeNewFile(hostPath, writeCompoundImage(*root));
+    if (descriptor < 0 && errno == EEXIST) {
+      struct stat target;
+      if (stat(hostPath.c_str(), &target) != 0) return OpenFault::NotFound;  // a link that leads nowhere
+      continue;  // another open made it first
+    }
+    if (descriptor < 0) return faultFromErrno(errno);
+    char* resolved = realpath(hostPath.c_str(), nullptr);
+    realPath = resolved ? resolved : hostPath;
+    free(resolved);
+    std::shared_ptr<CompoundFile> made(new CompoundFile(descriptor, realPath, true));
+    made->root_ = root;
+    file = std::move(made);
+    return OpenFault::None;
+  }
+  return OpenFault::SharingViolation;
 }
 
 OpenFault CompoundFile::open(const std::string& hostPath, bool writable, Sharing sharing,

@@ -11,7 +11,8 @@
 // otherwise opens the name again (and then meets the lock of the new file). A symbolic link to
 // the file stays a link: the path is resolved once, when the file is opened. A second hard link
 // to the file keeps the earlier image, as with any file replaced by rename. A writer killed
-// before its rename leaves "<file>.stg.<process id>.<n>"; the next flush of the file removes it.
+// before its rename leaves "<file>.stg.<process id>.<n>"; the next create or flush of the file
+// removes it.
 #pragma once
 
 #include <memory>
@@ -37,7 +38,9 @@ class CompoundFile {
  public:
   enum class Sharing { Exclusive, DenyWrite };
 
-  // Creates (or empties) the file and writes an empty compound file into it.
+  // Writes an empty compound file in the file's place. A file that is there is replaced as a
+  // flush replaces it; a new one is staged beside its name and linked into place only when
+  // whole, so a failed first write or a death before the link leaves no file at the name.
   static OpenFault create(const std::string& hostPath, std::shared_ptr<CompoundFile>& file);
   static OpenFault open(const std::string& hostPath, bool writable, Sharing sharing,
                         std::shared_ptr<CompoundFile>& file);

@@ -12,6 +12,12 @@
 
 namespace tablelib {
 
+// The open flags that make a table or memo file: a new file only, or with `replace` a regular
+// file emptied; a link at the name is refused either way.
+inline int CreateFlags(bool replace) {
+  return O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (replace ? O_TRUNC : O_EXCL);
+}
+
 class FileDescriptor {
  public:
   FileDescriptor() = default;

@@ -45,8 +45,8 @@ std::string MemoFile::PathFor(const std::string& tablePath, MemoStyle style) {
   return stem + memoExtension;
 }
 
-int32_t MemoFile::Create(const std::string& hostPath, MemoStyle style) {
-  FileDescriptor fd(::open(hostPath.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+int32_t MemoFile::Create(const std::string& hostPath, MemoStyle style, bool replace) {
+  FileDescriptor fd(::open(hostPath.c_str(), CreateFlags(replace), 0666));
   if (!fd.valid()) return DBERR_CREATE_FAILED;
   uint8_t header[kHeaderSize] = {};
   if (style == MemoStyle::FoxPro) {
@@ -63,7 +63,9 @@ int32_t MemoFile::Create(const std::string& hostPath, MemoStyle style) {
       std::memcpy(header + 20, &blockSize, 2);
     }
   }
-  return fd.writeAt(header, sizeof header, 0) ? 0 : DBERR_CREATE_FAILED;
+  if (fd.writeAt(header, sizeof header, 0)) return 0;
+  if (!replace) ::unlink(hostPath.c_str());
+  return DBERR_CREATE_FAILED;
 }
 
 int32_t MemoFile::Open(const std::string& hostPath, MemoStyle style) {

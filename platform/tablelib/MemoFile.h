@@ -21,8 +21,9 @@ namespace tablelib {
 
 class MemoFile {
  public:
-  // An empty memo file of that style; 0 or DBERR_CREATE_FAILED.
-  static int32_t Create(const std::string& hostPath, MemoStyle style);
+  // An empty memo file of that style, at a name where nothing stands unless `replace`
+  // (CreateFlags); 0 or DBERR_CREATE_FAILED.
+  static int32_t Create(const std::string& hostPath, MemoStyle style, bool replace);
   // The memo file for a table path: same name, extension .dbt or .fpt (case of the table's
   // extension); the FoxPro style uses .fpt.
   static std::string PathFor(const std::string& tablePath, MemoStyle style);

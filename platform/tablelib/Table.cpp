@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <strings.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -51,6 +52,8 @@ int32_t Table::Open(const char* path, int32_t mode, std::unique_ptr<Table>& tabl
     if (result == DBERR_MEMO_MISSING && opened->layout_.version == 0x03)
       result = opened->memo_.Open(win32::hostPath(MemoFile::PathFor(path, MemoStyle::FoxPro).c_str()), MemoStyle::FoxPro);
     if (result != 0 && result != DBERR_MEMO_MISSING) return result;
+    // A memo written now would start a new memo file under the records' old block numbers.
+    opened->memoMissing_ = result == DBERR_MEMO_MISSING;
   }
   if (opened->layout_.cutShort) result = DBERR_TABLE_CUT_SHORT;
   table = std::move(opened);
@@ -59,8 +62,9 @@ int32_t Table::Open(const char* path, int32_t mode, std::unique_ptr<Table>& tabl
 
 int32_t Table::Create(const char* path, const DBFieldDescription* fields, int32_t fieldCount, int32_t typeCode) {
   if (!path || !*path) return DBERR_INVALID_ARGUMENT;
+  const bool replace = (typeCode & DB_CREATE_REPLACE) != 0;
   CreateVariant variant;
-  if (!CreateVariantOf(typeCode, variant)) return DBERR_INVALID_ARGUMENT;
+  if (!CreateVariantOf(typeCode & ~DB_CREATE_REPLACE, variant)) return DBERR_INVALID_ARGUMENT;
   std::vector<uint8_t> header;
   bool hasMemoFields = false;
   if (int32_t status = BuildTableHeader(fields, fieldCount, variant, header, hasMemoFields)) return status;
@@ -68,20 +72,22 @@ int32_t Table::Create(const char* path, const DBFieldDescription* fields, int32_
 
   const std::string host = win32::hostPathForNewName(path);
   if (host.empty()) return DBERR_CREATE_FAILED;
-  if (hasMemoFields) {
-    const MemoStyle style = variant.memoStyle;
-    if (MemoFile::Create(win32::hostPathForNewName(MemoFile::PathFor(path, style).c_str()), style))
-      return DBERR_CREATE_FAILED;
-  }
-  FileDescriptor fd(::open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (!fd.valid() || !fd.writeAt(header.data(), header.size(), 0)) return DBERR_CREATE_FAILED;
-  return 0;
+  FileDescriptor fd(::open(host.c_str(), CreateFlags(replace), 0666));
+  if (!fd.valid()) return DBERR_CREATE_FAILED;
+  const MemoStyle style = variant.memoStyle;
+  bool made = !hasMemoFields ||
+              MemoFile::Create(win32::hostPathForNewName(MemoFile::PathFor(path, style).c_str()), style, replace) == 0;
+  made = made && fd.writeAt(header.data(), header.size(), 0);
+  // A table this call made new goes again when its memo file could not be made beside it.
+  if (!made && !replace) ::unlink(host.c_str());
+  return made ? 0 : DBERR_CREATE_FAILED;
 }
 
 Table::~Table() { Flush(); }
 
 int32_t Table::MakeWritable() {
   if (writable_) return 0;
+  if (memoMissing_) return DBERR_READ_ONLY;
   FileDescriptor fd(::open(hostPath_.c_str(), O_RDWR | O_CLOEXEC));
   if (!fd.valid()) return DBERR_READ_ONLY;
   fd_ = std::move(fd);
@@ -213,33 +219,60 @@ int32_t Table::WriteThrough(int32_t number, const uint8_t* source) {
   lock.release();
   if (windowCount_ && number >= windowFirst_ && number < windowFirst_ + windowCount_)
     std::memcpy(window_.data() + size_t(number - windowFirst_) * length, source, length);
-  return UpdateHeader();
+  RangeLock headerLock(fd_.get(), 0, sizeof(TableHeaderRecord));
+  if (int32_t status = headerLock.acquire(LockRetries())) return status;
+  int32_t inFile = 0;
+  if (int32_t status = RecordsInFile(inFile)) return status;
+  return UpdateHeader(inFile > recordsOnDisk_ ? inFile : recordsOnDisk_);
+}
+
+int32_t Table::RecordsInFile(int32_t& count) const {
+  uint32_t stored = 0;
+  if (!fd_.readAt(&stored, sizeof stored, offsetof(TableHeaderRecord, recordCount))) return DBERR_READ_FAILED;
+  const int64_t size = fd_.size();
+  if (size < 0) return DBERR_READ_FAILED;
+  const uint64_t header = uint64_t(layout_.headerLength);
+  const uint64_t whole = uint64_t(size) > header ? (uint64_t(size) - header) / uint64_t(layout_.recordLength) : 0;
+  uint64_t records = stored < whole ? stored : whole;
+  count = int32_t(records < uint64_t(INT32_MAX) ? records : uint64_t(INT32_MAX));
+  return 0;
 }
 
 int32_t Table::Flush() {
   if (pendingCount_ == 0) return 0;
   if (int32_t status = MakeWritable()) return status;
-  const uint64_t offset = RecordOffset(pendingFirst_);
   RangeLock headerLock(fd_.get(), 0, sizeof(TableHeaderRecord));
-  RangeLock dataLock(fd_.get(), offset, pending_.size() + 1);
   if (int32_t status = headerLock.acquire(LockRetries())) return status;
+  // Another program may have appended since this table last read the count: the gathered
+  // records go after whatever the file holds now, never over it.
+  int32_t inFile = 0;
+  if (int32_t status = RecordsInFile(inFile)) return status;
+  const int32_t first = (inFile > recordsOnDisk_ ? inFile : recordsOnDisk_) + 1;
+  if (first > INT32_MAX - pendingCount_ + 1) return DBERR_WRITE_FAILED;
+  if (first != pendingFirst_) {
+    if (current_ >= pendingFirst_) current_ += first - pendingFirst_;
+    pendingFirst_ = first;
+    recordCount_ = first + pendingCount_ - 1;
+  }
+  const uint64_t offset = RecordOffset(pendingFirst_);
+  RangeLock dataLock(fd_.get(), offset, pending_.size() + 1);
   if (int32_t status = dataLock.acquire(LockRetries())) return status;
   pending_.push_back(kEndOfFile);
   bool written = fd_.writeAt(pending_.data(), pending_.size(), offset);
   pending_.pop_back();
   if (!written) return DBERR_WRITE_FAILED;
   recordsOnDisk_ = recordCount_;
-  if (int32_t status = UpdateHeader()) return status;
+  if (int32_t status = UpdateHeader(recordsOnDisk_)) return status;
   pending_.clear();
   pendingCount_ = 0;
   windowCount_ = 0;
   return 0;
 }
 
-int32_t Table::UpdateHeader() {
+int32_t Table::UpdateHeader(int32_t recordCount) {
   TableHeaderRecord updated = header_;
   StampLastUpdate(updated);
-  updated.recordCount = uint32_t(recordsOnDisk_);
+  updated.recordCount = uint32_t(recordCount);
   if (std::memcmp(&updated, &header_, sizeof updated) == 0) return 0;
   // Date and record count are bytes 1 to 7.
   if (!fd_.writeAt(reinterpret_cast<const uint8_t*>(&updated) + 1, 7, 1)) return DBERR_WRITE_FAILED;

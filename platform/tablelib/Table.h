@@ -9,7 +9,9 @@
 // through at once, under a lock of its byte range. The file is opened for reading only and
 // reopened for writing at its first write, so a read-only table can be browsed. The record
 // count is the one read at open plus this table's own appends: records another program
-// appends meanwhile are not seen until the table is opened again.
+// appends meanwhile are not read until the table is opened again, but gathered records are
+// written after them (the count is read again under the header lock), so an appended record's
+// number is settled when it reaches the file.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +31,12 @@ int32_t LockRetries();
 class Table {
  public:
   // 0, or with the table open DBERR_TABLE_CUT_SHORT (the records the file holds whole) or
-  // DBERR_MEMO_MISSING (its memo fields read as empty), or an error with no table. An open
-  // never writes: a cut table's header is put right by the caller's first write.
+  // DBERR_MEMO_MISSING (its memo fields read as empty, and every write is refused with
+  // DBERR_READ_ONLY), or an error with no table. An open never writes: a cut table's header is
+  // put right by the caller's first write.
   static int32_t Open(const char* path, int32_t mode, std::unique_ptr<Table>& table);
-  // Writes an empty table (and its memo file) of the variant the type code names.
+  // Writes an empty table (and its memo file) of the variant the type code names, at names
+  // where nothing stands unless the type code carries DB_CREATE_REPLACE.
   static int32_t Create(const char* path, const DBFieldDescription* fields, int32_t fieldCount, int32_t typeCode);
 
   ~Table();
@@ -46,6 +50,7 @@ class Table {
   int32_t recordCount() const { return recordCount_; }
   bool hasMemoFile() const { return memo_.IsOpen(); }
   bool isWritable() const { return writable_; }
+  bool memoMissing() const { return memoMissing_; }
   bool endOfFile() const { return endOfFile_; }
   bool currentDeleted() const { return buffer_[0] == kDeletedMark; }
 
@@ -77,13 +82,18 @@ class Table {
   int32_t LoadRecord(int32_t number, uint8_t* destination);
   int32_t StoreRecord(int32_t number, const uint8_t* source);
   int32_t WriteThrough(int32_t number, const uint8_t* source);
-  // Writes the header's date and record count when they differ from the file's.
-  int32_t UpdateHeader();
+  // Under the header lock: writes the header's date and record count when they differ from
+  // what this table last wrote.
+  int32_t UpdateHeader(int32_t recordCount);
+  // Under the header lock: the records the file's header counts now (another program may have
+  // appended since), no more than the file holds whole.
+  int32_t RecordsInFile(int32_t& count) const;
   const FieldLayout* MemoField(int32_t index) const;
 
   std::string hostPath_;
   FileDescriptor fd_;
   bool writable_ = false;
+  bool memoMissing_ = false;  // memo fields and no memo file: read-only
   TableLayout layout_;
   TableHeaderRecord header_{};  // as it stands in the file
   MemoFile memo_;

@@ -53,6 +53,19 @@ bool ValidFieldName(const char* name, size_t length) {
   return true;
 }
 
+// The field descriptors end with the terminator where the header's length says: as its last
+// byte, before a Visual FoxPro table's backlink, or followed by nothing but zeros (writers that
+// pad the header).
+bool TerminatorWhereTheHeaderEnds(const uint8_t* bytes, size_t terminator, size_t headerLength, bool visualFoxPro) {
+  if (terminator >= headerLength || bytes[terminator] != kHeaderTerminator) return false;
+  const size_t after = terminator + 1;
+  if (after == headerLength) return true;
+  if (visualFoxPro && after + size_t(kVisualFoxProBacklink) == headerLength) return true;
+  for (size_t at = after; at < headerLength; ++at)
+    if (bytes[at] != 0) return false;
+  return true;
+}
+
 }  // namespace
 
 int32_t ParseTableHeader(const uint8_t* bytes, size_t available, uint64_t fileSize, TableLayout& layout) {
@@ -67,20 +80,22 @@ int32_t ParseTableHeader(const uint8_t* bytes, size_t available, uint64_t fileSi
   if (layout.headerLength < int32_t(sizeof header) + 1 || uint64_t(layout.headerLength) > fileSize ||
       size_t(layout.headerLength) > available || layout.recordLength < 2)
     return DBERR_CORRUPT_HEADER;
-  // A missing end-of-file byte is tolerated. A file that ends inside a record (a short copy, a
-  // crash) is cut short: the records it holds whole are the table's. A count beyond a file that
-  // ends on a record's boundary (or its end-of-file byte) is a damaged header.
+  // A missing end-of-file byte is tolerated. A file that ends inside its last record (a short
+  // copy, a crash) is cut short: the records it holds whole are the table's. A count beyond a
+  // file that ends on a record's boundary (or its end-of-file byte), or past more than its last
+  // record, is no header of this file: other files (a text beginning with "0") read as one.
   if (header.recordCount > uint32_t(INT32_MAX)) return DBERR_CORRUPT_HEADER;
   const uint64_t dataBytes = fileSize - uint64_t(layout.headerLength);
   const uint64_t wholeRecords = dataBytes / uint64_t(layout.recordLength);
   const uint64_t partialBytes = dataBytes % uint64_t(layout.recordLength);
-  if (wholeRecords < header.recordCount && partialBytes < 2) return DBERR_CORRUPT_HEADER;
+  if (wholeRecords < header.recordCount && (partialBytes < 2 || header.recordCount - wholeRecords > 1))
+    return DBERR_CORRUPT_HEADER;
   layout.cutShort = wholeRecords < header.recordCount;
   layout.recordCount = int32_t(layout.cutShort ? wholeRecords : header.recordCount);
 
   int32_t offset = 1;
-  for (size_t at = sizeof header; at < size_t(layout.headerLength) && bytes[at] != kHeaderTerminator;
-       at += sizeof(FieldDescriptorRecord)) {
+  size_t at = sizeof header;
+  for (; at < size_t(layout.headerLength) && bytes[at] != kHeaderTerminator; at += sizeof(FieldDescriptorRecord)) {
     if (at + sizeof(FieldDescriptorRecord) > size_t(layout.headerLength)) return DBERR_CORRUPT_HEADER;
     FieldDescriptorRecord record;
     std::memcpy(&record, bytes + at, sizeof record);
@@ -102,6 +117,8 @@ int32_t ParseTableHeader(const uint8_t* bytes, size_t available, uint64_t fileSi
     layout.fields.push_back(field);
   }
   if (layout.fields.empty()) return DBERR_CORRUPT_HEADER;
+  if (!TerminatorWhereTheHeaderEnds(bytes, at, size_t(layout.headerLength), IsVisualFoxPro(header.version)))
+    return DBERR_CORRUPT_HEADER;
   return 0;
 }
 

@@ -131,6 +131,7 @@ int32_t _DBGetFileInfo(int32_t handle, DBFileInfo* info) {
   info->recordCount = table->recordCount();
   info->hasMemoFile = table->hasMemoFile();
   info->readOnly = !table->isWritable();
+  info->memoMissing = table->memoMissing();
   info->cutShort = table->layout().cutShort;
   return 0;
 }

@@ -42,8 +42,8 @@ struct DBFileInfo {
   int32_t recordCount;
   int32_t hasMemoFile;
   int32_t readOnly;
-  int32_t cutShort;  // 1 when the file ends inside a record its header counts
-  int32_t reserved;
+  int32_t cutShort;     // 1 when the file ends inside a record its header counts
+  int32_t memoMissing;  // 1 when memo fields have no memo file: every write is refused
 };
 
 // What _DBGetRecordInfo answers: the record length (deletion mark included) and field count.
@@ -54,7 +54,8 @@ struct DBRecordInfo {
 };
 
 // Error codes (negative); -2010 and -2020 are the ones an open may answer while leaving the
-// table open (-2020 when both apply; DBFileInfo tells either).
+// table open (-2020 when both apply; DBFileInfo tells either). A table opened with -2010 is
+// read-only: its writes answer -2014.
 enum : int32_t {
   DBERR_INVALID_HANDLE = -2001,
   DBERR_TOO_MANY_TABLES = -2002,
@@ -78,6 +79,13 @@ enum : int32_t {
   DBERR_TABLE_CUT_SHORT = -2020,    // the table opened with the records the file holds whole
   DBERR_MEMO_FIELD_NARROW = -2021,  // the memo's block number has more digits than the field
 };
+
+// ORed into _DBCreateFile's type code: the caller owns what stands at the table's name and its
+// memo file's (a name it claimed, a file the user chose to overwrite), and a regular file there
+// is emptied and written. Without it a create fails (DBERR_CREATE_FAILED) when anything stands at
+// either name, a link included; with it a link at a name still fails, so nothing is written
+// through one.
+enum : int32_t { DB_CREATE_REPLACE = 0x10000 };
 
 // _DBPutRecord flags.
 enum : int32_t { DB_APPEND_RECORD = 0, DB_REWRITE_RECORD = 0x100 };

@@ -8,6 +8,7 @@
 #include "PathFunctions.h"
 #include "TextFunctions.h"
 #include "TextHelper.h"
+#include "TextKit.h"
 #include "UtilityObject.h"
 
 namespace {
@@ -149,7 +150,7 @@ TEST(UtilityObject, FileExistsAndModuleFolder) {
 
 TEST(TextFunctions, TrimSpacesAndNumericText) {
   InPlaceCase trims[] = {{"  AB  ", "AB"}, {"AB\r\n", "AB"}, {"   ", ""}, {" \xA0 ", "\xA0"}};
-  expectInPlace(trims, [](char* buffer) { TrimSpaces(buffer); });
+  expectInPlace(trims, [](char* buffer) { textkit::TrimSpaces(buffer); });
   struct Case {
     const char* input;
     int numeric;

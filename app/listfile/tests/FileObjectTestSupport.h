@@ -1,5 +1,5 @@
 // Shared by the facade's tests: small lists of each format, a record filter double that
-// records what the facade asks of it, and a job store of the test's own.
+// records what the facade asks of it, and a folder of the test's own.
 #pragma once
 
 #include <cstring>
@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "FileObject.h"
-#include "JobStore.h"
 #include "ListTestFolder.h"
 #include "RecordFilterBase.h"
 
@@ -57,10 +56,8 @@ class RecordFilterDouble : public RecordFilterBase {
   int asked = 0;
 };
 
-// A list folder that is also the program folder of the job store.
+// A list folder of the test's own.
 class FacadeFolder : public ::testing::Test {
  protected:
-  void SetUp() override { JobStore::SetStoreFolder(folder.file("").c_str()); }
-  void TearDown() override { JobStore::SetStoreFolder(nullptr); }
   ListTestFolder folder;
 };

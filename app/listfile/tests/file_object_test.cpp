@@ -2,6 +2,8 @@
 // record range and filter applied by the sequential reads, trimming, creating by subtype, and
 // the answers of an empty facade.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "FileObjectTestSupport.h"
 #include "ListStamp.h"
@@ -18,16 +20,17 @@ ListStampRecord storedStamp(ParameterObject& parameters) {
   return record;
 }
 
-// A job store holding results and a selection for the list.
-void storetest_writeResults(const std::string& storePath, const std::string& listPath) {
-  FILE* out = fopen(storePath.c_str(), "wb");
-  ASSERT_NE(out, nullptr);
-  fprintf(out,
-          "<?xml version=\"1.0\"?>\r\n<VT_DAT><SYSTEM_OPT/><FILE_OPT><FILE><NAME>%s</NAME><OPTIONS>"
-          "<SERV_SEL/><NCOA_RESULT/></OPTIONS></FILE></FILE_OPT></VT_DAT>\r\n",
-          listPath.c_str());
-  fclose(out);
-}
+// The lists the facade reported changed through its hook, in order, while a test listens.
+std::vector<std::string> g_changedLists;
+
+struct ChangedListsHeard {
+  ChangedListsHeard() : previous(FileObject::GetListChangedHook()) {
+    g_changedLists.clear();
+    FileObject::SetListChangedHook([](FileObject& list) { g_changedLists.push_back(list.GetFileName()); });
+  }
+  ~ChangedListsHeard() { FileObject::SetListChangedHook(previous); }
+  FileObject::ListChangedHook previous;
+};
 
 void appendNames(const std::string& path, int count) {
   FileObject table;
@@ -70,11 +73,73 @@ TEST_F(FacadeFolder, ProbingFindsTheFormatAndStampsOnlyTablesAndFixedLengthFiles
   EXPECT_FALSE(nothing.IsFileOpen());
 }
 
+// A text list whose first character is "0" (0x30, the byte that begins a Visual FoxPro table)
+// is no table: its "header" does not fit the file, so the next kind reads it. Every table
+// version the program makes still opens as a table.
+TEST_F(FacadeFolder, AListBeginningWithZeroIsTextAndEveryTableVersionIsATable) {
+  std::string fixed, delimited;
+  for (int i = 0; i < 3000; ++i) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%07d ANN AMES    \r\n", i);
+    fixed += line;
+    std::snprintf(line, sizeof line, "0%04d,Boston,MA,Ann %d\r\n", 2139 + i, i);
+    delimited += line;
+  }
+  folder.write("fixed.txt", fixed);
+  folder.write("zips.csv", delimited);
+  struct Case {
+    const char* name;
+    int32_t subtype;  // 0: the text above
+    bool memo;
+    uint8_t versionByte;
+    int32_t fileClass;
+  } cases[] = {
+      {"fixed.txt", 0, false, 0, 4},   {"zips.csv", 0, false, 0, 5},    {"db3.dbf", 1, false, 0x03, 2},
+      {"db3m.dbf", 1, true, 0x83, 2},  {"db4m.dbf", 2, true, 0x8B, 2},  {"fp2m.dbf", 6, true, 0xF5, 2},
+      {"vfp.dbf", 7, false, 0x30, 2},  {"vfpm.dbf", 7, true, 0x30, 2},  {"act.dbf", 10, true, 0x03, 2},
+  };
+  auto check = [&](const Case& c) {
+    std::string path = folder.file(c.name);
+    if (c.subtype) {
+      FieldDescriptor fields[3] = {};
+      std::strcpy(fields[0].name, "ZIP");
+      fields[0].type = 'C';
+      fields[0].length = 5;
+      std::strcpy(fields[1].name, "NOTE");
+      fields[1].type = c.memo ? 'M' : 'C';
+      fields[1].length = 10;
+      FileObject table;
+      ASSERT_TRUE(table.Create(path.c_str(), fields, 2, c.subtype));
+      ASSERT_TRUE(table.AppendBlankRecord());
+      ASSERT_TRUE(table.PutField(0, "02139"));
+      ASSERT_TRUE(table.Close());
+      std::ifstream in(path, std::ios::binary);
+      EXPECT_EQ(in.get(), c.versionByte);
+    }
+    FileObject list;
+    ASSERT_TRUE(list.Open(path.c_str()));
+    EXPECT_EQ(list.GetFileClass(), c.fileClass);
+    if (c.fileClass != 5) EXPECT_EQ(list.GetRecordCount(), c.subtype ? 1 : 3000);  // a delimited list is not counted
+    ASSERT_TRUE(list.ReadNext());
+    // A fixed-length list has no fields before it is formatted: its first bytes are read. A
+    // delimited list counts its fields from 1.
+    char first[256] = {};
+    ASSERT_TRUE(c.fileClass == 4 ? list.GetFieldAtOffset(0, first, 7) : list.GetField(c.fileClass == 5 ? 1 : 0, first));
+    EXPECT_STREQ(first, c.fileClass == 4 ? "0000000" : "02139");
+    EXPECT_TRUE(list.Close());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    check(c);
+  }
+}
+
 TEST_F(FacadeFolder, TheStampFollowsTheListAcrossOpens) {
   std::string path = folder.file("LIST.DBF");
   makeNameTable(path, {"Ann", "Bob", "Cy"});
   ParameterObject parameters;
   ASSERT_TRUE(parameters.Create(path.c_str()));
+  ChangedListsHeard heard;
 
   // First open: the whole file is the range.
   {
@@ -102,9 +167,9 @@ TEST_F(FacadeFolder, TheStampFollowsTheListAcrossOpens) {
     EXPECT_STRNE(storedStamp(parameters).lastUpdate, "01/01/1990");
     ASSERT_TRUE(list.Close());
   }
+  EXPECT_TRUE(g_changedLists.empty()) << "no changed list reported while the count holds";
 
-  // Appended records with the range at the end: the range grows and the results go.
-  storetest_writeResults(folder.file("VT_DAT.xml"), path);
+  // Appended records with the range at the end: the range grows and the hook hears of the list.
   appendNames(path, 2);
   {
     FileObject list(&parameters, nullptr);
@@ -115,9 +180,7 @@ TEST_F(FacadeFolder, TheStampFollowsTheListAcrossOpens) {
     EXPECT_EQ(+stamp.recordCount, 5);
     ASSERT_TRUE(list.Close());
   }
-  std::string store = ListTestFolder::read(folder.file("VT_DAT.xml"));
-  EXPECT_EQ(store.find("NCOA_RESULT"), std::string::npos) << store;
-  EXPECT_NE(store.find("SERV_SEL"), std::string::npos) << "only results are removed: " << store;
+  EXPECT_EQ(g_changedLists, std::vector<std::string>{path});
 
   // A range that ended earlier stays where it was.
   ListStampRecord narrowed = storedStamp(parameters);
@@ -135,6 +198,7 @@ TEST_F(FacadeFolder, TheStampFollowsTheListAcrossOpens) {
     EXPECT_EQ(+stamp.recordCount, 6);
     ASSERT_TRUE(list.Close());
   }
+  EXPECT_EQ(g_changedLists, (std::vector<std::string>{path, path}));
 }
 
 TEST_F(FacadeFolder, OlefileSeesTheStampAndATruncatedStampIsDropped) {

@@ -308,6 +308,41 @@ TEST(xBaseFields, ReadsLongCharacterFieldsWithoutOverflow) {
   EXPECT_STREQ(whole.data(), "tail");
 }
 
+// A table (written by another tool) that names two fields alike, the longer first: each field
+// walked by its position answers its own value.
+TEST(xBaseFields, TwoFieldsOfOneNameEachAnswerTheirOwnValue) {
+  ListTestFolder folder;
+  std::string path = folder.file("twins.dbf");
+  const uint8_t lengths[] = {40, 3};
+  std::vector<uint8_t> bytes(32, 0);
+  bytes[0] = 0x03;
+  bytes[1] = 124, bytes[2] = 1, bytes[3] = 1;
+  bytes[4] = 1;  // one record
+  const uint16_t headerLength = 32 + 2 * 32 + 1, recordLength = 1 + 40 + 3;
+  std::memcpy(&bytes[8], &headerLength, 2);
+  std::memcpy(&bytes[10], &recordLength, 2);
+  for (uint8_t length : lengths) {
+    std::vector<uint8_t> field(32, 0);
+    field[0] = 'A';
+    field[11] = 'C';
+    field[16] = length;
+    bytes.insert(bytes.end(), field.begin(), field.end());
+  }
+  bytes.push_back('\r');
+  const std::string record = " " + std::string(39, 'x') + "!" + "two";
+  bytes.insert(bytes.end(), record.begin(), record.end());
+  bytes.push_back(0x1A);
+  WriteBytes(path, bytes);
+  xBaseObject table;
+  ASSERT_TRUE(table.Open(path.c_str())) << table.GetErrorText();
+  ASSERT_TRUE(table.ReadRecord(0));
+  char area[xBaseObject::kFieldTextSize] = {};
+  ASSERT_TRUE(table.GetField(1, area));
+  EXPECT_STREQ(area, "two");
+  ASSERT_TRUE(table.GetField(0, area));
+  EXPECT_EQ(std::string(area), std::string(39, 'x') + "!");
+}
+
 TEST(xBaseMemo, ARecordCopyKeepsMemoContents) {
   ListTestFolder folder;
   std::string sourcePath = folder.file("source.dbf"), targetPath = folder.file("copy.dbf");

@@ -36,7 +36,8 @@ inline void makeTable(const std::string& path, const std::vector<ListColumn>& co
     fields[c].decimals = columns[c].decimals;
   }
   FileObject table;
-  ASSERT_TRUE(table.Create(path.c_str(), fields.data(), int32_t(columns.size()), subtype));
+  // A fixture is written again over the one a case wrote before.
+  ASSERT_TRUE(table.Create(path.c_str(), fields.data(), int32_t(columns.size()), subtype | kReplaceClaimedName));
   for (size_t r = 0; r < rows.size(); ++r) {
     ASSERT_TRUE(table.AppendBlankRecord());
     for (size_t c = 0; c < rows[r].size(); ++c) {

@@ -14,6 +14,7 @@
 #include "../../listfile/tests/ListTestFolder.h"
 #include "FieldList.h"
 #include "FileObject.h"
+#include "KR8W32View.h"
 #include "ListmgrTestSupport.h"
 #include "afxwin.h"
 #include "dBMgrModifyList.h"
@@ -38,6 +39,8 @@ class ModifyTest : public ::testing::Test {
   void SetUp() override {
     register_shared_controls_resources();
     register_listmgr_structure_resources();
+    // The dialog's help goes through the list window's host, as in the program.
+    InstallListScreenHost();
   }
   void open(const std::string& path) {
     list = std::make_unique<FileObject>();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SoapContext.h"
+#include "TextKit.h"
 
 namespace {
 
@@ -22,14 +23,6 @@ std::string formatDouble(double value) {
   snprintf(text, sizeof text, "%.15G", value);
   if (strtod(text, nullptr) != value) snprintf(text, sizeof text, "%.17G", value);
   return text;
-}
-
-std::string trimmed(const char* text) {
-  std::string value = text;
-  const char* blanks = " \t\r\n";
-  value.erase(0, value.find_first_not_of(blanks));
-  value.erase(value.find_last_not_of(blanks) + 1);
-  return value;
 }
 
 bool parseInt(const std::string& text, int& value) {
@@ -90,7 +83,7 @@ bool readRow(SoapContext* context, const SoapElement& row, SoapObject* object, x
   }
   char* text = context->TextOf(child);
   if (!text) return false;
-  std::string lexical = trimmed(text);
+  std::string lexical = textkit::Trimmed(text, textkit::kXmlWhiteSpace);
   bool ok = row.type == SoapTypeInt       ? parseInt(lexical, *static_cast<int*>(value))
             : row.type == SoapTypeDouble  ? parseDouble(lexical, *static_cast<double*>(value))
             : row.type == SoapTypeBoolean ? parseBoolean(lexical, *static_cast<bool*>(value))

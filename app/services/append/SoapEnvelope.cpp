@@ -5,6 +5,7 @@
 #include <string>
 
 #include "stringapi.h"
+#include "TextKit.h"
 
 namespace {
 
@@ -28,10 +29,7 @@ std::string childText(SoapContext* context, xmlNode* parent, const char* qualifi
   xmlChar* content = xmlNodeGetContent(child);
   std::string text = content ? reinterpret_cast<const char*>(content) : "";
   xmlFree(content);
-  const char* blanks = " \t\r\n";
-  text.erase(0, text.find_first_not_of(blanks));
-  text.erase(text.find_last_not_of(blanks) + 1);
-  return win32::utf8To1252(text);
+  return win32::utf8To1252(textkit::Trimmed(text, textkit::kXmlWhiteSpace));
 }
 
 }  // namespace

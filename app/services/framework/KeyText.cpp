@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "TextKit.h"
 #include "UtilityObject.h"
 
 namespace {
@@ -11,8 +12,7 @@ constexpr size_t kTextLimit = 259;
 size_t StripBlanks(const char* text, char* output, size_t outputSize) {
   char work[kTextLimit + 1] = {};
   if (text) strncpy(work, text, kTextLimit);
-  UtilityObject::TrimLeft(work);
-  UtilityObject::TrimRight(work);
+  textkit::TrimSpaces(work);
   char stripped[kTextLimit + 1] = {};
   UtilityObject::StripPunctuation(work, stripped);
   if (!output || outputSize == 0) return 0;

@@ -12,6 +12,7 @@
 #include "FieldList.h"
 #include "FieldListWriter.h"
 #include "FileObject.h"
+#include "SameFile.h"
 #include "ServiceFieldNames.h"
 #include "ServicesBase.h"
 #include "ServicesStore.h"
@@ -59,14 +60,6 @@ std::string UppercaseFileName(const std::string& path) {
 }
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-// The file a path leads to, through symbolic links: a list reached by a link is rewritten where
-// it lives, and the link stays a link.
-std::string FileBehind(const std::string& path) {
-  const std::string host = win32::hostPath(path.c_str());
-  char resolved[PATH_MAX];
-  return !host.empty() && realpath(host.c_str(), resolved) ? std::string(resolved) : path;
-}
 
 }  // namespace
 
@@ -144,7 +137,7 @@ bool AddFieldsProcess::Start() {
 
   m_pNewFile = std::make_unique<FileObject>();
   if (!m_pNewFile->Create(m_szNewFile, fields.data(), m_nFieldCount,
-                          subtype == kUnroundedSubtype ? kCreatedForUnrounded : subtype) ||
+                          (subtype == kUnroundedSubtype ? kCreatedForUnrounded : subtype) | kReplaceClaimedName) ||
       (!m_pNewFile->IsFileOpen() && !m_pNewFile->Open(m_szNewFile))) {
     m_pNewFile.reset();
     DeleteFileA(m_szNewFile);
@@ -277,7 +270,7 @@ void AddFieldsProcess::MapNewFields(FieldList* map, int32_t offset) {
 
 AddFieldsProcess::SwapFiles AddFieldsProcess::FilesOf(const std::string& listPath) const {
   SwapFiles files;
-  files.list = FileBehind(listPath);
+  files.list = FinalPathOf(listPath);  // a list reached by a link is rewritten where it lives
   files.copy = m_szNewFile;
   files.backup = m_backupPath;
   {
@@ -293,7 +286,7 @@ AddFieldsProcess::SwapFiles AddFieldsProcess::FilesOf(const std::string& listPat
     files.earlierBackupMemo = backupStem + kEarlierBackupSuffix + kBackupMemoExtension;
     files.copyMemo = MemoPathOf(m_szNewFile);
     // The memo file as it is on disk (its name may differ in case from the table's rule).
-    files.listMemo = FileBehind(MemoPathOf(listPath));
+    files.listMemo = FinalPathOf(MemoPathOf(listPath));
     files.listHadMemo = Exists(files.listMemo);
   }
   return files;

@@ -12,7 +12,7 @@
 #include "ServiceFieldIds.h"
 #include "ServicesBase.h"
 #include "ServicesStore.h"
-#include "UtilityObject.h"
+#include "TextKit.h"
 #include "afxwin.h"
 #include "cException.h"
 #include "cFile.h"
@@ -115,8 +115,7 @@ void MatchCodeBuilder::AddRecordKey() {
   }
   char zip[kValueSize] = {};
   m_pList->GetMappedField(servicefield::kZip, zip);
-  UtilityObject::TrimLeft(zip);
-  UtilityObject::TrimRight(zip);
+  textkit::TrimSpaces(zip);
   bool letterZip = isalpha(static_cast<unsigned char>(zip[0])) != 0;
   if (letterZip) ++m_nLetterZipCount;
   if (m_bWritesMailScore) m_pList->PutMappedField(servicefield::kMailScore, letterZip ? "0" : "7");

@@ -7,6 +7,7 @@
 #include "FileObject.h"
 #include "KeyText.h"
 #include "LastLineSplitter.h"
+#include "TextKit.h"
 #include "UtilityObject.h"
 #include "stringapi.h"
 
@@ -24,11 +25,6 @@ struct StreetWord {
 };
 const StreetWord kStreetWords[] = {
     {"clle", "Calle"}, {"avda", "Avenida"}, {"viia", "Via"}, {"cmno", "Camino"}, {"pso", "Paseo"}};
-
-void Trim(char* text) {
-  UtilityObject::TrimLeft(text);
-  UtilityObject::TrimRight(text);
-}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -53,7 +49,7 @@ void ReadProperty(IParse* parse, HRESULT (STDMETHODCALLTYPE IParse::*getter)(BST
   SysFreeString(value);
   std::vector<char> work(text.begin(), text.end());
   work.push_back('\0');
-  Trim(work.data());
+  textkit::TrimSpaces(work.data());
   CopyBounded(field, work.data(), std::min(capacity + 1, N));
 }
 
@@ -98,7 +94,7 @@ void MatchKeyMaker::ApplyStreetWordRule() {
 
 void MatchKeyMaker::NormalizeAddress(char* line, char* suiteName, char* suiteNumber, char* mailboxName,
                                      char* mailboxNumber) {
-  Trim(line);
+  textkit::TrimSpaces(line);
   if (!IsDigit(line[0]) || !m_pParse) return;
   BSTR text = SysAllocString(win32::widen1252(line).c_str());
   LONG result = 0;
@@ -116,7 +112,7 @@ void MatchKeyMaker::NormalizeAddress(char* line, char* suiteName, char* suiteNum
   CopyBounded(suiteNumber, m_Parsed.suiteNumber, kLineSize);
   CopyBounded(mailboxName, m_Parsed.privateMailboxName, kLineSize);
   CopyBounded(mailboxNumber, m_Parsed.privateMailboxNumber, kLineSize);
-  for (char* text : {line, suiteName, suiteNumber, mailboxName, mailboxNumber}) Trim(text);
+  for (char* text : {line, suiteName, suiteNumber, mailboxName, mailboxNumber}) textkit::TrimSpaces(text);
 
   size_t numberLength = strlen(suiteNumber);
   size_t lineLength = strlen(line);
@@ -129,7 +125,7 @@ void MatchKeyMaker::CleanAddress(char* text) {
     char c = *p;
     if (!IsDigit(c) && !(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z')) *p = ' ';
   }
-  Trim(text);
+  textkit::TrimSpaces(text);
   if (IsDigit(text[0]) && m_pParse) {
     char joined[kLineSize] = {};
     UtilityObject::RemoveBlanks(text, joined);
@@ -151,16 +147,16 @@ void MatchKeyMaker::MakeZipPart(char* zipPart) {
   if (m_bCombinedLastLine) {
     char line[kLineSize] = {};
     ListValue(kCityStateZipId, line, kLineSize);
-    Trim(line);
+    textkit::TrimSpaces(line);
     char city[LastLineSplitter::kOutputSize] = {}, state[LastLineSplitter::kOutputSize] = {};
     char zipText[LastLineSplitter::kOutputSize] = {}, plus4[LastLineSplitter::kOutputSize] = {};
     LastLineSplitter splitter;
     splitter.SplitWithPlus4(line, city, state, zipText, plus4);
-    Trim(zipText);
+    textkit::TrimSpaces(zipText);
     snprintf(zip, sizeof(zip), *plus4 ? "%s-%s" : "%s", zipText, plus4);
   } else {
     ListValue(kZipId, zip, kLineSize);
-    Trim(zip);
+    textkit::TrimSpaces(zip);
   }
   ZeroPad(zip, 5);
   strcpy(zipPart, zip);

@@ -9,6 +9,7 @@
 #include "ServiceNames.h"
 #include "ServicesBase.h"
 #include "ServicesStore.h"
+#include "TextKit.h"
 #include "UtilityObject.h"
 #include "file_atomic.h"
 #include "windows.h"
@@ -89,8 +90,7 @@ std::string withWindowsLineEnds(const std::string& text) {
 std::string sponsorValue(const char* key) {
   char value[260] = {};
   GetPrivateProfileStringA(kSponsorSection, key, "", value, sizeof value, ProgramFolder::FileIn("PARCELON.INI").c_str());
-  UtilityObject::TrimRight(value);
-  UtilityObject::TrimLeft(value);
+  textkit::TrimSpaces(value);
   return value;
 }
 

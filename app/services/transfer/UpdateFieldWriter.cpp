@@ -6,6 +6,7 @@
 #include "FileObject.h"
 #include "ServiceFieldNames.h"
 #include "ServicesStore.h"
+#include "TextKit.h"
 #include "UtilityObject.h"
 
 namespace {
@@ -42,8 +43,7 @@ bool UpdateFieldWriter::ReadValue(FileObject* file, int16_t column, char* buffer
   std::string value(std::max<int32_t>(file->GetFieldLength(column), 0) + kValueSize, '\0');
   if (!file->GetField(column, &value[0])) return false;
   lstrcpynA(buffer, value.c_str(), kValueSize);
-  UtilityObject::TrimLeft(buffer);
-  UtilityObject::TrimRight(buffer);
+  textkit::TrimSpaces(buffer);
   return true;
 }
 
@@ -60,8 +60,7 @@ bool UpdateFieldWriter::ReadField(int32_t id, char* buffer) {
 bool UpdateFieldWriter::SplitPhone(PhoneParts& parts) {
   char work[sizeof(parts.text)] = {};
   lstrcpynA(work, parts.text, sizeof(work));
-  UtilityObject::TrimLeft(work);
-  UtilityObject::TrimRight(work);
+  textkit::TrimSpaces(work);
   char stripped[sizeof(work)] = {};
   UtilityObject::StripPunctuation(work, stripped);
   char digits[sizeof(work)] = {};

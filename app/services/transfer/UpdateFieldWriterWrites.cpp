@@ -6,6 +6,7 @@
 
 #include "FileObject.h"
 #include "ServiceFieldIds.h"
+#include "TextKit.h"
 #include "UpdateFieldWriter.h"
 #include "UtilityObject.h"
 #include "stringapi.h"
@@ -32,8 +33,7 @@ bool UpdateFieldWriter::Holds(int32_t id, const char* text) const {
 bool UpdateFieldWriter::ApplyCase(int32_t id, const char* text) {
   std::string work(text ? text : "");
   work.push_back('\0');
-  UtilityObject::TrimLeft(&work[0]);
-  UtilityObject::TrimRight(&work[0]);
+  textkit::TrimSpaces(&work[0]);
   if (!work[0]) return false;
   // Any stored casing other than upper case keeps the text as returned.
   if (m_UpdateOptions.CASING == kUpperCase) UtilityObject::ToUpper(&work[0]);
@@ -102,7 +102,7 @@ bool UpdateFieldWriter::UppercaseNames() {
     if (!m_pTarget->GetMappedField(id, &value[0])) continue;
     std::string trimmed(value.c_str());
     trimmed.push_back('\0');
-    UtilityObject::TrimLeft(&trimmed[0]);
+    textkit::TrimLeft(&trimmed[0]);
     if (!trimmed[0]) continue;
     UtilityObject::ToUpper(&value[0]);
     StoreValue(id, value.c_str());

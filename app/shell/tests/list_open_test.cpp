@@ -10,6 +10,7 @@
 #include "MainFieldList.h"
 #include "OdbcListObj.h"
 #include "ProcessedFolderStore.h"
+#include "kr8db32.h"
 #include "afxdlgs.h"
 
 namespace {
@@ -72,6 +73,41 @@ TEST_F(ListOpening, TheStoredFieldMappingComesBackAndADamagedOneIsReportedAndDro
   EXPECT_STREQ(document()->GetTitle(), "MAP (2 records)");
 }
 
+// The program's set-up hooks the services into the list files: a list whose record count
+// changed since its last open loses the service results the job store keeps for it, while its
+// other settings stay; an unchanged list keeps them.
+TEST_F(ListOpening, AListThatGrewSinceItsLastOpenLosesItsStoredResults) {
+  const std::string list = file("GROW.DBF");
+  writeTable(list, {{"Ann", "Ames"}, {"Bob", "Byrd"}});
+  ASSERT_TRUE(start(list));
+  app->CloseAllDocuments(TRUE);
+  auto storeWithResults = [&] {
+    std::ofstream(file("VT_DAT.xml"), std::ios::binary)
+        << "<?xml version=\"1.0\"?>\r\n<VT_DAT><SYSTEM_OPT/><FILE_OPT><FILE><NAME>" << list
+        << "</NAME><OPTIONS><SERV_SEL/><NCOA_RESULT/></OPTIONS></FILE></FILE_OPT></VT_DAT>\r\n";
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> rows;
+    bool resultsStay;
+  };
+  const Case cases[] = {
+      {"the same two records", {{"Ann", "Ames"}, {"Bob", "Byrd"}}, true},
+      {"a third record appended", {{"Ann", "Ames"}, {"Bob", "Byrd"}, {"Cy", "Cole"}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeTable(list, c.rows);
+    storeWithResults();
+    ASSERT_NE(app->OpenDocumentFile(list.c_str()), nullptr);
+    app->CloseAllDocuments(TRUE);
+    std::ifstream in(file("VT_DAT.xml"), std::ios::binary);
+    std::string store((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(store.find("NCOA_RESULT") != std::string::npos, c.resultsStay) << store;
+    EXPECT_NE(store.find("SERV_SEL"), std::string::npos) << "only results are removed: " << store;
+  }
+}
+
 // The settings file a first open makes, cut short by the file-size limit: the failure is shown,
 // the half-written file goes, and the list opens once there is room again.
 TEST_F(ListOpening, ASettingsFileThatCannotBeWrittenWholeIsReportedAndRemoved) {
@@ -91,6 +127,49 @@ TEST_F(ListOpening, ASettingsFileThatCannotBeWrittenWholeIsReportedAndRemoved) {
   EXPECT_FALSE(exists(file("CUT.RQ7")));
   ASSERT_NE(app->OpenDocumentFile(file("CUT.DBF").c_str()), nullptr);
   EXPECT_STREQ(document()->GetTitle(), "CUT (1 record)");
+}
+
+// An empty settings file, as a first open killed before its settings file was whole left it
+// in the past: the list opens as a new one and the settings file is made again.
+TEST_F(ListOpening, AnEmptySettingsFileCountsAsNone) {
+  writeTable(file("EMPTY.DBF"), {{"Ann", "Ames"}});
+  std::ofstream(file("EMPTY.RQ7")).flush();
+  ASSERT_TRUE(start(file("EMPTY.DBF")));
+  ASSERT_NE(document(), nullptr);
+  EXPECT_STREQ(document()->GetTitle(), "EMPTY (1 record)");
+  app->CloseAllDocuments(TRUE);
+  EXPECT_EQ(judge("import olefile,sys\nprint(olefile.isOleFile(sys.argv[1]))\n", file("EMPTY.RQ7")), "True\n");
+}
+
+// A table with a memo field whose memo file is gone (a swap killed between its renames leaves
+// that): the open says which file is missing, and the list can be read but not written, so no
+// memo starts a new memo file under the records' old block numbers.
+TEST_F(ListOpening, AListWhoseMemoFileIsMissingOpensReadOnlyAndSaysWhichFile) {
+  const std::string table = file("NOTES.DBF");
+  DBFieldDescription fields[] = {{"NAME", 'C', 10, 0}, {"NOTE", 'M', 10, 0}};
+  ASSERT_EQ(_DBCreateFile(table.c_str(), 2, fields, 1), 0);
+  int32_t handle = 0;
+  ASSERT_EQ(_DBOpenFile(&handle, table.c_str(), DB_OPEN_BASE + 1), 0);
+  int32_t number = 0;
+  ASSERT_EQ(_DBPutFieldData(handle, 0, "Ann"), 0);
+  ASSERT_EQ(_DBPutMemo(handle, 1, "a memo", 6), 0);
+  ASSERT_EQ(_DBPutRecord(handle, &number, DB_APPEND_RECORD), 0);
+  ASSERT_EQ(_DBCloseFile(handle), 0);
+  ASSERT_EQ(::unlink(file("NOTES.DBT").c_str()), 0);
+  const std::string before = readAll(table);
+
+  expectBox("Memo file not found: " + file("NOTES.DBT"), "&OK");
+  ASSERT_TRUE(start(table));
+  ASSERT_NE(document(), nullptr);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  EXPECT_STREQ(document()->GetTitle(), "NOTES (1 record)");
+  FileObject* list = document()->GetFileObject();
+  EXPECT_TRUE(list->IsReadOnly());
+  ASSERT_TRUE(list->ReadRecord(0));
+  EXPECT_FALSE(list->PutField(0, "Bob")) << "a write is refused, not taken";
+  app->CloseAllDocuments(TRUE);
+  EXPECT_EQ(readAll(table), before);
+  EXPECT_FALSE(exists(file("NOTES.DBT")));
 }
 
 // The rules file lives beside the program, which every test program of the build shares; the

@@ -239,6 +239,32 @@ TEST_F(ListProgram, AListMovedWithItsSettingsFileOpens) {
   EXPECT_STREQ(document()->GetTitle(), "MOVE (1 record)");
 }
 
+// A list opened through a symbolic link is the file the link leads to: its settings file is
+// the real list's, so another program opening the list by either name meets the lock.
+TEST_F(ListProgram, AListReachedByALinkSharesTheRealListsSettingsFileAndLock) {
+  std::string real = processFolder("real");
+  writeTable(real + "/LIST.DBF", {{"Di", "Dunn"}});
+  ASSERT_EQ(::symlink((real + "/LIST.DBF").c_str(), file("LINK.DBF").c_str()), 0);
+  ASSERT_TRUE(start(file("LINK.DBF")));
+  ASSERT_NE(document(), nullptr);
+  EXPECT_STREQ(document()->GetParameters()->GetPath(), (real + "/LIST.RQ7").c_str());
+  EXPECT_FALSE(exists(file("LINK.RQ7")));
+  // Another program opening the list by its own name opens this settings file: it is held.
+  const std::string settings = real + "/LIST.RQ7";
+  const std::u16string wide(settings.begin(), settings.end());
+  pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    IStorage* storage = nullptr;
+    HRESULT hr = StgOpenStorage(reinterpret_cast<const OLECHAR*>(wide.c_str()), nullptr,
+                                STGM_SHARE_EXCLUSIVE | STGM_READWRITE, nullptr, 0, &storage);
+    ::_exit(hr == STG_E_SHAREVIOLATION ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another program would open the list as well";
+}
+
 TEST_F(ListProgram, AnotherListsSettingsFileIsKeptWhenTheUserSaysNo) {
   writeTable(file("FIRST.DBF"), {{"Ed", "Eads"}});
   ASSERT_TRUE(start(""));

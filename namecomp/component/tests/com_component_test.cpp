@@ -4,62 +4,20 @@
 
 #include <string>
 
-#include "../../../platform/com/tests/com_private_registry.h"
-#include "IvkName.h"
-#include "class_registry.h"
-#include "windows.h"
+#include "OndrelComClient.h"
 
 namespace {
 
-template <class Function>
-Function exportOf(HMODULE module, const char* name) {
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-BSTR text(const char16_t* value) { return SysAllocString(value); }
-
-std::u16string taken(BSTR value) {
-  std::u16string result(value ? value : u"", value ? SysStringLen(value) : 0);
-  SysFreeString(value);
-  return result;
-}
-
-class Ondrel2Component : public ::testing::Test {
+class Ondrel2Component : public OndrelComClient {
  protected:
   void SetUp() override {
-    usePrivateRegistry();
-    ASSERT_EQ(CoInitialize(nullptr), S_OK);
-    module_ = LoadLibraryA("Ondrel2.dll");
-    ASSERT_NE(module_, nullptr);
-    registerServer_ = exportOf<HRESULT (*)()>(module_, "DllRegisterServer");
+    OndrelComClient::SetUp();
+    if (HasFatalFailure()) return;
     unregisterServer_ = exportOf<HRESULT (*)()>(module_, "DllUnregisterServer");
     canUnloadNow_ = exportOf<HRESULT (*)()>(module_, "DllCanUnloadNow");
-    ASSERT_TRUE(registerServer_ && unregisterServer_ && canUnloadNow_);
-    ASSERT_EQ(registerServer_(), S_OK);
-  }
-  void TearDown() override {
-    CoUninitialize();
-    if (module_) FreeLibrary(module_);
-  }
-  IvkName* create() {
-    IvkName* name = nullptr;
-    EXPECT_EQ(CoCreateInstance(CLSID_vkName, nullptr, CLSCTX_INPROC_SERVER, IID_IvkName, reinterpret_cast<void**>(&name)),
-              S_OK);
-    return name;
-  }
-  void initialise(IvkName* name) {
-    std::u16string path;
-    for (const char* c = VANTREL_NAME_DATA; *c; ++c) path += char16_t(static_cast<unsigned char>(*c));
-    BSTR folder = text(path.c_str());
-    EXPECT_EQ(name->put_PathToNameFiles(folder), S_OK);
-    SysFreeString(folder);
-    vkName::ProgramStatus status = vkName::NotKnown;
-    EXPECT_EQ(name->InitializeDataFiles(&status), S_OK);
-    EXPECT_EQ(status, vkName::NoError);
+    ASSERT_TRUE(unregisterServer_ && canUnloadNow_);
   }
 
-  HMODULE module_ = nullptr;
-  HRESULT (*registerServer_)() = nullptr;
   HRESULT (*unregisterServer_)() = nullptr;
   HRESULT (*canUnloadNow_)() = nullptr;
 };

@@ -1,5 +1,6 @@
 // Compound files written and read through IStorage/IStream, judged by olefile and by the
 // format's own rules; and a file that another tool wrote.
+#include <dirent.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -74,6 +75,18 @@ const char* kListStreams =
     "for entry in ole.listdir(streams=True, storages=False):\n"
     "    data = ole.openstream(entry).read()\n"
     "    print(\"/\".join(entry), len(data), sum(data) % 65521)\n";
+
+// The names in a folder, sorted, without "." and "..".
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* entries = opendir(folder.c_str())) {
+    while (dirent* entry = readdir(entries))
+      if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names.push_back(entry->d_name);
+    closedir(entries);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 uint32_t checksum(const std::vector<uint8_t>& bytes) {
   return uint32_t(std::accumulate(bytes.begin(), bytes.end(), uint64_t(0)) % 65521);
@@ -346,16 +359,13 @@ TEST(CompoundFile, AFailedCommitLeavesTheEarlierFileWhole) {
   const std::vector<uint8_t> before = readFile(path);
   IStorage* root = nullptr;
   ASSERT_EQ(S_OK, StgOpenStorage(wide(path).c_str(), nullptr, kOpenWrite, nullptr, 0, &root));
-  signal(SIGXFSZ, SIG_IGN);
-  rlimit saved;
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit limit = saved;
-  limit.rlim_cur = before.size() + 20 * 1024;
-  ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &limit));
-  putStream(root, "Large", patternBytes(200 * 1024, 4));  // releasing the stream writes too
-  HRESULT committed = root->Commit(STGC_DEFAULT);
-  root->Release();
-  setrlimit(RLIMIT_FSIZE, &saved);
+  HRESULT committed;
+  {
+    FileSizeLimit limit(before.size() + 20 * 1024);
+    putStream(root, "Large", patternBytes(200 * 1024, 4));  // releasing the stream writes too
+    committed = root->Commit(STGC_DEFAULT);
+    root->Release();
+  }
   EXPECT_EQ(STG_E_WRITEFAULT, committed);
   EXPECT_EQ(before, readFile(path)) << "the earlier image is untouched";
   ASSERT_EQ(S_OK, StgOpenStorage(wide(path).c_str(), nullptr, kOpenRead, nullptr, 0, &root));
@@ -363,13 +373,50 @@ TEST(CompoundFile, AFailedCommitLeavesTheEarlierFileWhole) {
   EXPECT_EQ(options, getStream(root, "Options"));
   EXPECT_EQ(fields, getStream(root, "FieldList"));
   root->Release();
-  std::string leftovers = "ls -A '" + path.substr(0, path.rfind('/')) + "'";
-  FILE* listing = popen(leftovers.c_str(), "r");
-  char name[256];
-  std::vector<std::string> names;
-  while (listing && fgets(name, sizeof name, listing)) names.push_back(name);
-  if (listing) pclose(listing);
-  EXPECT_EQ((std::vector<std::string>{"settings.rq7\n"}), names);
+  EXPECT_EQ((std::vector<std::string>{"settings.rq7"}), namesIn(path.substr(0, path.rfind('/'))));
+}
+
+// A first create killed as it writes (a child that the file-size limit's signal ends before
+// its link), and one that cannot be written whole (the same limit, below an empty compound
+// file's three sectors): neither leaves anything at the name, and the same create with room
+// makes a file that opens and removes the killed one's staged file.
+TEST(CompoundFile, AFailedFirstCreateLeavesNoFileAtTheName) {
+  ScratchFolder folder;
+  std::string path = folder.file("LIST.RQ7");
+  pid_t killed = fork();
+  ASSERT_GE(killed, 0);
+  if (killed == 0) {
+    rlimit noCore{0, 0}, limit{1024, 1024};
+    setrlimit(RLIMIT_CORE, &noCore);
+    signal(SIGXFSZ, SIG_DFL);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    IStorage* root = nullptr;
+    StgCreateDocfile(wide(path).c_str(), kCreateMode, 0, &root);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(killed, waitpid(killed, &status, 0));
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  const std::vector<std::string> left = namesIn(path.substr(0, path.rfind('/')));
+  const std::string staged = "LIST.RQ7.stg." + std::to_string(killed) + ".";
+  ASSERT_EQ(1u, left.size()) << "nothing at the name, only the killed create's staged file";
+  EXPECT_EQ(staged, left[0].substr(0, staged.size()));
+  IStorage* root = nullptr;
+  HRESULT created;
+  {
+    FileSizeLimit limit(1024);
+    created = StgCreateDocfile(wide(path).c_str(), kCreateMode, 0, &root);
+  }
+  EXPECT_EQ(STG_E_WRITEFAULT, created);
+  EXPECT_EQ(std::vector<std::string>{}, namesIn(path.substr(0, path.rfind('/'))))
+      << "no empty file at the name, and the killed create's staged file is gone";
+  ASSERT_EQ(S_OK, StgCreateDocfile(wide(path).c_str(), kCreateMode, 0, &root));
+  putStream(root, "ListInfo", {1, 2});
+  root->Release();
+  ASSERT_EQ(S_OK, StgOpenStorage(wide(path).c_str(), nullptr, kOpenRead, nullptr, 0, &root));
+  EXPECT_EQ((std::vector<uint8_t>{1, 2}), getStream(root, "ListInfo"));
+  root->Release();
+  EXPECT_EQ((std::vector<std::string>{"LIST.RQ7"}), namesIn(path.substr(0, path.rfind('/'))));
 }
 
 TEST(CompoundFile, OpeningAsksWhetherTheFileIsAStorage) {

@@ -98,6 +98,61 @@ TEST(TableVariants, CreateWritesTheFirstByteOfEachVariant) {
   for (int32_t refused : {0, 11, -1}) EXPECT_EQ(_DBCreateFile(folder.file("x.dbf").c_str(), 1, plain, refused), DBERR_INVALID_ARGUMENT);
 }
 
+// What stands at a table's or its memo file's name before a create, with and without the
+// caller's replace mark: a file is kept unless replaced, a link is never written through.
+TEST(TableCreate, ANameWhereAnythingStandsIsReplacedOnlyWhenTheCallerSaysSo) {
+  enum class Standing { Nothing, FileAtTable, FileAtMemo, LinkAtTable, LinkAtMemo, DanglingLinkAtTable };
+  struct Case {
+    Standing standing;
+    bool replace;
+    int32_t status;
+  } cases[] = {
+      {Standing::Nothing, false, 0},
+      {Standing::Nothing, true, 0},
+      {Standing::FileAtTable, false, DBERR_CREATE_FAILED},
+      {Standing::FileAtTable, true, 0},
+      {Standing::FileAtMemo, false, DBERR_CREATE_FAILED},
+      {Standing::FileAtMemo, true, 0},
+      {Standing::LinkAtTable, false, DBERR_CREATE_FAILED},
+      {Standing::LinkAtTable, true, DBERR_CREATE_FAILED},
+      {Standing::LinkAtMemo, false, DBERR_CREATE_FAILED},
+      {Standing::LinkAtMemo, true, DBERR_CREATE_FAILED},
+      {Standing::DanglingLinkAtTable, false, DBERR_CREATE_FAILED},
+      {Standing::DanglingLinkAtTable, true, DBERR_CREATE_FAILED},
+  };
+  const std::vector<uint8_t> users = {'k', 'e', 'p', 't'};
+  DBFieldDescription fields[] = {Field("NAME", 'C', 10), Field("NOTE", 'M', 10)};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.standing)) + (c.replace ? " replace" : " new"));
+    TableFolder folder;
+    std::string stem = folder.file("t" + std::to_string(++n));
+    std::string table = stem + ".dbf", memo = stem + ".dbt", elsewhere = stem + ".users";
+    WriteBytes(elsewhere, users);
+    switch (c.standing) {
+      case Standing::Nothing: break;
+      case Standing::FileAtTable: WriteBytes(table, users); break;
+      case Standing::FileAtMemo: WriteBytes(memo, users); break;
+      case Standing::LinkAtTable: ASSERT_EQ(symlink(elsewhere.c_str(), table.c_str()), 0); break;
+      case Standing::LinkAtMemo: ASSERT_EQ(symlink(elsewhere.c_str(), memo.c_str()), 0); break;
+      case Standing::DanglingLinkAtTable: ASSERT_EQ(symlink((stem + ".none").c_str(), table.c_str()), 0); break;
+    }
+    EXPECT_EQ(_DBCreateFile(table.c_str(), 2, fields, 1 | (c.replace ? DB_CREATE_REPLACE : 0)), c.status);
+    EXPECT_EQ(ReadBytes(elsewhere), users) << "nothing is written through a link";
+    EXPECT_FALSE(FileExists(stem + ".none"));
+    if (c.status == 0) {
+      OpenTable opened(table, DB_OPEN_BASE + 1);
+      EXPECT_EQ(opened.status, 0);
+    } else if (c.standing == Standing::FileAtTable) {
+      EXPECT_EQ(ReadBytes(table), users);
+      EXPECT_FALSE(FileExists(memo));
+    } else if (c.standing == Standing::FileAtMemo) {
+      EXPECT_EQ(ReadBytes(memo), users);
+      EXPECT_FALSE(FileExists(table)) << "a table made for a memo file that could not be made goes";
+    }
+  }
+}
+
 TEST(TableRecords, NumbersRecordsFromOneAndAnswersValuesAsText) {
   TableFolder folder;
   OpenTable table(MakePlainTable(folder));
@@ -408,6 +463,21 @@ TEST(TableMemo, OpensATableWhoseMemoFileIsMissingWithAWarningCode) {
   ASSERT_EQ(_DBGetRecord(table.handle, 1), 0);
   EXPECT_EQ(Text(table.handle, "NAME"), "Ann Smith   ");
   EXPECT_EQ(_DBGetMemo(table.handle, 5, nullptr, 0), DBERR_MEMO_MISSING);
+  DBFileInfo info{};
+  ASSERT_EQ(_DBGetFileInfo(table.handle, &info), 0);
+  EXPECT_EQ(info.memoMissing, 1);
+  // A write would put memos in a new memo file under the records' old block numbers.
+  const std::vector<uint8_t> before = ReadBytes(path);
+  int32_t number = 1;
+  EXPECT_EQ(_DBPutFieldData(table.handle, 0, "Changed"), 0) << "the record buffer takes it";
+  EXPECT_EQ(_DBPutRecord(table.handle, &number, DB_REWRITE_RECORD), DBERR_READ_ONLY);
+  EXPECT_EQ(_DBPutRecord(table.handle, &number, DB_APPEND_RECORD), DBERR_READ_ONLY);
+  EXPECT_EQ(_DBMarkRecordInActive(table.handle, 1), DBERR_READ_ONLY);
+  EXPECT_LT(_DBPutMemo(table.handle, 5, "new", 3), 0);
+  EXPECT_EQ(_DBCloseFile(table.handle), 0);
+  table.handle = 0;
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_FALSE(FileExists(folder.file("lost.dbt")));
 }
 
 TEST(TableMemo, DamagedMemoFilesAndReferencesAreReportedNotReadAsNoMemo) {
@@ -606,6 +676,67 @@ TEST(TableFields, RefusesDefinitionsNoReaderCouldTake) {
   ASSERT_EQ(_DBGetRecordInfo(table.handle, &info), 0);
   EXPECT_EQ(info.recordLength, 1 + 8 + 1 + 10);
   EXPECT_EQ(info.fieldCount, 3);
+}
+
+// Writers in several processes append to one table at once, one opening it for each record,
+// the others gathering theirs in one opening, every record with a memo: each record and memo
+// is there afterwards, as dbfread reads them.
+TEST(TableRecords, WritersInSeveralProcessesLoseNoAppendedRecord) {
+  constexpr int kWriters = 3, kRecordsEach = 60;
+  for (int32_t typeCode : {1, 6}) {
+    SCOPED_TRACE(typeCode);
+    TableFolder folder;
+    std::string path = folder.file("shared.dbf");
+    DBFieldDescription fields[] = {Field("NAME", 'C', 10), Field("NOTE", 'M', 10)};
+    ASSERT_EQ(_DBCreateFile(path.c_str(), 2, fields, typeCode), 0);
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> writers;
+    for (int w = 0; w < kWriters; ++w) {
+      pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child > 0) {
+        writers.push_back(child);
+        continue;
+      }
+      close(start[1]);
+      char go;
+      if (read(start[0], &go, 1) < 0) _exit(2);  // all start together once the pipe closes
+      _SCSetLockRetryCount(1000);
+      const bool openEach = w == 0;
+      int32_t handle = 0;
+      for (int i = 0; i < kRecordsEach; ++i) {
+        if ((openEach || i == 0) && _DBOpenFile(&handle, path.c_str(), DB_OPEN_BASE + typeCode) != 0) _exit(3);
+        std::string name = "w" + std::to_string(w) + "-" + std::to_string(i), memo = "memo of " + name;
+        int32_t number = 0;
+        if (_DBClearBuffer(handle) != 0 || _DBPutFieldData(handle, 0, name.c_str()) != 0 ||
+            _DBPutMemo(handle, 1, memo.data(), int32_t(memo.size())) != 0 ||
+            _DBPutRecord(handle, &number, DB_APPEND_RECORD) != 0)
+          _exit(4);
+        if ((openEach || i == kRecordsEach - 1) && _DBCloseFile(handle) != 0) _exit(5);
+      }
+      _exit(0);
+    }
+    close(start[0]);
+    close(start[1]);
+    for (pid_t writer : writers) {
+      int status = 0;
+      ASSERT_EQ(waitpid(writer, &status, 0), writer);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer reported a failure: " << status;
+    }
+    std::vector<std::string> rows;
+    for (int w = 0; w < kWriters; ++w)
+      for (int i = 0; i < kRecordsEach; ++i) {
+        std::string name = "w" + std::to_string(w) + "-" + std::to_string(i);
+        rows.push_back("R\t0\t" + name + "\tmemo of " + name);
+      }
+    std::sort(rows.begin(), rows.end());
+    std::string expected = "F\tNAME\tC\t10\t0\nF\tNOTE\tM\t10\t0\n";
+    for (const std::string& row : rows) expected += row + "\n";
+    std::string judged;
+    ASSERT_TRUE(RunJudge("sorted '" + path + "'", judged)) << judged;
+    EXPECT_EQ(judged, expected);
+  }
 }
 
 TEST(TableRecords, ManyRecordsSurviveTheGatheredWritesAndReadAhead) {

@@ -9,8 +9,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "fileapi.h"
+#include "stringapi.h"
 #include "timeapi.h"
 
 namespace {
@@ -219,4 +224,19 @@ extern "C" BOOL GetFileInformationByHandle(HANDLE hFile, LPBY_HANDLE_FILE_INFORM
   lpFileInformation->nFileIndexHigh = DWORD(info.inode >> 32);
   lpFileInformation->nFileIndexLow = DWORD(info.inode & 0xFFFFFFFFu);
   return TRUE;
+}
+
+extern "C" DWORD GetFinalPathNameByHandleA(HANDLE hFile, LPSTR lpszFilePath, DWORD cchFilePath, DWORD /*dwFlags*/) {
+  auto file = fileOf(hFile);
+  if (!file) return 0;
+  // The kernel keeps the path an open descriptor leads to, links resolved, renames followed.
+  char link[64];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", file->descriptor());
+  char target[PATH_MAX];
+  ssize_t length = readlink(link, target, sizeof target - 1);
+  if (length <= 0) return win32::failFromErrno();
+  std::string path = win32::narrowFromHost(std::string_view(target, size_t(length)));
+  if (!lpszFilePath || path.size() + 1 > cchFilePath) return DWORD(path.size() + 1);
+  std::memcpy(lpszFilePath, path.c_str(), path.size() + 1);
+  return DWORD(path.size());
 }

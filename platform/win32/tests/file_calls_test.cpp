@@ -238,6 +238,27 @@ TEST_F(FileCreate, TimesAndInformation) {
   CloseHandle(h);
 }
 
+// A file opened through a link in a folder reached by a link is named by its own path; a buffer
+// too small is told the size it needs.
+TEST_F(FileNames, TheFinalPathOfAHandleResolvesEveryLink) {
+  ASSERT_EQ(mkdir(path("real").c_str(), 0755), 0);
+  writeFile(path("real/list.dbf"), "x");
+  ASSERT_EQ(symlink(path("real").c_str(), path("folder").c_str()), 0);
+  ASSERT_EQ(symlink("list.dbf", path("real/link.dbf").c_str()), 0);
+  char resolved[4096];
+  ASSERT_NE(realpath(path("real/list.dbf").c_str(), resolved), nullptr);
+  const std::string expected = resolved;
+  HANDLE h = CreateFileA(path("folder/link.dbf").c_str(), 0, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  char small[4];
+  EXPECT_EQ(GetFinalPathNameByHandleA(h, small, sizeof small, FILE_NAME_NORMALIZED), DWORD(expected.size() + 1));
+  char final[4096];
+  ASSERT_EQ(GetFinalPathNameByHandleA(h, final, sizeof final, FILE_NAME_NORMALIZED), DWORD(expected.size()));
+  EXPECT_EQ(std::string(final), expected);
+  CloseHandle(h);
+  EXPECT_EQ(GetFinalPathNameByHandleA(h, final, sizeof final, FILE_NAME_NORMALIZED), DWORD(0)) << "a closed handle";
+}
+
 TEST_F(FileNames, MoveFileNeverReplacesAnExistingTarget) {
   writeFile(path("source.txt"), "new");
   writeFile(path("target.txt"), "old");

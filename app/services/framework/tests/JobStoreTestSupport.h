@@ -29,7 +29,13 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
-inline std::string dataFile(const char* name) { return readFile(std::string(VANTREL_TEST_DATA) + "/" + name); }
+// The store's fixtures live with the store's tests; the job object's tests, in the folder above,
+// read them from there too.
+inline std::string fixturePath(const char* name) {
+  return std::string(VANTREL_SOURCE_DIR) + "/app/services/framework/tests/data/" + name;
+}
+
+inline std::string dataFile(const char* name) { return readFile(fixturePath(name)); }
 
 // xmllint judges the file; without it the test fails, naming the package.
 inline void expectWellFormed(const std::string& path) {
@@ -56,7 +62,7 @@ inline int runPython(const std::string& script, const std::string& path) {
 inline void expectGolden(const std::string& storePath, const char* name) {
   std::string written = readFile(storePath);
   const char* update = std::getenv("VANTREL_WRITE_GOLDEN");
-  if (update && std::strcmp(update, "1") == 0) writeFile(std::string(VANTREL_TEST_DATA) + "/" + name, written);
+  if (update && std::strcmp(update, "1") == 0) writeFile(fixturePath(name), written);
   EXPECT_EQ(written, dataFile(name)) << name;
   expectWellFormed(storePath);
 }

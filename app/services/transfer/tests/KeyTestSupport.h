@@ -76,7 +76,8 @@ class ListTable {
     }
     if (create) {
       FileObject table;
-      EXPECT_TRUE(table.Create(path.c_str(), fields.data(), int32_t(columns.size()), 1));
+      // A fixture is written again over the one a case wrote before.
+      EXPECT_TRUE(table.Create(path.c_str(), fields.data(), int32_t(columns.size()), 1 | kReplaceClaimedName));
       for (const auto& row : rows) {
         EXPECT_TRUE(table.AppendBlankRecord());
         for (size_t i = 0; i < row.size(); ++i) EXPECT_TRUE(table.PutField(int16_t(i), row[i].c_str()));

@@ -3,6 +3,9 @@
   dbf_check.py check <table> <expected> <dbfread|dbf>
       Reads the table with the named module and compares it with the expected text; prints
       the differences and exits 1 when there are any.
+  dbf_check.py sorted <table>
+      Prints what dbfread reads in the expected text's form, the records sorted (for tables that
+      several writers filled in no set order).
   dbf_check.py write <table> <db3|clp|fp|vfp>
       Writes the reference table (WRITTEN_FIELDS, WRITTEN_RECORDS) with the dbf module.
   dbf_check.py append <table>
@@ -149,4 +152,8 @@ if __name__ == '__main__':
         sys.exit(check(sys.argv[2], sys.argv[3], sys.argv[4]))
     if sys.argv[1] == 'append':
         sys.exit(append(sys.argv[2]))
+    if sys.argv[1] == 'sorted':
+        lines = read_with_dbfread(sys.argv[2])
+        print('\n'.join([l for l in lines if l.startswith('F')] + sorted(l for l in lines if l.startswith('R'))))
+        sys.exit(0)
     sys.exit(write(sys.argv[2], sys.argv[3]))

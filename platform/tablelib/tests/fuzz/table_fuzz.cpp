@@ -35,17 +35,27 @@ std::map<MemoKey, MemoRead> readTable(int32_t handle, int32_t& records, std::vec
   if (_DBGetRecordInfo(handle, &info) < 0 || _DBGetRecordCount(handle, &records) < 0) return memos;
   if (records > kMostRecords) records = kMostRecords;
   std::vector<DBFieldDescription> fields(size_t(info.fieldCount > 0 ? info.fieldCount : 0));
+  int32_t longest = 0;
   for (size_t i = 0; i < fields.size(); ++i) {
     _DBGetFieldDescription(handle, int32_t(i), &fields[i]);
     if (fields[i].type == 'M') memoFields.push_back(int32_t(i));
+    if (fields[i].length > longest) longest = fields[i].length;
   }
+  // One area for every field: a table may name two fields alike, and a read by name answers
+  // the value of whichever field the library takes the name for.
+  std::vector<char> area(DBValueAreaSize(longest));
+  char name[12];
   for (int32_t n = 1; n <= records; ++n) {
     if (_DBGetRecord(handle, n) < 0) continue;
     _DBIsRecordDeleted(handle);
     for (size_t i = 0; i < fields.size(); ++i) {
-      std::vector<char> area(DBValueAreaSize(fields[i].length));
-      _DBGetNamedStr(handle, fields[i].name, area.data());
-      _DBGetNamedData(handle, fields[i].name, area.data());
+      // Asking the field's name by its position first makes the read by name take this field,
+      // so its value fits its own length, whatever other field shares the name.
+      if (_DBGetFieldName(handle, name, int32_t(i)) < 0) continue;
+      for (auto read : {_DBGetNamedStr, _DBGetNamedData}) {
+        int32_t length = read(handle, name, area.data());
+        if (length >= 0 && size_t(length) >= DBValueAreaSize(fields[i].length)) abort();  // another field's value
+      }
     }
     for (int32_t field : memoFields) {
       MemoRead read{_DBGetMemo(handle, field, nullptr, 0), std::string()};

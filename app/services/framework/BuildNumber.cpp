@@ -1,0 +1,3 @@
+#include "BuildNumber.h"
+
+int GetBuildNumber() { return kProgramBuild; }

@@ -1,5 +1,0 @@
-#include "BuildNumber.h"
-
-#include "UpdateCheck.h"
-
-int GetBuildNumber() { return UpdateCheck::kInstalledBuild; }
