@@ -374,8 +374,9 @@ struct DeflateEngine::State {
         heads[hash] = static_cast<uint16_t>(link);
         return;
       }
-      // The hash of the next string from this one: the oldest byte shifts out of the mask.
-      const uint32_t next = ((hash << 5) ^ window[at + 3]) & kHashMask;
+      // From the string's own bytes, not rolled from the previous hash: no chain from one
+      // string's hash to the next.
+      const uint32_t next = hashAt(&window[at + 1]);
       if (next == hash) {
         headFollowing = head;
         head = link;
@@ -417,7 +418,9 @@ struct DeflateEngine::State {
     position -= kWindowSize;
     blockStart -= kWindowSize;
     auto slidLink = [](uint16_t link) { return link > kWindowSize ? static_cast<uint16_t>(link - kWindowSize) : 0; };
-    for (uint16_t& head : hashHead) head = slidLink(head);
+    // A loop of a known count, which the compiler turns into vector instructions.
+    uint16_t* const heads = hashHead.data();
+    for (uint32_t hash = 0; hash < kHashSize; ++hash) heads[hash] = slidLink(heads[hash]);
     // A link's entries move down with the string they belong to.
     for (std::vector<uint16_t>* table : {&hashChain, &hashChainSkip}) {
       uint16_t* entries = table->data();
