@@ -102,9 +102,10 @@
 #define IDS_MAKER_ADDRESS 7756
 #define IDS_MAKER_PHONE 7757
 #define IDS_MAKER_FAX 7758
+#define IDS_LIST_IDLE 7759
 // The service bureau's order mailbox and order line, named in an order sent by e-mail.
-#define IDS_ORDER_MAILBOX 7759
-#define IDS_ORDER_PHONE 7760
+#define IDS_ORDER_MAILBOX 7770
+#define IDS_ORDER_PHONE 7771
 // The about box's text controls for the deployment texts.
 #define IDC_ABOUT_MAKER 7760
 #define IDC_ABOUT_ADDRESS 7761
