@@ -158,3 +158,49 @@ TEST_F(UpdateRoad, AMissingArchiveKeepsTheUpdateFilePage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpdateRoad, AKeyOrUpdateTableFailureSaysSoOnceAndEndsTheRoad) {
+  struct Case {
+    const char* name;
+    bool badTable;     // the archive's table is no table
+    bool keyFolder;    // a folder stands where the sorted key file goes
+    const char* text;  // part of the one message
+  } cases[] = {
+      {"an update table that cannot be read", true, false, "Can't read data from update file"},
+      {"a sorted key file that cannot be written", false, true, "Error in create & sorting matching code"},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string name = "KF" + std::to_string(run++);
+    prepare(0, name + ".DBF");
+    if (c.badTable) {
+      std::string work = folder + "/work";
+      std::ofstream(work + "/UD" + kJob + ".DBF", std::ios::binary) << "not a table";
+      ::unlink(archive.c_str());
+      std::string password = PackagePasswords::Load().ForUpdate(archive.c_str());
+      std::string command = "cd '" + work + "' && /usr/bin/zip -q -P " + password + " '" + archive + "' UD" + kJob + ".DBF";
+      ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    if (c.keyFolder) ::mkdir(file(name + ".s_k").c_str(), 0700);
+    boxTexts.clear();
+    driver.answerNextMessageBox([this](const uitest::DialogInfo& info) {
+      boxTexts.push_back(info.text);
+      return IDOK;
+    });
+    startFromTheList();
+    walkToResults();
+    EXPECT_EQ(wizard(), nullptr);
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_NE(boxTexts[0].find(c.text), std::string::npos) << boxTexts[0];
+    EXPECT_EQ(storedJob().UPDATED, 0);
+    EXPECT_FALSE(listtest::exists(file(name + ".u_k")));
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+  }
+}
+
+}  // namespace
