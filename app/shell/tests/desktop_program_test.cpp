@@ -1,79 +1,11 @@
 // The program on a real X server (an Xvfb of this test, driven with xdotool as a user would):
 // the list window shows, and Alt+H, A opens the About box, which the server shows as a window of
 // its own. Skipped where Xvfb or xdotool is not installed (Debian packages xvfb and xdotool).
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-
-#include "ListProgramTest.h"
-#include "desktop_display.h"
+#include "DesktopProgramTest.h"
 
 namespace {
 
-using namespace listtest;
-
-bool onPath(const char* program) {
-  std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";
-  return std::system(command.c_str()) == 0;
-}
-
-int shell(const std::string& command) {
-  int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-class DesktopProgram : public ListProgram {
- protected:
-  void SetUp() override {
-    if (!onPath("Xvfb") || !onPath("xdotool") || !onPath("xwininfo"))
-      GTEST_SKIP() << "Xvfb, xdotool or xwininfo is not installed (Debian packages xvfb, xdotool, x11-utils)";
-    ASSERT_TRUE(startServer()) << "Xvfb did not start";
-    ASSERT_TRUE(win32::startDisplay()) << "the program did not take the desktop";
-    ListProgram::SetUp();
-  }
-  void TearDown() override {
-    if (server_ == 0) return;
-    ListProgram::TearDown();
-    win32::stopDisplay();
-    ::kill(server_, SIGTERM);
-    ::waitpid(server_, nullptr, 0);
-  }
-  // An Xvfb on the first free display (it writes the number it took to -displayfd).
-  bool startServer() {
-    int fds[2];
-    if (::pipe(fds) != 0) return false;
-    std::string fd = std::to_string(fds[1]);
-    server_ = ::fork();
-    if (server_ == 0) {
-      ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // ends with the test, even one that crashes
-      ::close(fds[0]);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(fds[1]);
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    char c;
-    while (server_ > 0 && ::poll(&p, 1, 10000) > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    ::close(fds[0]);
-    if (number.empty()) return false;
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    unsetenv("VANTREL_DISPLAY");
-    return true;
-  }
-  // Pumps the program's messages until the flag is set or the time is up.
-  bool pumpUntil(const bool& flag, int milliseconds) {
-    for (int waited = 0; !flag && waited < milliseconds; waited += 20) {
-      driver.runUntilIdle();
-      ::usleep(20000);
-    }
-    return flag;
-  }
-  pid_t server_ = 0;
-};
+using namespace desktoptest;
 
 TEST_F(DesktopProgram, TheSampleShowsAndAltHAOpensTheAboutBox) {
   writeTable(file("SAMPLE.DBF"), {{"Ann", "Ames"}, {"Bob", "Byrd"}});

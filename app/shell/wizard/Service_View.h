@@ -20,6 +20,7 @@
 #include "DialogLayout.h"
 #include "JobRecord.h"
 #include "NcoaResult.h"
+#include "afxcmn.h"
 #include "afxext.h"
 #include "afxwin.h"
 
@@ -142,6 +143,7 @@ class Service_View : public CFormView {
   // The step chains.
   void BeginOrderProcessing();
   void StartExport();
+  void ShowExportPage();
   void FinishExport();
   bool SubmitJob();
   bool SendJobWithRetry();
@@ -204,4 +206,7 @@ class Service_View : public CFormView {
   // The control whose command is being handled (null for menus, accelerators and update passes).
   static thread_local HWND s_hCommandControl;
   std::string m_sSummaryPage;
+  // The export's page: its title and progress.
+  CStatic m_wndExportTitle;
+  CProgressCtrl m_wndExportProgress;
 };

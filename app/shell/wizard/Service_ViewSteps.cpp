@@ -4,6 +4,7 @@
 // the view posts a chain's first message and a key stage's first, and no other. A step that
 // fails ends its road once, with its message, at the finish screen (or, for adding fields, at
 // the field mapping), never on a page without Next and Previous.
+#include <algorithm>
 #include <cstring>
 
 #include "AddFieldsProcess.h"
@@ -49,6 +50,7 @@ void Service_View::StartExport() {
     return;
   }
   m_bPumped = 0;
+  ShowExportPage();
   JobRecord& job = m_pJob->JobRecordRef();
   job.SERV_TYPE_NO = m_nCurrentService;
   if (m_nRequestedService != 22 && m_pOptionsPage) {
@@ -64,6 +66,23 @@ void Service_View::StartExport() {
   PostMessage(kExportStep);
 }
 
+// The page of the running export: what it exports and how far it is, refreshed by the process.
+void Service_View::ShowExportPage() {
+  int line = m_Layout.CH_HI > 0 ? m_Layout.CH_HI : 16;
+  int width = m_Layout.DLG_WIDE > 0 ? m_Layout.DLG_WIDE : 500;
+  CRect title(width / 8, m_Layout.BMP_HI + 3 * line, width * 7 / 8, m_Layout.BMP_HI + 5 * line);
+  std::string text = std::string(m_pExport->GetTitle()) + "  Exporting " + std::to_string(m_pExport->GetRecordCount()) +
+                     " records for your order, please wait ...";
+  m_wndExportTitle.Create(text.c_str(), WS_CHILD | WS_VISIBLE | SS_CENTER, title, this, 0xFFFF);
+  if (CWnd* next = GetDlgItem(IDC_WIZARD_NEXT)) m_wndExportTitle.SetFont(next->GetFont());
+  CRect bar(width / 8, title.bottom + line, width * 7 / 8, title.bottom + 2 * line);
+  m_wndExportProgress.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, bar, this, 0xFFFF);
+  m_wndExportProgress.SetRange32(0, std::max<int32_t>(m_pExport->GetRecordCount(), 1));
+  m_pExport->SetProgressHook([this](const ExportProcess& process) {
+    if (m_wndExportProgress.GetSafeHwnd()) m_wndExportProgress.SetPos(process.GetCurrentRecord());
+  });
+}
+
 LRESULT Service_View::OnExportStep(WPARAM, LPARAM) {
   PumpMessages();
   if (!m_pExport) return 0;
@@ -73,6 +92,9 @@ LRESULT Service_View::OnExportStep(WPARAM, LPARAM) {
 
 void Service_View::FinishExport() {
   m_pExport->Close();
+  m_pExport->SetProgressHook(nullptr);
+  for (CWnd* control : {static_cast<CWnd*>(&m_wndExportTitle), static_cast<CWnd*>(&m_wndExportProgress)})
+    if (control->GetSafeHwnd()) control->DestroyWindow();
   bool failed = m_pExport->GetOutcome() == ExportProcess::Outcome::Failed;
   if (failed || !m_pJob->HasExportedRecords()) {
     // A partial job table is never packaged or left behind.

@@ -1,0 +1,132 @@
+// The services wizard on a real X server with a window manager, driven through xdotool as a
+// user would: Process > Change of Address on the sample list opens the wizard in the list
+// window, Next and Previous are clicked, Escape is pressed, File > Close is refused while the
+// wizard shows, and pictures of the options page and the running export are kept.
+#include "DesktopProgramTest.h"
+#include "Service_View.h"
+#include "WizardTestService.h"
+#include "services_wizard.h"
+
+namespace {
+
+using namespace desktoptest;
+
+// Runs a hook as each export step reaches the wizard's window.
+struct ExportWatch {
+  static LRESULT CALLBACK proc(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == Service_View::kExportStep && self->onStep) self->onStep();
+    return ::CallWindowProcA(self->previous, window, message, w, l);
+  }
+  static ExportWatch* self;
+  WNDPROC previous = nullptr;
+  std::function<void()> onStep;
+};
+ExportWatch* ExportWatch::self = nullptr;
+
+class WizardDesktop : public DesktopProgram {
+ protected:
+  bool withWindowManager() const override { return true; }
+  Service_View* wizard() {
+    CMDIChildWnd* child = main() ? main()->MDIGetActive() : nullptr;
+    return child ? dynamic_cast<Service_View*>(child->GetActiveView()) : nullptr;
+  }
+  // A click of the X server's pointer at the middle of a control.
+  void clickOnServer(HWND control) {
+    RECT r{};
+    ::GetWindowRect(control, &r);
+    std::string command = "xdotool mousemove " + std::to_string((r.left + r.right) / 2) + " " +
+                          std::to_string((r.top + r.bottom) / 2) + " click 1";
+    ASSERT_EQ(shell(command), 0);
+    settle();
+  }
+  void keyOnServer(const std::string& key) {
+    ASSERT_EQ(shell("xdotool key " + key), 0);
+    settle();
+  }
+  // The program's queue runs until the server's input has arrived and been handled.
+  void settle() {
+    for (int i = 0; i < 10; ++i) {
+      driver.runUntilIdle();
+      ::usleep(30000);
+    }
+  }
+  std::string picture(const std::string& name) {
+    std::string path = processFolder("pictures") + "/" + name + ".png";
+    EXPECT_TRUE(driver.renderToPng(main()->m_hWnd, path)) << path;
+    std::printf("picture: %s\n", path.c_str());
+    return path;
+  }
+  wizardtest::RegisteredTestService service;
+};
+
+TEST_F(WizardDesktop, ProcessOpensTheWizardOnTheSampleListAndItsButtonsWork) {
+  std::string sample = file("sample.dbf");
+  ASSERT_EQ(shell("cp '" + std::string(VANTREL_SOURCE_DIR) + "/app/resources/sample.dbf' '" + sample + "'"), 0);
+  ASSERT_TRUE(start(sample));
+  ASSERT_NE(document(), nullptr);
+  {
+    PaymentRecord payment = {};
+    payment.METHOD = 4;
+    std::strcpy(payment.PO_NO, "PO-77");
+    ServicesStore store(document()->GetFileObject());
+    ASSERT_TRUE(store.SavePayment(payment));
+  }
+  // Alt+P opens the Process menu; C, typed while it shows, chooses Change of Address.
+  bool typed = false;
+  driver.whileMenuOpen([&](uitest::Driver&) { typed = shell("xdotool key c") == 0; });
+  keyOnServer("alt+p");
+  settle();
+  EXPECT_TRUE(typed);
+  ASSERT_NE(wizard(), nullptr) << "the wizard is the list window's view";
+  EXPECT_EQ(wizard()->GetCurrentPage(), 0);
+  picture("wizard-page-0");
+
+  clickOnServer(::GetDlgItem(wizard()->m_hWnd, IDC_WIZARD_NEXT));
+  ASSERT_NE(wizard(), nullptr);
+  EXPECT_EQ(wizard()->GetCurrentPage(), 1);
+  keyOnServer("Escape");
+  ASSERT_NE(wizard(), nullptr);
+  EXPECT_EQ(wizard()->GetCurrentPage(), 1);
+  clickOnServer(::GetDlgItem(wizard()->m_hWnd, IDC_WIZARD_PREVIOUS));
+  ASSERT_NE(wizard(), nullptr);
+  EXPECT_EQ(wizard()->GetCurrentPage(), 0);
+
+  // File > Close is refused while the wizard shows.
+  std::string refusal;
+  driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
+    for (HWND c = ::GetWindow(info.dialog, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+      char text[512] = {};
+      ::GetWindowTextA(c, text, sizeof text);
+      refusal += text;
+    }
+    ::PostMessageA(info.dialog, WM_COMMAND, IDOK, 0);
+    (void)d;
+  });
+  driver.whileMenuOpen([&](uitest::Driver&) { shell("xdotool key c"); });
+  keyOnServer("alt+f");
+  settle();
+  EXPECT_NE(refusal.find("is in process."), std::string::npos) << refusal;
+  ASSERT_NE(wizard(), nullptr);
+
+  // On to the export; its page is pictured while it runs.
+  for (int i = 0; i < 4; ++i) clickOnServer(::GetDlgItem(wizard()->m_hWnd, IDC_WIZARD_NEXT));
+  ASSERT_EQ(wizard()->GetCurrentPage(), 5);
+  ::SendMessageA(::GetDlgItem(wizard()->m_hWnd, 652), BM_CLICK, 0, 0);
+  bool pictured = false;
+  ExportWatch watch;
+  ExportWatch::self = &watch;
+  watch.onStep = [&] {
+    if (pictured) return;
+    pictured = true;
+    picture("wizard-page-4");
+  };
+  HWND view = wizard()->m_hWnd;
+  watch.previous = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ExportWatch::proc)));
+  clickOnServer(::GetDlgItem(view, IDC_WIZARD_NEXT));
+  if (::IsWindow(view)) ::SetWindowLongPtrA(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(watch.previous));
+  EXPECT_TRUE(pictured);
+  ASSERT_NE(wizard(), nullptr);
+  EXPECT_EQ(wizard()->GetCurrentPage(), 16);
+}
+
+}  // namespace
