@@ -446,3 +446,26 @@ TEST_F(WizardTest, TheOptionsPageShowsItsGroupsBannerAndHearsItsControls) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WizardTest, GoingBackFromTheSubmissionMakesANewJobAndTheOrderStillCompletes) {
+  openList("AGAIN.DBF", 4);
+  choose("&Process/&Change of Address");
+  walkToSubmission(652);
+  ServicesBase* first = wizard()->GetJob();
+  previous();
+  ASSERT_EQ(page(), 3);
+  EXPECT_NE(wizard()->GetJob(), first);
+  next();
+  ASSERT_EQ(page(), 5);
+  click(652);
+  next();
+  ASSERT_EQ(page(), 16);
+  EXPECT_EQ(wizard()->GetJob()->GetJobRecord().PROCESSED, 4);
+  next();
+  if (page() == 17) next();
+  EXPECT_EQ(wizard(), nullptr);
+}
+
+}  // namespace
