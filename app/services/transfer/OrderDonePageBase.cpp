@@ -30,8 +30,8 @@ void OrderDonePageBase::ShowResult(int16_t page, int16_t submitBy) {
   uint8_t print = page == 17 ? m_Selection.PRN_ACK : m_Selection.PRN_ORD;
   int top = m_Layout.BMP_HI + 88;
   m_wndPrintYes.Create(page == 17 ? "&Print the acknowledgement form" : "&Print the order form",
-                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, CRect(16, top, 360, top + 20),
-                       m_pView, kPrintYes);
+                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON,
+                       CRect(16, top, 360, top + 20), m_pView, kPrintYes);
   m_wndPrintNo.Create("&Do not print", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON,
                       CRect(16, top + 24, 360, top + 44), m_pView, kPrintNo);
   m_wndPrintYes.SetCheck(print == 1 ? BST_CHECKED : BST_UNCHECKED);
@@ -41,8 +41,8 @@ void OrderDonePageBase::ShowResult(int16_t page, int16_t submitBy) {
 }
 
 void OrderDonePageBase::DestroyControls() {
-  for (CWnd* control : {static_cast<CWnd*>(&m_wndResult), static_cast<CWnd*>(&m_wndPrintYes),
-                        static_cast<CWnd*>(&m_wndPrintNo)})
+  for (CWnd* control :
+       {static_cast<CWnd*>(&m_wndResult), static_cast<CWnd*>(&m_wndPrintYes), static_cast<CWnd*>(&m_wndPrintNo)})
     if (control->GetSafeHwnd()) control->DestroyWindow();
 }
 

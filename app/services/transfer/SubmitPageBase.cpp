@@ -24,9 +24,8 @@ struct Method {
   UINT id;
   const char* text;
 };
-const Method kMethods[3] = {{648, "Submit file by &Internet"},
-                            {650, "Save file for &e-mail submission"},
-                            {652, "Save file for &postal mail"}};
+const Method kMethods[3] = {
+    {648, "Submit file by &Internet"}, {650, "Save file for &e-mail submission"}, {652, "Save file for &postal mail"}};
 
 }  // namespace
 

@@ -33,7 +33,8 @@ class DesktopProgram : public ListProgram {
     if (!onPath("Xvfb") || !onPath("xdotool") || !onPath("xwininfo"))
       GTEST_SKIP() << "Xvfb, xdotool or xwininfo is not installed (Debian packages xvfb, xdotool, x11-utils)";
     ASSERT_TRUE(startServer()) << "Xvfb did not start";
-    if (withWindowManager() && !startWindowManager()) GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
+    if (withWindowManager() && !startWindowManager())
+      GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
     ASSERT_TRUE(win32::startDisplay()) << "the program did not take the desktop";
     ListProgram::SetUp();
   }

@@ -24,7 +24,7 @@ inline void writeAddressList(const std::string& path, int records, bool updateTa
     const char* name;
     int width;
   };
-  const Field fields[] = {{"FIRST", 10}, {"LAST", 12}, {"ADDRESS", 30}, {"CITY", 18},
+  const Field fields[] = {{"FIRST", 10}, {"LAST", 12}, {"ADDRESS", 30},  {"CITY", 18},
                           {"STATE", 2},  {"ZIP", 10},  {"ORG_RECNO", 8}, {"MATCH_CD", 10}};
   const size_t fieldCount = updateTable ? 8 : 6;
   uint16_t length = 1, header = static_cast<uint16_t>(32 + fieldCount * 32 + 1);
@@ -48,7 +48,7 @@ inline void writeAddressList(const std::string& path, int records, bool updateTa
   out += '\r';
   for (int i = 0; i < records; ++i) {
     std::vector<std::string> values = {"Ann", "Lee" + std::to_string(i), std::to_string(10 + i) + " Main St", "Boston",
-                                       "MA", std::to_string(2100 + i)};
+                                       "MA",  std::to_string(2100 + i)};
     if (updateTable) values.insert(values.end(), {std::to_string(i + 1), "code" + std::to_string(i)});
     out += ' ';
     for (size_t c = 0; c < values.size(); ++c) {

@@ -28,7 +28,6 @@ TEST_F(WizardTest, ProcessOpensTheWizardInTheListWindowAndItsFrameFitsTheForm) {
 
 }  // namespace
 
-
 namespace {
 
 // The retry question after a failed upload, answered with its second button.
@@ -210,7 +209,6 @@ struct StepCounter {
   int queuedTwice = 0;
 };
 
-
 TEST_F(WizardTest, TheExportRunsInStepsOfTwentyEachPostedOnce) {
   openList("STEPS.DBF", 45);
   choose("&Process/&Change of Address");
@@ -325,16 +323,17 @@ TEST_F(WizardTest, AnOrderByEmailOpensOneMailLinkThatReadsBackWhole) {
     // One argument: the whole link on one line.
     ASSERT_EQ(std::count(link.begin(), link.end(), '\n'), 1) << link;
     link.pop_back();
-    std::string body = "*** Attach the file " + package +
-                       " and click Send to submit your order.  If you choose to send your order at a later time, exit "
-                       "your email to continue the Vantrel wizard.  After sending this message, you will receive an "
-                       "email order confirmation.  " +
-                       (*c.orderLine ? std::string("If you do not receive a confirmation, please call ") + c.orderLine + ".  "
-                                     : std::string()) +
-                       "Thank you for your order.";
+    std::string body =
+        "*** Attach the file " + package +
+        " and click Send to submit your order.  If you choose to send your order at a later time, exit "
+        "your email to continue the Vantrel wizard.  After sending this message, you will receive an "
+        "email order confirmation.  " +
+        (*c.orderLine ? std::string("If you do not receive a confirmation, please call ") + c.orderLine + ".  "
+                      : std::string()) +
+        "Thank you for your order.";
     std::string name = package.substr(package.rfind('/') + 1);
-    EXPECT_EQ(listtest::runPython(kReadMailLink, link),
-              std::string("mailto\n") + c.mailbox + "\nVantrel Order - " + name + "\n" + body + "\n['body', 'subject']\n");
+    EXPECT_EQ(listtest::runPython(kReadMailLink, link), std::string("mailto\n") + c.mailbox + "\nVantrel Order - " +
+                                                            name + "\n" + body + "\n['body', 'subject']\n");
     EXPECT_EQ(controlTextOf(7640), "Your order " + package + " was saved for e-mail submission.");
     app->CloseAllDocuments(TRUE);
     driver.runUntilIdle();
@@ -359,7 +358,8 @@ TEST_F(WizardTest, TheSubmissionChoiceIsSetByItsButtonBeforeNext) {
 std::string storeState(const std::string& path) {
   struct stat info {};
   ::stat(path.c_str(), &info);
-  return listtest::readAll(path) + "@" + std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
+  return listtest::readAll(path) + "@" + std::to_string(info.st_mtim.tv_sec) + "." +
+         std::to_string(info.st_mtim.tv_nsec);
 }
 
 TEST_F(WizardTest, IdlePassesOnTheLastPagesSaveNothingAndTheirButtonsDo) {

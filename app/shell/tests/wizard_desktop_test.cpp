@@ -121,7 +121,8 @@ TEST_F(WizardDesktop, ProcessOpensTheWizardOnTheSampleListAndItsButtonsWork) {
     picture("wizard-page-4");
   };
   HWND view = wizard()->m_hWnd;
-  watch.previous = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ExportWatch::proc)));
+  watch.previous =
+      reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ExportWatch::proc)));
   clickOnServer(::GetDlgItem(view, IDC_WIZARD_NEXT));
   if (::IsWindow(view)) ::SetWindowLongPtrA(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(watch.previous));
   EXPECT_TRUE(pictured);

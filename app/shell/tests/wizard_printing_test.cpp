@@ -41,7 +41,8 @@ class WizardPrinting : public WizardTest {
   static std::vector<std::string> pageSizes(const std::string& pdf) {
     std::string out = listtest::runPython(
         "import subprocess, sys\n"
-        "info = subprocess.run(['pdfinfo', '-f', '1', '-l', '99', sys.argv[1]], capture_output=True, text=True).stdout\n"
+        "info = subprocess.run(['pdfinfo', '-f', '1', '-l', '99', sys.argv[1]], capture_output=True, "
+        "text=True).stdout\n"
         "for line in info.splitlines():\n"
         "    if line.startswith('Page') and 'size:' in line:\n"
         "        print(line.split('size:')[1].split('pts')[0].strip())\n",

@@ -108,8 +108,8 @@ TEST_F(SummaryPage, TheBlockTakesTheClosingBodyTagsPlaceAndThePolicyForbidsScrip
     const char* block;    // the events html.parser finds that the bureau's page does not have
   } cases[] = {
       {"a page with a body", kWithBody, 0, kTestBlock},
-      {"a page without a closing body tag", "<html><head><title>Summary</title></head><body><p>Moves: 3</p></html>",
-       0, "block []"},
+      {"a page without a closing body tag", "<html><head><title>Summary</title></head><body><p>Moves: 3</p></html>", 0,
+       "block []"},
       {"an address-correction result", kWithBody, 15, kTestBlock},
       {"a result of a service without a block", kWithBody, 9, "block []"},
   };

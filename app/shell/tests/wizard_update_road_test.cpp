@@ -32,7 +32,8 @@ class UpdateRoad : public WizardTest {
     ::mkdir(work.c_str(), 0700);
     writeAddressList(work + "/UD" + std::string(kJob) + ".DBF", 6, true);
     std::string password = PackagePasswords::Load().ForUpdate(archive.c_str());
-    std::string command = "cd '" + work + "' && /usr/bin/zip -q -P " + password + " '" + archive + "' UD" + kJob + ".DBF";
+    std::string command =
+        "cd '" + work + "' && /usr/bin/zip -q -P " + password + " '" + archive + "' UD" + kJob + ".DBF";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
   // Process > Update List, then Next on the update banner.
@@ -66,9 +67,9 @@ TEST_F(UpdateRoad, AnUpdateFromTheListReachesTheResultsAndTheFinishScreen) {
     const char* name;
     int16_t service;
     std::vector<int16_t> pages;
-    bool marked;        // the stored job record is marked updated
-    int resultByte;     // the document's result flag set
-    int16_t group;      // -1: no current-update record
+    bool marked;     // the stored job record is marked updated
+    int resultByte;  // the document's result flag set
+    int16_t group;   // -1: no current-update record
   } cases[] = {
       {"change of address", 0, {7, 8, 3}, true, 0, 0},
       {"business append", 13, {7, 3}, false, 4, -1},
@@ -181,7 +182,8 @@ TEST_F(UpdateRoad, AKeyOrUpdateTableFailureSaysSoOnceAndEndsTheRoad) {
       std::ofstream(work + "/UD" + kJob + ".DBF", std::ios::binary) << "not a table";
       ::unlink(archive.c_str());
       std::string password = PackagePasswords::Load().ForUpdate(archive.c_str());
-      std::string command = "cd '" + work + "' && /usr/bin/zip -q -P " + password + " '" + archive + "' UD" + kJob + ".DBF";
+      std::string command =
+          "cd '" + work + "' && /usr/bin/zip -q -P " + password + " '" + archive + "' UD" + kJob + ".DBF";
       ASSERT_EQ(std::system(command.c_str()), 0);
     }
     if (c.keyFolder) ::mkdir(file(name + ".s_k").c_str(), 0700);

@@ -1,9 +1,9 @@
 #include "Service_View.h"
 
-#include "ChildFrm.h"
-#include "CHyperLink.h"
-#include "ExportProcess.h"
 #include "AddFieldsProcess.h"
+#include "CHyperLink.h"
+#include "ChildFrm.h"
+#include "ExportProcess.h"
 #include "FileObject.h"
 #include "JobPackager.h"
 #include "KR8W32Doc.h"
@@ -28,17 +28,17 @@ IMPLEMENT_DYNCREATE(Service_View, CFormView)
 thread_local HWND Service_View::s_hCommandControl = nullptr;
 
 BEGIN_MESSAGE_MAP(Service_View, CFormView)
-  ON_COMMAND(IDC_WIZARD_NEXT, OnNext)
-  ON_COMMAND(IDC_WIZARD_PREVIOUS, OnPrevious)
-  ON_COMMAND(IDC_WIZARD_HELP, OnHelp)
-  ON_COMMAND(7652, OnDoNotCallLink)
-  ON_MESSAGE(WM_HELP, OnHelpKey)
-  ON_MESSAGE(Service_View::kExportStep, OnExportStep)
-  ON_MESSAGE(Service_View::kKeyStep, OnKeyStep)
-  ON_MESSAGE(Service_View::kSortStep, OnSortStep)
-  ON_MESSAGE(Service_View::kWriteKeysStep, OnWriteKeysStep)
-  ON_MESSAGE(Service_View::kApplyStep, OnApplyStep)
-  ON_MESSAGE(Service_View::kAddFieldsStep, OnAddFieldsStep)
+ON_COMMAND(IDC_WIZARD_NEXT, OnNext)
+ON_COMMAND(IDC_WIZARD_PREVIOUS, OnPrevious)
+ON_COMMAND(IDC_WIZARD_HELP, OnHelp)
+ON_COMMAND(7652, OnDoNotCallLink)
+ON_MESSAGE(WM_HELP, OnHelpKey)
+ON_MESSAGE(Service_View::kExportStep, OnExportStep)
+ON_MESSAGE(Service_View::kKeyStep, OnKeyStep)
+ON_MESSAGE(Service_View::kSortStep, OnSortStep)
+ON_MESSAGE(Service_View::kWriteKeysStep, OnWriteKeysStep)
+ON_MESSAGE(Service_View::kApplyStep, OnApplyStep)
+ON_MESSAGE(Service_View::kAddFieldsStep, OnAddFieldsStep)
 END_MESSAGE_MAP()
 
 namespace {
@@ -160,8 +160,8 @@ void Service_View::HideWizardButtons() {
 }
 
 void Service_View::OnHelp() {
-  const char* topic = ServiceFactory::HelpTopic(m_nCurrentPage, m_nCurrentService, m_bLevelChosen != 0,
-                                                m_nRequestedService);
+  const char* topic =
+      ServiceFactory::HelpTopic(m_nCurrentPage, m_nCurrentService, m_bLevelChosen != 0, m_nRequestedService);
   CMainFrame::OpenPage(CMainFrame::HelpAddress(topic));
 }
 

@@ -9,9 +9,9 @@
 #include "OrderDonePageBase.h"
 #include "Serv_Opt_Base.h"
 #include "ServiceFactory.h"
+#include "Service_View.h"
 #include "ServicesBase.h"
 #include "ServicesStore.h"
-#include "Service_View.h"
 #include "SubmitPageBase.h"
 #include "UpdateFilePageBase.h"
 #include "WizardPage.h"
@@ -20,7 +20,9 @@
 namespace {
 
 // Lists whose format cannot take added fields: fixed-length text, ODBC and ADO sources.
-bool takesNoAddedFields(int32_t fileClass) { return fileClass == 3 || fileClass == 4 || fileClass == 6 || fileClass == 7; }
+bool takesNoAddedFields(int32_t fileClass) {
+  return fileClass == 3 || fileClass == 4 || fileClass == 6 || fileClass == 7;
+}
 
 bool needsUpdateOptions(int16_t service) { return service != 13 && service != 14 && service != 16 && service != 17; }
 
@@ -166,7 +168,8 @@ bool Service_View::LeaveMappingPage(bool check) {
 
 void Service_View::ShowSubmitPage() {
   m_nCurrentPage = 5;
-  if (m_nRequestedService != 22 && m_pOptionsPage) m_pJob->m_bDoNotCallExempt = m_pOptionsPage->GetSelection().DNC_EXEMPT;
+  if (m_nRequestedService != 22 && m_pOptionsPage)
+    m_pJob->m_bDoNotCallExempt = m_pOptionsPage->GetSelection().DNC_EXEMPT;
   m_pJob->MakeJobFileNames();
   m_pJob->m_nServiceId = m_nCurrentService;
   if (m_pSubmitPage) m_RetiredSubmitPages.push_back(std::move(m_pSubmitPage));
@@ -242,8 +245,7 @@ void Service_View::NextOrderPage() {
       if (m_pOrderDonePage->Selection().PRN_ACK == 1) SendMessage(WM_COMMAND, ID_FILE_PRINT);
       ChangeOrderDonePage(17, 17);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -279,11 +281,8 @@ void Service_View::PreviousOrderPage() {
       m_pOrderDonePage->DestroyControls();
       ShowSubmitPage();
       break;
-    case 17:
-      ChangeOrderDonePage(17, 16);
-      break;
-    default:
-      break;
+    case 17: ChangeOrderDonePage(17, 16); break;
+    default: break;
   }
 }
 
@@ -399,10 +398,12 @@ void Service_View::NextUpdatePage() {
         break;
       }
       ++m_nHistoryCount;
-      if (needsUpdateOptions(m_StoredJobRecord.SERV_TYPE_NO))
+      if (needsUpdateOptions(m_StoredJobRecord.SERV_TYPE_NO)) {
         ShowUpdateOptionsPage();
-      else if (!ShowMappingPage(true))
-        --m_nHistoryCount, ShowUpdateFilePage();
+      } else if (!ShowMappingPage(true)) {
+        --m_nHistoryCount;
+        ShowUpdateFilePage();
+      }
       break;
     case 8:
       if (!m_pUpdateOptionsPage->Leave(true, message)) {
@@ -410,7 +411,10 @@ void Service_View::NextUpdatePage() {
         break;
       }
       ++m_nHistoryCount;
-      if (!ShowMappingPage(true)) --m_nHistoryCount, ShowUpdateOptionsPage();
+      if (!ShowMappingPage(true)) {
+        --m_nHistoryCount;
+        ShowUpdateOptionsPage();
+      }
       break;
     case 13:
       if (m_pJob && m_pJob->m_bPrintDetailedReport) {
@@ -425,11 +429,8 @@ void Service_View::NextUpdatePage() {
       else
         LeaveToFinishScreen(1);
       break;
-    case 14:
-      NextFromAddFieldsPage();
-      break;
-    default:
-      break;
+    case 14: NextFromAddFieldsPage(); break;
+    default: break;
   }
 }
 
@@ -464,7 +465,6 @@ void Service_View::PreviousUpdatePage() {
       --m_nHistoryCount;
       BackToMappingPage();
       break;
-    default:
-      break;
+    default: break;
   }
 }

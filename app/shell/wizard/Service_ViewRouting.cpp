@@ -4,8 +4,8 @@
 // command whose id happens to equal a control's.
 #include "OrderDonePageBase.h"
 #include "Serv_Opt_Base.h"
-#include "ServicesBase.h"
 #include "Service_View.h"
+#include "ServicesBase.h"
 #include "SubmitPageBase.h"
 #include "services_wizard.h"
 
@@ -34,9 +34,7 @@ void Service_View::RouteOrderCommand(UINT id, int) {
       if (id >= 834 && id <= 843) m_pOptionsPage->OnSelectClicked(static_cast<int32_t>(id));
       if (id == 7714) m_pOptionsPage->ReadLocalAreaCode();
       return;
-    case 3:
-      RouteFormatCommand(id);
-      return;
+    case 3: RouteFormatCommand(id); return;
     case 5:
       if (!m_pSubmitPage) return;
       if (id == 648) m_pSubmitPage->SetSubmitBy(SubmitPageBase::kByInternet);
@@ -57,16 +55,13 @@ void Service_View::RouteOrderCommand(UINT id, int) {
       if (id == 844) m_pOrderDonePage->OnAcceptChanged();
       m_pOrderDonePage->SaveState();
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
 void Service_View::RouteUpdateCommand(UINT id, int) {
   switch (m_nCurrentPage) {
-    case 3:
-      RouteFormatCommand(id);
-      return;
+    case 3: RouteFormatCommand(id); return;
     case 13:
       if (id == 7715 || id == 7716) PostMessage(WM_COMMAND, ID_FILE_PRINT);
       if (m_pJob && id == 654) m_pJob->m_bPrintDetailedReport = 1;
@@ -75,8 +70,7 @@ void Service_View::RouteUpdateCommand(UINT id, int) {
     case 14:
       if (m_pJob) m_pJob->SyncAddFieldCheck();
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

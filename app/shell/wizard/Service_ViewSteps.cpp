@@ -19,9 +19,9 @@
 #include "OrderDonePageBase.h"
 #include "RecordFilter.h"
 #include "Serv_Opt_Base.h"
+#include "Service_View.h"
 #include "ServicesBase.h"
 #include "ServicesStore.h"
-#include "Service_View.h"
 #include "SubmitPageBase.h"
 #include "UpdateFilePageBase.h"
 #include "WizardPage.h"
@@ -181,8 +181,7 @@ std::string Service_View::BuildOrderMailLink(const std::string& mailbox, const s
                      " and click Send to submit your order.  If you choose to send your order at a later "
                      "time, exit your email to continue the Vantrel wizard.  After sending this message, "
                      "you will receive an email order confirmation.  ";
-  if (!orderLine.empty())
-    body += "If you do not receive a confirmation, please call " + orderLine + ".  ";
+  if (!orderLine.empty()) body += "If you do not receive a confirmation, please call " + orderLine + ".  ";
   body += "Thank you for your order.";
   return "mailto:" + percentEncoded(mailbox, "@") + "?subject=" + percentEncoded("Vantrel Order - " + packageName) +
          "&body=" + percentEncoded(body);
@@ -215,7 +214,8 @@ void Service_View::StartAddFields() {
   if (!m_pAddFields->Start()) {
     std::string text = "File could not be created";
     if (*m_pAddFields->GetMessage())
-      text += std::string(" due to the following field(s):\n\n") + m_pAddFields->GetMessage() + "\nis/are existed in the list";
+      text += std::string(" due to the following field(s):\n\n") + m_pAddFields->GetMessage() +
+              "\nis/are existed in the list";
     ::MessageBoxA(m_hWnd, text.c_str(), "Error", MB_OK | MB_ICONERROR);
     m_pAddFields->DestroyWindow();
     BackToMappingPage();
@@ -290,7 +290,8 @@ void Service_View::FailKeyStage(const char* text) {
 // The end of a key stage: the next stage's first step, or the failure's end of the road.
 void Service_View::NextKeyStage(bool begun, UINT nextStep) {
   if (m_pKeyBuilder->HasFailed() || !begun) {
-    FailKeyStage(*m_pKeyBuilder->GetMessage() ? m_pKeyBuilder->GetMessage() : "Error in create & sorting matching code");
+    FailKeyStage(*m_pKeyBuilder->GetMessage() ? m_pKeyBuilder->GetMessage()
+                                              : "Error in create & sorting matching code");
     return;
   }
   m_pList->Reset();
@@ -315,7 +316,8 @@ LRESULT Service_View::OnWriteKeysStep(WPARAM, LPARAM) {
   PumpMessages();
   if (!m_pKeyBuilder || m_pKeyBuilder->WriteSortedKeys()) return 0;
   if (m_pKeyBuilder->HasFailed()) {
-    FailKeyStage(*m_pKeyBuilder->GetMessage() ? m_pKeyBuilder->GetMessage() : "Error in create & sorting matching code");
+    FailKeyStage(*m_pKeyBuilder->GetMessage() ? m_pKeyBuilder->GetMessage()
+                                              : "Error in create & sorting matching code");
     return 0;
   }
   m_nCurrentPage = 11;
@@ -402,8 +404,8 @@ void Service_View::RecordUpdateStatus() {
     int resultByte;
     int16_t group;  // -1: no current-update record
   };
-  static const Family kFamilies[] = {{0, 3, 0, 0},   {22, 23, 0, 0},   {4, 8, 1, 5},    {9, 11, 2, 9},
-                                     {15, 15, 2, 9}, {12, 12, 3, -1},  {13, 13, 4, -1}, {14, 14, 5, -1},
+  static const Family kFamilies[] = {{0, 3, 0, 0},    {22, 23, 0, 0},  {4, 8, 1, 5},    {9, 11, 2, 9},
+                                     {15, 15, 2, 9},  {12, 12, 3, -1}, {13, 13, 4, -1}, {14, 14, 5, -1},
                                      {16, 17, 6, 17}, {18, 21, 7, 18}};
   int16_t service = m_pJob->m_nServiceId;
   for (const Family& family : kFamilies) {

@@ -8,9 +8,9 @@
 
 #include "BuildNumber.h"
 #include "FileObject.h"
+#include "Service_View.h"
 #include "ServicesBase.h"
 #include "ServicesStore.h"
-#include "Service_View.h"
 #include "winpath.h"
 
 namespace {
