@@ -60,7 +60,8 @@ class WizardDesktop : public DesktopProgram {
 };
 
 TEST_F(WizardDesktop, ProcessOpensTheWizardOnTheSampleListAndItsButtonsWork) {
-  std::string sample = file("sample.dbf");
+  // The sample list, under a name of its own in the folder the other desktop test also uses.
+  std::string sample = file("wizard-sample.dbf");
   ASSERT_EQ(shell("cp '" + std::string(VANTREL_SOURCE_DIR) + "/app/resources/sample.dbf' '" + sample + "'"), 0);
   ASSERT_TRUE(start(sample));
   ASSERT_NE(document(), nullptr);
