@@ -4,6 +4,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include "FilterConditionFields.h"
+#include "RecordFilter.h"
 #include "WizardTestSupport.h"
 
 namespace {
@@ -466,6 +468,25 @@ TEST_F(WizardTest, GoingBackFromTheSubmissionMakesANewJobAndTheOrderStillComplet
   next();
   if (page() == 17) next();
   EXPECT_EQ(wizard(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WizardTest, AnOrderOfAFilteredListWarnsAndExportsEveryRecord) {
+  openList("FILTER.DBF", 10);
+  auto* filter = dynamic_cast<RecordFilter*>(document()->GetFileObject()->GetFilter());
+  ASSERT_NE(filter, nullptr);
+  ASSERT_TRUE(filter->SetConditions({MakeCondition(RecordFilter::kRecordNumberField, "7", RecordFilter::kGreater, 0)}));
+  ASSERT_TRUE(filter->SetOn(1));
+  choose("&Process/&Change of Address");
+  walkToSubmission(652);
+  answerBox("For any list service, all records will be exported even filter is on.", IDOK);
+  next();
+  ASSERT_EQ(page(), 16);
+  EXPECT_EQ(wizard()->GetJob()->GetJobRecord().PROCESSED, 10);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
 }
 
 }  // namespace
