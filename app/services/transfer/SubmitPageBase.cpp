@@ -67,22 +67,34 @@ std::string fileNameOf(const char* path) {
 
 }  // namespace
 
+// The order's copy goes first, under the package's name with ".ORD"; then the package, in up
+// to three rounds of PUT, each checked by the server's HEAD answer.
 bool SubmitPageBase::SendJobByHttp() {
   if (m_pJob == nullptr) return false;
   const char* package = m_pJob->GetJobRecord().ZIP_FNAME;
   if (*package == '\0') return false;
+  std::string name = fileNameOf(package);
+  std::string orderName = name.substr(0, name.find_last_of('.')) + ".ORD";
   InternetTransfer transfer{};
-  bool sent = transfer.UploadFile(package, fileNameOf(package).c_str());
+  bool sent = transfer.UploadFile(OrderCopyPath().c_str(), orderName.c_str());
+  for (int round = 0; sent && round < 3; ++round) {
+    if (transfer.UploadFile(package, name.c_str()) && transfer.VerifyUpload(name.c_str())) break;
+    if (round == 2) sent = false;
+  }
   transfer.CloseLog();
   return sent;
 }
 
-void SubmitPageBase::DeleteOrderFile() {
-  if (m_pJob == nullptr) return;
+std::string SubmitPageBase::OrderCopyPath() const {
+  if (m_pJob == nullptr) return std::string();
   std::string order = m_pJob->GetJobRecord().ORD_FNAME;
   size_t slash = order.find_last_of("\\/");
   size_t at = slash == std::string::npos ? 0 : slash + 1;
-  if (order.compare(at, 2, "VT") != 0) return;
-  order.replace(at, 2, "TMP");
-  ::DeleteFileA(order.c_str());
+  if (order.compare(at, 2, "VT") != 0) return std::string();
+  return order.replace(at, 2, "TMP");
+}
+
+void SubmitPageBase::DeleteOrderFile() {
+  std::string copy = OrderCopyPath();
+  if (!copy.empty()) ::DeleteFileA(copy.c_str());
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "WizardPage.h"
 #include "afxwin.h"
@@ -33,6 +34,8 @@ class SubmitPageBase : public WizardPage {
   virtual bool SendJobByHttp();
   // Removes the order's copy beside the package (TMP<job>.ORD) after a submission.
   virtual void DeleteOrderFile();
+  // The order's copy, "" without an order file.
+  std::string OrderCopyPath() const;
   virtual void PrintOrderFormPage(CDC*, CPrintInfo*) {}
   virtual void PrintAcknowledgementPage(CDC*, CPrintInfo*) {}
   // The header-row counter of the printed forms, reset before each page.

@@ -6,7 +6,10 @@
 
 #include "FilterConditionFields.h"
 #include "RecordFilter.h"
+#include "TransferEnvironment.h"
+#include "TransferSettings.h"
 #include "WizardTestSupport.h"
+#include "test_http_server.h"
 
 namespace {
 
@@ -487,6 +490,51 @@ TEST_F(WizardTest, AnOrderOfAFilteredListWarnsAndExportsEveryRecord) {
   ASSERT_EQ(page(), 16);
   EXPECT_EQ(wizard()->GetJob()->GetJobRecord().PROCESSED, 10);
   EXPECT_EQ(driver.pendingAnswers(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The upload address, as an installation sets it under the transfer settings' key.
+void setTransferSetting(const char* name, const std::string& value) {
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, TransferSettings::kKeyPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                            nullptr),
+            ERROR_SUCCESS);
+  RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), (DWORD)value.size() + 1);
+  RegCloseKey(key);
+}
+
+TEST_F(WizardTest, AnUploadTheServerRefusesIsRetriedThenSavedForPostalMail) {
+  testnet::TestHttpServer server;
+  server.setRules(R"([{"method": "PUT", "prefix": "/VTUpload/", "action": "status", "code": 403}])");
+  for (const char* name : {TransferSettings::kUploadAddress, TransferSettings::kStatusAddress})
+    setTransferSetting(name, server.origin());
+  TransferEnvironment::SetServerReachable(1);
+  openList("UPLOAD.DBF", 3);
+  choose("&Process/&Change of Address");
+  walkToSubmission(648);
+  // Each failed upload asks whether to retry: Yes once, then No.
+  int questions = 0;
+  for (int answer : {IDYES, IDNO}) {
+    driver.answerNextDialog([answer, &questions](uitest::Driver& d, const uitest::DialogInfo& info) {
+      EXPECT_EQ(info.caption, "Warning");
+      ++questions;
+      d.click(d.findByText(info.dialog, answer == IDYES ? "&Yes" : "&No"));
+    });
+  }
+  next();
+  EXPECT_EQ(questions, 2);
+  // Two tries, each the order's copy and three rounds of the package.
+  int puts = 0;
+  for (const auto& request : server.requests()) puts += request.method == "PUT";
+  EXPECT_EQ(puts, 8);
+  ASSERT_EQ(page(), 16);
+  std::string package = wizard()->GetJob()->GetJobRecord().ZIP_FNAME;
+  EXPECT_EQ(controlTextOf(7640), "Your order " + package + " was saved for postal mail.");
+  EXPECT_TRUE(listtest::exists(package));
+  TransferEnvironment::SetServerReachable(0);
 }
 
 }  // namespace
