@@ -7,7 +7,7 @@
 #include "FilterConditionFields.h"
 #include "RecordFilter.h"
 #include "TransferEnvironment.h"
-#include "TransferSettings.h"
+#include "TransferSettingTestSupport.h"
 #include "WizardTestSupport.h"
 #include "test_http_server.h"
 
@@ -496,21 +496,18 @@ TEST_F(WizardTest, AnOrderOfAFilteredListWarnsAndExportsEveryRecord) {
 
 namespace {
 
-// The upload address, as an installation sets it under the transfer settings' key.
-void setTransferSetting(const char* name, const std::string& value) {
-  HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, TransferSettings::kKeyPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                            nullptr),
-            ERROR_SUCCESS);
-  RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), (DWORD)value.size() + 1);
-  RegCloseKey(key);
-}
-
 TEST_F(WizardTest, AnUploadTheServerRefusesIsRetriedThenSavedForPostalMail) {
+  // The settings go with the test, whatever it ends with.
+  struct Settings {
+    ~Settings() {
+      RegDeleteKeyA(HKEY_CURRENT_USER, TransferSettings::kKeyPath);
+      TransferEnvironment::SetServerReachable(0);
+    }
+  } settings;
   testnet::TestHttpServer server;
   server.setRules(R"([{"method": "PUT", "prefix": "/VTUpload/", "action": "status", "code": 403}])");
   for (const char* name : {TransferSettings::kUploadAddress, TransferSettings::kStatusAddress})
-    setTransferSetting(name, server.origin());
+    transfertest::setTransferSetting(name, server.origin());
   TransferEnvironment::SetServerReachable(1);
   openList("UPLOAD.DBF", 3);
   choose("&Process/&Change of Address");
@@ -534,7 +531,6 @@ TEST_F(WizardTest, AnUploadTheServerRefusesIsRetriedThenSavedForPostalMail) {
   std::string package = wizard()->GetJob()->GetJobRecord().ZIP_FNAME;
   EXPECT_EQ(controlTextOf(7640), "Your order " + package + " was saved for postal mail.");
   EXPECT_TRUE(listtest::exists(package));
-  TransferEnvironment::SetServerReachable(0);
 }
 
 }  // namespace

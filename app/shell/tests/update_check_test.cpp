@@ -7,6 +7,7 @@
 #include <set>
 
 #include "../../../platform/wininet/tests/support/test_http_server.h"
+#include "TransferSettingTestSupport.h"
 #include "TransferSettings.h"
 #include "UpdateCheck.h"
 #include "afxwin.h"
@@ -19,15 +20,6 @@ void useOwnRegistry() {
   static bool done = false;
   if (!done) setenv("VANTREL_REGISTRY", testnet::makeTemporaryFolder("registry").c_str(), 1);
   done = true;
-}
-
-void setSetting(const char* name, const std::string& value) {
-  HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, TransferSettings::kKeyPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                            nullptr),
-            ERROR_SUCCESS);
-  RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), (DWORD)value.size() + 1);
-  RegCloseKey(key);
 }
 
 std::set<std::string> programFolderEntries() {
@@ -89,8 +81,8 @@ TEST(UpdateCheck, DownloadHostMustLieUnderTheVersionPagesDomain) {
 TEST(UpdateCheck, RepliesOfTheVersionPage) {
   useOwnRegistry();
   TestHttpServer server(TestHttpServer::Tls::Good);
-  setSetting(TransferSettings::kTrustStore, testnet::certificates().trustedCa);
-  setSetting(TransferSettings::kVersionPage, "https://localhost:" + std::to_string(server.port()) + "/kr8/versionxxx.asp");
+  transfertest::setTransferSetting(TransferSettings::kTrustStore, testnet::certificates().trustedCa);
+  transfertest::setTransferSetting(TransferSettings::kVersionPage, "https://localhost:" + std::to_string(server.port()) + "/kr8/versionxxx.asp");
   struct Case {
     const char* name;
     int status;
@@ -152,8 +144,8 @@ TEST(UpdateCheck, ForceUpdateOnlyChangesTheRequest) {
   app.SetRegistryKey("Quillon Data");
   app.WriteProfileInt("Force Update Section", "Force Update", 1);
   TestHttpServer server(TestHttpServer::Tls::Good);
-  setSetting(TransferSettings::kTrustStore, testnet::certificates().trustedCa);
-  setSetting(TransferSettings::kVersionPage, "https://localhost:" + std::to_string(server.port()) + "/kr8/versionxxx.asp");
+  transfertest::setTransferSetting(TransferSettings::kTrustStore, testnet::certificates().trustedCa);
+  transfertest::setTransferSetting(TransferSettings::kVersionPage, "https://localhost:" + std::to_string(server.port()) + "/kr8/versionxxx.asp");
   server.setRules(R"([{"method": "POST", "path": "/kr8/versionxxx.asp", "action": "status", "code": 200,
                        "body": "<VersionInfo><VersionNumber1>6.0.0</VersionNumber1><VersionNumber2>4501</VersionNumber2></VersionInfo>"}])");
   UpdateCheck check;
@@ -170,7 +162,7 @@ TEST(UpdateCheck, NoVersionPageOrPlainHttpAsksNothing) {
   RegDeleteKeyA(HKEY_CURRENT_USER, TransferSettings::kKeyPath);
   UpdateCheck check;
   EXPECT_FALSE(check.CheckForUpdate());
-  setSetting(TransferSettings::kVersionPage, server.origin() + "/kr8/versionxxx.asp");
+  transfertest::setTransferSetting(TransferSettings::kVersionPage, server.origin() + "/kr8/versionxxx.asp");
   EXPECT_FALSE(check.CheckForUpdate());
   EXPECT_EQ(check.m_nUpdateMode, 0);
   EXPECT_TRUE(server.requests().empty());
