@@ -11,8 +11,6 @@ namespace {
 
 using namespace wizardtest;
 
-const char kJob[] = "0000012345";
-
 class UpdateRoad : public WizardTest {
  protected:
   // A list whose stored job is an order of a service, and the update archive for it beside the
@@ -24,16 +22,16 @@ class UpdateRoad : public WizardTest {
     JobRecord job{};
     job.SERV_TYPE_NO = serviceId;
     job.IN_LIST = 6;
-    std::snprintf(job.ZIP_FNAME, sizeof job.ZIP_FNAME, "%s/VT%s.ZIP", folder.c_str(), kJob);
+    std::snprintf(job.ZIP_FNAME, sizeof job.ZIP_FNAME, "%s/VT%s.ZIP", folder.c_str(), jobNumber.c_str());
     std::snprintf(job.ORIG_FNAME, sizeof job.ORIG_FNAME, "%s", file(name).c_str());
     ASSERT_TRUE(store.SaveJobRecord(job));
-    archive = folder + "/UD" + kJob + ".QEV";
+    archive = folder + "/UD" + jobNumber + ".QEV";
     std::string work = folder + "/work";
     ::mkdir(work.c_str(), 0700);
-    writeAddressList(work + "/UD" + std::string(kJob) + ".DBF", 6, true);
+    writeAddressList(work + "/UD" + jobNumber + ".DBF", 6, true);
     std::string password = PackagePasswords::Load().ForUpdate(archive.c_str());
     std::string command =
-        "cd '" + work + "' && /usr/bin/zip -q -P " + password + " '" + archive + "' UD" + kJob + ".DBF";
+        "cd '" + work + "' && /usr/bin/zip -q -P " + password + " '" + archive + "' UD" + jobNumber + ".DBF";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
   // Process > Update List, then Next on the update banner.
@@ -60,6 +58,8 @@ class UpdateRoad : public WizardTest {
     return pages;
   }
   std::string archive;
+  // The job's number; the archive test's is this process's own, as its association is.
+  std::string jobNumber = "0000012345";
 };
 
 TEST_F(UpdateRoad, AnUpdateFromTheListReachesTheResultsAndTheFinishScreen) {
@@ -90,9 +90,9 @@ TEST_F(UpdateRoad, AnUpdateFromTheListReachesTheResultsAndTheFinishScreen) {
     if (c.group >= 0) EXPECT_EQ(currentUpdate(c.group), c.service);
     // Next on the results page shows the summary page of a change-of-address update, or prints
     // the report, and ends the road at the finish screen.
-    std::string summary = folder + "/UD" + kJob + ".HTML";
+    std::string summary = folder + "/UD" + jobNumber + ".HTML";
     if (ServiceFactory::HasHtmlSummary(c.service)) {
-      std::ofstream(folder + "/VT" + kJob + ".HTML") << "<html><body>Summary</body></html>";
+      std::ofstream(folder + "/VT" + jobNumber + ".HTML") << "<html><body>Summary</body></html>";
       NcoaResult result{};
       std::strcpy(result.UD_FNAME, archive.c_str());
       ServicesStore store(document()->GetFileObject());
@@ -179,11 +179,11 @@ TEST_F(UpdateRoad, AKeyOrUpdateTableFailureSaysSoOnceAndEndsTheRoad) {
     prepare(0, name + ".DBF");
     if (c.badTable) {
       std::string work = folder + "/work";
-      std::ofstream(work + "/UD" + kJob + ".DBF", std::ios::binary) << "not a table";
+      std::ofstream(work + "/UD" + jobNumber + ".DBF", std::ios::binary) << "not a table";
       ::unlink(archive.c_str());
       std::string password = PackagePasswords::Load().ForUpdate(archive.c_str());
       std::string command =
-          "cd '" + work + "' && /usr/bin/zip -q -P " + password + " '" + archive + "' UD" + kJob + ".DBF";
+          "cd '" + work + "' && /usr/bin/zip -q -P " + password + " '" + archive + "' UD" + jobNumber + ".DBF";
       ASSERT_EQ(std::system(command.c_str()), 0);
     }
     if (c.keyFolder) ::mkdir(file(name + ".s_k").c_str(), 0700);
@@ -203,6 +203,39 @@ TEST_F(UpdateRoad, AKeyOrUpdateTableFailureSaysSoOnceAndEndsTheRoad) {
     app->CloseAllDocuments(TRUE);
     driver.runUntilIdle();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UpdateRoad, AnUpdateFromAnOpenedArchiveSkipsTheUpdateFilePageAndDownloadedNothing) {
+  char job[16];
+  std::snprintf(job, sizeof job, "%010d", static_cast<int>(::getpid()));
+  jobNumber = job;
+  prepare(0, "ARC.DBF");
+  // The other product's file beside the program names the archive's list.
+  char self[4096] = {};
+  ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
+  std::string profile = std::string(self).substr(0, std::string(self).rfind('/') + 1) + "PARCELON.INI";
+  std::string key = "UD" + jobNumber;
+  ::WritePrivateProfileStringA("Associated Files Section", key.c_str(), file("ARC.DBF").c_str(), profile.c_str());
+  CDocument* opened = app->OpenDocumentFile(archive.c_str());
+  ::WritePrivateProfileStringA("Associated Files Section", key.c_str(), nullptr, profile.c_str());
+  ASSERT_NE(opened, nullptr);
+  driver.runUntilIdle();
+  ASSERT_TRUE(document()->IsUpdateArchive());
+  click(IDC_SERVICE_NEXT);
+  ASSERT_NE(wizard(), nullptr);
+  EXPECT_EQ(walkToResults(), (std::vector<int16_t>{8, 3}));
+  ASSERT_EQ(page(), 13);
+  JobRecord stored = storedJob();
+  EXPECT_EQ(stored.UPDATED, 1);
+  EXPECT_EQ(std::string(stored.UD_FNAME), archive);
+  EXPECT_EQ(stored.DL_QEV, 0);
+  // Previous from the first page of this road would have left to the list: the history starts there.
+  EXPECT_EQ(wizard()->GetHistoryEntry(0), 6);
+  EXPECT_EQ(wizard()->GetHistoryEntry(1), 8);
 }
 
 }  // namespace
