@@ -137,7 +137,17 @@ void CKR8View::OnNext() {
   if (m_bUpdateRequested || (doc && (doc->IsUpdateArchive() || doc->IsReturnedFromUpdate())) || code >= 34)
     OpenWizard(1, 0, "Retrieving updates");
   else
-    OpenWizard(0, m_selection.GROUPNO, "The services wizard");
+    OpenWizard(0, m_selection.GROUPNO, CategoryName(m_selection.GROUPNO).c_str());
+}
+
+std::string CKR8View::CategoryName(int16_t serviceId) {
+  for (const ServiceCategoryPanel::Category& c : ServiceCategoryPanel::kCategories) {
+    if (c.serviceId != serviceId) continue;
+    std::string name = c.text;
+    for (size_t at = name.find("&&"); at != std::string::npos; at = name.find("&&", at + 1)) name.erase(at, 1);
+    return name;
+  }
+  return "The services wizard";
 }
 
 void CKR8View::OnPrevious() {

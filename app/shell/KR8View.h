@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "DialogLayout.h"
 #include "ServiceCategoryPanel.h"
@@ -50,6 +51,8 @@ class CKR8View : public CFormView {
   BOOL PreTranslateMessage(MSG* msg) override;
   static bool IsMenuBarMnemonic(HMENU menu, UINT key);
 
+  // The services panel's name of a service group ("Phone & Fax Append").
+  static std::string CategoryName(int16_t serviceId);
   // Text of the message for a screen that is not available yet.
   static void ReportNotAvailable(const char* command);
 

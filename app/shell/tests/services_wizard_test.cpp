@@ -534,3 +534,26 @@ TEST_F(WizardTest, AnUploadTheServerRefusesIsRetriedThenSavedForPostalMail) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WizardTest, TheServicesPanelsNextNamesItsCategoryWhenItsServiceIsMissing) {
+  openList("PANEL.DBF", 3);
+  service.reset();
+  std::string said;
+  driver.answerNextDialog([&said](uitest::Driver&, const uitest::DialogInfo& info) {
+    for (HWND c = ::GetWindow(info.dialog, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+      char text[512] = {};
+      ::GetWindowTextA(c, text, sizeof text);
+      said += text;
+    }
+    ::PostMessageA(info.dialog, WM_COMMAND, IDOK, 0);
+  });
+  click(IDC_CATEGORY_PHONE);
+  click(IDC_SERVICE_NEXT);
+  EXPECT_NE(said.find("Phone & Fax Append is not available in this version yet."), std::string::npos) << said;
+  EXPECT_EQ(wizard(), nullptr);
+  EXPECT_NE(view(), nullptr);
+}
+
+}  // namespace
