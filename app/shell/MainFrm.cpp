@@ -1,5 +1,7 @@
 #include "MainFrm.h"
 
+#include "ChildFrm.h"
+
 #include <cstring>
 
 #include "CHyperLink.h"
@@ -169,7 +171,8 @@ void CMainFrame::OpenPage(const std::string& address) {
 void CMainFrame::OnHelpPage() { OpenPage(HelpAddress("main")); }
 
 BOOL CMainFrame::OnHelpInfo(HELPINFO*) {
-  if (MDIGetActive() == nullptr) OpenPage(HelpAddress("main"));
+  // The services frame is no list window: over it F1 opens the main page too.
+  if (dynamic_cast<CChildFrame*>(MDIGetActive()) == nullptr) OpenPage(HelpAddress("main"));
   return TRUE;
 }
 

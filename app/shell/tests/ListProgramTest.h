@@ -26,6 +26,7 @@
 #include "KR8W32View.h"
 #include "MainFrm.h"
 #include "ParameterObject.h"
+#include "Serv_ChildFrame.h"
 #include "ServiceCategoryPanel.h"
 #include "ServicesStore.h"
 #include "ShellScreenTest.h"

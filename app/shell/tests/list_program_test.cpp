@@ -127,18 +127,10 @@ TEST_F(ListProgram, StartsWithoutArgumentsAndNoListWindow) {
   CString title;
   main()->GetWindowText(title);
   EXPECT_STREQ(title, "Vantrel");
-  CString status;
-  main()->GetStatusBar().GetWindowText(status);
-  EXPECT_STREQ(status, CKR8W32App::kNoServicesText);
-  // And again after a menu was open (the idle text).
-  driver.whileMenuOpen([](uitest::Driver& d) {
-    d.pressKey(VK_ESCAPE);
-    d.pressKey(VK_ESCAPE);
-  });
-  ASSERT_TRUE(driver.openMenu(main()->m_hWnd, "&File"));
-  driver.runUntilIdle();
-  main()->GetStatusBar().GetWindowText(status);
-  EXPECT_STREQ(status, CKR8W32App::kNoServicesText);
+  // The services frame is the one child, and no list's window.
+  EXPECT_EQ(document(), nullptr);
+  ASSERT_NE(app->m_pServicesFrame, nullptr);
+  EXPECT_EQ(main()->MDIGetActive(), static_cast<CMDIChildWnd*>(app->m_pServicesFrame));
 }
 
 TEST_F(ListProgram, WithoutAConnectionTheUserIsAskedToRetryAndStartUpGoesOn) {

@@ -29,8 +29,8 @@ bool ProcessedFolderStore::FindStoreFile() {
   const std::string places[] = {std::string(kAllUsersFolder) + kStoreName, std::string(kProgramDataFolder) + kStoreName,
                                 programFolder() + kStoreName};
   for (const std::string& place : places) {
-    if (place.size() >= 256 || !fileExists(place)) continue;
-    std::snprintf(m_szStorePath, sizeof m_szStorePath, "%s", place.c_str());
+    if (!fileExists(place)) continue;
+    m_strStorePath = place;
     return true;
   }
   return false;
@@ -39,7 +39,7 @@ bool ProcessedFolderStore::FindStoreFile() {
 bool ProcessedFolderStore::CheckStoreFile() {
   if (FindStoreFile()) {
     JobStore store;
-    if (store.Open(m_szStorePath)) return true;
+    if (store.Open(m_strStorePath.c_str())) return true;
   }
   char text[1200];
   std::snprintf(text, sizeof text,
@@ -63,7 +63,7 @@ bool ProcessedFolderStore::SaveFolder(const char* path) { return WriteCurrentFil
 
 bool ProcessedFolderStore::WriteCurrentFile(const char* path) {
   JobStore store;
-  if (!store.Open(m_szStorePath)) return false;
+  if (!store.Open(m_strStorePath.c_str())) return false;
   CurrentFileRecord& record = store.CurrentFileBuffer();
   std::memset(&record, 0, sizeof record);
   record.NO_FILE = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 class ProcessedFolderStore {
  public:
@@ -23,12 +24,13 @@ class ProcessedFolderStore {
   bool CanSave(bool) { return true; }
   void SetOption(bool) {}
   const char* GetCurrentFile() const { return m_szCurrentFile; }
-  const char* GetStorePath() const { return m_szStorePath; }
+  const char* GetStorePath() const { return m_strStorePath.c_str(); }
 
  private:
   bool WriteCurrentFile(const char* path);
 
-  char m_szStorePath[260] = {};
+  // The whole path, however deep the program's folder lies.
+  std::string m_strStorePath;
   char m_szCurrentFile[260] = {};
 };
 
