@@ -8,31 +8,6 @@
 
 namespace addresstext {
 
-int TrimRight(char* text) {
-  int n = int(strlen(text));
-  while (n > 0 && (unsigned char)text[n - 1] >= 1 && (unsigned char)text[n - 1] <= 32) --n;
-  text[n] = '\0';
-  return n - 1;
-}
-
-void TrimLeft(char* text) {
-  size_t skip = 0;
-  while (text[skip] == ' ') ++skip;
-  if (skip) memmove(text, text + skip, strlen(text + skip) + 1);
-}
-
-int TrimBoth(char* text) {
-  TrimLeft(text);
-  return TrimRight(text);
-}
-
-void StripLeadingBlanks(char* text) {
-  size_t length = strlen(text);
-  size_t skip = 0;
-  while (skip + 1 < length && text[skip] == ' ') ++skip;
-  if (skip) memmove(text, text + skip, length - skip + 1);
-}
-
 int ReplaceFirst(const char* pattern, const char* replacement, char* text) {
   // An empty pattern would "occur" everywhere and callers loop until nothing is replaced.
   if (!*pattern) return 0;

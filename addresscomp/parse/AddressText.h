@@ -1,4 +1,4 @@
-// Small text helpers of the address component: trimming, one-shot replacement, digit tests,
+// Small text helpers of the address component (trims are proclib's TextTrim.h): one-shot replacement, digit tests,
 // Latin-1 character classes and mixed casing of names. All work in place on NUL-terminated
 // narrow texts. They live in their own namespace because the suggestion tables have helpers of
 // the same names with other rules.
@@ -8,10 +8,6 @@ class cRegExpMatch;
 
 namespace addresstext {
 
-int TrimRight(char* text);
-void TrimLeft(char* text);
-int TrimBoth(char* text);
-void StripLeadingBlanks(char* text);
 // The text's buffer must hold the result; results over kReplaceLimit characters are refused.
 enum { kReplaceLimit = 199 };
 int ReplaceFirst(const char* pattern, const char* replacement, char* text);

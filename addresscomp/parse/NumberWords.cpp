@@ -35,9 +35,27 @@ const char* suffixByRule(int value) {
 struct Tables {
   NumberWord cardinals[kTableSize];
   NumberWord ordinals[kTableSize];
-  bool firstLetters[256] = {};  // the first letters of the words of both tables
-  int cardinalLengths[kTableSize];
-  int ordinalLengths[kTableSize];
+  // Per table, its rows by first letter, each letter's rows in table order: rows
+  // byLetter[start[c]] to byLetter[start[c + 1] - 1] begin with c.
+  struct LetterIndex {
+    int start[257];
+    int byLetter[kTableSize];
+    int lengths[kTableSize];
+
+    void build(const NumberWord* table) {
+      int count[256] = {};
+      for (int i = 0; i < kTableSize; ++i) {
+        lengths[i] = int(std::strlen(table[i].word));
+        ++count[(unsigned char)table[i].word[0]];
+      }
+      start[0] = 0;
+      for (int c = 0; c < 256; ++c) start[c + 1] = start[c] + count[c];
+      int next[256];
+      for (int c = 0; c < 256; ++c) next[c] = start[c];
+      for (int i = 0; i < kTableSize; ++i) byLetter[next[(unsigned char)table[i].word[0]]++] = i;
+    }
+  };
+  LetterIndex cardinalIndex, ordinalIndex;
 
   static void put(NumberWord* table, int& count, const char* word, const char* tail, int value) {
     NumberWord& row = table[count++];
@@ -65,12 +83,8 @@ struct Tables {
     put(cardinals, c, "THOUSAND", "", 1000);
     put(ordinals, o, "HUNDREDTH", "", 100);
     put(ordinals, o, "THOUSANDTH", "", 1000);
-    for (int i = 0; i < kTableSize; ++i) {
-      firstLetters[(unsigned char)cardinals[i].word[0]] = true;
-      firstLetters[(unsigned char)ordinals[i].word[0]] = true;
-      cardinalLengths[i] = int(std::strlen(cardinals[i].word));
-      ordinalLengths[i] = int(std::strlen(ordinals[i].word));
-    }
+    cardinalIndex.build(cardinals);
+    ordinalIndex.build(ordinals);
   }
 };
 
@@ -82,13 +96,14 @@ const Tables& tables() {
 const NumberWord* findWord(const NumberWord* table, const char* word, int length) {
   if (!word || length <= 0 || length >= int(sizeof table->word)) return nullptr;
   const Tables& built = tables();
-  if (!built.firstLetters[(unsigned char)word[0]]) return nullptr;
-  const int* lengths = table == built.cardinals ? built.cardinalLengths : built.ordinalLengths;
-  // Every word of a line is looked up: the first letter rules out most rows before a length.
-  for (int i = 0; i < kTableSize; ++i)
-    if (table[i].word[0] == word[0] && lengths[i] == length &&
-        std::memcmp(table[i].word, word, size_t(length)) == 0)
-      return &table[i];
+  const Tables::LetterIndex& index = table == built.cardinals ? built.cardinalIndex : built.ordinalIndex;
+  // Every word of a line is looked up: only the rows of its first letter are compared, in table
+  // order, so the first row that matches is found as by a scan of the whole table.
+  unsigned char letter = (unsigned char)word[0];
+  for (int k = index.start[letter]; k < index.start[letter + 1]; ++k) {
+    int i = index.byLetter[k];
+    if (index.lengths[i] == length && std::memcmp(table[i].word, word, size_t(length)) == 0) return &table[i];
+  }
   return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "FieldText.h"
+#include "cAddressLineFormatter.h"
 #include "cCaseProcessor.h"
 #include "cStreetProcessor.h"
 
@@ -31,9 +32,9 @@ cAddressLineParser::cAddressLineParser(bool loadSuffixFile)
       m_bParsedByStreetProcessor(0),
       m_bPreParsed(0),
       m_nParseRule(1),
-      m_suffixFile(),
-      m_nSuffixFileCount(0),
-      m_szOverflow() {}
+      m_szOverflow() {
+  m_pFormatter.reset(new cAddressLineFormatter([this](char* text, int size) { CaseText(text, size); }));
+}
 
 cAddressLineParser::~cAddressLineParser() = default;
 
@@ -61,6 +62,25 @@ int cAddressLineParser::Initialize(const char* dataFolder) {
 void cAddressLineParser::CaseText(char* text, int size) {
   if (!m_pCaseProcessor) m_pCaseProcessor.reset(new cCaseProcessor(m_dataFolder));
   m_pCaseProcessor->CaseText(text, size);
+}
+
+void cAddressLineParser::FormatDeliveryLine(char* line, int lineSize, AddressWorkRecord& record) {
+  m_pFormatter->FormatDeliveryLine(line, lineSize, record, m_nAddressType);
+}
+
+void cAddressLineParser::FormatStandardLine(char* line, int lineSize, char* unit, int unitSize,
+                                            AddressWorkRecord& record, int form, const char* state) {
+  m_pFormatter->FormatStandardLine(line, lineSize, unit, unitSize, record, form, state, m_bPreParsed != 0);
+}
+
+void cAddressLineParser::FormatBoxLine(char* line, int lineSize, char* unit, int unitSize, AddressWorkRecord& record,
+                                       int form) {
+  m_pFormatter->FormatBoxLine(line, lineSize, unit, unitSize, record, form, m_bPreParsed != 0);
+}
+
+void cAddressLineParser::FormatLineByType(char* line, int lineSize, char* unit, int unitSize,
+                                          AddressWorkRecord& record) {
+  m_pFormatter->FormatLineByType(line, lineSize, unit, unitSize, record, m_nAddressType, m_bPreParsed != 0);
 }
 
 void cAddressLineParser::CopyStreetProcessorParts(AddressWorkRecord& record) {

@@ -2,8 +2,9 @@
 // AddressWorkRecord. The street processor is asked first; when it accepts no reading the parser
 // cuts the line into tokens itself, tries its own patterns of the box, route, general-delivery,
 // grid and military forms, and gives the remaining tokens their roles by fixed rules. It also
-// holds the word tables (suffixes, unit words, directionals, Spanish street types) with the
-// extra suffix spellings of "duZari.sfx", and writes a parsed record back as a standardised line.
+// holds the word tables (unit words, directionals, Spanish street types; the suffixes are the
+// suffix table's, cStreetSuffixTable.h), and writes a parsed record back as a standardised line
+// through the line formatter (cAddressLineFormatter.h).
 //
 // Every text stays within its buffer: a line is read to kLineLimit characters and kMaxTokens
 // tokens (the rest goes to Garbage as far as it fits), a token holds kTokenLimit characters, a
@@ -15,8 +16,10 @@
 #include <memory>
 
 #include "AddressWorkRecord.h"
+#include "cStreetSuffixTable.h"
 #include "cString.h"
 
+class cAddressLineFormatter;
 class cCaseProcessor;
 class cStreetProcessor;
 
@@ -27,8 +30,8 @@ class cAddressLineParser {
     kTokenBytes = 76,
     kTokenLimit = kTokenBytes - 1,
     kLineLimit = 254,
-    kMaxSuffixEntries = 500,
-    kSuffixSpellingBytes = 16,
+    kMaxSuffixEntries = cStreetSuffixTable::kMaxSuffixEntries,
+    kSuffixSpellingBytes = cStreetSuffixTable::kSuffixSpellingBytes,
   };
   enum AddressType {
     kStreetAddress = 0,
@@ -55,7 +58,8 @@ class cAddressLineParser {
   bool NextPatternPass(AddressWorkRecord& record);
   void CaseText(char* text, int size);
 
-  // Formatters (each takes the sizes of its output buffers).
+  // Formatters (each takes the sizes of its output buffers), through the line formatter
+  // (cAddressLineFormatter.h) with this line's address type and mode.
   void FormatDeliveryLine(char* line, int lineSize, AddressWorkRecord& record);
   void FormatStandardLine(char* line, int lineSize, char* unit, int unitSize, AddressWorkRecord& record,
                           int form, const char* state);
@@ -71,12 +75,18 @@ class cAddressLineParser {
 
   // Word tables. Words are NUL-terminated upper-case texts of up to kTokenLimit characters,
   // changed in place.
-  bool IsStreetSuffix(const char* word) const;
-  bool FindSuffixCode(const char* word, int32_t& code) const;
-  bool FindSuffixAbbreviationByCode(char* word, int32_t code) const;
-  void StandardizeSuffix(char* word) const;
-  void AbbreviateSuffixWord(char* word) const;
-  void SpellOutSuffix(char* word) const;
+  // The suffix words, through the suffix table (a Spanish street type of the line stops the
+  // standardising).
+  bool IsStreetSuffix(const char* word) const { return m_suffixes.IsStreetSuffix(word); }
+  bool FindSuffixCode(const char* word, int32_t& code) const { return m_suffixes.FindSuffixCode(word, code); }
+  bool FindSuffixAbbreviationByCode(char* word, int32_t code) const {
+    return m_suffixes.FindSuffixAbbreviationByCode(word, code);
+  }
+  void StandardizeSuffix(char* word) const {
+    if (!m_bSpanishStreetType) m_suffixes.StandardizeSuffix(word);
+  }
+  void AbbreviateSuffixWord(char* word) const { m_suffixes.AbbreviateSuffixWord(word); }
+  void SpellOutSuffix(char* word) const { m_suffixes.SpellOutSuffix(word); }
   void AbbreviateUnitWord(char* word) const;
   bool IsDirectional(const char* word) const;
   void AbbreviateDirectional(char* word);
@@ -84,8 +94,8 @@ class cAddressLineParser {
   bool AbbreviateSpanishStreetType(char* word);
   bool IsUnitWordPrefix(const char* word) const;
   bool SplitTrailingDirectional(char* word, char* directional) const;
-  int GetSuffixFileCount() const { return m_nSuffixFileCount; }
-  bool LoadSuffixFile();
+  int GetSuffixFileCount() const { return m_suffixes.GetSuffixFileCount(); }
+  bool LoadSuffixFile() { return m_suffixes.LoadSuffixFile(m_dataFolder); }
 
   // The own patterns and token parser alone, without asking the street processor.
   void ParseOwnLine(char* line, AddressWorkRecord& record, const char* state);
@@ -111,16 +121,11 @@ class cAddressLineParser {
     uint8_t role;
   };
   static_assert(sizeof(TokenSlot) == 78, "a token slot is 78 bytes");
-  struct SuffixFileEntry {
-    char spelling[kSuffixSpellingBytes];
-    int32_t code;
-  };
-  static_assert(sizeof(SuffixFileEntry) == 20, "a suffix-file entry is 20 bytes");
+  static_assert(int(cStreetSuffixTable::kWordBytes) == int(kTokenBytes), "a suffix word fills a token");
 
   void BuildProcessors(const char* folder);
   void ParseOwn(AddressWorkRecord& record, const char* state);
   void CopyStreetProcessorParts(AddressWorkRecord& record);
-  bool ReadSuffixLine(FILE* file, char* key, char* value, bool* error);
 
   // Token parser.
   void CleanLinePeriods(char* line);
@@ -148,13 +153,10 @@ class cAddressLineParser {
   void AssignRolesAfterRoute(int n);
   void AppendRouteNumber(int first, int last, const char* text, int prefixLength, const char* routeText);
 
-  void CaseField(char* field, int size);
-  void StreetForm(char* line, int lineSize, AddressWorkRecord& record, const char* inputLine);
-  void UnitText(char* unit, int unitSize, AddressWorkRecord& record);
-  void ApplyPmbRule(AddressWorkRecord& record);
 
   std::unique_ptr<cStreetProcessor> m_pStreetProcessor;
   std::unique_ptr<cCaseProcessor> m_pCaseProcessor;
+  std::unique_ptr<cAddressLineFormatter> m_pFormatter;
   int32_t m_nErrorCode;
   uint8_t m_bLoadSuffixFile;
   uint8_t m_bSuffixFileLoaded;
@@ -176,8 +178,7 @@ class cAddressLineParser {
   uint8_t m_bParsedByStreetProcessor;
   uint8_t m_bPreParsed;
   int32_t m_nParseRule;
-  SuffixFileEntry m_suffixFile[kMaxSuffixEntries];
-  int32_t m_nSuffixFileCount;
+  cStreetSuffixTable m_suffixes;
   proclib::cString m_dataFolder;
   char m_szOverflow[kLineLimit + 1];  // words past the last token slot, for Garbage
 };

@@ -11,6 +11,7 @@
 #include "AddressText.h"
 #include "AddressTokens.h"
 #include "FieldText.h"
+#include "TextTrim.h"
 #include "cAddressLineParser.h"
 
 using namespace address_tokens;
@@ -655,7 +656,7 @@ void cAddressLineParser::CopyResult(AddressWorkRecord& record) {
     }
   }
   if (m_szOverflow[0]) AppendField(record.Garbage, m_szOverflow);
-  addresstext::TrimRight(record.AddressRange);
+  proclib::TrimRight(record.AddressRange, proclib::TrimSet::kBlanksAndControls);
 }
 
 // ---- alternative passes ------------------------------------------------------------------

@@ -382,6 +382,15 @@ bool cDictionary::FindClosestVariant(const char* variant, int wordLength, int li
   return FindExact(bestKey.c_str(), int(bestKey.size()));
 }
 
+bool cDictionary::HasWord(const char* word, int length, uint64_t classFlags) {
+  if (!word || length <= 0 || length >= kWordBytes) return false;
+  char key[kWordBytes];
+  std::memcpy(key, word, size_t(length));
+  key[length] = '\0';
+  if (!FindExact(key, length)) return false;
+  return classFlags == 0 || (GetColumnFlags(4) & classFlags) != 0;
+}
+
 bool cDictionary::FindClosest(const char* word, int limit) {
   if (!word || !*word || m_nPositionCount <= 0) return false;
   int wordLength = int(std::strlen(word));

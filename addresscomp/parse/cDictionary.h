@@ -53,6 +53,10 @@ class cDictionary : public proclib::cLookup {
   bool FindPhraseInGroup(cWordGroup& group, int n, int* wordCountOut);
   bool FindLeadingPhrase(const char* text, int* wordCountOut);
   bool FindClosest(const char* word, int limit);
+  // Whether the word (not terminated at its end, shorter than kWordBytes) is a key whose
+  // column 4 has any of classFlags (any row, for 0); the found row stays current.
+  enum { kWordBytes = 161 };
+  bool HasWord(const char* word, int length, uint64_t classFlags = 0);
 
   // Column n (1-based) of the current row: GetColumn copies its text into the buffer (which
   // must hold the column's width) and returns the text inside the row, or the buffer with the

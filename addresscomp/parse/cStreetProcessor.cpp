@@ -4,6 +4,7 @@
 
 #include "FieldText.h"
 
+#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -80,25 +81,27 @@ struct cStreetProcessor::SharedTables {
 };
 
 
-int cStreetProcessor::PartCapacity(Part part) {
+int StreetPartNames::PartCapacity(Part part) {
   static const int kCapacity[kPartCount] = {49, 49, 75, 49, 49, 75, 75, 75, 75, kBufferSize - 1, 49, 75, 30, 49, 16, 49};
   return kCapacity[part];
 }
 
-cStreetProcessor::cStreetProcessor()
-    : m_nPerfectTries(6), m_nNearPerfectTries(5), m_nImperfectTries(4), m_nSecondaryTries(1),
-      m_nAllowableOptions(kDefaultAllowableOptions), m_nOptionsInForce(0), m_nApplicableOptions(0), m_nRegionMask(0),
-      m_nLineMask(0), m_nCurrentOption(0), m_bFinished(0), m_bReplaying(0), m_bEmptyLine(0), m_nReplayIndex(0),
-      m_bCanadian(0), m_bPuertoRico(0), m_bUrbanizationFromLine(0), m_szLine(), m_szWorkLine(), m_szState(),
-      m_szZip(), m_szUrbanization(), m_szPreviousLine(), m_szParts(), m_szPatternText(), m_nResultType(0),
-      m_nPassResult(0), m_nFirstRow(0), m_nStage(0), m_nRepeatCounter(0), m_nWorkingStage(0),
-      m_nUrbanizationWordCount(0), m_szMatchLine(), m_nCachedCount(0), m_nAlternativeCounts(),
-      m_nAlternativeInUse(), m_nAlternatePhraseCount(0), m_szContextText() {
-  m_pszSeparators = kStreetSeparators;
+cStreetReading::cStreetReading()
+    : m_nOptionsInForce(0), m_nApplicableOptions(0), m_bCanadian(0), m_bPuertoRico(0), m_bUrbanizationFromLine(0),
+      m_nResultType(0), m_nStage(0), m_nRepeatCounter(0), m_szState(), m_szZip(), m_szParts(), m_szMatchLine() {
   for (cParsedLine& parsed : m_parsed) {
     parsed.Clear();
     parsed.Reset(m_szMatchLine);
   }
+}
+
+cStreetProcessor::cStreetProcessor()
+    : m_nPerfectTries(6), m_nNearPerfectTries(5), m_nImperfectTries(4), m_nSecondaryTries(1),
+      m_nAllowableOptions(kDefaultAllowableOptions), m_nRegionMask(0), m_nLineMask(0), m_nCurrentOption(0),
+      m_bFinished(0), m_bReplaying(0), m_bEmptyLine(0), m_nReplayIndex(0), m_szLine(), m_szWorkLine(),
+      m_szUrbanization(), m_szPreviousLine(), m_szPatternText(), m_nPassResult(0), m_nFirstRow(0),
+      m_nWorkingStage(0), m_nCombinationsTried(0), m_nCachedCount(0), m_szContextText(), m_cleaner(*this), m_standardizer(*this, m_cleaner) {
+  m_pszSeparators = kStreetSeparators;
 }
 
 cStreetProcessor::~cStreetProcessor() = default;
@@ -126,6 +129,8 @@ bool cStreetProcessor::Initialize(const char* dataFolder) {
   m_pSecondaryPatterns->CopyForInstance(s_pSharedTables->secondaryPatterns);
   m_pRegions = std::make_unique<RegionTable>(s_pSharedTables->regions);
   m_pZipList = std::make_unique<StringList>(kDirectionalZipRows);
+  m_cleaner.Bind(m_pDictionary.get(), m_pPreParse.get());
+  m_standardizer.Bind(m_pDictionary.get(), m_pAlternateNames.get());
 
   m_nPerfectTries = 6;
   m_nNearPerfectTries = 5;
@@ -170,6 +175,7 @@ void cStreetProcessor::Reset() {
   m_bUrbanizationFromLine = 0;
   m_nStage = m_nRepeatCounter = m_nFirstRow = m_nResultType = 0;
   m_nCurrentOption = m_nApplicableOptions = m_nLineMask = 0;
+  m_nCombinationsTried = 0;
   if (m_pStreetPatterns) m_pStreetPatterns->ClearUsedRows();
 }
 
@@ -250,6 +256,11 @@ bool cStreetProcessor::NextResult() {
     if (m_nCurrentOption == 0 && m_nCachedCount == 0) ComputeLineContext();
     m_nLineMask = m_nRegionMask;
     if (m_nCurrentOption == 0) m_nFirstRow = 0;
+    if (m_nCombinationsTried >= kCombinationBudget) {
+      FinishLine();
+      return false;
+    }
+    ++m_nCombinationsTried;
     int row = ParseOnce();
     AdvanceOption(row);
     if (m_nCurrentOption == 0 && m_nFirstRow == 0) {
@@ -257,6 +268,10 @@ bool cStreetProcessor::NextResult() {
       return false;
     }
     if (IsAcceptable(m_nOptionsInForce)) {
+#ifndef NDEBUG
+      for (int part = 0; part < kPartCount; ++part)
+        assert(int(std::strlen(m_szParts[part])) <= PartCapacity(Part(part)));
+#endif
       if (StoreResult(m_nOptionsInForce)) return true;
       if (m_nCurrentOption & kBit37) {
         // The combinations that would follow a repeated reading repeat too.
@@ -303,7 +318,7 @@ int cStreetProcessor::ParseOnce() {
     Normalize(m_szWorkLine);
     {
       cWordList words(m_szWorkLine);
-      if (!PrepareWords(words)) {
+      if (!m_cleaner.PrepareWords(words)) {
         // A care-of line: every word is an extra word, and no pattern is tried.
         m_parsed[0].Reset(m_szMatchLine);
         G(gExtra).AppendText(m_szWorkLine);
@@ -313,9 +328,9 @@ int cStreetProcessor::ParseOnce() {
         return 0;
       }
       m_bUrbanizationFromLine = 0;
-      if (m_bPuertoRico) m_nRepeatCounter = PreparePuertoRicoWords(words);
+      if (m_bPuertoRico) m_nRepeatCounter = m_cleaner.PreparePuertoRicoWords(words);
     }
-    CleanPunctuation(m_szWorkLine);
+    m_cleaner.CleanPunctuation(m_szWorkLine);
     if (!m_szWorkLine[0]) {
       m_parsed[0].Reset(m_szMatchLine);
       m_nPassResult = 0;
@@ -337,24 +352,15 @@ int cStreetProcessor::ParseOnce() {
         int beforeLength = words.GetWordLength(count - 1);
         bool lastHasDigit = false;
         for (int i = 0; i < lastLength; ++i) lastHasDigit |= last[i] >= '0' && last[i] <= '9';
-        bool blocked = (lastHasDigit && IsDictionaryWord(before, beforeLength)) ||
-                       IsDictionaryWord(last, lastLength, 0x2 | 0x20 | 0x40 | 0x80) ||
-                       IsDictionaryWord(before, beforeLength, 0x80);
+        bool blocked = (lastHasDigit && m_pDictionary->HasWord(before, beforeLength)) ||
+                       m_pDictionary->HasWord(last, lastLength, 0x2 | 0x20 | 0x40 | 0x80) ||
+                       m_pDictionary->HasWord(before, beforeLength, 0x80);
         if (!blocked) MakeApplicable(23);
       }
     }
   }
-  ProcessGroups();
+  m_standardizer.ProcessGroups();
   return m_nPassResult;
-}
-
-bool cStreetProcessor::IsDictionaryWord(const char* word, int length, uint64_t classFlags) {
-  if (!word || length <= 0 || length >= kBufferSize) return false;
-  char key[kBufferSize];
-  std::memcpy(key, word, size_t(length));
-  key[length] = '\0';
-  if (!m_pDictionary->FindExact(key, length)) return false;
-  return classFlags == 0 || (m_pDictionary->GetColumnFlags(4) & classFlags) != 0;
 }
 
 void cStreetProcessor::MatchPatterns() {
@@ -367,7 +373,7 @@ void cStreetProcessor::MatchPatterns() {
   char classes[kMaxClasses + 1] = "";
   int counts[kMaxClasses] = {};
   uint64_t lineFlags = 0;
-  ClassifyWords(words, classes, counts, &lineFlags, &m_nLineMask);
+  m_cleaner.ClassifyWords(words, classes, counts, &lineFlags, &m_nLineMask);
   lineFlags |= m_bCanadian ? 0x80000000ULL : 0x40000000ULL;
 
   // The keyword lists are asked about the short form of the line's first suffix, for its ZIP.
@@ -376,8 +382,9 @@ void cStreetProcessor::MatchPatterns() {
   if (firstSuffix) {
     int word = 1;
     for (const char* c = classes; c < firstSuffix; ++c) word += counts[c - classes];
+    assert(word >= 1 && word <= cParsedLine::kMaxWords);
     WordEntry& entry = m_parsed[0].m_words[word - 1];
-    if (IsDictionaryWord(m_szMatchLine + entry.offset, entry.length)) {
+    if (m_pDictionary->HasWord(m_szMatchLine + entry.offset, entry.length)) {
       char column[cDictionary::kEntrySize];
       m_pDictionary->GetColumn(3, column);
       copyCut(m_szContextText, kBufferSize, column);
@@ -424,7 +431,7 @@ void cStreetProcessor::MatchPatterns() {
     }
   }
   AssignRoles(counts, roles, lineFlags);
-  m_nApplicableOptions |= CollectOutputOptions();
+  m_nApplicableOptions |= m_standardizer.CollectOutputOptions();
 }
 
 namespace {
@@ -442,6 +449,14 @@ void applyRow(char* classes, char* roles, int position, const char* rowRoles) {
     classes[position + i] = '*';
     roles[position + i] = rowRoles[i];
   }
+}
+
+// Name words that a written-out directional before them belongs to (WEST END, NORTH SHORE).
+bool IsNameAfterDirectional(const char* word, int length) {
+  static const char* const kWords[] = {"END", "SHORE", "SIDE"};
+  for (const char* name : kWords)
+    if (int(std::strlen(name)) == length && std::memcmp(name, word, size_t(length)) == 0) return true;
+  return false;
 }
 
 bool onlyLeftovers(const char* classes) {
@@ -629,6 +644,15 @@ void cStreetProcessor::AssignRoles(const int* counts, const char* roles, uint64_
     if (lineFlags & 0x200000) name.MoveFromBack(suffix, 1);
     else name.MoveFromFront(suffix, 1);
   }
+  // A name of two directionals (E NORTH ST): the first is the pre-directional, the second the
+  // name. A directional written out before END, SHORE or SIDE is part of the name (NORTH SHORE
+  // DR, WEST END AVE).
+  if (pre.GetWordCount() == 0 && name.GetWordCount() == 2 && (name.GetAttributeA(1) & 0x1FFF) == 0x2 &&
+      (name.GetAttributeA(2) & 0x1FFF) == 0x2 && name.GetWordLength(1) <= 2)
+    pre.MoveFromFront(name, 1);
+  if (pre.GetWordCount() == 1 && pre.GetWordLength(1) > 2 && name.GetWordCount() == 1 && suffix.GetWordCount() == 1 &&
+      post.GetWordCount() == 0 && IsNameAfterDirectional(name.GetWordText(1), name.GetWordLength(1)))
+    name.MoveFromBack(pre, 1);
   cWordGroup& secondary = G(gSecondary);
   if (name.GetWordCount() == 0 && suffix.GetWordCount() == 0 && secondary.GetWordCount() > 2 &&
       secondary.GetAttributeB(1) == 0 && secondary.GetAttributeB(2) == 0)
@@ -642,9 +666,11 @@ void cStreetProcessor::AssignRoles(const int* counts, const char* roles, uint64_
 }
 
 bool cStreetProcessor::IsAcceptable(uint64_t options) {
-  const char* firstWordText = m_szMatchLine + m_parsed[0].m_words[0].offset;
-  int firstWordLength = m_parsed[0].m_words[0].length;
-  bool firstIsNumber = m_parsed[0].m_words[0].attributeB != 0 && firstWordLength > 0;
+  // A line of no classified words has no first word to compare with (its table is all zero).
+  const WordEntry& firstWord = m_parsed[0].m_words[0];
+  const char* firstWordText = m_szMatchLine + firstWord.offset;
+  int firstWordLength = firstWord.length;
+  bool firstIsNumber = firstWordLength > 0 && firstWord.attributeB != 0;
   auto beginsWithFirstWord = [&](cWordGroup& group) {
     return group.GetWordCount() > 0 && group.GetWordLength(1) == firstWordLength &&
            std::memcmp(group.GetWordText(1), firstWordText, size_t(firstWordLength)) == 0;
@@ -660,7 +686,7 @@ bool cStreetProcessor::IsAcceptable(uint64_t options) {
   bool rangeIsNumber = range.GetWordCount() > 0 && range.GetWordText(1)[0] >= '0' && range.GetWordText(1)[0] <= '9';
   auto isDirectionalOrSuffix = [&](int n) {
     return (name.GetAttributeA(n) & (0x2 | 0x8)) != 0 ||
-           IsDictionaryWord(name.GetWordText(n), name.GetWordLength(n), 0x2 | 0x8);
+           m_pDictionary->HasWord(name.GetWordText(n), name.GetWordLength(n), 0x2 | 0x8);
   };
 
   if (hasExtra && !rangeIsNumber && firstIsNumber && beginsWithFirstWord(extra)) return false;

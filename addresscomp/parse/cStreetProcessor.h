@@ -28,42 +28,16 @@
 #include "cDictionary.h"
 #include "cPatternTable.h"
 #include "cProcessor.h"
-#include "cWordGroup.h"
+#include "cStreetPartStandardizer.h"
+#include "cStreetReading.h"
+#include "cStreetWordCleaner.h"
 
 namespace proclib {
 class cWordList;
 }
 
-class cStreetProcessor : public proclib::cProcessor {
+class cStreetProcessor : public proclib::cProcessor, public StreetPartNames, private cStreetReading {
  public:
-  enum {
-    kBufferSize = 161,
-    kLineLimit = 80,
-    kMaxClasses = 40,
-    kCacheLimit = 99,
-    kMaxAlternatePhrases = 32,
-  };
-  // The sixteen parts, in the order of their buffers.
-  enum Part {
-    kRange,
-    kPreDirectional,
-    kStreetName,
-    kSuffix,
-    kPostDirectional,
-    kBoxWords,
-    kSecondaryWords,
-    kMailboxWords,
-    kExtraWords,
-    kUrbanization,
-    kBoxNumber,
-    kRouteName,
-    kUnitNumber,
-    kUnitDesignator,
-    kMailboxNumber,
-    kMailboxDesignator,
-    kPartCount
-  };
-  enum ResultType { kStreetReading = 0, kBoxReading = 1, kRouteBoxReading = 3, kMilitaryBoxReading = 5 };
   static const uint64_t kDefaultAllowableOptions = 0xFFFFFFFFFFEFFD6FULL;
 
   cStreetProcessor();
@@ -89,9 +63,9 @@ class cStreetProcessor : public proclib::cProcessor {
   int GetSecondaryTries() const { return m_nSecondaryTries; }
   int GetCachedCount() const { return m_nCachedCount; }
   bool IsReplaying() const { return m_bReplaying != 0; }
-
-  // The part capacities (the longest text each part takes).
-  static int PartCapacity(Part part);
+  // The combinations of options and alternate names parsed for the current line so far; the
+  // walk ends with the readings found once kCombinationBudget of them were tried.
+  int GetCombinationsTried() const { return m_nCombinationsTried; }
 
   // The Dictionary rows this processor classifies with (shared by the process).
   cDictionary* GetDictionary() const { return m_pDictionary.get(); }
@@ -100,24 +74,6 @@ class cStreetProcessor : public proclib::cProcessor {
   struct CachedReading;
   struct SharedTables;
   static SharedTables* s_pSharedTables;  // built by the first Initialize, never freed
-  enum Group {
-    gRange,
-    gPreDirectional,
-    gStreetName,
-    gSuffix,
-    gPostDirectional,
-    gBoxWords,
-    gBoxNumber,
-    gRouteName,
-    gSecondary,
-    gUnitNumber,
-    gUnitDesignator,
-    gMailboxWords,
-    gMailboxNumber,
-    gMailboxDesignator,
-    gExtra,
-  };
-
   // Readings, option walk and pattern passes (cStreetProcessor.cpp).
   int ParseOnce();
   void AdvanceOption(int row);
@@ -132,59 +88,12 @@ class cStreetProcessor : public proclib::cProcessor {
   void FinishLine();
   void ComputeLineContext();
   bool IsAllowedOption(int bit) const;
-  void MakeApplicable(int bit) { m_nApplicableOptions |= uint64_t(1) << bit; }
-  bool InForce(int bit) const { return (m_nOptionsInForce >> bit) & 1; }
-
-  // Standardised parts (cStreetProcessorParts.cpp).
-  void ProcessGroups();
-  void StandardizeGroup(cWordGroup& group, int form, int types, int excluded);
-  bool StandardizeWord(cWordGroup& group, int n, int form, int types, int excluded);
-  void NormalizeNumbers(cWordGroup& group);
-  void ConvertNumberedName(cWordGroup& name, cWordGroup& suffix, uint64_t mask);
-  void SplitHyphenRange(cWordGroup& range, cWordGroup& secondary);
-  void MoveLeadingUnit(cWordGroup& name, cWordGroup& secondary);
-  void StandardizeBoxWords(cWordGroup& boxWords);
-  void StandardizeDirectionals(cWordGroup& group);
-  void StandardizeStreetName(cWordGroup& name, cWordGroup& suffix);
-  void AssembleBoxRoute();
-  void AssembleSecondary();
-  void AssembleMailbox();
-  uint64_t CollectOutputOptions();
-  void ApplyOptionVariants(uint64_t options);
-  int FindAlternateNames(cWordGroup& name, int* positions, int* lengths, bool count);
-  void NextAlternateNames(cWordGroup& name);
-  void CopyPartsFromGroups();
-  bool WordDiffers(cWordGroup& group, int n, int form);
-
-  // Word clean-up and classification (cStreetProcessorWords.cpp).
-  bool PrepareWords(proclib::cWordList& words);
-  bool JoinGridAddress(proclib::cWordList& words);
-  int PreparePuertoRicoWords(proclib::cWordList& words);
-  void CleanPunctuation(char* line);
-  int GetNumberKind(const char* text, int* wordCount);
-  void ClassifyWords(proclib::cWordList& words, char* classes, int* counts, uint64_t* lineFlags, uint64_t* lineMask);
-  bool FindPreParseReplacement(proclib::cWordList& words, int a, int* wordCount);
-  int FindLeadingWordSplit(const char* word, int length);
-  int FindTrailingWordSplit(const char* word, int length);
-  int FindDesignatorSplit(const char* word, int length);
-  bool IsSplitKey(const char* text, int length);
-  bool IsDictionaryWord(const char* word, int length, uint64_t classFlags = 0);
-  // Edits of the work line that keep it within its buffer; false when the edit was not made.
-  bool EditSplit(proclib::cWordList& words, int n, int position);
-  bool EditReplace(proclib::cWordList& words, int n, const char* text, int count);
-  void EditJoin(proclib::cWordList& words, int n);
-  void EditRemove(proclib::cWordList& words, int n, int count);
-
-  cWordGroup& G(Group group) { return m_parsed[0].m_groups[group]; }
-
   // Try counts: read from [General] and kept, though no pass is limited by them.
   int32_t m_nPerfectTries;
   int32_t m_nNearPerfectTries;
   int32_t m_nImperfectTries;
   int32_t m_nSecondaryTries;
   uint64_t m_nAllowableOptions;
-  uint64_t m_nOptionsInForce;
-  uint64_t m_nApplicableOptions;
   uint64_t m_nRegionMask;
   uint64_t m_nLineMask;
   uint64_t m_nCurrentOption;
@@ -192,28 +101,15 @@ class cStreetProcessor : public proclib::cProcessor {
   uint8_t m_bReplaying;
   uint8_t m_bEmptyLine;
   int32_t m_nReplayIndex;
-  uint8_t m_bCanadian;
-  uint8_t m_bPuertoRico;
-  uint8_t m_bUrbanizationFromLine;
   char m_szLine[kBufferSize];
   char m_szWorkLine[kBufferSize];
-  char m_szState[kBufferSize];
-  char m_szZip[kBufferSize];
   char m_szUrbanization[kBufferSize];
   char m_szPreviousLine[kBufferSize];
-  char m_szParts[kPartCount][kBufferSize];
   char m_szPatternText[2 * kMaxClasses + 2];
-  int32_t m_nResultType;
   int32_t m_nPassResult;
   int32_t m_nFirstRow;
-  int32_t m_nStage;
-  int32_t m_nRepeatCounter;
   int32_t m_nWorkingStage;
-  int32_t m_nUrbanizationWordCount;
-  // 0 the working line, 1 after the last full matching, 2 after the last full matching under
-  // no option bit.
-  cParsedLine m_parsed[3];
-  char m_szMatchLine[kBufferSize];  // the text the working line's groups refer to until detached
+  int32_t m_nCombinationsTried;
   std::unique_ptr<cDictionary> m_pDictionary;
   std::unique_ptr<cDictionary> m_pAlternateNames;
   std::unique_ptr<cDictionary> m_pPreParse;
@@ -223,8 +119,7 @@ class cStreetProcessor : public proclib::cProcessor {
   std::unique_ptr<StringList> m_pZipList;
   int32_t m_nCachedCount;
   std::unique_ptr<CachedReading[]> m_pCache;
-  int32_t m_nAlternativeCounts[kMaxAlternatePhrases];
-  int32_t m_nAlternativeInUse[kMaxAlternatePhrases];
-  int32_t m_nAlternatePhraseCount;
   char m_szContextText[kBufferSize];
+  cStreetWordCleaner m_cleaner;
+  cStreetPartStandardizer m_standardizer;
 };

@@ -7,6 +7,7 @@
 #include "AddressConfig.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -35,10 +36,14 @@ cWordGroup::cWordGroup()
       m_nWordCount(0) {}
 
 const WordEntry& cWordGroup::Entry(int n) const {
+  assert(IsWord(n));
+  assert(m_nMode != 0 || (m_pLineWords && m_nWordNumbers[n - 1] >= 0 && m_nWordNumbers[n - 1] < kMaxWords));
   return m_nMode == 0 ? m_pLineWords[m_nWordNumbers[n - 1]] : m_ownEntries[n - 1];
 }
 
 WordEntry& cWordGroup::Entry(int n) {
+  assert(IsWord(n));
+  assert(m_nMode != 0 || (m_pLineWords && m_nWordNumbers[n - 1] >= 0 && m_nWordNumbers[n - 1] < kMaxWords));
   return m_nMode == 0 ? m_pLineWords[m_nWordNumbers[n - 1]] : m_ownEntries[n - 1];
 }
 
@@ -113,6 +118,12 @@ void cWordGroup::Rebuild(const Word* words, int count) {
     ++m_nWordCount;
   }
   m_szOwnText[used] = '\0';
+  assert(m_nWordCount <= kMaxWords && used <= kOwnTextSize - 1);
+#ifndef NDEBUG
+  for (int i = 0; i < m_nWordCount; ++i)
+    assert(m_ownEntries[i].offset + m_ownEntries[i].length <= used &&
+           (i == 0 || m_ownEntries[i].offset == m_ownEntries[i - 1].offset + m_ownEntries[i - 1].length + 1));
+#endif
 }
 
 void cWordGroup::InsertWords(const Word* incoming, int count, bool atFront) {
@@ -147,6 +158,7 @@ int cWordGroup::TakeFrom(const cWordGroup& other, int count, bool fromBack) {
       std::copy(other.m_nWordNumbers, other.m_nWordNumbers + fitting, m_nWordNumbers + m_nWordCount);
     }
     m_nWordCount += fitting;
+    assert(m_nWordCount <= kMaxWords);
     return fitting;
   }
   if (m_nMode == 0) Detach();
@@ -233,9 +245,27 @@ void cWordGroup::ReplaceWords(int n, const char* text, int count) {
 
 void cWordGroup::Detach() {
   if (m_nMode == 1) return;
-  std::vector<Word> words;
-  for (int i = 1; i <= m_nWordCount; ++i) words.push_back(TakeWord(i));
-  Rebuild(words.data(), int(words.size()));
+  // Rebuild over the group's own words, written in place: every group of every reading is
+  // detached, so no copy of a word is made on the way.
+  int used = 0, count = 0;
+  for (int i = 0; i < m_nWordCount && i < kMaxWords; ++i) {
+    const WordEntry& lineEntry = Entry(i + 1);
+    const char* text = GetWordText(i + 1);
+    int length = lineEntry.length;
+    int separator = i > 0 ? 1 : 0;
+    if (used + separator + length > kOwnTextSize - 1) break;
+    if (separator) m_szOwnText[used++] = ' ';
+    std::memcpy(m_szOwnText + used, text, size_t(length));
+    WordEntry& entry = m_ownEntries[i];
+    entry = lineEntry;
+    entry.offset = used;
+    used += length;
+    ++count;
+  }
+  m_szOwnText[used] = '\0';
+  m_nMode = 1;
+  m_nWordCount = count;
+  assert(m_nWordCount <= kMaxWords && used <= kOwnTextSize - 1);
 }
 
 void cWordGroup::CopyFrom(const cWordGroup& other) {
@@ -265,6 +295,7 @@ void cWordGroup::Reset(const char* lineText, WordEntry* lineWords) {
 void cWordGroup::AddLineWord(int lineWord) {
   if (m_nMode != 0 || !m_pLineWords || m_nWordCount >= kMaxWords || lineWord < 0 || lineWord >= kMaxWords) return;
   m_nWordNumbers[m_nWordCount++] = lineWord;
+  assert(m_nWordCount <= kMaxWords);
 }
 
 void cParsedLine::Clear() {
@@ -272,6 +303,9 @@ void cParsedLine::Clear() {
 }
 
 void cParsedLine::Reset(const char* lineText) {
+  // A line that classifies no word (punctuation only, a care-of line) leaves the table empty:
+  // no entry is read from an earlier line.
+  std::memset(m_words, 0, sizeof m_words);
   for (cWordGroup& group : m_groups) group.Reset(lineText, m_words);
 }
 

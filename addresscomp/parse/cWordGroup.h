@@ -83,6 +83,7 @@ class cParsedLine {
   enum { kGroupCount = 15, kMaxWords = cWordGroup::kMaxWords };
 
   void Clear();
+  // Every group refers to the line with no words, and the word table is emptied (all zero).
   void Reset(const char* lineText);
   void DetachAll();
   void CopyGroups(const cParsedLine& other);

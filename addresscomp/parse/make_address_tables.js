@@ -50,11 +50,20 @@ function unique(rows) {
   return rows.filter((row) => (seen.has(row) ? false : (seen.add(row), true)));
 }
 
-// Dictionary: a row per suffix spelling, then the project's rows. A project row with the key and
-// the short form of a spelling row takes that row's place (it changes the flags only).
+// Dictionary: a row per suffix spelling and per suffix full name, then the project's rows. A
+// spelling is one key: listed under several suffixes (PARK under PARK and PARKS), it belongs to
+// the suffix it spells out in full, else to the first that lists it. A full name the package
+// lists only through its abbreviations (PLACE, HEIGHTS) is a key of its own all the same. A
+// project row with the key and the short form of a spelling row takes that row's place (it
+// changes the flags only).
 function dictionaryRows() {
+  const owner = new Map();
+  for (const suffix of suffixes)
+    for (const spelling of [suffix.name, ...suffix.spellings])
+      if (!owner.has(spelling) || spelling === suffix.name) owner.set(spelling, suffix);
   const rows = unique(suffixes.flatMap((suffix) =>
-    suffix.spellings.map((spelling) => `${spelling},${suffix.name},${suffix.standard},00000008`)));
+    [...suffix.spellings, suffix.name].filter((spelling) => owner.get(spelling) === suffix)
+      .map((spelling) => `${spelling},${suffix.name},${suffix.standard},00000008`)));
   for (const own of readRows('dictionary.txt')) {
     const [ownKey, , ownShort] = own.split(',');
     const at = rows.findIndex((row) => {

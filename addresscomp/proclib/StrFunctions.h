@@ -8,9 +8,7 @@
 
 namespace proclib {
 
-// Trims
-int StrTrimRight(char* text);  // index of the last character left, -1 when none
-void StrTrimLeft(char* text);
+// Trims: TextTrim.h
 
 // Word moves; separator null means one blank.
 void StrAppendWord(char* destination, const char* word, const char* separator = nullptr);

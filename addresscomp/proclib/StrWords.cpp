@@ -1,4 +1,4 @@
-// Trims, word moves and word counting of the string utilities (see StrFunctions.h).
+// Word moves and word counting of the string utilities (see StrFunctions.h).
 #include <cstring>
 
 #include "StrFunctions.h"
@@ -48,19 +48,6 @@ bool getWordOrToken(const char* text, char* buffer, int n, int* startOut, const 
 }
 
 }  // namespace
-
-int StrTrimRight(char* text) {
-  int last = int(std::strlen(text)) - 1;
-  while (last >= 0 && text[last] == ' ') --last;
-  text[last + 1] = '\0';
-  return last;
-}
-
-void StrTrimLeft(char* text) {
-  size_t skip = 0;
-  while (text[skip] == ' ') ++skip;
-  if (skip) std::memmove(text, text + skip, std::strlen(text + skip) + 1);
-}
 
 void StrAppendWord(char* destination, const char* word, const char* separator) {
   if (!*word) return;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "StrFunctions.h"
+#include "TextTrim.h"
 #include "cException.h"
 
 namespace proclib {
@@ -63,7 +64,7 @@ void cConfigSection::GetEntry(char* buffer, int size) {
   if (!read) return;
   if (char* comment = std::strchr(line, ';')) {
     *comment = '\0';
-    StrTrimRight(line);
+    TrimRight(line);
   }
   std::snprintf(buffer, size_t(size), "%s", line);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "StrFunctions.h"
+#include "TextTrim.h"
 #include "cCharTables.h"
 #include "cLookup.h"
 
@@ -50,7 +51,7 @@ struct ColumnValue {
   std::vector<char> text;
   ColumnValue(const cLookup& table, int column) : text(size_t(table.GetColumnWidth(column)) + 1, '\0') {
     table.GetColumn(column, text.data());
-    StrTrimRight(text.data());
+    TrimRight(text.data());
   }
   const char* c_str() const { return text.data(); }
 };

@@ -32,28 +32,39 @@ bool hasRow(const char* const* rows, const char* row) {
 
 using parse_test::commandLines;
 
-TEST(AddressTables, EveryStreetTypesSpellingIsAKeyWithItsStandardAbbreviation) {
-  // node reads the package itself, independently of the generator.
+TEST(AddressTables, EveryStreetTypesSpellingAndFullNameIsOneKeyWithItsStandardAbbreviation) {
+  // node reads the package itself, independently of the generator: every spelling and every
+  // full name (PLACE, HEIGHTS, INLET and MISSION are listed only through their abbreviations)
+  // with the standard abbreviation of the suffix it belongs to, which for a spelling listed
+  // under several suffixes is the one it spells out in full (PARK under PARK and PARKS), else
+  // the first (MDW under MEADOW and MEADOWS).
   std::vector<std::string> spellings = commandLines(
-      std::string("node -e 'for (const s of require(process.argv[1])) for (const a of s.abbrs) "
-                  "console.log(a.trim() + \"\\t\" + s.standardAbbr.trim())' ") +
+      std::string("node -e 'const owner = new Map(); "
+                  "for (const s of require(process.argv[1])) for (const a of [s.suffix, ...s.abbrs]) { "
+                  "const k = a.trim(); if (!owner.has(k) || k === s.suffix.trim()) owner.set(k, s); } "
+                  "for (const [k, s] of owner) console.log(k + \"\\t\" + s.standardAbbr.trim())' ") +
       VANTREL_STREET_TYPES_DIR);
   ASSERT_GT(spellings.size(), 500u);
+  std::set<std::string> standards;
+  for (const std::string& line : spellings) standards.insert(line.substr(line.find('\t') + 1));
   cDictionary table(kDictionaryRows, nullptr, "Dictionary", true, false);
   for (const std::string& line : spellings) {
     std::string spelling = line.substr(0, line.find('\t')), standard = line.substr(line.find('\t') + 1);
     SCOPED_TRACE(spelling);
     ASSERT_TRUE(table.FindPrefix(spelling.c_str(), int(spelling.size())));
     table.RewindToFirstMatch(spelling.c_str(), int(spelling.size()));
-    // Equal keys may occur (MDW is a spelling of MEADOW and of MEADOWS): one of them must do.
-    bool found = false;
+    // Its own suffix's row, and no row of another suffix (a project row of the key with a form
+    // of its own, such as the Spanish VIA, may stand beside it).
+    int own = 0, other = 0;
     do {
       char shortForm[256];
-      if (spelling == table.GetKey(table.GetCurrentRow()) && standard == table.GetColumn(3, shortForm) &&
-          (table.GetColumnFlags(4) & 8))
-        found = true;
-    } while (!found && table.NextMatch(spelling.c_str(), int(spelling.size())));
-    EXPECT_TRUE(found);
+      if (spelling != table.GetKey(table.GetCurrentRow()) || !(table.GetColumnFlags(4) & 8)) continue;
+      std::string form = table.GetColumn(3, shortForm);
+      own += form == standard;
+      other += form != standard && standards.count(form);
+    } while (table.NextMatch(spelling.c_str(), int(spelling.size())));
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(other, 0);
   }
 }
 

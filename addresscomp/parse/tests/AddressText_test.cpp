@@ -1,4 +1,4 @@
-// The address text helpers: trimming, one-shot replacement, digit tests, Latin-1 classes and
+// The address text helpers: one-shot replacement, digit tests, Latin-1 classes and
 // mixed casing of names.
 #include "AddressText.h"
 
@@ -21,26 +21,6 @@ std::string mixed(const char* text) {
 }
 
 }  // namespace
-
-TEST(AddressText, Trimming) {
-  char a[] = "AB \t";
-  EXPECT_EQ(TrimRight(a), 1);
-  EXPECT_STREQ(a, "AB");
-  char empty[] = "";
-  EXPECT_EQ(TrimRight(empty), -1);
-  char high[] = "AB\xA0";
-  TrimRight(high);
-  EXPECT_STREQ(high, "AB\xA0");
-  char both[] = "  A B  ";
-  EXPECT_EQ(TrimBoth(both), 2);
-  EXPECT_STREQ(both, "A B");
-  char blanks[] = "   ";
-  StripLeadingBlanks(blanks);
-  EXPECT_STREQ(blanks, " ");
-  char lead[] = "  A";
-  StripLeadingBlanks(lead);
-  EXPECT_STREQ(lead, "A");
-}
 
 TEST(AddressText, ReplaceFirst) {
   char text[200] = "ST LOUIS";

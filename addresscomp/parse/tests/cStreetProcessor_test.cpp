@@ -389,6 +389,63 @@ TEST(StreetProcessor, LineWithNinetyNineReadingsOrMoreParsesAfresh) {
   EXPECT_EQ(ReadAll(processor, {line}, 1000), first);
 }
 
+std::string repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+TEST(StreetProcessor, EveryLineEndsWithinItsCombinationBudget) {
+  // Words with several alternate names (CR, the directionals, AVENUE) multiply their
+  // combinations over the line; the walk stops at the budget with the readings found. A plain
+  // line stays far below it.
+  struct Case {
+    std::string line;
+    bool reachesBudget;
+  } cases[] = {
+      {"100" + repeated(" CR", 8) + " ST", true},
+      {"100 N" + repeated(" CR Q", 5) + " ST", true},
+      {"123 " + repeated("N S E W ", 20) + "ST", true},
+      {"100 W 12 ST" + repeated(" AVENUE", 30), true},
+      {"123 NORTH SOUTH EAST WEST NORTH SOUTH EAST AVE", true},
+      {repeated("1 3 CR Q ", 7), false},
+      {repeated("CR ", 12), false},
+      {"123 N MAIN ST APT 4", false},
+  };
+  cStreetProcessor processor;
+  processor.Initialize("");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::vector<std::string> readings = ReadAll(processor, {c.line.c_str()}, 100000);
+    int tried = processor.GetCombinationsTried();
+    EXPECT_LE(tried, cStreetProcessor::kCombinationBudget);
+    EXPECT_EQ(tried == cStreetProcessor::kCombinationBudget, c.reachesBudget) << tried;
+    EXPECT_FALSE(readings.empty());
+    EXPECT_LE(int(readings.size()), tried);
+    EXPECT_FALSE(processor.NextResult());
+  }
+}
+
+TEST(StreetProcessor, LineOfNoWordsIsJudgedWithoutAFirstWord) {
+  // Punctuation alone leaves no classified word. Its readings are the same on a fresh
+  // processor and after lines that began with a number: no word table of an earlier line is
+  // read. ".-." keeps one reading with every part empty.
+  struct Case {
+    const char* line;
+    std::vector<std::string> readings;
+  } cases[] = {{".-.", {"|||||||||||||0"}}, {".", {}}, {"-.-", {}}, {". ,", {}}};
+  for (const char* before : {"", "123 MAIN ST", "12 12 12"}) {
+    cStreetProcessor processor;
+    processor.Initialize("");
+    if (*before) ReadAll(processor, {before});
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(before) + " then " + c.line);
+      std::vector<std::string> readings = ReadAll(processor, {c.line});
+      EXPECT_EQ(readings, c.readings) << dump(readings);
+    }
+  }
+}
+
 TEST(StreetProcessor, EditsThatWouldNotFitTheLineAreNotMade) {
   // Each 1\xBD written out as "1 1/2" would take the line past its 160 characters.
   std::string line;

@@ -11,27 +11,6 @@ using namespace proclib;
 
 namespace {
 
-TEST(StrFunctions, Trims) {
-  struct Case {
-    const char* text;
-    const char* right;
-    int lastIndex;
-    const char* left;
-  } cases[] = {
-      {"", "", -1, ""},          {"   ", "", -1, ""},       {"A", "A", 0, "A"},
-      {" A B  ", " A B", 3, "A B  "}, {"\tA ", "\tA", 1, "\tA "},
-  };
-  for (const Case& c : cases) {
-    char right[16], left[16];
-    std::strcpy(right, c.text);
-    std::strcpy(left, c.text);
-    EXPECT_EQ(StrTrimRight(right), c.lastIndex) << c.text;
-    EXPECT_STREQ(right, c.right);
-    StrTrimLeft(left);
-    EXPECT_STREQ(left, c.left);
-  }
-}
-
 TEST(StrFunctions, AppendAndPrependWords) {
   struct Case {
     const char* destination;

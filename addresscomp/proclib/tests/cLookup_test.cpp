@@ -9,6 +9,7 @@
 #include <string>
 
 #include "StrFunctions.h"
+#include "TextTrim.h"
 #include "TestFiles.h"
 #include "cCharTables.h"
 #include "cException.h"
@@ -37,7 +38,7 @@ const char kWordsFile[] =
 std::string column(const cLookup& table, int n) {
   char buffer[256];
   table.GetColumn(n, buffer);
-  StrTrimRight(buffer);
+  TrimRight(buffer);
   return buffer;
 }
 

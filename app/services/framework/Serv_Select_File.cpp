@@ -8,7 +8,6 @@
 #include "ScreenSwap.h"
 #include "Serv_Welcome_Screen.h"
 #include "ServicesScreenHost.h"
-#include "ServicesScreenResources.h"
 #include "afxdlgs.h"
 #include "services_screens.h"
 
@@ -23,7 +22,6 @@ BEGIN_MESSAGE_MAP(Serv_Select_File, CFormView)
 END_MESSAGE_MAP()
 
 Serv_Select_File::Serv_Select_File() : CFormView(IDD_SERV_SELECT_FILE) {
-  RegisterServicesScreenResources();
   if (m_bmBanner.LoadBitmap(IDB_SELECT_FILE_BANNER)) m_bmBanner.GetBitmap(&m_bmInfo);
 }
 

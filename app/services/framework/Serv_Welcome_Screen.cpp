@@ -6,7 +6,6 @@
 #include "ScreenSwap.h"
 #include "Serv_Select_File.h"
 #include "ServicesScreenHost.h"
-#include "ServicesScreenResources.h"
 #include "UtilityObject.h"
 #include "services_screens.h"
 
@@ -39,7 +38,7 @@ CString ServicesScreenPage(const char* page, int localKind) {
   return CString(WelcomeHelpPage(localKind, local));
 }
 
-Serv_Welcome_Screen::Serv_Welcome_Screen() : CFormView(IDD_SERV_WELCOME) { RegisterServicesScreenResources(); }
+Serv_Welcome_Screen::Serv_Welcome_Screen() : CFormView(IDD_SERV_WELCOME) {}
 
 void Serv_Welcome_Screen::DoDataExchange(CDataExchange* dx) {
   CFormView::DoDataExchange(dx);

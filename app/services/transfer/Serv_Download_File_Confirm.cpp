@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "ServicesScreenResources.h"
 #include "services_screens.h"
 
 BEGIN_MESSAGE_MAP(Serv_Download_File_Confirm, CDialog)
@@ -13,7 +12,6 @@ END_MESSAGE_MAP()
 
 Serv_Download_File_Confirm::Serv_Download_File_Confirm(const char* firstName, const char* secondName, CWnd* parent)
     : CDialog(IDD_DOWNLOAD_FILE_CONFIRM, parent) {
-  RegisterServicesScreenResources();
   std::snprintf(m_szFirstName, sizeof m_szFirstName, "%s", firstName ? firstName : "");
   std::snprintf(m_szSecondName, sizeof m_szSecondName, "%s", secondName ? secondName : "");
 }

@@ -2,7 +2,6 @@
 
 #include "ScreenSwap.h"
 #include "Serv_Welcome_Screen.h"
-#include "ServicesScreenResources.h"
 #include "services_screens.h"
 
 IMPLEMENT_DYNCREATE(Serv_Finish_Screen, CFormView)
@@ -12,7 +11,7 @@ BEGIN_MESSAGE_MAP(Serv_Finish_Screen, CFormView)
   ON_BN_CLICKED(IDC_FINISH_ADVANCED, OnAdvanced)
 END_MESSAGE_MAP()
 
-Serv_Finish_Screen::Serv_Finish_Screen() : CFormView(IDD_SERV_FINISH) { RegisterServicesScreenResources(); }
+Serv_Finish_Screen::Serv_Finish_Screen() : CFormView(IDD_SERV_FINISH) {}
 
 void Serv_Finish_Screen::DoDataExchange(CDataExchange* dx) {
   CFormView::DoDataExchange(dx);

@@ -1,44 +1,64 @@
-// cStreetProcessor: clean-up of the line's words, number kinds and word classes (see
-// cStreetProcessor.h). Every edit goes through the word list over the work line and is made
+// cStreetWordCleaner: the street line's words made ready for the patterns (see
+// cStreetWordCleaner.h). Every edit goes through the word list over the work line and is made
 // only when the line stays within its buffer.
+#include "cStreetWordCleaner.h"
+
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "FieldText.h"
 #include "NumberWords.h"
-#include "cStreetProcessor.h"
 #include "cWordList.h"
 
 using proclib::cWordList;
 
 namespace {
 
-const int kMaxLineLength = cStreetProcessor::kBufferSize - 1;
+const int kMaxLineLength = StreetPartNames::kBufferSize - 1;
 
 std::string wordAt(const cWordList& words, int n) {
   if (n < 1 || n > words.GetCount()) return std::string();
   return std::string(words.GetWordText(n), size_t(words.GetWordLength(n)));
 }
 
-bool isDigits(const std::string& s) {
+// Word n in the line, valid until the next edit of the line.
+std::string_view wordView(const cWordList& words, int n) {
+  if (n < 1 || n > words.GetCount()) return std::string_view();
+  return std::string_view(words.GetWordText(n), size_t(words.GetWordLength(n)));
+}
+
+bool isDigits(std::string_view s) {
   if (s.empty()) return false;
   for (char c : s)
     if (c < '0' || c > '9') return false;
   return true;
 }
 
-bool isLetters(const std::string& s) {
+bool isLetters(std::string_view s) {
   if (s.empty()) return false;
   for (char c : s)
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
   return true;
 }
 
-bool hasDigit(const std::string& s) { return s.find_first_of("0123456789") != std::string::npos; }
+bool hasDigit(std::string_view s) { return s.find_first_of("0123456789") != std::string_view::npos; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isDirectionLetter(const std::string& s) { return s.size() == 1 && std::strchr("NSEW", s[0]); }
+bool isDirectionLetter(std::string_view s) { return s.size() == 1 && std::strchr("NSEW", s[0]); }
+
+// The fraction test of NumberWords.h on a word that need not end at a NUL.
+bool isFraction(std::string_view text) {
+  size_t slash = text.find('/');
+  if (text.empty() || slash == std::string_view::npos) return false;
+  for (size_t i = 0; i < slash; ++i)
+    if (text[i] < '1' || text[i] > '8') return false;
+  if (slash + 1 >= text.size() || text[slash + 1] < '1' || text[slash + 1] > '8') return false;
+  if (text.find('/', slash + 1) != std::string_view::npos) return false;
+  return text.back() != '/';
+}
 
 bool perpendicular(char a, char b) {
   bool aNS = a == 'N' || a == 'S', aEW = a == 'E' || a == 'W';
@@ -54,7 +74,8 @@ const PhraseRule kPhraseRules[] = {
     {"-#", "#"},    {"* RT", "STAR RTE"}, {"* RTE", "STAR RTE"}, {"* ROUTE", "STAR RTE"}, {"F M", "FM"},
     {"F-M", "FM"},  {"G D", "GD"},        {"G-D", "GD"},         {"H C", "HC"},           {"H-C", "HC"},
     {"I H", "IH"},  {"I-H", "IH"},        {"M S", "MS"},         {"P M B", "PMB"},        {"P O B", "POB"},
-    {"P O", "PO"},  {"R F D", "RFD"},     {"R R", "RR"},         {"U S A", "USA"},        {"U S", "US"}};
+    {"P O", "PO"},  {"R F D", "RFD"},     {"R R", "RR"},         {"U S A", "USA"},        {"U S", "US"},
+    {"U.S.", "US"}};
 
 const char* const kCareOfStarts[] = {"ATTN", "ATTENTION", "CARE OF", "C/O", "C/0", "C-O", "C-0", "C\\O", "C\\0", "CO:"};
 const char* const kSplitPrefixes[] = {"APT", "LOT", "POBOX", "BOX", "RFD", "ROUTE", "RR", "RT", "RTE"};
@@ -79,41 +100,48 @@ char classLetter(int type) {
 
 }  // namespace
 
-bool cStreetProcessor::EditSplit(cWordList& words, int n, int position) {
+cStreetWordCleaner::cStreetWordCleaner(cStreetReading& reading)
+    : m_reading(reading), m_pDictionary(nullptr), m_pPreParse(nullptr), m_nUrbanizationWordCount(0) {}
+
+void cStreetWordCleaner::Bind(cDictionary* dictionary, cDictionary* preParse) {
+  m_pDictionary = dictionary;
+  m_pPreParse = preParse;
+}
+
+bool cStreetWordCleaner::EditSplit(cWordList& words, int n, int position) {
   if (int(std::strlen(words.GetLine())) + 1 > kMaxLineLength) return false;
   words.SplitWord(n, position);
+  assert(int(std::strlen(words.GetLine())) <= kMaxLineLength);
   return true;
 }
 
-bool cStreetProcessor::EditReplace(cWordList& words, int n, const char* text, int count) {
+bool cStreetWordCleaner::EditReplace(cWordList& words, int n, const char* text, int count) {
   if (n < 1 || count < 1 || n + count - 1 > words.GetCount()) return false;
   int start = int(words.GetWordText(n) - words.GetLine());
   int end = int(words.GetWordText(n + count - 1) - words.GetLine()) + words.GetWordLength(n + count - 1);
   int length = int(std::strlen(words.GetLine())) - (end - start) + int(std::strlen(text));
   if (length > kMaxLineLength) return false;
   words.ReplaceWords(n, text, count);
+  assert(int(std::strlen(words.GetLine())) <= kMaxLineLength);
   return true;
 }
 
-void cStreetProcessor::EditJoin(cWordList& words, int n) { words.JoinNext(n); }
-void cStreetProcessor::EditRemove(cWordList& words, int n, int count) { words.RemoveWords(n, count); }
+void cStreetWordCleaner::EditJoin(cWordList& words, int n) { words.JoinNext(n); }
+void cStreetWordCleaner::EditRemove(cWordList& words, int n, int count) { words.RemoveWords(n, count); }
 
-bool cStreetProcessor::PrepareWords(cWordList& words) {
+bool cStreetWordCleaner::PrepareWords(cWordList& words) {
   const char* line = words.GetLine();
   for (const char* start : kCareOfStarts)
     if (std::strncmp(line, start, std::strlen(start)) == 0) return false;
 
   for (int i = 1; i <= words.GetCount();) {
     std::string w = wordAt(words, i);
-    if (m_bPuertoRico) {
+    if (m_reading.m_bPuertoRico) {
       const char* text = words.GetWordText(i);
-      if ((w == "C/" || (w == "C" && text[1] == '.')) && wordAt(words, i - 1) != "H") {
-        if (w == "C" && text[1] == '.') {
-          // The period is no part of the word: the street type replaces the letter alone.
-          EditReplace(words, i, "CALLE", 1);
-        } else {
-          EditReplace(words, i, "CALLE", 1);
-        }
+      if ((w == "C/" || (w == "C" && text[1] == '.')) && wordView(words, i - 1) != "H") {
+        // "C/" and "C." alike: the period is no part of the word, so the street type replaces
+        // the letter alone.
+        EditReplace(words, i, "CALLE", 1);
         w = wordAt(words, i);
       } else if (w == "STA") {
         EditReplace(words, i, "SANTA", 1);
@@ -172,28 +200,30 @@ bool cStreetProcessor::PrepareWords(cWordList& words) {
   JoinGridAddress(words);
 
   for (int d = 1; d <= words.GetCount();) {
-    std::string w = wordAt(words, d), prev = wordAt(words, d - 1), next = wordAt(words, d + 1);
+    std::string w = wordAt(words, d);
+    std::string_view prev = wordView(words, d - 1), next = wordView(words, d + 1);
     bool hasNext = d + 1 <= words.GetCount();
     auto joinOption30 = [&]() {
-      MakeApplicable(30);
-      if (InForce(30)) EditJoin(words, d - 1);
+      m_reading.MakeApplicable(30);
+      if (m_reading.InForce(30)) EditJoin(words, d - 1);
     };
-    bool prevDigitsHyphens = !prev.empty() && hasDigit(prev) && prev.find_first_not_of("0123456789-") == std::string::npos;
+    bool prevDigitsHyphens =
+        !prev.empty() && hasDigit(prev) && prev.find_first_not_of("0123456789-") == std::string_view::npos;
     if ((w == "ND" || w == "TH") && isDigits(prev)) {
       joinOption30();
     } else if (w.size() == 1 && isLetter(w[0]) && !isDirectionLetter(w) && prevDigitsHyphens) {
-      if (!(m_bPuertoRico && (!hasNext || isDigits(next)))) joinOption30();
+      if (!(m_reading.m_bPuertoRico && (!hasNext || isDigits(next)))) joinOption30();
     } else if (w.size() == 2 && isLetters(w) && isDigits(prev) && hasNext && !isDigits(next) && w != "PO" &&
-               !IsDictionaryWord(w.data(), 2, 0x2)) {
+               !m_pDictionary->HasWord(w.data(), 2, 0x2 | 0x4)) {
       joinOption30();
     } else if (isDigits(w) && d > 1 && isLetters(prev) && prev.size() <= 2) {
       if (d == 2) {
-        if (!IsDictionaryWord(prev.data(), int(prev.size()))) {
+        if (!m_pDictionary->HasWord(prev.data(), int(prev.size()))) {
           EditJoin(words, d - 1);
         } else {
           joinOption30();
         }
-      } else if (!(next == "TH" || (!m_bPuertoRico && IsDictionaryWord(prev.data(), int(prev.size()), 0x4 | 0x8 | 0x20 | 0x40 | 0x80)))) {
+      } else if (!(next == "TH" || (!m_reading.m_bPuertoRico && m_pDictionary->HasWord(prev.data(), int(prev.size()), 0x4 | 0x8 | 0x20 | 0x40 | 0x80)))) {
         joinOption30();
       }
     } else if (w.find('#') != std::string::npos) {
@@ -223,23 +253,23 @@ bool cStreetProcessor::PrepareWords(cWordList& words) {
       std::string blanked = left + " " + right, together = left + right;
       int rightWords = 0;
       const number_words::NumberWord* leftCardinal = number_words::FindCardinal(left.data(), int(left.size()));
-      if (IsDictionaryWord(left.data(), int(left.size())) || IsDictionaryWord(right.data(), int(right.size()))) {
-        MakeApplicable(24);
-        if (InForce(24)) EditReplace(words, d, blanked.c_str(), 1);
+      if (m_pDictionary->HasWord(left.data(), int(left.size())) || m_pDictionary->HasWord(right.data(), int(right.size()))) {
+        m_reading.MakeApplicable(24);
+        if (m_reading.InForce(24)) EditReplace(words, d, blanked.c_str(), 1);
       } else if ((isDigits(left) && isLetters(right) && right.size() <= 2) ||
                  (isLetters(left) && left.size() <= 2 && isDigits(right))) {
-        MakeApplicable(30);
-        if (InForce(30)) EditReplace(words, d, together.c_str(), 1);
+        m_reading.MakeApplicable(30);
+        if (m_reading.InForce(30)) EditReplace(words, d, together.c_str(), 1);
       } else if (isDigits(left) && isLetters(right)) {
-        MakeApplicable(30);
-        if (InForce(30)) EditReplace(words, d, blanked.c_str(), 1);
+        m_reading.MakeApplicable(30);
+        if (m_reading.InForce(30)) EditReplace(words, d, blanked.c_str(), 1);
       } else if (leftCardinal && leftCardinal->value >= 20 && leftCardinal->value % 10 == 0 &&
                  (number_words::FindCardinal(right.data(), int(right.size())) ||
                   number_words::FindOrdinal(right.data(), int(right.size())))) {
         EditReplace(words, d, together.c_str(), 1);
       } else if (isLetters(left) && isLetters(right)) {
-        MakeApplicable(30);
-        if (InForce(30)) EditReplace(words, d, blanked.c_str(), 1);
+        m_reading.MakeApplicable(30);
+        if (m_reading.InForce(30)) EditReplace(words, d, blanked.c_str(), 1);
       } else if (isDigits(left) && ((right.find('/') != std::string::npos &&
                                      right.find_first_not_of("0123456789/") == std::string::npos) ||
                                     GetNumberKind(right.c_str(), &rightWords) == 2)) {
@@ -274,8 +304,8 @@ bool cStreetProcessor::PrepareWords(cWordList& words) {
         int ignored = 0;
         bool ordinal = GetNumberKind(w.c_str(), &ignored) == 2 && w.size() - firstOther <= 2;
         if (!ordinal) {
-          MakeApplicable(31);
-          if (InForce(31)) {
+          m_reading.MakeApplicable(31);
+          if (m_reading.InForce(31)) {
             std::string head = w.substr(0, firstOther + 2);
             bool ordinalHead = w.size() > firstOther + 2 && GetNumberKind(head.c_str(), &ignored) == 2;
             EditSplit(words, d, int(ordinalHead ? firstOther + 2 : firstOther) + 1);
@@ -299,22 +329,22 @@ bool cStreetProcessor::PrepareWords(cWordList& words) {
       size_t letters = 0;
       while (letters < w.size() && isLetter(w[letters])) ++letters;
       if (!done && isDigits(w.substr(letters)) && (letters > 1 || w[0] == 'C')) {
-        MakeApplicable(31);
-        if (InForce(31)) EditSplit(words, d, int(letters) + 1);
+        m_reading.MakeApplicable(31);
+        if (m_reading.InForce(31)) EditSplit(words, d, int(letters) + 1);
       }
     }
     ++d;
   }
 
   for (int i = 1; i <= words.GetCount(); ++i) {
-    std::string w = wordAt(words, i);
+    std::string_view w = wordView(words, i);
     if (w == "AND" || w == "+") EditReplace(words, i, "&", 1);
   }
   for (int i = 2; i <= words.GetCount();) {
-    std::string w = wordAt(words, i);
-    if (w == wordAt(words, i - 1) && !w.empty() && !isDigit(w[0])) {
-      MakeApplicable(13);
-      if (InForce(13)) {
+    std::string_view w = wordView(words, i);
+    if (w == wordView(words, i - 1) && !w.empty() && !isDigit(w[0])) {
+      m_reading.MakeApplicable(13);
+      if (m_reading.InForce(13)) {
         EditRemove(words, i, 1);
         continue;
       }
@@ -324,7 +354,7 @@ bool cStreetProcessor::PrepareWords(cWordList& words) {
   return true;
 }
 
-bool cStreetProcessor::JoinGridAddress(cWordList& words) {
+bool cStreetWordCleaner::JoinGridAddress(cWordList& words) {
   std::string w1 = wordAt(words, 1), w2 = wordAt(words, 2), w3 = wordAt(words, 3), w4 = wordAt(words, 4);
   auto join = [&](int times) {
     for (int i = 0; i < times; ++i) EditJoin(words, 1);
@@ -342,7 +372,7 @@ bool cStreetProcessor::JoinGridAddress(cWordList& words) {
   return false;
 }
 
-int cStreetProcessor::PreparePuertoRicoWords(cWordList& words) {
+int cStreetWordCleaner::PreparePuertoRicoWords(cWordList& words) {
   for (int i = 1; i + 3 <= words.GetCount(); ++i) {
     std::string w = wordAt(words, i);
     if (w != "BLQ" && w != "BLOQUE") continue;
@@ -355,10 +385,10 @@ int cStreetProcessor::PreparePuertoRicoWords(cWordList& words) {
     EditReplace(words, i, joined.c_str(), 4);
   }
 
-  m_bUrbanizationFromLine = 0;
-  if (!InForce(23)) return 0;
+  m_reading.m_bUrbanizationFromLine = 0;
+  if (!m_reading.InForce(23)) return 0;
   int count = words.GetCount();
-  if (m_nRepeatCounter == 0) {
+  if (m_reading.m_nRepeatCounter == 0) {
     int k = 1;
     int wordCount = 0;
     for (;;) {
@@ -368,8 +398,8 @@ int cStreetProcessor::PreparePuertoRicoWords(cWordList& words) {
       }
       std::string candidate = wordAt(words, count - k + 1);
       bool stop = (k != 1 && hasDigit(candidate)) ||
-                  (k == 1 && hasDigit(candidate) && IsDictionaryWord(words.GetWordText(count - 1), words.GetWordLength(count - 1))) ||
-                  IsDictionaryWord(candidate.data(), int(candidate.size()), 0x2 | 0x20 | 0x40 | 0x80);
+                  (k == 1 && hasDigit(candidate) && m_pDictionary->HasWord(words.GetWordText(count - 1), words.GetWordLength(count - 1))) ||
+                  m_pDictionary->HasWord(candidate.data(), int(candidate.size()), 0x2 | 0x20 | 0x40 | 0x80);
       if (stop) {
         wordCount = k - 1;
         break;
@@ -381,29 +411,29 @@ int cStreetProcessor::PreparePuertoRicoWords(cWordList& words) {
   }
   int total = m_nUrbanizationWordCount;
   if (total <= 0) {
-    m_nApplicableOptions &= ~(uint64_t(1) << 23);
+    m_reading.MakeInapplicable(23);
     return 0;
   }
-  int n = m_nRepeatCounter == 0 ? 1 : total - m_nRepeatCounter + 1;
+  int n = m_reading.m_nRepeatCounter == 0 ? 1 : total - m_reading.m_nRepeatCounter + 1;
   if (n > total || n > count) return 0;
   std::string urbanization;
   for (int i = count - n + 1; i <= count; ++i) urbanization += (urbanization.empty() ? "" : " ") + wordAt(words, i);
-  std::snprintf(m_szParts[kUrbanization], kBufferSize, "%s", urbanization.c_str());
+  std::snprintf(m_reading.m_szParts[kUrbanization], kBufferSize, "%s", urbanization.c_str());
   EditRemove(words, count - n + 1, n);
-  m_bUrbanizationFromLine = 1;
+  m_reading.m_bUrbanizationFromLine = 1;
   return total - n;
 }
 
-void cStreetProcessor::CleanPunctuation(char* line) {
+void cStreetWordCleaner::CleanPunctuation(char* line) {
   std::string out;
   for (size_t i = 0; line[i]; ++i) {
     char c = line[i], next = line[i + 1];
     if (c == '.') {
       bool betweenDigits = isDigit(next) && (i == 0 || isDigit(line[i - 1]));
-      if (betweenDigits || InForce(0)) {
+      if (betweenDigits || m_reading.InForce(0)) {
         out += c;
       } else if (next && next != ' ') {
-        MakeApplicable(0);
+        m_reading.MakeApplicable(0);
         out += ' ';
       }
       continue;
@@ -419,25 +449,38 @@ void cStreetProcessor::CleanPunctuation(char* line) {
   CopyCut(line, kBufferSize, out.c_str());
 }
 
-int cStreetProcessor::GetNumberKind(const char* text, int* wordCount) {
+int cStreetWordCleaner::GetNumberKind(const char* text, int* wordCount) {
   if (wordCount) *wordCount = 1;
   if (!text) return 0;
   size_t firstLength = std::strcspn(text, " ,");
-  std::string first(text, firstLength), second;
+  if (isLetter(text[0])) {
+    // Most words of a line: no digit rule can hold for a word that begins with a letter.
+    int length = int(firstLength);
+    if (number_words::FindCardinal(text, length)) return 3;
+    if (number_words::FindOrdinal(text, length)) return 4;
+    for (int i = 1; i < length; ++i)
+      if (isDigit(text[i])) return 5;
+    if (length == 1 && !std::strchr("NSEW", text[0])) {
+      m_reading.MakeApplicable(32);
+      if (m_reading.InForce(32)) return 5;
+    }
+    return 0;
+  }
+  std::string_view first(text, firstLength), second;
   if (text[firstLength]) {
     const char* rest = text + firstLength + 1;
-    second.assign(rest, std::strcspn(rest, " ,"));
+    second = std::string_view(rest, std::strcspn(rest, " ,"));
   }
   if (first.empty()) return 0;
-  if (isDigits(first) && !second.empty() && IsFraction(second.c_str())) {
+  if (isDigits(first) && !second.empty() && isFraction(second)) {
     if (wordCount) *wordCount = 2;
     return 6;
   }
-  if (IsFraction(first.c_str())) return 6;
-  bool onlyDigitsPeriods = first.find_first_not_of("0123456789.") == std::string::npos;
-  if (onlyDigitsPeriods && first.size() >= 2 && first.find('.') != std::string::npos && hasDigit(first)) return 8;
-  bool onlyDigitsHyphens = first.find_first_not_of("0123456789-") == std::string::npos;
-  if (onlyDigitsHyphens && first.size() >= 3 && first.find('-') != std::string::npos && first.front() != '-' &&
+  if (isFraction(first)) return 6;
+  bool onlyDigitsPeriods = first.find_first_not_of("0123456789.") == std::string_view::npos;
+  if (onlyDigitsPeriods && first.size() >= 2 && first.find('.') != std::string_view::npos && hasDigit(first)) return 8;
+  bool onlyDigitsHyphens = first.find_first_not_of("0123456789-") == std::string_view::npos;
+  if (onlyDigitsHyphens && first.size() >= 3 && first.find('-') != std::string_view::npos && first.front() != '-' &&
       first.back() != '-')
     return 7;
   if (isDigits(first)) return 1;
@@ -450,19 +493,10 @@ int cStreetProcessor::GetNumberKind(const char* text, int* wordCount) {
     if (n >= 3 && (endsWith("ST") || endsWith("ND") || endsWith("RD") || endsWith("TH") || endsWith("RST"))) return 2;
     return 5;
   }
-  if (isLetter(first[0])) {
-    if (number_words::FindCardinal(first.data(), int(first.size()))) return 3;
-    if (number_words::FindOrdinal(first.data(), int(first.size()))) return 4;
-    if (hasDigit(first)) return 5;
-    if (first.size() == 1 && !isDirectionLetter(first)) {
-      MakeApplicable(32);
-      if (InForce(32)) return 5;
-    }
-  }
   return 0;
 }
 
-bool cStreetProcessor::IsSplitKey(const char* text, int length) {
+bool cStreetWordCleaner::IsSplitKey(const char* text, int length) {
   if (length <= 0 || length >= kBufferSize) return false;
   std::string key(text, size_t(length));
   if (!m_pDictionary->FindExact(key.c_str(), length)) return false;
@@ -472,39 +506,39 @@ bool cStreetProcessor::IsSplitKey(const char* text, int length) {
   return (!std::strchr(standard, ' ') && key == standard) || key == shortForm;
 }
 
-int cStreetProcessor::FindLeadingWordSplit(const char* word, int length) {
+int cStreetWordCleaner::FindLeadingWordSplit(const char* word, int length) {
   if (length <= 5) return 0;
   for (int k = length - 3; k >= 4; --k)
     if (IsSplitKey(word, k)) return k;
   return 0;
 }
 
-int cStreetProcessor::FindTrailingWordSplit(const char* word, int length) {
+int cStreetWordCleaner::FindTrailingWordSplit(const char* word, int length) {
   if (length < 6) return length > 1 && IsSplitKey(word + 1, length - 1) ? 1 : 0;
   for (int k = 3; k <= length - 3; ++k)
     if (IsSplitKey(word + k, length - k)) return k;
   return 0;
 }
 
-int cStreetProcessor::FindDesignatorSplit(const char* word, int length) {
+int cStreetWordCleaner::FindDesignatorSplit(const char* word, int length) {
   if (length <= 2) return 0;
   for (int k = length - 2; k >= 2; --k)
-    if (IsDictionaryWord(word, k, 0x2 | 0x8) && IsDictionaryWord(word + k, length - k, 0x20 | 0x40 | 0x80 | 0x100))
+    if (m_pDictionary->HasWord(word, k, 0x2 | 0x8) && m_pDictionary->HasWord(word + k, length - k, 0x20 | 0x40 | 0x80 | 0x100))
       return k;
   return 0;
 }
 
-bool cStreetProcessor::FindPreParseReplacement(cWordList& words, int a, int* wordCount) {
+bool cStreetWordCleaner::FindPreParseReplacement(cWordList& words, int a, int* wordCount) {
   int phraseWords = 0;
   if (!m_pPreParse->FindPhrase(words, a, &phraseWords) || phraseWords < 1) return false;
   uint32_t flags = m_pPreParse->GetColumnHex(3);
   char replacement[cDictionary::kEntrySize];
   m_pPreParse->GetColumn(2, replacement);
   if ((flags & 1) && a != 1) return false;
-  if ((flags & 4) && m_bPuertoRico) return false;
+  if ((flags & 4) && m_reading.m_bPuertoRico) return false;
   if (flags & 2)
     for (int i = 1; i <= words.GetCount(); ++i)
-      if (IsDictionaryWord(words.GetWordText(i), words.GetWordLength(i), 0x8)) return false;
+      if (m_pDictionary->HasWord(words.GetWordText(i), words.GetWordLength(i), 0x8)) return false;
   const char* from = words.GetWordText(a);
   size_t length = std::strlen(replacement);
   if (std::strncmp(from, replacement, length) == 0 && (from[length] == ' ' || from[length] == '\0')) return false;
@@ -513,7 +547,7 @@ bool cStreetProcessor::FindPreParseReplacement(cWordList& words, int a, int* wor
   return true;
 }
 
-void cStreetProcessor::ClassifyWords(cWordList& words, char* classes, int* counts, uint64_t* lineFlags,
+void cStreetWordCleaner::ClassifyWords(cWordList& words, char* classes, int* counts, uint64_t* lineFlags,
                                      uint64_t* lineMask) {
   std::memset(classes, 0, kMaxClasses + 1);
   std::memset(counts, 0, sizeof(int) * kMaxClasses);
@@ -522,7 +556,7 @@ void cStreetProcessor::ClassifyWords(cWordList& words, char* classes, int* count
   int pendingRouteWords = 0;
   int lastReplaced = 0, lastSplit = 0;
   bool suffixClassified = false;
-  WordEntry* table = m_parsed[0].m_words;
+  WordEntry* table = m_reading.m_parsed[0].m_words;
   for (int a = 1; a <= words.GetCount() && classCount < kMaxClasses && a <= cParsedLine::kMaxWords;) {
     const char* text = words.GetWordText(a);
     int length = words.GetWordLength(a);
@@ -532,8 +566,8 @@ void cStreetProcessor::ClassifyWords(cWordList& words, char* classes, int* count
 
     int phraseWords = 0;
     if (FindPreParseReplacement(words, a, &phraseWords)) {
-      MakeApplicable(35);
-      if (InForce(35) && a > lastReplaced) {
+      m_reading.MakeApplicable(35);
+      if (m_reading.InForce(35) && a > lastReplaced) {
         char replacement[cDictionary::kEntrySize];
         m_pPreParse->GetColumn(2, replacement);
         if (EditReplace(words, a, replacement, phraseWords)) {
@@ -568,7 +602,7 @@ void cStreetProcessor::ClassifyWords(cWordList& words, char* classes, int* count
       }
       if (type & 0x4) {
         pendingRouteWords += phraseWords + 1;
-        type &= ~0x4;
+        type = (type & ~0x4) | kRouteWord;
       } else if (pendingRouteWords > 0) {
         --pendingRouteWords;
       }
@@ -577,17 +611,17 @@ void cStreetProcessor::ClassifyWords(cWordList& words, char* classes, int* count
       m_pDictionary->GetColumn(3, shortForm);
       std::string phrase;
       for (int i = 0; i < phraseWords; ++i) phrase += (i ? " " : "") + wordAt(words, a + i);
-      std::snprintf(written, sizeof written, "%s", phrase.c_str());
+      CopyCut(written, sizeof written, phrase.c_str());
       if (std::strcmp(standard, written) != 0 || WordCountOf(standard) != phraseWords) type |= 0x4000;
       if (std::strcmp(shortForm, written) != 0 || WordCountOf(shortForm) != phraseWords) type |= 0x8000;
     } else if (a > lastSplit) {
       int leading = FindLeadingWordSplit(text, length);
       int trailing = FindTrailingWordSplit(text, length);
       int designator = FindDesignatorSplit(text, length);
-      if (leading) MakeApplicable(27);
-      if (trailing) MakeApplicable(28);
-      if (designator) MakeApplicable(29);
-      int at = leading && InForce(27) ? leading : trailing && InForce(28) ? trailing : designator && InForce(29) ? designator : 0;
+      if (leading) m_reading.MakeApplicable(27);
+      if (trailing) m_reading.MakeApplicable(28);
+      if (designator) m_reading.MakeApplicable(29);
+      int at = leading && m_reading.InForce(27) ? leading : trailing && m_reading.InForce(28) ? trailing : designator && m_reading.InForce(29) ? designator : 0;
       if (at && EditSplit(words, a, at + 1)) {
         lastSplit = a + 1;
         continue;

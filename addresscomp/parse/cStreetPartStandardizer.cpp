@@ -1,4 +1,8 @@
-// cStreetProcessor: the role groups standardised into the sixteen parts (see cStreetProcessor.h).
+// cStreetPartStandardizer: the role groups standardised into the sixteen parts (see
+// cStreetPartStandardizer.h).
+#include "cStreetPartStandardizer.h"
+
+#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -8,13 +12,14 @@
 
 #include "FieldText.h"
 #include "NumberWords.h"
-#include "cStreetProcessor.h"
+#include "cStreetWordCleaner.h"
 
 namespace {
 
 const int kStandardForm = 2, kShortForm = 3;
 const int kStandardDiffers = 0x4000, kShortDiffers = 0x8000;
 const int kTypeMask = 0x1FFF;
+const int kRouteWord = cStreetWordCleaner::kRouteWord;
 
 std::string wordOf(const cWordGroup& group, int n) { return std::string(group.GetWordText(n), size_t(group.GetWordLength(n))); }
 
@@ -80,11 +85,20 @@ std::string joined(const std::vector<std::string>& words) {
 
 }  // namespace
 
-bool cStreetProcessor::WordDiffers(cWordGroup& group, int n, int form) {
+cStreetPartStandardizer::cStreetPartStandardizer(cStreetReading& reading, cStreetWordCleaner& cleaner)
+    : m_reading(reading), m_cleaner(cleaner), m_pDictionary(nullptr), m_pAlternateNames(nullptr),
+      m_nAlternativeCounts(), m_nAlternativeInUse(), m_nAlternatePhraseCount(0) {}
+
+void cStreetPartStandardizer::Bind(cDictionary* dictionary, cDictionary* alternateNames) {
+  m_pDictionary = dictionary;
+  m_pAlternateNames = alternateNames;
+}
+
+bool cStreetPartStandardizer::WordDiffers(cWordGroup& group, int n, int form) {
   return (group.GetAttributeA(n) & (form == kStandardForm ? kStandardDiffers : kShortDiffers)) != 0;
 }
 
-void cStreetProcessor::StandardizeGroup(cWordGroup& group, int form, int types, int excluded) {
+void cStreetPartStandardizer::StandardizeGroup(cWordGroup& group, int form, int types, int excluded) {
   group.Detach();
   for (int d = 1; d <= group.GetWordCount();) {
     int type = group.GetAttributeA(d);
@@ -110,7 +124,7 @@ void cStreetProcessor::StandardizeGroup(cWordGroup& group, int form, int types, 
   }
 }
 
-bool cStreetProcessor::StandardizeWord(cWordGroup& group, int n, int form, int types, int excluded) {
+bool cStreetPartStandardizer::StandardizeWord(cWordGroup& group, int n, int form, int types, int excluded) {
   if (n < 1 || n > group.GetWordCount()) return false;
   group.Detach();
   int type = group.GetAttributeA(n);
@@ -124,7 +138,7 @@ bool cStreetProcessor::StandardizeWord(cWordGroup& group, int n, int form, int t
   return true;
 }
 
-void cStreetProcessor::NormalizeNumbers(cWordGroup& group) {
+void cStreetPartStandardizer::NormalizeNumbers(cWordGroup& group) {
   group.Detach();
   for (int i = 1; i <= group.GetWordCount(); ++i) {
     int kind = group.GetAttributeB(i);
@@ -147,7 +161,7 @@ void cStreetProcessor::NormalizeNumbers(cWordGroup& group) {
   }
 }
 
-void cStreetProcessor::ConvertNumberedName(cWordGroup& name, cWordGroup& suffix, uint64_t mask) {
+void cStreetPartStandardizer::ConvertNumberedName(cWordGroup& name, cWordGroup& suffix, uint64_t mask) {
   name.Detach();
   auto has = [&](int bit) { return (mask >> bit) & 1; };
   bool suffixCondition = suffix.GetWordCount() == 0 ||
@@ -162,25 +176,25 @@ void cStreetProcessor::ConvertNumberedName(cWordGroup& name, cWordGroup& suffix,
       size_t zeros = 0;
       while (zeros + 1 < word.size() && word[zeros] == '0') ++zeros;
       if (zeros == 0) return;
-      MakeApplicable(0);
+      m_reading.MakeApplicable(0);
       if (!has(0)) replacement = word.substr(zeros);
     };
     if (kind == 1 && word.find('-') == std::string::npos) {
-      MakeApplicable(2);
-      if (suffixCondition) MakeApplicable(3);
+      m_reading.MakeApplicable(2);
+      if (suffixCondition) m_reading.MakeApplicable(3);
       const number_words::NumberWord* cardinal = number_words::CardinalOfValue(value);
-      if (has(2) && (m_nApplicableOptions >> 2 & 1) && cardinal) replacement = cardinal->word;
+      if (has(2) && (m_reading.m_nApplicableOptions >> 2 & 1) && cardinal) replacement = cardinal->word;
       else if (has(3) && suffixCondition) replacement = std::to_string(value) + number_words::OrdinalSuffix(value);
       else dropZeros();
     } else if (kind == 2) {
-      MakeApplicable(2);
-      MakeApplicable(3);
+      m_reading.MakeApplicable(2);
+      m_reading.MakeApplicable(3);
       const number_words::NumberWord* ordinal = number_words::OrdinalOfValue(value);
       if (has(2) && ordinal) replacement = ordinal->word;
       else if (has(3)) replacement = std::to_string(value);
       else replacement = std::to_string(value) + number_words::OrdinalSuffix(value);
     } else if (kind == 3 || kind == 4) {
-      MakeApplicable(1);
+      m_reading.MakeApplicable(1);
       const number_words::NumberWord* row = kind == 3 ? number_words::FindCardinal(word.data(), int(word.size()))
                                                       : number_words::FindOrdinal(word.data(), int(word.size()));
       if (has(1) && row)
@@ -188,28 +202,28 @@ void cStreetProcessor::ConvertNumberedName(cWordGroup& name, cWordGroup& suffix,
     } else if (kind == 5 || kind == 7 || kind == 8) {
       dropZeros();
     } else if (kind == 6 && suffixCondition && word.find('/') == std::string::npos) {
-      MakeApplicable(3);
+      m_reading.MakeApplicable(3);
       if (has(3)) replacement = std::to_string(value) + number_words::OrdinalSuffix(value);
     }
     if (replacement != word && replacementFits(name, i, 1, replacement.c_str())) name.ReplaceWords(i, replacement.c_str(), 1);
   }
 }
 
-void cStreetProcessor::SplitHyphenRange(cWordGroup& range, cWordGroup& secondary) {
+void cStreetPartStandardizer::SplitHyphenRange(cWordGroup& range, cWordGroup& secondary) {
   range.Detach();
   secondary.Detach();
   if (range.GetWordCount() == 1) {
     std::string word = wordOf(range, 1);
     size_t hyphen = word.find('-');
     if (hyphen == std::string::npos) return;
-    MakeApplicable(24);
-    MakeApplicable(25);
+    m_reading.MakeApplicable(24);
+    m_reading.MakeApplicable(25);
     std::string left = word.substr(0, hyphen), right = word.substr(hyphen + 1);
-    if (InForce(24)) {
+    if (m_reading.InForce(24)) {
       std::string together = left + right;
       range.ReplaceWords(1, together.c_str(), 1);
-    } else if (InForce(25)) {
-      if (m_bCanadian) {
+    } else if (m_reading.InForce(25)) {
+      if (m_reading.m_bCanadian) {
         if (right.empty()) return;
         range.ReplaceWords(1, right.c_str(), 1);
         appendText(secondary, "APT " + left);
@@ -228,8 +242,8 @@ void cStreetProcessor::SplitHyphenRange(cWordGroup& range, cWordGroup& secondary
     if (!isAllDigits(first) || !isAllDigits(second) || range.GetWordNumber(2) != range.GetWordNumber(1) + 1) return;
     int low = std::atoi(first.c_str()), high = std::atoi(second.c_str());
     if (high >= low && high <= low + 4) return;
-    MakeApplicable(25);
-    if (InForce(25)) {
+    m_reading.MakeApplicable(25);
+    if (m_reading.InForce(25)) {
       appendText(secondary, "#");
       secondary.MoveFromBack(range, 1);
       // MoveFromBack puts the word in front; it belongs after the "#".
@@ -239,16 +253,16 @@ void cStreetProcessor::SplitHyphenRange(cWordGroup& range, cWordGroup& secondary
   }
 }
 
-void cStreetProcessor::MoveLeadingUnit(cWordGroup& name, cWordGroup& secondary) {
+void cStreetPartStandardizer::MoveLeadingUnit(cWordGroup& name, cWordGroup& secondary) {
   if (secondary.GetWordCount() != 0 || name.GetWordCount() < 2) return;
   int length = name.GetWordLength(1), kind = name.GetAttributeB(1);
   if (length == 1 || (length <= 3 && (kind == 1 || kind == 5))) {
-    MakeApplicable(26);
-    if (InForce(26)) secondary.MoveFromFront(name, 1);
+    m_reading.MakeApplicable(26);
+    if (m_reading.InForce(26)) secondary.MoveFromFront(name, 1);
   }
 }
 
-void cStreetProcessor::StandardizeBoxWords(cWordGroup& boxWords) {
+void cStreetPartStandardizer::StandardizeBoxWords(cWordGroup& boxWords) {
   StandardizeGroup(boxWords, kShortForm, 0x10, 0);
   if (boxWords.GetWordCount() == 0) return;
   NormalizeNumbers(boxWords);
@@ -270,26 +284,58 @@ void cStreetProcessor::StandardizeBoxWords(cWordGroup& boxWords) {
   }
 }
 
-void cStreetProcessor::StandardizeDirectionals(cWordGroup& group) {
+void cStreetPartStandardizer::StandardizeDirectionals(cWordGroup& group) {
   StandardizeGroup(group, kShortForm, 0x2, 0);
   if (group.GetWordCount() == 2 && group.GetWordLength(1) == 1 && group.GetWordLength(2) == 1) group.JoinWithNext(1);
 }
 
-void cStreetProcessor::StandardizeStreetName(cWordGroup& name, cWordGroup& suffix) {
-  if (!InForce(0)) StandardizeGroup(name, kStandardForm, 0x4 | 0x8 | 0x10 | 0x800, 0x2);
-  ConvertNumberedName(name, suffix, m_nOptionsInForce);
-  if (m_bPuertoRico)
+void cStreetPartStandardizer::StandardizeStreetName(cWordGroup& name, cWordGroup& suffix) {
+  if (!m_reading.InForce(0)) {
+    StandardizeNameRoleWords(name);
+    StandardizeGroup(name, kStandardForm, 0x4 | 0x8 | 0x10 | 0x800 | kRouteWord, 0x2);
+  }
+  ConvertNumberedName(name, suffix, m_reading.m_nOptionsInForce);
+  if (m_reading.m_bPuertoRico)
     for (int i = 1; i <= name.GetWordCount(); ++i)
       if (wordOf(name, i) == "AVENUE") name.ReplaceWords(i, "AVE", 1);
 }
 
-void cStreetProcessor::AssembleBoxRoute() {
-  cWordGroup& box = G(gBoxWords);
-  cWordGroup& range = G(gRange);
-  cWordGroup& name = G(gStreetName);
-  cWordGroup& secondary = G(gSecondary);
-  cWordGroup& boxNumber = G(gBoxNumber);
-  cWordGroup& routeName = G(gRouteName);
+void cStreetPartStandardizer::StandardizeNameRoleWords(cWordGroup& name) {
+  // A suffix word before another name word is a name word: ST is SAINT there (ST LOUIS) and DR
+  // stays DR (DR MARTIN LUTHER KING JR), where their suffix forms would be STREET and DRIVE.
+  struct NameRoleForm {
+    const char* written;
+    const char* form;
+  };
+  static const NameRoleForm kNameRoleForms[] = {{"ST", "SAINT"}, {"DR", "DR"}};
+  name.Detach();
+  for (int i = 1; i < name.GetWordCount(); ++i) {
+    if ((name.GetAttributeA(i) & kTypeMask) != 0x8) continue;
+    std::string word = wordOf(name, i);
+    for (const NameRoleForm& row : kNameRoleForms) {
+      if (word != row.written) continue;
+      int type = name.GetAttributeA(i) & ~(kStandardDiffers | kShortDiffers);
+      if (word != row.form && replacementFits(name, i, 1, row.form)) name.ReplaceWords(i, row.form, 1);
+      name.SetAttributeA(i, type);
+    }
+  }
+  // A route word (COUNTY ROAD, SR, I) takes its standard form only before the route's number or
+  // letters; alone it is a name as written (I ST).
+  int last = name.GetWordCount();
+  bool routeNumber = last >= 2 && (name.GetAttributeB(last) != 0 || name.GetWordLength(last) <= 2);
+  if (!routeNumber)
+    for (int i = 1; i <= last; ++i)
+      if (name.GetAttributeA(i) & kRouteWord)
+        name.SetAttributeA(i, name.GetAttributeA(i) & ~(kStandardDiffers | kRouteWord));
+}
+
+void cStreetPartStandardizer::AssembleBoxRoute() {
+  cWordGroup& box = m_reading.G(gBoxWords);
+  cWordGroup& range = m_reading.G(gRange);
+  cWordGroup& name = m_reading.G(gStreetName);
+  cWordGroup& secondary = m_reading.G(gSecondary);
+  cWordGroup& boxNumber = m_reading.G(gBoxNumber);
+  cWordGroup& routeName = m_reading.G(gRouteName);
   auto isMilitary = [](const std::string& w) { return isOneOf(w, {"PSC", "CMR", "UNIT"}); };
   auto isBoxWord = [](const std::string& w) { return isOneOf(w, {"BOX", "BX", "#"}); };
 
@@ -304,8 +350,8 @@ void cStreetProcessor::AssembleBoxRoute() {
       StandardizeBoxWords(box);
     }
   }
-  bool militaryState = std::strcmp(m_szState, "AA") == 0 || std::strcmp(m_szState, "AE") == 0 ||
-                       std::strcmp(m_szState, "AP") == 0;
+  bool militaryState = std::strcmp(m_reading.m_szState, "AA") == 0 || std::strcmp(m_reading.m_szState, "AE") == 0 ||
+                       std::strcmp(m_reading.m_szState, "AP") == 0;
   if (box.GetWordCount() == 0 && secondary.GetWordCount() == 4 && startsWithDigit(wordOf(secondary, 2)) &&
       startsWithDigit(wordOf(secondary, 4)) && militaryState &&
       ((isMilitary(wordOf(secondary, 1)) && isBoxWord(wordOf(secondary, 3))) ||
@@ -320,7 +366,7 @@ void cStreetProcessor::AssembleBoxRoute() {
   secondary.Detach();
   bool routeSeen = false, numberExpected = false, routePending = false, military = false, boxSet = false;
   std::vector<int> remembered;
-  bool option12 = InForce(12);
+  bool option12 = m_reading.InForce(12);
   auto isNumber = [&](int n) { return box.GetAttributeB(n) != 0 || startsWithDigit(wordOf(box, n)); };
   for (int i = 1; i <= box.GetWordCount(); ++i) {
     std::string w = wordOf(box, i);
@@ -408,23 +454,23 @@ void cStreetProcessor::AssembleBoxRoute() {
     }
   }
   if (routeSeen && boxSet) {
-    MakeApplicable(12);
-    if (option12) m_nStage = 4;
+    m_reading.MakeApplicable(12);
+    if (option12) m_reading.m_nStage = 4;
   }
   if (!remembered.empty()) {
     cWordGroup& target = boxNumber.GetWordCount() == 0 ? boxNumber : routeName;
     if (target.GetWordCount() == 0)
       for (int k : remembered) appendWordFrom(target, box, k);
   }
-  if (boxNumber.GetWordCount() > 0) m_nResultType = military ? kMilitaryBoxReading : routeSeen ? kRouteBoxReading : kBoxReading;
-  else m_nResultType = kStreetReading;
+  if (boxNumber.GetWordCount() > 0) m_reading.m_nResultType = military ? kMilitaryBoxReading : routeSeen ? kRouteBoxReading : kBoxReading;
+  else m_reading.m_nResultType = kStreetReading;
 }
 
-void cStreetProcessor::AssembleSecondary() {
-  cWordGroup& secondary = G(gSecondary);
-  cWordGroup& mailbox = G(gMailboxWords);
-  cWordGroup& unitNumber = G(gUnitNumber);
-  cWordGroup& unitDesignator = G(gUnitDesignator);
+void cStreetPartStandardizer::AssembleSecondary() {
+  cWordGroup& secondary = m_reading.G(gSecondary);
+  cWordGroup& mailbox = m_reading.G(gMailboxWords);
+  cWordGroup& unitNumber = m_reading.G(gUnitNumber);
+  cWordGroup& unitDesignator = m_reading.G(gUnitDesignator);
   secondary.Detach();
   if (secondary.GetWordCount() == 1) {
     std::string word = wordOf(secondary, 1);
@@ -432,7 +478,7 @@ void cStreetProcessor::AssembleSecondary() {
     while (letters < word.size() && std::isalpha(static_cast<unsigned char>(word[letters]))) ++letters;
     bool hasDigit = word.find_first_of("0123456789") != std::string::npos;
     if (letters > 0 && hasDigit && letters < word.size() &&
-        IsDictionaryWord(word.data(), int(letters), 0x20 | 0x40 | 0x80 | 0x100)) {
+        m_pDictionary->HasWord(word.data(), int(letters), 0x20 | 0x40 | 0x80 | 0x100)) {
       int type = int(m_pDictionary->GetColumnFlags(4));
       std::string split = word.substr(0, letters) + " " + word.substr(letters);
       secondary.ReplaceWords(1, split.c_str(), 1);
@@ -515,11 +561,11 @@ void cStreetProcessor::AssembleSecondary() {
   appendText(unitNumber, unitNumberText);
 }
 
-void cStreetProcessor::AssembleMailbox() {
-  cWordGroup& mailbox = G(gMailboxWords);
-  cWordGroup& number = G(gMailboxNumber);
-  cWordGroup& designator = G(gMailboxDesignator);
-  cWordGroup& extra = G(gExtra);
+void cStreetPartStandardizer::AssembleMailbox() {
+  cWordGroup& mailbox = m_reading.G(gMailboxWords);
+  cWordGroup& number = m_reading.G(gMailboxNumber);
+  cWordGroup& designator = m_reading.G(gMailboxDesignator);
+  cWordGroup& extra = m_reading.G(gExtra);
   clearGroup(number);
   clearGroup(designator);
   for (int i = 1; i <= mailbox.GetWordCount(); ++i) {
@@ -531,18 +577,18 @@ void cStreetProcessor::AssembleMailbox() {
     bool anyNumber = false;
     for (int i = 1; i <= number.GetWordCount(); ++i) {
       int words = 0;
-      anyNumber |= GetNumberKind(wordOf(number, i).c_str(), &words) != 0;
+      anyNumber |= m_cleaner.GetNumberKind(wordOf(number, i).c_str(), &words) != 0;
     }
     if (!anyNumber) extra.MoveFromFront(number, number.GetWordCount());
   }
 }
 
-uint64_t cStreetProcessor::CollectOutputOptions() {
-  cWordGroup& range = G(gRange);
-  cWordGroup& pre = G(gPreDirectional);
-  cWordGroup& name = G(gStreetName);
-  cWordGroup& suffix = G(gSuffix);
-  cWordGroup& post = G(gPostDirectional);
+uint64_t cStreetPartStandardizer::CollectOutputOptions() {
+  cWordGroup& range = m_reading.G(gRange);
+  cWordGroup& pre = m_reading.G(gPreDirectional);
+  cWordGroup& name = m_reading.G(gStreetName);
+  cWordGroup& suffix = m_reading.G(gSuffix);
+  cWordGroup& post = m_reading.G(gPostDirectional);
   auto anyWord = [](cWordGroup& group, int marks) {
     for (int i = 1; i <= group.GetWordCount(); ++i)
       if (group.GetAttributeA(i) & marks) return true;
@@ -590,7 +636,7 @@ uint64_t cStreetProcessor::CollectOutputOptions() {
   return bits;
 }
 
-int cStreetProcessor::FindAlternateNames(cWordGroup& name, int* positions, int* lengths, bool count) {
+int cStreetPartStandardizer::FindAlternateNames(cWordGroup& name, int* positions, int* lengths, bool count) {
   int phrases = 0;
   for (int i = 1; i <= name.GetWordCount();) {
     int words = 0;
@@ -618,7 +664,7 @@ int cStreetProcessor::FindAlternateNames(cWordGroup& name, int* positions, int* 
   return phrases;
 }
 
-void cStreetProcessor::NextAlternateNames(cWordGroup& name) {
+void cStreetPartStandardizer::NextAlternateNames(cWordGroup& name) {
   int positions[kMaxAlternatePhrases], lengths[kMaxAlternatePhrases];
   int phrases = FindAlternateNames(name, positions, lengths, false);
   if (phrases > m_nAlternatePhraseCount) phrases = m_nAlternatePhraseCount;
@@ -640,21 +686,21 @@ void cStreetProcessor::NextAlternateNames(cWordGroup& name) {
     if (--m_nAlternativeInUse[p] >= 0) break;
     m_nAlternativeInUse[p] = m_nAlternativeCounts[p];
   }
-  m_nRepeatCounter = 0;
+  m_reading.m_nRepeatCounter = 0;
   for (int p = 0; p < m_nAlternatePhraseCount; ++p) {
     if (m_nAlternativeInUse[p] != 0) {
-      m_nRepeatCounter = m_nAlternativeInUse[p];
+      m_reading.m_nRepeatCounter = m_nAlternativeInUse[p];
       break;
     }
   }
 }
 
-void cStreetProcessor::ApplyOptionVariants(uint64_t options) {
-  cWordGroup& range = G(gRange);
-  cWordGroup& pre = G(gPreDirectional);
-  cWordGroup& name = G(gStreetName);
-  cWordGroup& suffix = G(gSuffix);
-  cWordGroup& post = G(gPostDirectional);
+void cStreetPartStandardizer::ApplyOptionVariants(uint64_t options) {
+  cWordGroup& range = m_reading.G(gRange);
+  cWordGroup& pre = m_reading.G(gPreDirectional);
+  cWordGroup& name = m_reading.G(gStreetName);
+  cWordGroup& suffix = m_reading.G(gSuffix);
+  cWordGroup& post = m_reading.G(gPostDirectional);
   auto has = [&](int bit) { return (options >> bit) & 1; };
   bool hasName = name.GetWordCount() > 0;
 
@@ -730,8 +776,8 @@ void cStreetProcessor::ApplyOptionVariants(uint64_t options) {
   }
   if (name.GetWordCount() >= 3 && suffix.GetWordCount() == 0) {
     for (int i = name.GetWordCount(); i >= 2; --i) {
-      if (!IsDictionaryWord(name.GetWordText(i), name.GetWordLength(i), 0x4)) continue;
-      MakeApplicable(33);
+      if (!m_pDictionary->HasWord(name.GetWordText(i), name.GetWordLength(i), 0x4)) continue;
+      m_reading.MakeApplicable(33);
       if (has(33)) name.ReplaceWords(i - 1, "", 1);
       break;
     }
@@ -739,8 +785,8 @@ void cStreetProcessor::ApplyOptionVariants(uint64_t options) {
   if (name.GetWordCount() >= 3 && suffix.GetWordCount() == 0) {
     int last = name.GetWordCount();
     if (name.GetAttributeB(last) != 0 && (name.GetAttributeA(last - 1) & kTypeMask) == 0x8) {
-      MakeApplicable(34);
-      if (has(34) && IsDictionaryWord(name.GetWordText(last - 1), name.GetWordLength(last - 1))) {
+      m_reading.MakeApplicable(34);
+      if (has(34) && m_pDictionary->HasWord(name.GetWordText(last - 1), name.GetWordLength(last - 1))) {
         char shortForm[cDictionary::kEntrySize];
         m_pDictionary->GetColumn(kShortForm, shortForm);
         appendText(suffix, shortForm);
@@ -749,16 +795,16 @@ void cStreetProcessor::ApplyOptionVariants(uint64_t options) {
     }
   }
   if (!has(37)) {
-    m_nApplicableOptions &= ~(uint64_t(1) << 37);
+    m_reading.MakeInapplicable(37);
     int positions[kMaxAlternatePhrases], lengths[kMaxAlternatePhrases];
     m_nAlternatePhraseCount = FindAlternateNames(name, positions, lengths, true);
-    if (m_nAlternatePhraseCount > 0) MakeApplicable(37);
+    if (m_nAlternatePhraseCount > 0) m_reading.MakeApplicable(37);
   } else {
     NextAlternateNames(name);
   }
 }
 
-void cStreetProcessor::CopyPartsFromGroups() {
+void cStreetPartStandardizer::CopyPartsFromGroups() {
   struct Source {
     Part part;
     Group group;
@@ -771,35 +817,36 @@ void cStreetProcessor::CopyPartsFromGroups() {
       {kUnitDesignator, gUnitDesignator}, {kMailboxNumber, gMailboxNumber}, {kMailboxDesignator, gMailboxDesignator}};
   for (const Source& source : kSources) {
     char text[cWordGroup::kOwnTextSize];
-    cWordGroup& group = G(source.group);
+    cWordGroup& group = m_reading.G(source.group);
     group.CopyWords(1, text, group.GetWordCount());
-    CopyCut(m_szParts[source.part], size_t(PartCapacity(source.part)) + 1, text);
+    CopyCut(m_reading.m_szParts[source.part], size_t(PartCapacity(source.part)) + 1, text);
+    assert(int(std::strlen(m_reading.m_szParts[source.part])) <= PartCapacity(source.part));
   }
 }
 
-void cStreetProcessor::ProcessGroups() {
-  m_parsed[0].DetachAll();
+void cStreetPartStandardizer::ProcessGroups() {
+  m_reading.m_parsed[0].DetachAll();
   // Each reading builds its assembled parts afresh.
   for (Group group : {gBoxNumber, gRouteName, gUnitNumber, gUnitDesignator, gMailboxNumber, gMailboxDesignator})
-    clearGroup(G(group));
-  m_nResultType = kStreetReading;
-  SplitHyphenRange(G(gRange), G(gSecondary));
-  MoveLeadingUnit(G(gStreetName), G(gSecondary));
-  StandardizeBoxWords(G(gBoxWords));
-  if (!InForce(20) && G(gExtra).GetWordCount() == 1 && G(gSecondary).GetWordCount() == 0)
-    G(gSecondary).MoveFromFront(G(gExtra), 1);
-  StandardizeGroup(G(gSecondary), kShortForm, 0x20 | 0x40 | 0x80, 0);
-  NormalizeNumbers(G(gSecondary));
-  StandardizeGroup(G(gMailboxWords), kShortForm, 0x1000, 0);
-  NormalizeNumbers(G(gMailboxWords));
-  NormalizeNumbers(G(gRange));
-  StandardizeDirectionals(G(gPreDirectional));
-  StandardizeStreetName(G(gStreetName), G(gSuffix));
-  StandardizeGroup(G(gSuffix), kShortForm, 0x8, 0);
-  StandardizeDirectionals(G(gPostDirectional));
+    clearGroup(m_reading.G(group));
+  m_reading.m_nResultType = kStreetReading;
+  SplitHyphenRange(m_reading.G(gRange), m_reading.G(gSecondary));
+  MoveLeadingUnit(m_reading.G(gStreetName), m_reading.G(gSecondary));
+  StandardizeBoxWords(m_reading.G(gBoxWords));
+  if (!m_reading.InForce(20) && m_reading.G(gExtra).GetWordCount() == 1 && m_reading.G(gSecondary).GetWordCount() == 0)
+    m_reading.G(gSecondary).MoveFromFront(m_reading.G(gExtra), 1);
+  StandardizeGroup(m_reading.G(gSecondary), kShortForm, 0x20 | 0x40 | 0x80, 0);
+  NormalizeNumbers(m_reading.G(gSecondary));
+  StandardizeGroup(m_reading.G(gMailboxWords), kShortForm, 0x1000, 0);
+  NormalizeNumbers(m_reading.G(gMailboxWords));
+  NormalizeNumbers(m_reading.G(gRange));
+  StandardizeDirectionals(m_reading.G(gPreDirectional));
+  StandardizeStreetName(m_reading.G(gStreetName), m_reading.G(gSuffix));
+  StandardizeGroup(m_reading.G(gSuffix), kShortForm, 0x8, 0);
+  StandardizeDirectionals(m_reading.G(gPostDirectional));
   AssembleBoxRoute();
   AssembleSecondary();
   AssembleMailbox();
-  ApplyOptionVariants(m_nOptionsInForce);
+  ApplyOptionVariants(m_reading.m_nOptionsInForce);
   CopyPartsFromGroups();
 }

@@ -1,10 +1,12 @@
-// The address-line parser's standardised output lines: the parsed record written back as one
-// delivery line and a unit text, upper case or mixed case. Every output is cut to its buffer.
+// cAddressLineFormatter: the parsed record written back as lines (see cAddressLineFormatter.h).
+#include "cAddressLineFormatter.h"
+
 #include <strings.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "FieldText.h"
 #include "cAddressLineParser.h"
@@ -50,28 +52,30 @@ bool IsMilitaryState(const char* state) {
 
 }  // namespace
 
-void cAddressLineParser::CaseField(char* field, int size) { CaseText(field, size); }
+cAddressLineFormatter::cAddressLineFormatter(Casing casing) : m_casing(std::move(casing)) {}
 
-void cAddressLineParser::FormatDeliveryLine(char* line, int lineSize, AddressWorkRecord& record) {
+void cAddressLineFormatter::CaseField(char* field, int size) { m_casing(field, size); }
+
+void cAddressLineFormatter::FormatDeliveryLine(char* line, int lineSize, AddressWorkRecord& record, int addressType) {
   std::string out;
-  switch (m_nAddressType) {
-    case kPoBox:
+  switch (addressType) {
+    case cAddressLineParser::kPoBox:
       out = std::string("PO Box ") + record.AddressRange;
       break;
-    case kRuralRoute:
-    case kHighwayContract:
+    case cAddressLineParser::kRuralRoute:
+    case cAddressLineParser::kHighwayContract:
       out = RouteLine(record);
       break;
-    case kRoute:
+    case cAddressLineParser::kRoute:
       CaseField(record.StreetName, sizeof record.StreetName);
       out = std::string(record.AddressRange) + " " + record.StreetName;
       break;
     default: {
       out = Joined({record.AddressRange, record.PreDirection});
-      char spanish[kTokenBytes];
+      char spanish[cAddressLineParser::kTokenBytes];
       snprintf(spanish, sizeof spanish, "%s", record.Suffix);
       if (ExpandSpanishStreetType(spanish)) {
-        CaseText(spanish, sizeof spanish);
+        CaseField(spanish, sizeof spanish);
         out = Joined({out.c_str(), spanish});
         record.Suffix[0] = '\0';
       }
@@ -93,7 +97,7 @@ void cAddressLineParser::FormatDeliveryLine(char* line, int lineSize, AddressWor
   Write(line, lineSize, out);
 }
 
-void cAddressLineParser::UnitText(char* unit, int unitSize, AddressWorkRecord& record) {
+void cAddressLineFormatter::UnitText(char* unit, int unitSize, AddressWorkRecord& record) {
   static const char* const kAloneDesignators[] = {"OFC", "BSMT", "LBBY", "LOWR", "PH",
                                                   "FRNT", "REAR", "UPPR", "SIDE", "DOWN"};
   std::string out;
@@ -114,7 +118,7 @@ void cAddressLineParser::UnitText(char* unit, int unitSize, AddressWorkRecord& r
   Write(unit, unitSize, out);
 }
 
-void cAddressLineParser::ApplyPmbRule(AddressWorkRecord& record) {
+void cAddressLineFormatter::ApplyPmbRule(AddressWorkRecord& record) {
   if (!record.PrivateMailboxName[0] || !strcasecmp(record.PrivateMailboxName, "PMB") ||
       !strcasecmp(record.PrivateMailboxName, "#"))
     return;
@@ -124,14 +128,14 @@ void cAddressLineParser::ApplyPmbRule(AddressWorkRecord& record) {
   record.PrivateMailboxName[0] = record.PrivateMailboxNumber[0] = '\0';
 }
 
-void cAddressLineParser::StreetForm(char* line, int lineSize, AddressWorkRecord& record, const char* inputLine) {
+void cAddressLineFormatter::StreetForm(char* line, int lineSize, AddressWorkRecord& record, const char* inputLine) {
   std::string head = Joined({record.AddressRange, record.PreDirection});
-  char spanish[kTokenBytes];
+  char spanish[cAddressLineParser::kTokenBytes];
   snprintf(spanish, sizeof spanish, "%s", record.Suffix);
   CaseField(record.StreetName, sizeof record.StreetName);
   std::string name = record.StreetName;
   if (ExpandSpanishStreetType(spanish)) {
-    CaseText(spanish, sizeof spanish);
+    CaseField(spanish, sizeof spanish);
     bool after = false;
     if (!strcasecmp(spanish, "Via")) {
       // VIA follows the name when the name comes before a VIA that does not open the caller's line.
@@ -153,25 +157,25 @@ void cAddressLineParser::StreetForm(char* line, int lineSize, AddressWorkRecord&
   Write(line, lineSize, out);
 }
 
-void cAddressLineParser::FormatStandardLine(char* line, int lineSize, char* unit, int unitSize,
-                                            AddressWorkRecord& record, int form, const char* state) {
+void cAddressLineFormatter::FormatStandardLine(char* line, int lineSize, char* unit, int unitSize,
+                                               AddressWorkRecord& record, int form, const char* state, bool preParsed) {
   std::string input = line && lineSize > 0 ? std::string(line, strnlen(line, size_t(lineSize))) : "";
   for (char& c : input) c = char(toupper((unsigned char)c));
   RemoveBlanksUnlessFraction(record.AddressRange);
   RemoveBlanksUnlessFraction(record.SuiteRange);
-  if (m_bPreParsed) return;
-  if (form == kFormByStreetName) {
-    if (!strncmp(record.StreetName, "PO BOX", 6)) form = kFormPoBox;
-    else if (!strncmp(record.StreetName, "RR ", 3)) form = kFormRoute;
+  if (preParsed) return;
+  if (form == cAddressLineParser::kFormByStreetName) {
+    if (!strncmp(record.StreetName, "PO BOX", 6)) form = cAddressLineParser::kFormPoBox;
+    else if (!strncmp(record.StreetName, "RR ", 3)) form = cAddressLineParser::kFormRoute;
   }
-  if (form == kFormStreetNameOnly) {
+  if (form == cAddressLineParser::kFormStreetNameOnly) {
     Write(line, lineSize, record.StreetName);
-  } else if (form == kFormPoBox) {
+  } else if (form == cAddressLineParser::kFormPoBox) {
     if (!strncmp(record.Garbage, "PMB", 3))
       Write(line, lineSize, std::string("PO Box ") + record.AddressRange + " Pmb" + (record.Garbage + 3));
     else
       Write(line, lineSize, std::string("PO Box ") + record.AddressRange);
-  } else if (form == kFormRoute) {
+  } else if (form == cAddressLineParser::kFormRoute) {
     Write(line, lineSize, RouteLine(record));
   } else {
     if (strstr(record.StreetName, "PO BOX")) {
@@ -188,15 +192,15 @@ void cAddressLineParser::FormatStandardLine(char* line, int lineSize, char* unit
   }
 }
 
-void cAddressLineParser::FormatBoxLine(char* line, int lineSize, char* unit, int unitSize, AddressWorkRecord& record,
-                                       int form) {
+void cAddressLineFormatter::FormatBoxLine(char* line, int lineSize, char* unit, int unitSize, AddressWorkRecord& record,
+                                          int form, bool preParsed) {
   RemoveBlanks(record.AddressRange);
   RemoveBlanks(record.SuiteRange);
-  if (!m_bPreParsed) return;
-  if (form == kFormPoBox) {
+  if (!preParsed) return;
+  if (form == cAddressLineParser::kFormPoBox) {
     snprintf(record.StreetName, sizeof record.StreetName, "PO Box");
     Write(line, lineSize, std::string("PO Box ") + record.AddressRange);
-  } else if (form == kFormRoute) {
+  } else if (form == cAddressLineParser::kFormRoute) {
     Write(line, lineSize, RouteLine(record));
   } else {
     CaseField(record.StreetName, sizeof record.StreetName);
@@ -209,12 +213,13 @@ void cAddressLineParser::FormatBoxLine(char* line, int lineSize, char* unit, int
   }
 }
 
-void cAddressLineParser::FormatLineByType(char* line, int lineSize, char* unit, int unitSize,
-                                          AddressWorkRecord& record) {
-  if (m_bPreParsed) return;
-  int form = kFormStreet;
-  if (m_nAddressType == kPoBox) form = kFormPoBox;
-  else if (m_nAddressType == kRuralRoute || m_nAddressType == kRoute || m_nAddressType == kHighwayContract)
-    form = kFormRoute;
-  FormatStandardLine(line, lineSize, unit, unitSize, record, form, "");
+void cAddressLineFormatter::FormatLineByType(char* line, int lineSize, char* unit, int unitSize,
+                                             AddressWorkRecord& record, int addressType, bool preParsed) {
+  if (preParsed) return;
+  using P = cAddressLineParser;
+  int form = P::kFormStreet;
+  if (addressType == P::kPoBox) form = P::kFormPoBox;
+  else if (addressType == P::kRuralRoute || addressType == P::kRoute || addressType == P::kHighwayContract)
+    form = P::kFormRoute;
+  FormatStandardLine(line, lineSize, unit, unitSize, record, form, "", preParsed);
 }
