@@ -93,8 +93,8 @@ bool onKey(HWND hwnd, WPARAM key) {
   static const struct {
     WPARAM key;
     int code;
-  } kKeys[] = {{VK_UP, SB_LINEUP}, {VK_DOWN, SB_LINEDOWN}, {VK_PRIOR, SB_PAGEUP},
-               {VK_NEXT, SB_PAGEDOWN}, {VK_HOME, SB_TOP}, {VK_END, SB_BOTTOM}};
+  } kKeys[] = {{VK_UP, SB_LINEUP},     {VK_DOWN, SB_LINEDOWN}, {VK_PRIOR, SB_PAGEUP},
+               {VK_NEXT, SB_PAGEDOWN}, {VK_HOME, SB_TOP},      {VK_END, SB_BOTTOM}};
   for (const auto& k : kKeys)
     if (k.key == key) {
       ::SendMessageA(hwnd, WM_VSCROLL, static_cast<WPARAM>(k.code), 0);
@@ -105,8 +105,8 @@ bool onKey(HWND hwnd, WPARAM key) {
 
 void onClick(HWND hwnd, ControlState& state, LPARAM point) {
   ::SetFocus(hwnd);
-  std::string link = state.page.Layout().LinkAt(static_cast<short>(LOWORD(point)),
-                                                static_cast<short>(HIWORD(point)) + state.scrolled);
+  std::string link =
+      state.page.Layout().LinkAt(static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point)) + state.scrolled);
   if (!link.empty()) OpenLinkAddress(link.c_str());
 }
 
@@ -119,7 +119,8 @@ void onContextMenu(HWND hwnd, ControlState& state, LPARAM point) {
   HMENU menu = ::CreatePopupMenu();
   ::AppendMenuA(menu, MF_STRING | (state.page.OpenableAddress().empty() ? MF_GRAYED : 0), kOpenInWebBrowser,
                 kOpenInWebBrowserText);
-  UINT chosen = static_cast<UINT>(::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y, 0, hwnd, nullptr));
+  UINT chosen = static_cast<UINT>(
+      ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y, 0, hwnd, nullptr));
   ::DestroyMenu(menu);
   if (chosen == kOpenInWebBrowser) OpenLinkAddress(state.page.OpenableAddress().c_str());
 }
@@ -127,9 +128,7 @@ void onContextMenu(HWND hwnd, ControlState& state, LPARAM point) {
 LRESULT CALLBACK browserProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   ControlState* state = stateOf(hwnd);
   switch (message) {
-    case WM_NCCREATE:
-      ::SetWindowLongPtrA(hwnd, kStateSlot, reinterpret_cast<LONG_PTR>(new ControlState));
-      break;
+    case WM_NCCREATE: ::SetWindowLongPtrA(hwnd, kStateSlot, reinterpret_cast<LONG_PTR>(new ControlState)); break;
     case WM_NCDESTROY:
       delete state;
       ::SetWindowLongPtrA(hwnd, kStateSlot, 0);
@@ -140,27 +139,25 @@ LRESULT CALLBACK browserProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_PAINT:
       if (state) onPaint(hwnd, *state);
       return 0;
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_ERASEBKGND: return 1;
     case WM_VSCROLL:
       if (state) onVScroll(hwnd, *state, LOWORD(wParam));
       return 0;
     case WM_MOUSEWHEEL:
-      if (state) scrollTo(hwnd, *state, state->scrolled - static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA * kWheelStep);
+      if (state)
+        scrollTo(hwnd, *state, state->scrolled - static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA * kWheelStep);
       return 0;
     case WM_KEYDOWN:
       if (onKey(hwnd, wParam)) return 0;
       break;
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_LBUTTONDOWN:
       if (state) onClick(hwnd, *state, lParam);
       return 0;
     case WM_CONTEXTMENU:
       if (state) onContextMenu(hwnd, *state, lParam);
       return 0;
-    default:
-      break;
+    default: break;
   }
   return ::DefWindowProcA(hwnd, message, wParam, lParam);
 }

@@ -31,11 +31,16 @@ bool hasScheme(const std::string& url) {
 std::string escaped(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '"') out += "&quot;";
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (c == '"')
+      out += "&quot;";
+    else
+      out += c;
   }
   return out;
 }
@@ -95,8 +100,10 @@ void BrowserPage::Navigate(const char* url) {
     m_source = Source::Local;
   } else {
     m_source = Source::Missing;
-    m_html = "<html><head><title>The page cannot be displayed</title></head><body><h3>The page cannot be "
-             "displayed</h3><p>" + escaped(m_file) + " could not be read.</p></body></html>";
+    m_html =
+        "<html><head><title>The page cannot be displayed</title></head><body><h3>The page cannot be "
+        "displayed</h3><p>" +
+        escaped(m_file) + " could not be read.</p></body></html>";
   }
   int width = m_width;
   m_width = -1;
@@ -129,8 +136,8 @@ bool BrowserPage::Print(const char* pdfPath) {
   do {
     int bottom = top + pageHeight;
     for (const PagePiece& piece : layout.pieces)
-      if (piece.kind == PagePiece::Kind::Text && piece.y >= top && piece.y < bottom && piece.y + piece.height > bottom &&
-          piece.y > top)
+      if (piece.kind == PagePiece::Kind::Text && piece.y >= top && piece.y < bottom &&
+          piece.y + piece.height > bottom && piece.y > top)
         bottom = std::min(bottom, piece.y);
     ok = printer.StartPage() > 0 && ok;
     painter.Paint(layout, kPrintMargin, kPrintMargin, top, bottom, true);

@@ -1,6 +1,8 @@
 #include "CWebBrowser2.h"
 
-void CWebBrowser2::Navigate(LPCSTR url, VARIANT*, VARIANT*, VARIANT*, VARIANT*) { browser::NavigateControl(m_hWnd, url); }
+void CWebBrowser2::Navigate(LPCSTR url, VARIANT*, VARIANT*, VARIANT*, VARIANT*) {
+  browser::NavigateControl(m_hWnd, url);
+}
 
 CString CWebBrowser2::GetLocationURL() const {
   const browser::BrowserPage* page = GetPage();

@@ -34,9 +34,9 @@ constexpr int kCellGap = 4;
 // Elements whose content is never shown.
 const char* const kHiddenElements[] = {"script", "style", "head", "title", "template", "iframe", "object", "applet"};
 // Elements that begin and end a block of their own.
-const char* const kBlockElements[] = {"p", "div", "h1", "h2", "h3", "h4", "h5", "h6", "ul", "ol", "li",
-                                      "center", "blockquote", "pre", "form", "address", "dl", "dt", "dd",
-                                      "body", "html", "tr", "caption"};
+const char* const kBlockElements[] = {"p",  "div", "h1", "h2",     "h3",         "h4",  "h5",     "h6",
+                                      "ul", "ol",  "li", "center", "blockquote", "pre", "form",   "address",
+                                      "dl", "dt",  "dd", "body",   "html",       "tr",  "caption"};
 // Blocks set off from their neighbours by half a blank line.
 const char* const kSpacedElements[] = {"p", "h1", "h2", "h3", "h4", "h5", "h6", "ul", "ol", "blockquote", "pre", "dl"};
 
@@ -125,8 +125,8 @@ class Flow {
 
   void ApplyInlineStyle(const xmlNode* node, const char* name, TextStyle& style) {
     if (!std::strcmp(name, "b") || !std::strcmp(name, "strong") || !std::strcmp(name, "th")) style.bold = true;
-    if (!std::strcmp(name, "i") || !std::strcmp(name, "em") || !std::strcmp(name, "cite") || !std::strcmp(name, "var") ||
-        !std::strcmp(name, "address"))
+    if (!std::strcmp(name, "i") || !std::strcmp(name, "em") || !std::strcmp(name, "cite") ||
+        !std::strcmp(name, "var") || !std::strcmp(name, "address"))
       style.italic = true;
     if (!std::strcmp(name, "u") || !std::strcmp(name, "ins")) style.underline = true;
     if (!std::strcmp(name, "big")) style.pixelSize = style.pixelSize * 6 / 5;
@@ -344,7 +344,9 @@ class Flow {
     return cells;
   }
 
-  static int SpanOf(const xmlNode* cell) { return std::max(1, std::min(100, std::atoi(attribute(cell, "colspan").c_str()))); }
+  static int SpanOf(const xmlNode* cell) {
+    return std::max(1, std::min(100, std::atoi(attribute(cell, "colspan").c_str())));
+  }
 
   void AddTable(const xmlNode* table, const TextStyle& style) {
     EndLine();
@@ -507,9 +509,8 @@ std::string PageLayout::Text() const {
   std::vector<const PagePiece*> texts;
   for (const PagePiece& piece : pieces)
     if (piece.kind == PagePiece::Kind::Text) texts.push_back(&piece);
-  std::stable_sort(texts.begin(), texts.end(), [](const PagePiece* a, const PagePiece* b) {
-    return a->y != b->y ? a->y < b->y : a->x < b->x;
-  });
+  std::stable_sort(texts.begin(), texts.end(),
+                   [](const PagePiece* a, const PagePiece* b) { return a->y != b->y ? a->y < b->y : a->x < b->x; });
   // A line is the pieces that reach into the first one's height (cells of a row start a few
   // pixels apart where tables nest); along it they read from left to right.
   std::string out;

@@ -53,9 +53,7 @@ void PagePainter::Paint(const PageLayout& page, int left, int topOnDevice, int t
         break;
       }
       case PagePiece::Kind::Rule:
-      case PagePiece::Kind::Frame:
-        ::Rectangle(m_dc, x, y, x + piece.width, y + piece.height);
-        break;
+      case PagePiece::Kind::Frame: ::Rectangle(m_dc, x, y, x + piece.width, y + piece.height); break;
     }
   }
   ::RestoreDC(m_dc, saved);

@@ -42,9 +42,10 @@ bool ProcessedFolderStore::CheckStoreFile() {
     if (store.Open(m_strStorePath.c_str())) return true;
   }
   char text[1200];
-  std::snprintf(text, sizeof text,
-                "%s could NOT be found in the following location \n-  %s \n-  %s \n-  %s\n\nDefault settings cannot be saved",
-                kStoreName, kAllUsersFolder, kProgramDataFolder, programFolder().c_str());
+  std::snprintf(
+      text, sizeof text,
+      "%s could NOT be found in the following location \n-  %s \n-  %s \n-  %s\n\nDefault settings cannot be saved",
+      kStoreName, kAllUsersFolder, kProgramDataFolder, programFolder().c_str());
   AfxMessageBox(text, MB_OK);
   return false;
 }
@@ -54,8 +55,8 @@ bool ProcessedFolderStore::ReadCurrentFile(const char* storeName) {
   JobStore store;
   if (!store.Open(storeName)) return false;
   store.ReadCurrentFile();
-  std::snprintf(m_szCurrentFile, sizeof m_szCurrentFile, "%.*s", static_cast<int>(sizeof store.CurrentFileBuffer().FILENAME),
-                store.CurrentFileBuffer().FILENAME);
+  std::snprintf(m_szCurrentFile, sizeof m_szCurrentFile, "%.*s",
+                static_cast<int>(sizeof store.CurrentFileBuffer().FILENAME), store.CurrentFileBuffer().FILENAME);
   return true;
 }
 

@@ -11,7 +11,8 @@ class ProcessedFolderStore {
  public:
   static constexpr const char* kStoreName = "VT_DAT.xml";
   // The two shared folders searched before the program's own.
-  static constexpr const char* kAllUsersFolder = "C:\\Documents and Settings\\all users\\Application Data\\Quillon Data\\PARCELON\\";
+  static constexpr const char* kAllUsersFolder =
+      "C:\\Documents and Settings\\all users\\Application Data\\Quillon Data\\PARCELON\\";
   static constexpr const char* kProgramDataFolder = "C:\\ProgramData\\Quillon Data\\PARCELON\\";
 
   // True when a store was found and loaded; otherwise the message naming the three places.

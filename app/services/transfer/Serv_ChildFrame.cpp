@@ -18,9 +18,7 @@ BOOL Serv_ChildFrame::CreateInMain(CMDIFrameWnd* main) {
   return Create(nullptr, kTitle, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 1, 1), main, nullptr);
 }
 
-void Serv_ChildFrame::RemoveCaption() {
-  ModifyStyle(WS_CAPTION | WS_MAXIMIZEBOX, 0, SWP_FRAMECHANGED);
-}
+void Serv_ChildFrame::RemoveCaption() { ModifyStyle(WS_CAPTION | WS_MAXIMIZEBOX, 0, SWP_FRAMECHANGED); }
 
 BOOL Serv_ChildFrame::OpenWelcomeScreen(int openDocument, const char* fileName, bool online) {
   s_online = online;
@@ -40,7 +38,7 @@ BOOL Serv_ChildFrame::OpenFinishScreen(bool update) {
   }
   s_update = update;
   return CreateScreenInFrame(this, RUNTIME_CLASS(Serv_Finish_Screen), [](CView* view) {
-    static_cast<Serv_ChildFrame*>(view->GetParentFrame())->RemoveCaption();
-    static_cast<Serv_Finish_Screen*>(view)->SetUpdateFinished(s_update);
-  }) != nullptr;
+           static_cast<Serv_ChildFrame*>(view->GetParentFrame())->RemoveCaption();
+           static_cast<Serv_Finish_Screen*>(view)->SetUpdateFinished(s_update);
+         }) != nullptr;
 }

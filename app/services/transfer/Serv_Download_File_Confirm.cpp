@@ -5,9 +5,9 @@
 #include "services_screens.h"
 
 BEGIN_MESSAGE_MAP(Serv_Download_File_Confirm, CDialog)
-  ON_BN_CLICKED(IDC_CONFIRM_FIRST_NAME, OnFirstName)
-  ON_BN_CLICKED(IDC_CONFIRM_SECOND_NAME, OnSecondName)
-  ON_BN_CLICKED(IDC_CONFIRM_OK, OnOkButton)
+ON_BN_CLICKED(IDC_CONFIRM_FIRST_NAME, OnFirstName)
+ON_BN_CLICKED(IDC_CONFIRM_SECOND_NAME, OnSecondName)
+ON_BN_CLICKED(IDC_CONFIRM_OK, OnOkButton)
 END_MESSAGE_MAP()
 
 Serv_Download_File_Confirm::Serv_Download_File_Confirm(const char* firstName, const char* secondName, CWnd* parent)

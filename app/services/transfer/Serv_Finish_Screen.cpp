@@ -7,8 +7,8 @@
 IMPLEMENT_DYNCREATE(Serv_Finish_Screen, CFormView)
 
 BEGIN_MESSAGE_MAP(Serv_Finish_Screen, CFormView)
-  ON_BN_CLICKED(IDC_FINISH_EXIT_PROGRAM, OnExitProgram)
-  ON_BN_CLICKED(IDC_FINISH_ADVANCED, OnAdvanced)
+ON_BN_CLICKED(IDC_FINISH_EXIT_PROGRAM, OnExitProgram)
+ON_BN_CLICKED(IDC_FINISH_ADVANCED, OnAdvanced)
 END_MESSAGE_MAP()
 
 Serv_Finish_Screen::Serv_Finish_Screen() : CFormView(IDD_SERV_FINISH) {}
@@ -32,12 +32,13 @@ Serv_Finish_Screen* Serv_Finish_Screen::ShowAfterRun(CView* current, bool update
   static bool s_update, s_dBaseList;
   s_update = update;
   s_dBaseList = dBaseList;
-  return static_cast<Serv_Finish_Screen*>(SwapScreenInFrame(current, RUNTIME_CLASS(Serv_Finish_Screen), [](CView* view) {
-    auto* screen = static_cast<Serv_Finish_Screen*>(view);
-    screen->SetUpdateFinished(s_update);
-    screen->SetAdvancedEnabled(s_update && s_dBaseList);
-    screen->m_bBackupAdvice = !s_update;
-  }));
+  return static_cast<Serv_Finish_Screen*>(
+      SwapScreenInFrame(current, RUNTIME_CLASS(Serv_Finish_Screen), [](CView* view) {
+        auto* screen = static_cast<Serv_Finish_Screen*>(view);
+        screen->SetUpdateFinished(s_update);
+        screen->SetAdvancedEnabled(s_update && s_dBaseList);
+        screen->m_bBackupAdvice = !s_update;
+      }));
 }
 
 void Serv_Finish_Screen::OnExitProgram() {

@@ -114,8 +114,7 @@ TEST_F(ServicesFrame, TheFileSelectionStartsWithTheStoredFileAndRefusesEmptyAndM
     std::string typed;
     const char* message;
   };
-  const Case cases[] = {{"", Serv_Select_File::kNoNameText},
-                        {file("MISSING.DBF"), Serv_Select_File::kMissingFileText}};
+  const Case cases[] = {{"", Serv_Select_File::kNoNameText}, {file("MISSING.DBF"), Serv_Select_File::kMissingFileText}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     replaceText(edit, c.typed);
@@ -125,6 +124,10 @@ TEST_F(ServicesFrame, TheFileSelectionStartsWithTheStoredFileAndRefusesEmptyAndM
     EXPECT_STREQ(screenClass(), "Serv_Select_File") << "the page stays";
     EXPECT_EQ(storedCurrentFile(), file("STORED.DBF")) << "nothing but an existing file is kept";
   }
+  // "&Help" goes to the page's help topic, of which this installation sets no address.
+  expectBox("This installation sets no address for this page.", "&OK");
+  driver.click(driver.findByText(screen()->m_hWnd, "&Help"));
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
   // "<< &Previous" with an empty name keeps nothing and brings back the welcome screen.
   driver.click(driver.findByText(screen()->m_hWnd, "<< &Previous"));
   EXPECT_STREQ(screenClass(), "Serv_Welcome_Screen");
@@ -267,8 +270,8 @@ TEST_F(ServicesFrame, TheDownloadConfirmationKeepsEachNameTo259AndAnswersTheChoi
     int result;
     int choice;
   };
-  const Case cases[] = {{"OK", IDOK, 0}, {"second then OK", IDOK, 1}, {"second then first then OK", IDOK, 0},
-                        {"Escape", IDCANCEL, 0}};
+  const Case cases[] = {
+      {"OK", IDOK, 0}, {"second then OK", IDOK, 1}, {"second then first then OK", IDOK, 0}, {"Escape", IDCANCEL, 0}};
   ASSERT_TRUE(start(""));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);

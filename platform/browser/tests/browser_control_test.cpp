@@ -99,7 +99,8 @@ TEST_F(BrowserControlTest, ALocalPageIsLaidOutWithItsTablesEntitiesAndImageTextA
     const char* word;
     bool bold, italic, underline;
   };
-  const StyleCase styles[] = {{"bold", true, false, false}, {"italic", false, true, false}, {"under", false, false, true}};
+  const StyleCase styles[] = {
+      {"bold", true, false, false}, {"italic", false, true, false}, {"under", false, false, true}};
   for (const StyleCase& c : styles) {
     SCOPED_TRACE(c.word);
     const browser::PagePiece* piece = pieceWith(c.word);
@@ -143,8 +144,9 @@ TEST_F(BrowserControlTest, AWebAddressIsShownAsALinkAndNeverFetched) {
     const char* url;
     const char* opens;
   };
-  const Case cases[] = {{"https://quillon.test/vt/vtscreens.asp?page=intro", "https://quillon.test/vt/vtscreens.asp?page=intro"},
-                        {"quillon.test/vt/vtscreens.asp?page=finish", "http://quillon.test/vt/vtscreens.asp?page=finish"}};
+  const Case cases[] = {
+      {"https://quillon.test/vt/vtscreens.asp?page=intro", "https://quillon.test/vt/vtscreens.asp?page=intro"},
+      {"quillon.test/vt/vtscreens.asp?page=finish", "http://quillon.test/vt/vtscreens.asp?page=finish"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
     opened.clear();

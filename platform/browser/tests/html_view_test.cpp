@@ -20,8 +20,9 @@ class PageView : public CHtmlView {
 TEST(HtmlView, HoldsALocalPageAsTextAndOtherAddressesAsTheirLocation) {
   const char* dir = std::getenv("TMPDIR");
   std::string page = std::string(dir ? dir : "/tmp") + "/summary_" + std::to_string(::getpid()) + ".htm";
-  std::ofstream(page) << "<html><head><title>Move &amp; Summary</title></head><body><h1>Totals</h1>"
-                         "<p>Moves:   12</p><script>x()</script><table><tr><td>A</td><td>B</td></tr></table></body></html>";
+  std::ofstream(page)
+      << "<html><head><title>Move &amp; Summary</title></head><body><h1>Totals</h1>"
+         "<p>Moves:   12</p><script>x()</script><table><tr><td>A</td><td>B</td></tr></table></body></html>";
   PageView view;
   view.Navigate2(page.c_str());
   EXPECT_STREQ(view.GetLocationName(), "Move & Summary");
