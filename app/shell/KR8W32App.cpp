@@ -221,11 +221,11 @@ BOOL CKR8W32App::InitInstance() {
 
 bool CKR8W32App::CreateServicesFrame() {
   auto* frame = new Serv_ChildFrame;
-  if (!frame->CreateInMain(static_cast<CMDIFrameWnd*>(m_pMainWnd))) {
+  m_pServicesFrame = frame;
+  if (!frame->CreateInMain(static_cast<CMDIFrameWnd*>(m_pMainWnd), &m_pServicesFrame)) {
     delete frame;
     return false;
   }
-  m_pServicesFrame = frame;
   return true;
 }
 
@@ -242,7 +242,7 @@ void CKR8W32App::ShowServiceFinishScreen(bool update) {
 }
 
 void CKR8W32App::DestroyServicesFrame() {
-  // The frame deletes itself with its window.
+  // The frame deletes itself with its window, and clears this pointer then.
   if (m_pServicesFrame && m_pServicesFrame->m_hWnd) m_pServicesFrame->DestroyWindow();
   m_pServicesFrame = nullptr;
 }

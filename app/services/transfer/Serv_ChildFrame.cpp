@@ -14,7 +14,12 @@ bool s_online = false;
 bool s_update = false;
 }  // namespace
 
-BOOL Serv_ChildFrame::CreateInMain(CMDIFrameWnd* main) {
+Serv_ChildFrame::~Serv_ChildFrame() {
+  if (m_pOwner && *m_pOwner == this) *m_pOwner = nullptr;
+}
+
+BOOL Serv_ChildFrame::CreateInMain(CMDIFrameWnd* main, Serv_ChildFrame** owner) {
+  m_pOwner = owner;
   return Create(nullptr, kTitle, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 1, 1), main, nullptr);
 }
 

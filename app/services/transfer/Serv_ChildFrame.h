@@ -12,8 +12,12 @@ class Serv_ChildFrame : public CMDIChildWnd {
  public:
   static constexpr const char* kTitle = "Service Frame";
 
+  ~Serv_ChildFrame() override;
+
   // Makes the frame as a child of the main window, 1 x 1 until its first screen fits it.
-  BOOL CreateInMain(CMDIFrameWnd* main);
+  // `owner` is where its owner keeps it: the frame deletes itself with its window (the MDI
+  // close keys close it too) and then clears it, so that nobody holds a frame that is gone.
+  BOOL CreateInMain(CMDIFrameWnd* main, Serv_ChildFrame** owner);
   // The welcome screen with the start-up's connection outcome; with `openDocument` 1 the file
   // named then opens as a list document. False when that file did not open.
   BOOL OpenWelcomeScreen(int openDocument, const char* fileName, bool online);
@@ -25,4 +29,6 @@ class Serv_ChildFrame : public CMDIChildWnd {
 
  private:
   void RemoveCaption();
+
+  Serv_ChildFrame** m_pOwner = nullptr;
 };

@@ -263,6 +263,23 @@ TEST_F(ServicesFrame, TheServicesFramesFinishScreenHasNoListToGoOnTo) {
   }
 }
 
+// The MDI close keys close the services frame too (it has no close guard); the program then
+// holds no frame that is gone, and a list still opens.
+TEST_F(ServicesFrame, ControlF4ClosesTheFrameAndTheProgramGoesOnWithoutIt) {
+  writeTable(file("AFTER.DBF"), {{"Ann", "Ames"}});
+  ASSERT_TRUE(start(""));
+  ASSERT_NE(frame(), nullptr);
+  driver.click(::GetDlgItem(screen()->m_hWnd, IDC_WELCOME_BROWSER));
+  driver.pressKey(VK_F4, false, true);
+  driver.runUntilIdle();
+  EXPECT_EQ(frame(), nullptr);
+  ASSERT_NE(app->OpenDocumentFile(file("AFTER.DBF").c_str()), nullptr);
+  driver.runUntilIdle();
+  EXPECT_STREQ(document()->GetTitle(), "AFTER (1 record)");
+  app->ShowServiceFinishScreen(false);
+  app->ShowServiceFrame(true);
+}
+
 TEST_F(ServicesFrame, TheDownloadConfirmationKeepsEachNameTo259AndAnswersTheChoice) {
   std::string first = std::string(300, 'F'), second = std::string(300, 'S');
   struct Case {
