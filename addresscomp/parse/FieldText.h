@@ -13,6 +13,23 @@ inline void CopyCut(char* field, size_t size, const char* text) {
   field[n] = '\0';
 }
 
+// The ZIP number as "%05d" writes it (at least five characters, zeros after a sign), without
+// the cost of a formatted print on every line.
+inline void FormatZipNumber(int value, char (&out)[16]) {
+  char digits[10];
+  int count = 0;
+  unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+  do {
+    digits[count++] = char('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  char* at = out;
+  if (value < 0) *at++ = '-';
+  for (int width = value < 0 ? 4 : 5; count < width; --width) *at++ = '0';
+  while (count > 0) *at++ = digits[--count];
+  *at = '\0';
+}
+
 template <size_t N>
 void CopyField(char (&field)[N], const char* text) {
   size_t n = text ? strnlen(text, N - 1) : 0;

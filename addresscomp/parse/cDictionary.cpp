@@ -50,6 +50,12 @@ uint32_t readHex32(const char* text, int length) {
   return uint32_t(value);
 }
 
+uint32_t hashKey(const char* key, int length) {
+  uint32_t hash = 2166136261u;
+  for (int i = 0; i < length; ++i) hash = (hash ^ static_cast<unsigned char>(key[i])) * 16777619u;
+  return hash;
+}
+
 int compareKeyPrefix(const unsigned char* row, const char* text, int length) {
   return std::memcmp(text, row, size_t(length));
 }
@@ -69,8 +75,11 @@ cDictionary::cDictionary(const char* const* rows, const char* configPath, const 
       m_nPositionCount(0),
       m_nPositionSubKeyLength(0),
       m_nPositionEntryWidth(0),
-      m_bFlagWords(flagWords) {
+      m_bFlagWords(flagWords),
+      m_pExactSlots(nullptr),
+      m_nExactMask(0) {
   Build(rows, configPath, section, keepDuplicates);
+  BuildExactIndex();
   if (positionCount > 0 && subKeyLength > 0) BuildPositionIndex(positionCount, subKeyLength);
 }
 
@@ -83,7 +92,9 @@ cDictionary::cDictionary(const cDictionary& other)
       m_nPositionCount(other.m_nPositionCount),
       m_nPositionSubKeyLength(other.m_nPositionSubKeyLength),
       m_nPositionEntryWidth(other.m_nPositionEntryWidth),
-      m_bFlagWords(other.m_bFlagWords) {}
+      m_bFlagWords(other.m_bFlagWords),
+      m_pExactSlots(other.m_pExactSlots),
+      m_nExactMask(other.m_nExactMask) {}
 
 cDictionary::~cDictionary() = default;
 
@@ -229,6 +240,43 @@ void cDictionary::BuildPositionIndex(int positionCount, int subKeyLength) {
   m_pPositionEntryCounts = m_positionCountStorage.data();
 }
 
+void cDictionary::BuildExactIndex() {
+  uint32_t slots = 16;
+  while (slots < uint32_t(std::max(m_nRowCount, 0)) * 2) slots *= 2;
+  m_exactSlotStorage.assign(slots, -1);
+  m_nExactMask = slots - 1;
+  int keyWidth = KeyWidth();
+  int saved = m_nCurrentRow;
+  for (int row = 0; row < m_nRowCount; ++row) {
+    const char* key = GetKey(row);
+    int length = m_pKeyLengths[row];
+    uint32_t slot = hashKey(key, length) & m_nExactMask;
+    bool seen = false;
+    for (; m_exactSlotStorage[slot] >= 0; slot = (slot + 1) & m_nExactMask) {
+      int other = m_exactSlotStorage[slot];
+      if (m_pKeyLengths[other] == length && std::memcmp(GetKey(other), key, size_t(length)) == 0) {
+        seen = true;
+        break;
+      }
+    }
+    if (seen) continue;
+    // The key with its NUL, as a caller would give it, bisected as the search always did.
+    std::string text(key, size_t(length));
+    Bisect([&](int probe) { return std::strncmp(text.c_str(), GetKey(probe), size_t(keyWidth)); });
+    m_exactSlotStorage[slot] = m_nCurrentRow;
+  }
+  m_nCurrentRow = saved;
+  m_pExactSlots = m_exactSlotStorage.data();
+}
+
+int cDictionary::LookupExact(const char* key, int length) const {
+  for (uint32_t slot = hashKey(key, length) & m_nExactMask;; slot = (slot + 1) & m_nExactMask) {
+    int row = m_pExactSlots[slot];
+    if (row < 0) return -1;
+    if (m_pKeyLengths[row] == length && std::memcmp(GetKey(row), key, size_t(length)) == 0) return row;
+  }
+}
+
 template <typename CompareT>
 bool cDictionary::Bisect(CompareT compare) {
   int low = 0, high = m_nRowCount - 1;
@@ -248,7 +296,11 @@ bool cDictionary::Bisect(CompareT compare) {
 bool cDictionary::FindExact(const char* key, int length) {
   int keyWidth = KeyWidth();
   if (!key || length > keyWidth || m_nRowCount <= 0) return false;
-  return Bisect([&](int row) { return std::strncmp(key, GetKey(row), size_t(keyWidth)); });
+  // The bisection compared at most the key width, up to the key's NUL.
+  int row = LookupExact(key, int(strnlen(key, size_t(keyWidth))));
+  if (row < 0) return false;
+  m_nCurrentRow = row;
+  return true;
 }
 
 bool cDictionary::FindPrefix(const char* text, int length) {
@@ -384,10 +436,11 @@ bool cDictionary::FindClosestVariant(const char* variant, int wordLength, int li
 
 bool cDictionary::HasWord(const char* word, int length, uint64_t classFlags) {
   if (!word || length <= 0 || length >= kWordBytes) return false;
-  char key[kWordBytes];
-  std::memcpy(key, word, size_t(length));
-  key[length] = '\0';
-  if (!FindExact(key, length)) return false;
+  // The word as a NUL-terminated key: up to a NUL inside it, if any.
+  if (length > KeyWidth() || m_nRowCount <= 0) return false;
+  int row = LookupExact(word, int(strnlen(word, size_t(length))));
+  if (row < 0) return false;
+  m_nCurrentRow = row;
   return classFlags == 0 || (GetColumnFlags(4) & classFlags) != 0;
 }
 

@@ -5,7 +5,9 @@
 // run of equal prefixes, the longest phrase at a word of a line, and the closest key to a
 // misspelled word through an optional index of key positions.
 //
-// Equal keys may occur; a search may land on any of them. A copy made with the copy
+// Equal keys may occur; a search may land on any of them. FindExact answers from a hash index
+// of the distinct keys, each holding the row the bisection lands on for it, so it lands where
+// the bisection would. A copy made with the copy
 // constructor shares everything with the table it copies, owns nothing, has its own cursor and
 // must not outlive it. A table never changes after it is built.
 #pragma once
@@ -77,6 +79,10 @@ class cDictionary : public proclib::cLookup {
  private:
   void Build(const char* const* rows, const char* configPath, const char* section, bool keepDuplicates);
   void BuildPositionIndex(int positionCount, int subKeyLength);
+  void BuildExactIndex();
+  // The row the bisection lands on for the key of exactly these bytes (no NUL among them,
+  // at most the key width), or -1.
+  int LookupExact(const char* key, int length) const;
   void WriteColumns(int row, const std::vector<std::string>& values);
   // Walks the run of keys that begin with the first `length` bytes of text and keeps the one of
   // most words whose whole key matches the text up to a blank or its end.
@@ -96,7 +102,11 @@ class cDictionary : public proclib::cLookup {
   int32_t m_nPositionSubKeyLength;
   int32_t m_nPositionEntryWidth;
   bool m_bFlagWords;
+  // Open addressing over a power-of-two number of slots, each a row or -1.
+  const int32_t* m_pExactSlots;
+  uint32_t m_nExactMask;
 
+  std::vector<int32_t> m_exactSlotStorage;
   std::vector<std::vector<unsigned char>> m_positionStorage;
   std::vector<unsigned char*> m_positionPointers;
   std::vector<int32_t> m_keyWordCountStorage;
