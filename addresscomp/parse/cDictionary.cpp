@@ -77,9 +77,12 @@ cDictionary::cDictionary(const char* const* rows, const char* configPath, const 
       m_nPositionEntryWidth(0),
       m_bFlagWords(flagWords),
       m_pExactSlots(nullptr),
-      m_nExactMask(0) {
+      m_nExactMask(0),
+      m_pPrefixSlots(nullptr),
+      m_nPrefixMask(0) {
   Build(rows, configPath, section, keepDuplicates);
   BuildExactIndex();
+  BuildPrefixIndex();
   if (positionCount > 0 && subKeyLength > 0) BuildPositionIndex(positionCount, subKeyLength);
 }
 
@@ -94,7 +97,9 @@ cDictionary::cDictionary(const cDictionary& other)
       m_nPositionEntryWidth(other.m_nPositionEntryWidth),
       m_bFlagWords(other.m_bFlagWords),
       m_pExactSlots(other.m_pExactSlots),
-      m_nExactMask(other.m_nExactMask) {}
+      m_nExactMask(other.m_nExactMask),
+      m_pPrefixSlots(other.m_pPrefixSlots),
+      m_nPrefixMask(other.m_nPrefixMask) {}
 
 cDictionary::~cDictionary() = default;
 
@@ -277,6 +282,52 @@ int cDictionary::LookupExact(const char* key, int length) const {
   }
 }
 
+void cDictionary::BuildPrefixIndex() {
+  size_t prefixes = 1;
+  for (int row = 0; row < m_nRowCount; ++row) prefixes += size_t(m_pKeyLengths[row]) + 1;
+  uint32_t slots = 16;
+  while (slots < prefixes * 2) slots *= 2;
+  m_prefixSlotStorage.assign(slots, PrefixRun{-1, 0, 0, 0});
+  m_nPrefixMask = slots - 1;
+  m_pPrefixSlots = m_prefixSlotStorage.data();
+  int saved = m_nCurrentRow;
+  for (int row = 0; row < m_nRowCount; ++row) {
+    const char* key = GetKey(row);
+    for (int length = 0; length <= m_pKeyLengths[row]; ++length) {
+      uint32_t slot = hashKey(key, length) & m_nPrefixMask;
+      bool seen = false;
+      for (; m_prefixSlotStorage[slot].row >= 0; slot = (slot + 1) & m_nPrefixMask) {
+        const PrefixRun& other = m_prefixSlotStorage[slot];
+        if (other.length == length && std::memcmp(GetKey(other.row), key, size_t(length)) == 0) {
+          seen = true;
+          break;
+        }
+      }
+      if (seen) continue;
+      // The run as the searches reach it: the row the bisection lands on, back to the first
+      // equal prefix before it, on to the last after it.
+      std::string text(key, size_t(length));
+      PrefixRun run{row, length, 0, 0};
+      if (FindPrefix(text.c_str(), length)) {
+        RewindToFirstMatch(text.c_str(), length);
+        run.first = m_nCurrentRow;
+        run.count = 1;
+        while (NextMatch(text.c_str(), length)) ++run.count;
+      }
+      m_prefixSlotStorage[slot] = run;
+    }
+  }
+  m_nCurrentRow = saved;
+}
+
+const cDictionary::PrefixRun* cDictionary::LookupPrefix(const char* text, int length) const {
+  for (uint32_t slot = hashKey(text, length) & m_nPrefixMask;; slot = (slot + 1) & m_nPrefixMask) {
+    const PrefixRun& run = m_pPrefixSlots[slot];
+    if (run.row < 0) return nullptr;
+    if (run.length == length && std::memcmp(GetKey(run.row), text, size_t(length)) == 0) return &run;
+  }
+}
+
 template <typename CompareT>
 bool cDictionary::Bisect(CompareT compare) {
   int low = 0, high = m_nRowCount - 1;
@@ -324,12 +375,24 @@ bool cDictionary::NextMatch(const char* text, int length) {
 }
 
 bool cDictionary::FindLongestKeyAt(const char* text, int length, int wordsLeft, int* wordCountOut) {
+  if (!text || length < 0 || length > KeyWidth() || m_nRowCount <= 0) return false;
   int saved = m_nCurrentRow;
-  if (!FindPrefix(text, length)) return false;
-  RewindToFirstMatch(text, length);
+  int first = 0, count = 0;
+  if (!std::memchr(text, 0, size_t(length))) {
+    if (const PrefixRun* run = LookupPrefix(text, length)) {
+      first = run->first;
+      count = run->count;
+    }
+  } else if (FindPrefix(text, length)) {
+    // A NUL inside the prefix could only meet a key's padding: the searches themselves decide.
+    RewindToFirstMatch(text, length);
+    first = m_nCurrentRow;
+    count = 1;
+    while (NextMatch(text, length)) ++count;
+  }
+  if (count == 0) return false;
   int bestWords = 0, bestRow = -1;
-  do {
-    int row = m_nCurrentRow;
+  for (int row = first; row < first + count; ++row) {
     int words = m_pKeyWordCounts[row];
     if (words <= bestWords || (wordsLeft > 0 && words > wordsLeft)) continue;
     int keyLength = m_pKeyLengths[row];
@@ -339,7 +402,7 @@ bool cDictionary::FindLongestKeyAt(const char* text, int length, int wordsLeft, 
     if (after != ' ' && after != '\0') continue;
     bestWords = words;
     bestRow = row;
-  } while (NextMatch(text, length));
+  }
   if (bestRow < 0) {
     m_nCurrentRow = saved;
     return false;

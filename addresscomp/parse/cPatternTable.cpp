@@ -41,6 +41,10 @@ bool scanRegionRow(const char* text, RegionTable::Row& row) {
 
 int compareNoCaseN(const char* a, const char* b, int n) {
   for (int i = 0; i < n; ++i) {
+    if (a[i] == b[i]) {  // equal bytes are equal in any case
+      if (a[i] == '\0') return 0;
+      continue;
+    }
     int ca = std::toupper(static_cast<unsigned char>(a[i])), cb = std::toupper(static_cast<unsigned char>(b[i]));
     if (ca != cb) return ca < cb ? -1 : 1;
     if (ca == 0) return 0;
