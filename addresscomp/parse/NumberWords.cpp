@@ -44,6 +44,9 @@ struct Tables {
     int16_t slots[kSlots];
     int16_t byValue[kLastValue + 1];
     int lengths[kTableSize];
+    // Bit n of a first character's mask: some word of length n begins with it (words are
+    // shorter than 32), so most words of a line are refused before any hash.
+    uint32_t lengthsByFirst[256];
 
     static uint32_t hash(const char* word, int length) {
       uint32_t h = 2166136261u;
@@ -52,10 +55,13 @@ struct Tables {
     }
     void build(const NumberWord* table) {
       static_assert(kTableSize < kSlots / 2, "the word hash stays at most half full");
+      static_assert(sizeof table->word <= 32, "a word's length is a bit of its first character's mask");
       for (int16_t& slot : slots) slot = -1;
       for (int16_t& row : byValue) row = -1;
+      for (uint32_t& mask : lengthsByFirst) mask = 0;
       for (int i = 0; i < kTableSize; ++i) {
         lengths[i] = int(std::strlen(table[i].word));
+        lengthsByFirst[(unsigned char)table[i].word[0]] |= uint32_t(1) << lengths[i];
         if (table[i].value >= 0 && table[i].value <= kLastValue && byValue[table[i].value] < 0)
           byValue[table[i].value] = int16_t(i);
         if (find(table, table[i].word, lengths[i]) >= 0) continue;
@@ -65,6 +71,7 @@ struct Tables {
       }
     }
     int find(const NumberWord* table, const char* word, int length) const {
+      if (length < 32 && !(lengthsByFirst[(unsigned char)word[0]] & (uint32_t(1) << length))) return -1;
       for (uint32_t slot = hash(word, length) % kSlots; slots[slot] >= 0; slot = (slot + 1) % kSlots) {
         int i = slots[slot];
         if (lengths[i] == length && std::memcmp(table[i].word, word, size_t(length)) == 0) return i;

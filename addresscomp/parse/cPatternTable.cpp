@@ -16,6 +16,9 @@ namespace {
 
 // Option bits a row may only use when the caller allows them too.
 const uint64_t kUsGatedOptions[] = {0x40000000, 0x80000000, 0x1000000, 0x400000, 0x10000000, 0x20000000};
+const uint64_t kUsGatedMask = kUsGatedOptions[0] | kUsGatedOptions[1] | kUsGatedOptions[2] | kUsGatedOptions[3] |
+                              kUsGatedOptions[4] | kUsGatedOptions[5];
+static_assert(sizeof kUsGatedOptions / sizeof kUsGatedOptions[0] == 6, "the mask holds every gated option");
 const uint64_t kCanadianGatedOptions[] = {0x1, 0x2, 0x4, 0x8};
 const uint64_t kNeedsKeywordA = 0x4000000;
 const uint64_t kNeedsKeywordB = 0x8000000;
@@ -218,8 +221,7 @@ void cPatternTable::ClearUsedRows() { std::fill(m_usedStorage.begin(), m_usedSto
 
 bool cPatternTable::PassesUsFilter(const PatternRow& row, uint64_t allowedOptions, uint64_t regionFlags) const {
   if (row.regionMask != 0 && (row.regionMask & regionFlags) == 0) return false;
-  for (uint64_t bit : kUsGatedOptions)
-    if ((row.optionFlags & bit) && !(allowedOptions & bit)) return false;
+  if (row.optionFlags & kUsGatedMask & ~allowedOptions) return false;
   if ((row.optionFlags & kNeedsKeywordA) &&
       !(m_pKeywordsA && m_pKeywordsA->HasKeyword(m_pszContextText, m_nContextLength, m_pszContextKey)))
     return false;
