@@ -8,6 +8,10 @@
 // The same cut copy into a field of the given size (with its NUL); a size of 0 writes nothing.
 inline void CopyCut(char* field, size_t size, const char* text) {
   if (!size) return;
+  if (!text[0]) {  // most parts of a reading are empty: no call for them
+    field[0] = '\0';
+    return;
+  }
   size_t n = strnlen(text, size - 1);
   memmove(field, text, n);
   field[n] = '\0';
