@@ -299,6 +299,11 @@ bool FileObject::CopyListFieldName(int32_t id, int32_t /*recordOffset*/, char* b
   return true;
 }
 
+bool FileObject::GetMemoText(int16_t index, std::string& text) {
+  auto* table = dynamic_cast<xBaseObject*>(m_pFormat.get());
+  return table && table->GetMemoText(index, text);
+}
+
 bool FileObject::CopyMemoField(FileObject& source, int16_t sourceIndex, int16_t targetIndex) {
   auto* target = dynamic_cast<xBaseObject*>(m_pFormat.get());
   auto* from = dynamic_cast<xBaseObject*>(source.m_pFormat.get());

@@ -179,6 +179,9 @@ class FileObject {
   // Copies a memo of the source's current record into this file's current record; only
   // between two dBase-family files, else false.
   bool CopyMemoField(FileObject& source, int16_t sourceIndex, int16_t targetIndex);
+  // The text of memo field `index` of the current record of a dBase-family list; false for any
+  // other field or format.
+  bool GetMemoText(int16_t index, std::string& text);
   // The program-wide option word behind it is never set.
   int32_t GetAppOptionFlag() const { return 0; }
 

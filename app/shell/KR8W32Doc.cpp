@@ -7,6 +7,7 @@
 
 #include "AbortMsgBox.h"
 #include "FieldListReader.h"
+#include "FileErrorText.h"
 #include "FileObject.h"
 #include "MainDBFFormat.h"
 #include "MainFieldList.h"
@@ -102,6 +103,15 @@ bool sameDataFile(const char* first, const char* second) {
 }
 
 void report(const std::string& text) { ShowAbortMsg(text.c_str(), kCaption); }
+
+// A settings-file failure as the user reads it: what happened and what to do, with the
+// storage's own text and code kept after it for support.
+void reportStorageFault(const StorageException& e, const std::string& settingsPath) {
+  std::string folder = folderOf(settingsPath);
+  if (folder.size() > 1) folder.pop_back();
+  std::string advice = StorageErrorText(e.m_sc, folder);
+  report(advice.empty() ? std::string(e.what()) : advice + "\n(" + e.what() + ")");
+}
 
 }  // namespace
 
@@ -207,7 +217,7 @@ void CKR8W32Doc::StoreListFlags() {
     m_pParameters->SetByteOption(kWalkSequenceKey, m_bWalkSequence);
     m_pParameters->SaveServiceReportOptions();
   } catch (const StorageException& e) {
-    report(e.what());
+    reportStorageFault(e, m_pParameters->GetPath());
   }
 }
 
@@ -350,7 +360,7 @@ BOOL CKR8W32Doc::OnOpenDocument(LPCSTR path) {
   try {
     return OpenList(openPath, dataPath, created) ? TRUE : FALSE;
   } catch (const StorageException& e) {
-    report(std::string(e.what()));
+    reportStorageFault(e, openPath);
     m_pFileObject.reset();
     CloseSettings(created);
     return FALSE;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "FieldList.h"
+#include "FileErrorText.h"
 #include "FileObject.h"
 #include "KeyText.h"
 #include "ListSwapJournal.h"
@@ -33,6 +34,13 @@ constexpr int kMappedValueSize = 259;
 
 const char kCreateFailed[] = "Export file could not be created";
 constexpr const char kExportRunName[] = "export";
+
+// The creation failure, and why when the error code says it plainly.
+std::string CreateFailedText(DWORD error, const std::string& target) {
+  size_t slash = target.find_last_of("/\\");
+  std::string advice = FileErrorText(error, slash == std::string::npos ? std::string() : target.substr(0, slash));
+  return advice.empty() ? std::string(kCreateFailed) : std::string(kCreateFailed) + ":\n" + advice;
+}
 const char kOpenFailed[] = "Can't open import file";
 const char kTargetIsList[] = "The list, its settings file and its memo file cannot be export files.";
 const char kExportWriteFailed[] = "\nThe export file could not be written.\nNothing was exported.";
@@ -231,12 +239,13 @@ bool ExportImportRun::SetupSelectiveExport(FileObject& list, const ExportNthOpti
   if (m_nOutputSubtype == 1) MakeTableNamesUnique(m_descriptors, size_t(std::max(count, 0)));
   if (m_nOutputSubtype == 0 || m_otherPath.empty()) return Fail(kCreateFailed);
   if (RefusesTarget(m_options.path)) return Fail(kTargetIsList);
-  if (!ClaimTemporary()) return Fail(kCreateFailed);
+  if (!ClaimTemporary()) return Fail(CreateFailedText(::GetLastError(), m_otherPath));
   auto output = std::make_unique<FileObject>();
   if (!output->Create(m_temporaryPath.c_str(), m_descriptors.data(), count, m_nOutputSubtype | kReplaceClaimedName)) {
+    DWORD error = ::GetLastError();
     output->Close();
     RemoveOutput();
-    return Fail(kCreateFailed);
+    return Fail(CreateFailedText(error, m_otherPath));
   }
   // Only a dBase output with a memo field writes a memo file; the claim on that name goes.
   bool memoField = false;

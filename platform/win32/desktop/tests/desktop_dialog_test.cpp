@@ -101,4 +101,43 @@ TEST_F(X11Desktop, AClickOnTheDisabledOwnerOfAModalDialogChangesNothing) {
   EXPECT_EQ(result, IDCANCEL);
 }
 
+TEST_F(X11Desktop, TheWindowManagerOffersTheButtonsTheStyleHas) {
+  HWND owner = frame("Sizable", recordingProc);
+  // The Motif decorations word of a shown window: minimize 32, maximize 64, resize 4.
+  auto decorations = [&](const char* title) -> long {
+    Atom motif = XInternAtom(observer_, "_MOTIF_WM_HINTS", False), type;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    ::Window xid = xWindowTitled(title);
+    if (!xid || XGetWindowProperty(observer_, xid, motif, 0, 5, False, motif, &type, &format, &count, &after, &data) !=
+                    Success || count < 3) {
+      if (data) XFree(data);
+      return -1;
+    }
+    long value = reinterpret_cast<long*>(data)[2];
+    XFree(data);
+    return value;
+  };
+  long frameDecorations = -1, dialogDecorations = -1;
+  Person person;
+  ASSERT_TRUE(play({
+      pause(200),
+      [&] {
+        DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_PERSON), owner, personProc, reinterpret_cast<LPARAM>(&person));
+        return std::string();
+      },
+      pause(300),
+      [&] {
+        XSync(observer_, False);
+        frameDecorations = decorations("Sizable");
+        dialogDecorations = decorations("Person");
+        return xdotool("key Escape");
+      },
+  }));
+  EXPECT_EQ(frameDecorations & (32 | 64 | 4), 32 | 64 | 4);
+  ASSERT_GE(dialogDecorations, 0);
+  EXPECT_EQ(dialogDecorations & (32 | 64), 0) << "a dialog has no minimize or maximize box";
+}
+
 }  // namespace
