@@ -8,7 +8,9 @@
 #include "RecordFilter.h"
 #include "TransferEnvironment.h"
 #include "TransferSettingTestSupport.h"
+#include "Serv_Finish_Screen.h"
 #include "WizardTestSupport.h"
+#include "services_screens.h"
 #include "test_http_server.h"
 
 namespace {
@@ -105,8 +107,13 @@ TEST_F(WizardTest, TheOrderRoadsOfTheTestService) {
     EXPECT_EQ(controlTextOf(7640), "Your order " + package + " was saved for postal mail.");
     next();
     if (page() == 17) next();
-    // The order ends at the finish screen; the list window is the list's again.
+    // The order ends at the finish screen, with its backup advice and without the update's
+    // next steps.
     EXPECT_EQ(wizard(), nullptr);
+    auto* finish = dynamic_cast<Serv_Finish_Screen*>(activeView());
+    ASSERT_NE(finish, nullptr);
+    EXPECT_TRUE(finish->m_bBackupAdvice);
+    EXPECT_FALSE(::IsWindowEnabled(control(IDC_FINISH_ADVANCED)));
     EXPECT_EQ(driver.pendingAnswers(), 0u);
     app->CloseAllDocuments(TRUE);
     driver.runUntilIdle();

@@ -116,9 +116,28 @@ TEST_F(SummaryPage, TheBlockTakesTheClosingBodyTagsPlaceAndThePolicyForbidsScrip
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     prepare(c.page, c.serviceType);
+    // The written page shows in the print view, which prints it where the user says.
+    std::string pdf = file("summary.pdf");
+    ::unlink(pdf.c_str());
+    bool printed = false;
+    driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
+      ::SetWindowTextA(::GetDlgItem(info.dialog, AFX_IDC_PRINT_FILE), pdf.c_str());
+      printed = true;
+      d.click(::GetDlgItem(info.dialog, IDOK));
+    });
     next();
-    // The results page is left; the written page is the bureau's with the block and the policy.
-    EXPECT_NE(page(), 13);
+    EXPECT_TRUE(printed);
+    std::string text = listtest::runPython(
+        "import subprocess, sys\nprint(subprocess.run(['pdftotext', sys.argv[1], '-'], capture_output=True, "
+        "text=True).stdout)\n",
+        pdf);
+    EXPECT_NE(text.find("Moves: 3"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Test block") != std::string::npos, std::string(c.block) != "block []") << text;
+    // The results shown from the Results menu are left for the list view; the print view went
+    // with the wizard.
+    EXPECT_EQ(wizard(), nullptr);
+    EXPECT_NE(view(), nullptr);
+    EXPECT_EQ(driver.findByClass(main()->m_hWnd, "Serv_HTML_CASS_View_Print"), nullptr);
     ASSERT_TRUE(listtest::exists(written));
     EXPECT_EQ(listtest::runPython(kCompare, bureau + "|" + written),
               std::string("policy script-src 'none'\npolicy after head\n") + c.block + "\nrest True\n");

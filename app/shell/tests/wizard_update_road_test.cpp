@@ -4,8 +4,10 @@
 // store and the document keep afterwards; Previous back past the first page; and the failures
 // that end the road.
 #include "PackagePasswords.h"
+#include "Serv_Finish_Screen.h"
 #include "ServiceFactory.h"
 #include "WizardTestSupport.h"
+#include "services_screens.h"
 
 namespace {
 
@@ -97,6 +99,9 @@ TEST_F(UpdateRoad, AnUpdateFromTheListReachesTheResultsAndTheFinishScreen) {
       std::strcpy(result.UD_FNAME, archive.c_str());
       ServicesStore store(document()->GetFileObject());
       ASSERT_TRUE(store.SaveNcoaResult(result, 34));
+      // The summary page shows and its print dialog is cancelled.
+      driver.answerNextDialog(
+          [](uitest::Driver& d, const uitest::DialogInfo& info) { d.click(::GetDlgItem(info.dialog, IDCANCEL)); });
     } else {
       std::string pdf = file(std::string("U") + std::to_string(c.service) + ".pdf");
       driver.answerNextDialog([pdf](uitest::Driver& d, const uitest::DialogInfo& info) {
@@ -106,6 +111,12 @@ TEST_F(UpdateRoad, AnUpdateFromTheListReachesTheResultsAndTheFinishScreen) {
     }
     next();
     EXPECT_EQ(wizard(), nullptr);
+    // The update ends at the finish screen, without the backup advice.
+    auto* finish = dynamic_cast<Serv_Finish_Screen*>(activeView());
+    ASSERT_NE(finish, nullptr);
+    EXPECT_FALSE(finish->m_bBackupAdvice);
+    // A dBase list goes on to its own end screen from there.
+    EXPECT_TRUE(::IsWindowEnabled(control(IDC_FINISH_ADVANCED)));
     EXPECT_EQ(listtest::exists(summary), ServiceFactory::HasHtmlSummary(c.service));
     EXPECT_FALSE(listtest::exists(file(std::string("U") + std::to_string(c.service) + ".s_k")));
     EXPECT_EQ(driver.pendingAnswers(), 0u);

@@ -15,6 +15,7 @@
 #include "ServiceFactory.h"
 #include "ServiceNames.h"
 #include "ServicesBase.h"
+#include "Serv_Finish_Screen.h"
 #include "ServicesStore.h"
 #include "SubmitPageBase.h"
 #include "UpdateFilePageBase.h"
@@ -140,13 +141,17 @@ void Service_View::PumpMessages() {
 }
 
 void Service_View::LeaveToListView(uint8_t returnFlag) {
+  CloseSummaryView();
   if (CKR8W32Doc* doc = ListDocument()) doc->SetReturnedFromUpdate(returnFlag);
   CKR8W32View::SwapScreen(this, RUNTIME_CLASS(CKR8W32View));
 }
 
+// The finish screen offers the update's next steps only after an update of a dBase-family list,
+// and its backup advice after an order.
 void Service_View::LeaveToFinishScreen(uint8_t updateFlag) {
-  (void)updateFlag;
-  CKR8W32View::SwapScreen(this, RUNTIME_CLASS(CKR8W32View));
+  CloseSummaryView();
+  bool dBaseList = m_pList != nullptr && m_pList->GetFileClass() == 2;
+  Serv_Finish_Screen::ShowAfterRun(this, updateFlag != 0, dBaseList);
 }
 
 void Service_View::ShowButton(int id, bool show) {

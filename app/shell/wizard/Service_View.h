@@ -171,6 +171,7 @@ class Service_View : public CFormView {
   bool FindBureauPage(std::string& path);
   bool WriteSummaryPage(std::string& path, int16_t serviceId);
   bool ShowSummaryView(const std::string& path);
+  void CloseSummaryView();
 
   JobRecord m_StoredJobRecord{};
   NcoaResult m_LastNcoaResult{};
@@ -206,6 +207,8 @@ class Service_View : public CFormView {
   // The control whose command is being handled (null for menus, accelerators and update passes).
   static thread_local HWND s_hCommandControl;
   std::string m_sSummaryPage;
+  // The print view of the summary page while it shows.
+  HWND m_hSummaryView = nullptr;
   // The export's page: its title and progress.
   CStatic m_wndExportTitle;
   CProgressCtrl m_wndExportProgress;

@@ -9,6 +9,7 @@
 #include "BuildNumber.h"
 #include "FileObject.h"
 #include "Service_View.h"
+#include "Serv_HTML_CASS_View_Print.h"
 #include "ServicesBase.h"
 #include "ServicesStore.h"
 #include "winpath.h"
@@ -164,4 +165,30 @@ bool Service_View::ShowHtmlSummary() {
   return ShowSummaryView(path);
 }
 
-bool Service_View::ShowSummaryView(const std::string&) { return true; }
+// The written page in the print view beside the wizard, in the wizard's place, printed where the
+// user says; the view goes when the wizard leaves.
+bool Service_View::ShowSummaryView(const std::string& path) {
+  CFrameWnd* frame = GetParentFrame();
+  if (frame == nullptr) return false;
+  CloseSummaryView();
+  CCreateContext context;
+  context.m_pNewViewClass = RUNTIME_CLASS(Serv_HTML_CASS_View_Print);
+  context.m_pCurrentDoc = GetDocument();
+  auto* view = dynamic_cast<Serv_HTML_CASS_View_Print*>(frame->CreateView(&context, AFX_IDW_PANE_FIRST + 1));
+  if (view == nullptr) return false;
+  m_hSummaryView = view->m_hWnd;
+  CRect area;
+  GetWindowRect(&area);
+  frame->ScreenToClient(&area);
+  view->MoveWindow(&area);
+  view->SetFileName(path.c_str());
+  view->OnInitialUpdate();
+  ::SetWindowPos(view->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+  view->PrintPage();
+  return true;
+}
+
+void Service_View::CloseSummaryView() {
+  if (m_hSummaryView && ::IsWindow(m_hSummaryView)) ::DestroyWindow(m_hSummaryView);
+  m_hSummaryView = nullptr;
+}
