@@ -399,7 +399,7 @@ TEST_F(ListProgram, AClickedCategoryIsRememberedForTheList) {
   driver.runUntilIdle();
   ASSERT_TRUE(driver.click(view()->GetDlgItem(IDC_CATEGORY_AREA_CODE)->m_hWnd));
   EXPECT_EQ(view()->GetSelectedService(), 21);
-  expectBox("The services wizard is not available in this version yet.", "&OK");
+  expectBox("Area Code Update is not available in this version yet.", "&OK");
   ASSERT_TRUE(driver.click(view()->GetDlgItem(IDC_SERVICE_NEXT)->m_hWnd));
   driver.runUntilIdle();
   app->CloseAllDocuments(TRUE);

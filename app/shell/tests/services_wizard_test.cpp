@@ -379,25 +379,37 @@ TEST_F(WizardTest, IdlePassesOnTheLastPagesSaveNothingAndTheirButtonsDo) {
   choose("&Process/&Change of Address");
   walkToSubmission(652);
   next();
-  ASSERT_EQ(page(), 16);
-  std::string store = file("VT_DAT.xml");
-  std::string before = storeState(store);
-  // The frame's command-update passes run at every idle moment and when a menu opens.
-  for (int i = 0; i < 3; ++i) {
-    main()->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+  // No acknowledgement was ever printed for this computer, so the order shows page 17 too.
+  struct Case {
+    int16_t page;
+    uint8_t ServiceSelection::*choice;
+  } cases[] = {{16, &ServiceSelection::PRN_ORD}, {17, &ServiceSelection::PRN_ACK}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    ASSERT_EQ(page(), c.page);
+    std::string store = file("VT_DAT.xml");
+    std::string before = storeState(store);
+    // The frame's command-update passes run at every idle moment and when a menu opens.
+    for (int i = 0; i < 3; ++i) {
+      main()->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+      driver.runUntilIdle();
+    }
+    driver.whileMenuOpen([](uitest::Driver& d) { d.pressKey(VK_ESCAPE); });
+    driver.whileMenuOpen([](uitest::Driver& d) { d.pressKey(VK_ESCAPE); });
+    driver.openMenu(main()->m_hWnd, "&File");
     driver.runUntilIdle();
+    EXPECT_EQ(storeState(store), before);
+    // The page's print choice is saved at once: Yes, then No, so that Next prints nothing.
+    for (int button : {642, 644}) {
+      click(button);
+      ServicesStore saved(document()->GetFileObject());
+      ASSERT_TRUE(saved.LoadServiceSelection());
+      ServiceSelection selection{};
+      EXPECT_EQ(saved.NormalizeServiceSelection(selection).*c.choice, button == 642 ? 1 : 0) << button;
+    }
+    next();
   }
-  driver.whileMenuOpen([](uitest::Driver& d) { d.pressKey(VK_ESCAPE); });
-  driver.whileMenuOpen([](uitest::Driver& d) { d.pressKey(VK_ESCAPE); });
-  driver.openMenu(main()->m_hWnd, "&File");
-  driver.runUntilIdle();
-  EXPECT_EQ(storeState(store), before);
-  // Choosing to print the order form is saved at once.
-  click(642);
-  ServicesStore saved(document()->GetFileObject());
-  ASSERT_TRUE(saved.LoadServiceSelection());
-  ServiceSelection selection{};
-  EXPECT_EQ(saved.NormalizeServiceSelection(selection).PRN_ORD, 1);
+  EXPECT_EQ(wizard(), nullptr);
 }
 
 }  // namespace
