@@ -1,8 +1,8 @@
-// How the cells of one worksheet become a table: row 1 names
-// the columns (F1, F2, ... where it is empty), every later row up to the last one holding a
-// value is a record, and a column's ADO type comes from the kinds of its values: numbers only
-// adDouble, dates only adDate, logicals only adBoolean, anything else (text, or kinds mixed)
-// adVarWChar with every value turned into text, so that no value is lost to its column's type.
+// How the cells of one worksheet become a table: row 1 names the columns (F1, F2, ... where it
+// is empty), every later row up to the last one holding a value is a record, and a column's
+// ADO type comes from the kinds of its values: numbers only adDouble, dates only adDate,
+// logicals only adBoolean, anything else (text, or kinds mixed) adVarWChar with every value
+// turned into text, so that no value is lost to its column's type.
 // Error values stay error values whatever the column's type.
 #pragma once
 

@@ -218,7 +218,7 @@ void sharedCharacters(void* self, const xmlChar* text, int length) {
 struct SheetReader : EventReader {
   const WorkbookInfo* info = nullptr;
   const std::vector<TextArena::Ref>* shared = nullptr;
-  SheetTableBuilder* table = nullptr;
+  SheetTableBuilder* builder = nullptr;
   std::vector<int>* columnStyles = nullptr;
   uint32_t row = 0;
   uint32_t column = 0;  // the next cell's column when a cell has no reference
@@ -328,7 +328,7 @@ void finishCell(SheetReader* reader) {
     std::string text = decodeEscapes(type == "str" ? reader->value : reader->inlineText);
     if (!text.empty()) {
       cell.kind = CellKind::Text;
-      cell.text = reader->table->addText(text);
+      cell.text = reader->builder->addText(text);
     }
   } else if (type == "b") {
     if (!reader->value.empty()) {
@@ -350,11 +350,11 @@ void finishCell(SheetReader* reader) {
     } else {
       // Not a number after all: kept as the text it is, never dropped.
       cell.kind = CellKind::Text;
-      cell.text = reader->table->addText(reader->value);
+      cell.text = reader->builder->addText(reader->value);
     }
   }
   std::string error;
-  if (!reader->table->add(reader->row, reader->column, cell, error)) reader->stop(error);
+  if (!reader->builder->add(reader->row, reader->column, cell, error)) reader->stop(error);
 }
 
 void sheetEnd(void* self, const xmlChar* name, const xmlChar*, const xmlChar*) {
@@ -442,7 +442,7 @@ bool readSheetTable(ZipReader& package, const std::string& part, const WorkbookI
   SheetReader reader;
   reader.info = &info;
   reader.shared = &sharedStrings.byIndex;
-  reader.table = &builder;
+  reader.builder = &builder;
   reader.columnStyles = &columnStyles;
   xmlSAXHandler handler = {};
   handler.startElementNs = sheetStart;
