@@ -83,7 +83,10 @@ std::string CanonicalFieldName(const char* name) {
       {"Lockbox", "Lock Box"}, {"Accent Indicator", "Accent Ind"}, {"Type Desc", "Type Description"}};
   for (const Spelling& spelling : kSpellings) {
     size_t at = text.find(spelling.variant);
-    if (at == std::string::npos || text.compare(at, std::strlen(spelling.canonical), spelling.canonical) == 0)
+    if (at == std::string::npos) continue;
+    // "Type Description" holds "Type Desc": a name already in its canonical form stays.
+    size_t canonicalLength = std::strlen(spelling.canonical);
+    if (canonicalLength > std::strlen(spelling.variant) && text.compare(at, canonicalLength, spelling.canonical) == 0)
       continue;
     text.replace(at, std::strlen(spelling.variant), spelling.canonical);
   }

@@ -251,6 +251,12 @@ bool BuildIndex(const IndexDefinition& definition, const TableRecords& table, st
 
 }  // namespace
 
+std::vector<IndexOfTable> IndexTables() {
+  std::vector<IndexOfTable> list;
+  for (const IndexDefinition& definition : kIndexes) list.push_back({definition.index, definition.table});
+  return list;
+}
+
 void SortIndexEntries(std::vector<IndexEntryText>* entries) {
   std::stable_sort(entries->begin(), entries->end(), [](const IndexEntryText& a, const IndexEntryText& b) {
     size_t parts = std::max(a.parts.size(), b.parts.size());

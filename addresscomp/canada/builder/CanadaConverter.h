@@ -39,6 +39,13 @@ void SortIndexEntries(std::vector<IndexEntryText>* entries);
 // A container: its directory, the end line and the subfiles' bytes, in the order given.
 std::string WriteContainer(const std::vector<Subfile>& subfiles);
 
+// The indexes the converter writes, each with the catalogue name of the table it points into.
+struct IndexOfTable {
+  const char* index;
+  const char* table;
+};
+std::vector<IndexOfTable> IndexTables();
+
 // Converts the text tables of inputFolder into the container outputPath.
 bool ConvertCanadianData(const std::string& inputFolder, const std::string& outputPath, std::string* error);
 
