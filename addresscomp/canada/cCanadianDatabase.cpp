@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "CanadianMatchDecoder.h"
+#include "CanadianText.h"
 #include "StrFunctions.h"
 #include "TextTrim.h"
 #include "cCanadianStreetProcessor.h"
@@ -190,8 +191,9 @@ bool cCanadianDatabase::FindSpecialStreetName(char* word) {
 bool cCanadianDatabase::FindAccentedName(const char* name, char* out) {
   CopyText(out, 61, "");
   cDataTable& table = m_tables[kAccentSupplement];
-  if (!name || !*name || table.Search("accent-non.idx", name) < 1) return false;
-  return table.GetField(1, out, 61);
+  if (!name || !*name || table.Search("accent-non.idx", name) < 1 || !table.GetField(1, out, 61)) return false;
+  CanadianText::RestoreAccentPlaceholders(out);
+  return true;
 }
 
 bool cCanadianDatabase::FindMunicipalityByPostalCode(const char* postalCode, char* municipality, char* province) {

@@ -14,6 +14,7 @@
 
 #include "CanadaIndexFile.h"
 #include "CanadaTableCatalogue.h"
+#include "CanadianText.h"
 
 namespace canada_builder {
 namespace {
@@ -111,6 +112,17 @@ std::vector<std::string> SplitTabs(const std::string& line) {
   }
 }
 
+// The data writes the accented capitals of its accented names as ASCII placeholders, which the
+// reader restores; a name that already holds a placeholder character could not come back.
+bool WritePlaceholders(std::string* value) {
+  for (char& c : *value) {
+    if (std::strchr(CanadianText::kAccentPlaceholders, c)) return false;
+    if (const char* at = c ? std::strchr(CanadianText::kAccentedCapitals, c) : nullptr)
+      c = CanadianText::kAccentPlaceholders[at - CanadianText::kAccentedCapitals];
+  }
+  return true;
+}
+
 std::string TrimRightBlanks(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
@@ -178,6 +190,12 @@ bool ReadTableFile(const std::string& path, const std::string& label, std::map<s
           *error = Where(label, lineNumber) + "a control character in " + field.name;
           return false;
         }
+      }
+      if (std::strcmp(descriptor->name, "Accent Supplement") == 0 && std::strcmp(field.name, "Accented Name") == 0 &&
+          !WritePlaceholders(&value)) {
+        *error = Where(label, lineNumber) + "an accented name holds one of the placeholder characters " +
+                 CanadianText::kAccentPlaceholders;
+        return false;
       }
       if (int(value.size()) > field.width) {
         *error = Where(label, lineNumber) + field.name + " is " + std::to_string(value.size()) +

@@ -84,7 +84,8 @@ TEST(CanadianDatabaseData, AccentedNamesComeBackAsThePackageSpellsThem) {
   // Windows-1252 spellings of a few of the package's names.
   const std::pair<const char*, const char*> names[] = {
       {"BAIE-D'URFE", "Baie-D'Urf\xE9"}, {"BECANCOUR", "B\xE9" "cancour"}, {"CHATEAUGUAY", "Ch\xE2teauguay"},
-      {"COTE-SAINT-LUC", "C\xF4te-Saint-Luc"}, {"BARRIERE", "Barri\xE8re"},
+      {"COTE-SAINT-LUC", "C\xF4te-Saint-Luc"}, {"BARRIERE", "Barri\xE8re"}, {"SEPT-ILES", "Sept-\xCEles"},
+      {"SAINT-EDOUARD", "Saint-\xC9" "douard"}, {"L'ILE-PERROT", "L'\xCEle-Perrot"},
   };
   for (const auto& name : names) {
     SCOPED_TRACE(name.first);
