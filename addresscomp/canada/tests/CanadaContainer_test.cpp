@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -109,6 +111,14 @@ TEST(CanadaContainer, OpenRefusesBadArguments) {
     EXPECT_EQ(ContainerOpen(c.path, c.mode), nullptr);
     EXPECT_EQ(errno, c.error);
   }
+  // A sparse file of 4 GiB holds no bytes on disk, yet its size is refused.
+  std::string huge = canada_test::SandboxFolder("huge") + "/vkCanada3.db";
+  canada_test::WriteFile(huge, "");
+  ASSERT_EQ(truncate(huge.c_str(), 0x100000000LL), 0);
+  errno = 0;
+  EXPECT_EQ(ContainerOpen(huge.c_str(), "rb"), nullptr);
+  EXPECT_EQ(errno, EFBIG);
+  unlink(huge.c_str());
   errno = 0;
   EXPECT_EQ(ContainerClose(nullptr), -1);
   EXPECT_EQ(errno, EBADF);

@@ -95,6 +95,23 @@ TEST(CanadianDatabaseData, AccentedNamesComeBackAsThePackageSpellsThem) {
   }
 }
 
+// The index orders the special names without regard to case (FORT, Mc, MOUNTAIN); their
+// lookup bisects them byte by byte (MOUNTAIN before Mc), so every one must still be found.
+TEST(CanadianDatabaseData, EverySpecialStreetNameIsFound) {
+  cCanadianDatabase database;
+  ASSERT_TRUE(database.Open(VANTREL_CANADA_CONTAINER));
+  const std::pair<const char*, const char*> names[] = {{"ONE", "FIRST"}, {"MOUNTAIN", "MOUNT"}, {"STE", "SAINTE"},
+                                                       {"ST", "SAINT"},  {"Mc", "MC"},          {"FORT", "FT"}};
+  for (const auto& name : names) {
+    char word[31];
+    std::snprintf(word, sizeof(word), "%s", name.first);
+    EXPECT_TRUE(database.FindSpecialStreetName(word)) << name.first;
+    EXPECT_STREQ(word, name.second);
+  }
+  char word[31] = "MC";
+  EXPECT_FALSE(database.FindSpecialStreetName(word)) << "names compare exactly";
+}
+
 // Four threads, a database each on one container, get what one database gets, and the
 // process-wide name tables are built once.
 TEST(CanadianDatabaseData, FourThreadsGetWhatOneGets) {
