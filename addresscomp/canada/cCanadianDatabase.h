@@ -101,6 +101,10 @@ class cCanadianDatabase {
                                     cCanadianStreetProcessor* processor);
   int SearchStreetTable(const char* index, Table table, const char* key, long civic, const char* street,
                         const char* province, int type, uint32_t* flags);
+  // Appends the matches of the table's last search that are of the province and fit (when a
+  // test is given); the number appended.
+  int AppendMatchesOfProvince(cDataTable& table, const char* province,
+                              bool (*fits)(cDataTable&, const CanadianMatchRecord&, long), long number);
   int SearchLockBoxTable(const char* index, const char* municipality, long number, const char* province, int type,
                          uint32_t* flags);
   int SearchRouteServiceTable(const char* index, const char* municipality, long number, const char* province,

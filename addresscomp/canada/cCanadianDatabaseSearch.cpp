@@ -237,24 +237,32 @@ int cCanadianDatabase::SearchStreetTable(const char* index, Table tableId, const
   return appended;
 }
 
+int cCanadianDatabase::AppendMatchesOfProvince(cDataTable& table, const char* province,
+                                               bool (*fits)(cDataTable&, const CanadianMatchRecord&, long),
+                                               long number) {
+  int appended = 0;
+  do {
+    CanadianMatchRecord match;
+    DecodeMatchRecord(&match, table);
+    if (std::strcmp(match.ProvinceCode, province) != 0 || (fits && !fits(table, match, number))) continue;
+    Append(table, &match);
+    ++appended;
+  } while (table.NextMatch());
+  return appended;
+}
+
 int cCanadianDatabase::SearchLockBoxTable(const char* index, const char* municipality, long number,
                                           const char* province, int type, uint32_t* flags) {
   if (number == 0) return 0;
   cDataTable& table = m_tables[kLockBoxAddress];
-  int entries = table.Search(index, municipality);
-  if (entries < 1) return 0;
-  int appended = 0;
-  do {
+  if (table.Search(index, municipality) < 1) return 0;
+  // The entry's key parts 1 and 2 are the lowest and highest lock-box numbers.
+  int appended = AppendMatchesOfProvince(table, province, [](cDataTable& t, const CanadianMatchRecord&, long n) {
     char low[40], high[40];
-    table.GetMatchKeyPart(1, low, sizeof(low));
-    table.GetMatchKeyPart(2, high, sizeof(high));
-    if (number < NumberOf(low) || number > NumberOf(high)) continue;
-    CanadianMatchRecord match;
-    DecodeMatchRecord(&match, table);
-    if (std::strcmp(match.ProvinceCode, province) != 0) continue;
-    Append(table, &match);
-    ++appended;
-  } while (table.NextMatch());
+    t.GetMatchKeyPart(1, low, sizeof(low));
+    t.GetMatchKeyPart(2, high, sizeof(high));
+    return NumberOf(low) <= n && n <= NumberOf(high);
+  }, number);
   if (type == 2) *flags |= kSearchMunicipalityConfirmed;
   return appended;
 }
@@ -264,14 +272,9 @@ int cCanadianDatabase::SearchRouteServiceTable(const char* index, const char* mu
   if (number == 0) return 0;
   cDataTable& table = m_tables[kRouteServiceAddress];
   if (table.Search(index, municipality) < 1) return 0;
-  int appended = 0;
-  do {
-    CanadianMatchRecord match;
-    DecodeMatchRecord(&match, table);
-    if (NumberOf(match.RouteServiceNumber) != number || std::strcmp(match.ProvinceCode, province) != 0) continue;
-    Append(table, &match);
-    ++appended;
-  } while (table.NextMatch());
+  int appended = AppendMatchesOfProvince(table, province, [](cDataTable&, const CanadianMatchRecord& m, long n) {
+    return NumberOf(m.RouteServiceNumber) == n;
+  }, number);
   if (type == 2) *flags |= kSearchMunicipalityConfirmed;
   return appended;
 }
@@ -282,14 +285,7 @@ int cCanadianDatabase::SearchGeneralDeliveryTable(const char* index, const char*
   if (std::strcmp(routeType, "GD") != 0 && std::strcmp(routeType, "PR") != 0) return 0;
   cDataTable& table = m_tables[kGeneralDelivery];
   if (table.Search(index, municipality) < 1) return 0;
-  int appended = 0;
-  do {
-    CanadianMatchRecord match;
-    DecodeMatchRecord(&match, table);
-    if (std::strcmp(match.ProvinceCode, province) != 0) continue;
-    Append(table, &match);
-    ++appended;
-  } while (table.NextMatch());
+  int appended = AppendMatchesOfProvince(table, province, nullptr, 0);
   if (type == 2 && appended > 0) *flags |= kSearchMunicipalityConfirmed;
   return appended;
 }
