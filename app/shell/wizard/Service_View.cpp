@@ -21,7 +21,6 @@
 #include "UpdateFilePageBase.h"
 #include "WizardPage.h"
 #include "services_wizard.h"
-#include "services_wizard_resources.h"
 #include "vt32_shell.h"
 
 IMPLEMENT_DYNCREATE(Service_View, CFormView)
@@ -42,17 +41,7 @@ ON_MESSAGE(Service_View::kApplyStep, OnApplyStep)
 ON_MESSAGE(Service_View::kAddFieldsStep, OnAddFieldsStep)
 END_MESSAGE_MAP()
 
-namespace {
-
-UINT templateOnce() {
-  static const bool registered = (register_services_wizard_resources(), true);
-  (void)registered;
-  return IDD_SERVICE_VIEW;
-}
-
-}  // namespace
-
-Service_View::Service_View() : CFormView(templateOnce()) {}
+Service_View::Service_View() : CFormView(IDD_SERVICE_VIEW) {}
 
 // Owned objects go in the order the run made them depend on one another: the pages and
 // processes that refer to the job before the job.
