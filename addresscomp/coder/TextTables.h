@@ -1,0 +1,19 @@
+// Reading the text layout of the coder's auxiliary tables (DATA-FORMATS.md, "Text input"):
+// tab-separated Windows-1252 lines, one file per table, into the rows DatFileWriter writes.
+// A malformed line stops the reading with the file name, the line number and what is wrong.
+#pragma once
+
+#include <string>
+
+#include "DatFileWriter.h"
+
+struct TextTableError {
+  std::string file;
+  int line = 0;
+  std::string reason;
+  std::string Describe() const;
+};
+
+// Reads header.txt, counties.txt, zips.txt and phones.txt of the folder. False with `error`
+// set when a file is missing or a line is malformed.
+bool ReadTextTables(const std::string& folder, DatContents& contents, TextTableError& error);

@@ -1,0 +1,54 @@
+// locivex_convert: turns the text layout of the coder's tables (DATA-FORMATS.md) into the data
+// files the coder opens.
+//
+//   locivex_convert <text folder> <data folder>
+//
+// Every input is read and checked before anything is written; a malformed line is reported with
+// its file and line and leaves the data folder as it was. Each output is written beside its
+// final name and renamed over it, so a reader never sees half a file.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "DatFileWriter.h"
+#include "TextTables.h"
+
+namespace {
+
+bool ReplaceFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+  std::string temporary = path + ".new-" + std::to_string(getpid());
+  FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (!file) return false;
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  written = std::fclose(file) == 0 && written;
+  if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: locivex_convert <text folder> <data folder>\n");
+    return 2;
+  }
+  DatContents contents;
+  TextTableError error;
+  if (!ReadTextTables(argv[1], contents, error)) {
+    std::fprintf(stderr, "locivex_convert: %s\n", error.Describe().c_str());
+    return 1;
+  }
+  std::string output = std::string(argv[2]) + "/duZari.dat";
+  if (!ReplaceFile(output, WriteDatFile(contents))) {
+    std::fprintf(stderr, "locivex_convert: %s cannot be written\n", output.c_str());
+    return 1;
+  }
+  std::printf("locivex_convert: %s: %zu ZIP records, %zu cities, %zu counties, %zu phone records\n", output.c_str(),
+              contents.zips.size(), contents.cities.size(), contents.counties.size(), contents.phones.size());
+  return 0;
+}

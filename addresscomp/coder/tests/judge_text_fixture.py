@@ -1,0 +1,107 @@
+"""Converts the text fixture with locivex_convert and reads duZari.dat back with the reader
+written from DATA-FORMATS.md: every line of the text comes back as its record; a malformed line
+is refused with its file and line and leaves the earlier output untouched.
+
+  judge_text_fixture.py <locivex_convert> <text fixture folder> <work folder>
+"""
+import math
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import coder_files  # noqa: E402
+
+convert, fixture, work = sys.argv[1:4]
+shutil.rmtree(work, ignore_errors=True)
+out = os.path.join(work, 'data')
+os.makedirs(out)
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def lines(name):
+    with open(os.path.join(fixture, name), encoding='cp1252') as f:
+        return [l.rstrip('\n').split('\t') for l in f if l.strip() and not l.startswith('#')]
+
+
+run = subprocess.run([convert, fixture, out], capture_output=True, text=True)
+check(run.returncode == 0, 'conversion failed: ' + run.stderr)
+with open(os.path.join(out, 'duZari.dat'), 'rb') as f:
+    original = f.read()
+dat = coder_files.read_dat(original)
+check(dat['date'] == {'year': 2026, 'month': 11, 'day': 30}, 'date %r' % dat['date'])
+
+counties = {int(f[0]): f for f in lines('counties.txt')}
+check([c['fips'] for c in dat['counties']] == sorted(counties), 'county order')
+for c in dat['counties']:
+    check(c['name'] == counties[c['fips']][1] and int(c['zone']) == int(counties[c['fips']][2] or 0), 'county %r' % c)
+
+expected = sorted(lines('zips.txt'), key=lambda f: int(f[0]))  # stable: a ZIP's lines keep their order
+check(len(dat['zips']) == len(expected), 'ZIP count %d' % len(dat['zips']))
+city_abbreviation = {}
+for f in lines('zips.txt'):
+    if f[10] and f[1] not in city_abbreviation:
+        city_abbreviation[f[1]] = f[10]
+for got, f in zip(dat['zips'], expected):
+    fips = int(f[5]) if f[5] else 0
+    want = {'zip': int(f[0]), 'city': f[1], 'state': f[2], 'fips': fips,
+            'zone': ('%02d' % int(counties[fips][2] or 0)) if fips else '  ',
+            'type': f[6] or ' ', 'indicator': f[7] or ' ', 'key': f[8], 'preferred_key': f[9],
+            'abbreviation': city_abbreviation.get(f[1], ''), 'finance': int(f[11] or 0),
+            'facility': f[12] or ' ', 'automation': f[13] or ' ', 'area_code': int(f[14] or 0)}
+    for key, value in want.items():
+        check(got[key] == value, 'ZIP %s %s: %r, not %r' % (f[0], key, got[key], value))
+    check(math.isclose(got['latitude'], float(f[3]), abs_tol=1e-4), 'ZIP %s latitude' % f[0])
+    check(math.isclose(got['longitude'], -float(f[4]), abs_tol=1e-4), 'ZIP %s longitude west positive' % f[0])
+
+phones = sorted(lines('phones.txt'), key=lambda f: (int(f[0]), int(f[1])))
+check(len(dat['phones']) == len(phones), 'phone count')
+for got, f in zip(dat['phones'], phones):
+    want = {'area_code': int(f[0]), 'exchange': int(f[1]), 'state': f[2], 'zip': int(f[3] or 0),
+            'code': f[6] or ' ', 'value': int(f[7] or 0)}
+    for key, value in want.items():
+        check(got[key] == value, 'phone %s/%s %s: %r, not %r' % (f[0], f[1], key, got[key], value))
+
+# Malformed lines: refused with file and line, the earlier output kept byte for byte.
+cases = [
+    ('zips.txt', '1000\tX\tNY\t1\t1\t\t\t\t\t\t\t\t\t\t\n', 'zips.txt:1:'),
+    ('zips.txt', '10001\tX\tNY\t1\n', 'zips.txt:1:'),
+    ('zips.txt', '10001\tX\tNY\t1,5\t1\t\t\t\t\t\t\t\t\t\t\n', 'zips.txt:1:'),
+    ('zips.txt', '10001\tX\tNY\t91\t1\t\t\t\t\t\t\t\t\t\t\n', 'zips.txt:1:'),
+    ('zips.txt', '# c\n10001\tX\tNY\t1\t1\t99999\t\t\t\t\t\t\t\t\t\n', 'zips.txt:2:'),
+    ('zips.txt', '10001\t' + 'X' * 29 + '\tNY\t1\t1\t\t\t\t\t\t\t\t\t\t\n', 'zips.txt:1:'),
+    ('counties.txt', '36061\tA\t5\n36061\tB\t5\n', 'counties.txt:2:'),
+    ('counties.txt', '3606\tA\t5\n', 'counties.txt:1:'),
+    ('phones.txt', '212\t0\tNY\t\t\t\tL\t\n212\t0\tNY\t\t\t\tL\t\n', 'phones.txt:2:'),
+    ('header.txt', 'date\t2026-13-01\n', 'header.txt:1:'),
+]
+for name, content, where in cases:
+    bad = os.path.join(work, 'bad')
+    shutil.rmtree(bad, ignore_errors=True)
+    shutil.copytree(fixture, bad)
+    with open(os.path.join(bad, name), 'w', encoding='cp1252') as f:
+        f.write(content)
+    run = subprocess.run([convert, bad, out], capture_output=True, text=True)
+    check(run.returncode == 1 and where in run.stderr, '%s %r: status %d, %r' % (name, content, run.returncode, run.stderr))
+    with open(os.path.join(out, 'duZari.dat'), 'rb') as f:
+        check(f.read() == original, '%s %r: the output changed' % (name, content))
+    check(sorted(os.listdir(out)) == ['duZari.dat'], 'left behind: %r' % os.listdir(out))
+
+# The independent reader refuses what the coder's readers refuse: every cut at 64 bytes.
+for cut in range(0, len(original), 64):
+    try:
+        coder_files.read_dat(original[:cut])
+        failures.append('a file cut at %d was read' % cut)
+    except coder_files.Refused:
+        pass
+
+for f in failures:
+    print('FAIL:', f)
+print('%d ZIP records, %d phone records checked, %d failures' % (len(dat['zips']), len(dat['phones']), len(failures)))
+sys.exit(1 if failures else 0)
