@@ -1,10 +1,15 @@
 #include "TextTables.h"
 
 #include <charconv>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 #include <vector>
+
+#include "DetailCodes.h"
+#include "SuffixRows.h"
 
 namespace {
 
@@ -209,7 +214,114 @@ bool ReadPhones(const std::string& folder, DatContents& contents, TextTableError
   return true;
 }
 
+bool IsDigits(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A range's two ends: numeric when both are digits (or empty), else texts.
+bool ReadRange(const std::string& low, const std::string& high, std::string& lowOut, std::string& highOut,
+               bool& numeric) {
+  if (low.size() > 11 || high.size() > 11) return false;
+  lowOut = low;
+  highOut = high;
+  numeric = (low.empty() || IsDigits(low)) && (high.empty() || IsDigits(high));
+  return true;
+}
+
+bool ReadParity(const std::string& text, uint8_t& code, uint8_t step) {
+  static const char kLetters[] = " EOB";
+  if (text.size() > 1) return false;
+  const char* found = strchr(kLetters, text.empty() ? ' ' : text[0]);
+  if (!found || !*found) return false;
+  code = uint8_t((found - kLetters) * step);
+  return true;
+}
+
+int SuffixCode(const std::string& text) {
+  if (text.empty()) return 0;
+  for (const SuffixRow& row : kSuffixRows)
+    if (text == row.abbreviation) return row.code;
+  return -1;
+}
+
 }  // namespace
+
+bool ReadStreetRows(const std::string& folder, const DatContents& contents, std::vector<DetailRow>& rows,
+                    TextTableError& error) {
+  using namespace coderdata;
+  TableFile file(folder, "streets.txt", error);
+  if (!file.IsOpen()) return file.Fail("the file cannot be opened");
+  std::set<int32_t> zips;
+  for (const DatZipRow& zip : contents.zips) zips.insert(zip.zip);
+  std::vector<std::string> f;
+  rows.clear();
+  while (file.Next(f)) {
+    enum { kZip, kStreet, kPre, kSuffix, kPost, kType, kPrimaryLow, kPrimaryHigh, kPrimaryParity, kUnit,
+           kSuiteLow, kSuiteHigh, kSuiteParity, kPlus4Low, kPlus4High, kRoute, kCounty, kDistrict, kFirm,
+           kLacs, kBaseAlternate, kKey, kUrbanization, kFieldCount };
+    if (f.size() != kFieldCount) return file.Fail("expected 23 fields (DATA-FORMATS.md)");
+    DetailRow row;
+    long number;
+    if (f[kZip].size() != 5 || !ReadInteger(f[kZip], 1, 99999, number)) return file.Fail("the ZIP is not 5 digits");
+    if (!zips.count(int32_t(number))) return file.Fail("the ZIP is not in zips.txt");
+    row.zip = int32_t(number);
+    if (f[kStreet].size() > 28) return file.Fail("the street name is longer than 28 characters");
+    for (char c : f[kStreet])
+      if (c >= 'a' && c <= 'z') return file.Fail("the street name is not in capitals");
+    row.street = f[kStreet];
+    int pre = DirectionalCode(f[kPre].c_str()), post = DirectionalCode(f[kPost].c_str());
+    if (pre < 0 || post < 0) return file.Fail("a directional is not N, S, E, W, NE, NW, SE or SW");
+    int suffix = SuffixCode(f[kSuffix]);
+    if (suffix < 0) return file.Fail("the suffix is not a USPS suffix abbreviation");
+    int unit = UnitDesignatorCode(f[kUnit].c_str());
+    if (unit < 0) return file.Fail("the unit designator is not one of the designators of DATA-FORMATS.md");
+    int type = f[kType].size() == 1 ? RecordTypeIndex(f[kType][0]) : -1;
+    if (type < 0) return file.Fail("the record type is not one of F, G, H, M, P, R, S, A, Z, E");
+    row.preDirection = uint8_t(pre);
+    row.postDirection = uint8_t(post);
+    row.suffix = uint8_t(suffix);
+    row.unit = uint8_t(unit);
+    row.type = uint8_t(type);
+    if (!ReadRange(f[kPrimaryLow], f[kPrimaryHigh], row.primaryLow, row.primaryHigh, row.primaryNumeric) ||
+        !ReadRange(f[kSuiteLow], f[kSuiteHigh], row.suiteLow, row.suiteHigh, row.suiteNumeric))
+      return file.Fail("a range end is longer than 11 characters");
+    if (!ReadParity(f[kPrimaryParity], row.primaryParity, 4) || !ReadParity(f[kSuiteParity], row.suiteParity, 1))
+      return file.Fail("an odd/even code is not E, O or B");
+    long low = 0, high = 0;
+    if ((!f[kPlus4Low].empty() && (f[kPlus4Low].size() != 4 || !ReadInteger(f[kPlus4Low], 0, 9999, low))) ||
+        (!f[kPlus4High].empty() && (f[kPlus4High].size() != 4 || !ReadInteger(f[kPlus4High], 0, 9999, high))) ||
+        low > high)
+      return file.Fail("the add-on range is not two 4-digit numbers, low to high");
+    row.plus4Low = uint16_t(low);
+    row.plus4High = uint16_t(high);
+    if (!f[kRoute].empty()) {
+      if (f[kRoute].size() != 4 || !strchr("CHRBG", f[kRoute][0]) || !ReadInteger(f[kRoute].substr(1), 0, 999, number))
+        return file.Fail("the carrier route is not C, H, R, B or G and 3 digits");
+      row.routeType = f[kRoute][0];
+      row.routeNumber = uint16_t(number);
+    }
+    if (!f[kCounty].empty()) {
+      if (!ReadInteger(f[kCounty], 0, 999, number)) return file.Fail("the county code is not 3 digits");
+      row.county = int16_t(number);
+    }
+    if (!f[kDistrict].empty()) {
+      if (!ReadInteger(f[kDistrict], 0, 99, number)) return file.Fail("the district is not 0 to 99");
+      row.district = int16_t(number);
+    }
+    if (f[kFirm].size() > 40) return file.Fail("the firm name is longer than 40 characters");
+    row.firm = f[kFirm];
+    if (f[kLacs] != "" && f[kLacs] != "Y") return file.Fail("the LACS indicator is not Y or empty");
+    if (f[kBaseAlternate] != "" && f[kBaseAlternate] != "B" && f[kBaseAlternate] != "A")
+      return file.Fail("the base/alternate indicator is not B, A or empty");
+    row.lacs = f[kLacs] == "Y";
+    row.alternate = f[kBaseAlternate] == "A";
+    if (f[kKey].size() > 6 || f[kUrbanization].size() > 6) return file.Fail("a key is longer than 6 characters");
+    row.lastLine = f[kKey];
+    row.urbanization = f[kUrbanization];
+    rows.push_back(row);
+  }
+  return true;
+}
 
 std::string TextTableError::Describe() const {
   return line > 0 ? file + ":" + std::to_string(line) + ": " + reason : file + ": " + reason;

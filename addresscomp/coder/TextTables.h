@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DatFileWriter.h"
+#include "StreetFileWriter.h"
 
 struct TextTableError {
   std::string file;
@@ -17,3 +18,6 @@ struct TextTableError {
 // Reads header.txt, counties.txt, zips.txt and phones.txt of the folder. False with `error`
 // set when a file is missing or a line is malformed.
 bool ReadTextTables(const std::string& folder, DatContents& contents, TextTableError& error);
+// Reads streets.txt of the folder, whose ZIPs must be those of `contents`.
+bool ReadStreetRows(const std::string& folder, const DatContents& contents, std::vector<DetailRow>& rows,
+                    TextTableError& error);

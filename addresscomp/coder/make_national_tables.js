@@ -11,7 +11,8 @@
 // zipcode-to-timezone, a territory's is its state's; one phone record (exchange 0) per area code
 // of areacodes, of which only the code, the state and the type are read. No public source holds
 // finance numbers, ZIP types, facility and automation codes or city abbreviations: those fields
-// stay blank. Each distinct city and state gets its own last-line key.
+// stay blank. Each distinct city and state gets its own last-line key. The street files are
+// empty: no public source holds street ranges.
 'use strict';
 
 const fs = require('fs');
@@ -110,3 +111,5 @@ write('header.txt', [`date\t${dataDate}`]);
 write('counties.txt', countyLines);
 write('zips.txt', zipLines);
 write('phones.txt', phoneLines);
+// No public source holds street ranges: the street files are written empty.
+write('streets.txt', ['# ZIP\tstreet\tpre\tsuffix\tpost\ttype\tprimary low\tprimary high\tparity\tunit\tsuite low\tsuite high\tsuite parity\tadd-on low\tadd-on high\troute\tcounty\tdistrict\tfirm\tLACS\tbase/alternate\tkey\turbanization']);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DatFileWriter.h"
+#include "StreetFileWriter.h"
 #include "TextTables.h"
 
 namespace {
@@ -39,16 +40,26 @@ int main(int argc, char** argv) {
   }
   DatContents contents;
   TextTableError error;
-  if (!ReadTextTables(argv[1], contents, error)) {
+  std::vector<DetailRow> details;
+  if (!ReadTextTables(argv[1], contents, error) || !ReadStreetRows(argv[1], contents, details, error)) {
     std::fprintf(stderr, "locivex_convert: %s\n", error.Describe().c_str());
     return 1;
   }
-  std::string output = std::string(argv[2]) + "/duZari.dat";
-  if (!ReplaceFile(output, WriteDatFile(contents))) {
-    std::fprintf(stderr, "locivex_convert: %s cannot be written\n", output.c_str());
-    return 1;
+  StreetFiles streets = WriteStreetFiles(contents, details);
+  const std::string folder = argv[2];
+  const struct {
+    const char* name;
+    std::vector<unsigned char> bytes;
+  } outputs[] = {{"duZari.dat", WriteDatFile(contents)}, {"duZari.str", streets.streets}, {"duZari.nat", streets.details}};
+  for (const auto& output : outputs) {
+    std::string path = folder + "/" + output.name;
+    if (!ReplaceFile(path, output.bytes)) {
+      std::fprintf(stderr, "locivex_convert: %s cannot be written\n", path.c_str());
+      return 1;
+    }
   }
-  std::printf("locivex_convert: %s: %zu ZIP records, %zu cities, %zu counties, %zu phone records\n", output.c_str(),
-              contents.zips.size(), contents.cities.size(), contents.counties.size(), contents.phones.size());
+  std::printf("locivex_convert: %s: %zu ZIP records, %zu cities, %zu counties, %zu phone records, %zu detail records\n",
+              folder.c_str(), contents.zips.size(), contents.cities.size(), contents.counties.size(),
+              contents.phones.size(), details.size());
   return 0;
 }

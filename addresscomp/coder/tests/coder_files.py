@@ -85,3 +85,52 @@ def read_dat(data):
     if [(p['area_code'], p['exchange']) for p in phones] != sorted((p['area_code'], p['exchange']) for p in phones):
         raise Refused('the phone table is not sorted')
     return {'date': date, 'cities': cities, 'counties': counties, 'zips': zips, 'phones': phones}
+
+
+DIRECTIONALS = ['', 'N', 'S', 'E', 'W', 'NW', 'NE', 'SW', 'SE']
+UNIT_DESIGNATORS = ['', 'APT', 'BLDG', 'DEPT', 'FL', 'LOT', 'RM', 'STE', 'TRLR', 'UNIT', 'SPC', 'PH', 'OFC', 'HNGR']
+RECORD_TYPES = 'FGHMPRSAZE'
+
+
+def read_str(data):
+    """duZari.str: the date, the city list, and each ZIP's streets as (name, first detail,
+    detail count) in file order."""
+    date = read_national_header(data, b'STR ')
+    if len(data) < 62:
+        raise Refused('shorter than the street-file header')
+    city_at, city_count, zip_at, zip_count, street_at, street_count = struct.unpack_from('>6I', data, 38)
+    cities = [(text(r[:28]), text(r[28:30]), struct.unpack('>i', r[30:34])[0])
+              for r in table(data, city_at, city_count, 34)]
+    streets = [(text(r[:28]),) + struct.unpack('>II', r[28:36]) for r in table(data, street_at, street_count, 36)]
+    zips = {}
+    for r in table(data, zip_at, zip_count, 12):
+        z, first, count = struct.unpack('>iII', r)
+        if first + count > len(streets):
+            raise Refused("a ZIP's streets lie outside the street list")
+        zips[z] = streets[first:first + count]
+    return {'date': date, 'cities': cities, 'zips': zips, 'streets': streets}
+
+
+def read_nat(data):
+    """duZari.nat: the date and the detail records as dicts of their documented fields."""
+    date = read_national_header(data, b'NAT ')
+    if len(data) < 50:
+        raise Refused('shorter than the detail-file header')
+    detail_at, detail_count, size = struct.unpack_from('>III', data, 38)
+    if size != 152:
+        raise Refused('detail records of another size')
+    details = []
+    for r in table(data, detail_at, detail_count, 152):
+        z, plus4_low, plus4_high, county, district = struct.unpack_from('>iHHhh', r, 0)
+        route_number, = struct.unpack_from('>H', r, 20)
+        details.append({
+            'zip': z, 'plus4_low': plus4_low, 'plus4_high': plus4_high, 'county': county, 'district': district,
+            'type': RECORD_TYPES[r[12]], 'lacs': r[13], 'alternate': r[14],
+            'pre': DIRECTIONALS[r[15]], 'post': DIRECTIONALS[r[16]], 'suffix_code': r[17],
+            'unit': UNIT_DESIGNATORS[r[18]], 'route': (chr(r[19]) + '%03d' % route_number) if r[19] != 32 else '',
+            'primary_parity': ' EOB'[r[22] // 4], 'suite_parity': ' EOB'[r[23]],
+            'primary_numeric': bool(r[24] & 1), 'suite_numeric': bool(r[24] & 2),
+            'primary_low': text(r[28:39]), 'primary_high': text(r[39:50]),
+            'suite_low': text(r[50:61]), 'suite_high': text(r[61:72]), 'street': text(r[72:100]),
+            'firm': text(r[100:140]), 'key': text(r[140:146]), 'urbanization': text(r[146:152])})
+    return {'date': date, 'details': details}

@@ -68,6 +68,42 @@ for got, f in zip(dat['phones'], phones):
     for key, value in want.items():
         check(got[key] == value, 'phone %s/%s %s: %r, not %r' % (f[0], f[1], key, got[key], value))
 
+# The street files: every line of streets.txt is a detail record, in ZIP and street order, and
+# each ZIP's street list names its streets sorted, with their records.
+with open(os.path.join(out, 'duZari.str'), 'rb') as f:
+    streets = coder_files.read_str(f.read())
+with open(os.path.join(out, 'duZari.nat'), 'rb') as f:
+    details = coder_files.read_nat(f.read())['details']
+check(streets['date'] == dat['date'], 'street file date')
+suffix_codes = {'ST': 171, 'AVE': 5, 'RD': 150, '': 0}
+street_lines = sorted(lines('streets.txt'), key=lambda f: (int(f[0]), f[1]))
+check(len(details) == len(street_lines), 'detail count %d' % len(details))
+for got, f in zip(details, street_lines):
+    want = {'zip': int(f[0]), 'street': f[1], 'pre': f[2], 'suffix_code': suffix_codes[f[3]], 'post': f[4],
+            'type': f[5], 'primary_low': f[6], 'primary_high': f[7], 'primary_parity': f[8] or ' ', 'unit': f[9],
+            'suite_low': f[10], 'suite_high': f[11], 'suite_parity': f[12] or ' ',
+            'plus4_low': int(f[13] or 0), 'plus4_high': int(f[14] or 0), 'route': f[15],
+            'county': int(f[16] or 0), 'district': int(f[17] or 0), 'firm': f[18], 'lacs': int(f[19] == 'Y'),
+            'alternate': int(f[20] == 'A'), 'key': f[21], 'urbanization': f[22]}
+    for key, value in want.items():
+        check(got[key] == value, 'detail %s %s %s: %r, not %r' % (f[0], f[1], key, got[key], value))
+for z, entries in streets['zips'].items():
+    names = [e[0] for e in entries]
+    check(names == sorted(names), 'ZIP %d streets sorted' % z)
+    for name, first, count in entries:
+        check(all(d['zip'] == z and d['street'] == name for d in details[first:first + count]), 'ZIP %d %s records' % (z, name))
+check(sum(e[2] for entries in streets['zips'].values() for e in entries) == len(details), 'every record in a street')
+check([(c[0], c[1]) for c in streets['cities']] == sorted(set((f[1], f[2]) for f in lines('zips.txt'))), 'city list')
+for name in ('duZari.str', 'duZari.nat'):
+    with open(os.path.join(out, name), 'rb') as f:
+        whole = f.read()
+    for cut in range(0, len(whole), 64):
+        try:
+            (coder_files.read_str if name.endswith('str') else coder_files.read_nat)(whole[:cut])
+            failures.append('%s cut at %d was read' % (name, cut))
+        except coder_files.Refused:
+            pass
+
 # Malformed lines: refused with file and line, the earlier output kept byte for byte.
 cases = [
     ('zips.txt', '1000\tX\tNY\t1\t1\t\t\t\t\t\t\t\t\t\t\n', 'zips.txt:1:'),
@@ -80,6 +116,10 @@ cases = [
     ('counties.txt', '3606\tA\t5\n', 'counties.txt:1:'),
     ('phones.txt', '212\t0\tNY\t\t\t\tL\t\n212\t0\tNY\t\t\t\tL\t\n', 'phones.txt:2:'),
     ('header.txt', 'date\t2026-13-01\n', 'header.txt:1:'),
+    ('streets.txt', '10001\tMAIN\tNN\tST\t\tS\t1\t9\tB' + '\t' * 14 + '\n', 'streets.txt:1:'),
+    ('streets.txt', '10001\tMAIN\t\tSTREETS\t\tS\t1\t9\tB' + '\t' * 14 + '\n', 'streets.txt:1:'),
+    ('streets.txt', '10002\tMAIN\t\tST\t\tS\t1\t9\tB' + '\t' * 14 + '\n', 'streets.txt:1:'),
+    ('streets.txt', '10001\tmain\t\tST\t\tS\t1\t9\tB' + '\t' * 14 + '\n', 'streets.txt:1:'),
 ]
 for name, content, where in cases:
     bad = os.path.join(work, 'bad')
@@ -91,7 +131,7 @@ for name, content, where in cases:
     check(run.returncode == 1 and where in run.stderr, '%s %r: status %d, %r' % (name, content, run.returncode, run.stderr))
     with open(os.path.join(out, 'duZari.dat'), 'rb') as f:
         check(f.read() == original, '%s %r: the output changed' % (name, content))
-    check(sorted(os.listdir(out)) == ['duZari.dat'], 'left behind: %r' % os.listdir(out))
+    check(sorted(os.listdir(out)) == ['duZari.dat', 'duZari.nat', 'duZari.str'], 'left behind: %r' % os.listdir(out))
 
 # The independent reader refuses what the coder's readers refuse: every cut at 64 bytes.
 for cut in range(0, len(original), 64):
