@@ -11,13 +11,9 @@
 #include <vector>
 
 #include "KR8W32App.h"
+#include "ProgramResources.h"
 #include "desktop_display.h"
-#include "listfile_table_chooser_resources.h"
-#include "listmgr_browse_resources.h"
-#include "shared_controls_resources.h"
-#include "text_conversion_resources.h"
 #include "user_display.h"
-#include "vt32_shell_resources.h"
 
 CKR8W32App theApp;
 
@@ -87,11 +83,7 @@ int main(int argc, char** argv) {
     return kNoDisplay;
   }
   if (headless) answerBoxesHeadless();
-  register_shared_controls_resources();
-  register_vt32_shell_resources();
-  register_listmgr_browse_resources();
-  register_listfile_table_chooser_resources();
-  register_text_conversion_resources();
+  RegisterProgramResources();
   theApp.SetHeadless(headless, screenshot);
   rest.push_back(nullptr);
   return AfxRunApplication(static_cast<int>(rest.size()) - 1, rest.data());

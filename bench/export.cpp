@@ -31,6 +31,7 @@
 #include "listmgr_browse_resources.h"
 #include "listmgr_export.h"
 #include "nthrecselresult.h"
+#include "scratch_folder.h"
 #include "shared_controls_resources.h"
 #include "ten_field_list.h"
 #include "user_display.h"
@@ -46,21 +47,8 @@ using bench_list::kColumns;
 constexpr int kRecordLength = 1 + 15 + 20 + 30 + 35 + 20 + 2 + 10 + 12 + 9 + 8;
 
 // The benchmark's own scratch folder, removed with everything in it when the program ends.
-struct ScratchFolder {
-  std::string path;
-  ScratchFolder() {
-    const char* tmp = std::getenv("TMPDIR");
-    path = std::string(tmp && *tmp ? tmp : "/tmp") + "/bench_export-" + std::to_string(getpid());
-    mkdir(path.c_str(), 0700);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-
 const std::string& Folder() {
-  static const ScratchFolder folder;
+  static const bench_scratch::ScratchFolder folder("bench_export");
   return folder.path;
 }
 

@@ -104,8 +104,6 @@ endfunction()
 # notes the links that name no target yet; once the whole tree is read, a noted name that has
 # become a target is a library declared later, and the configure fails naming both. Names
 # that never become targets (system libraries such as dl) are outside the layers.
-# A library still declared as a link ring (LINK_INTERFACE_MULTIPLICITY, which only a ring
-# needs) is warned about instead of failing, until its ring is untied.
 function(vantrel_note_links target)
   foreach(link IN LISTS ARGN)
     if(NOT TARGET ${link})
@@ -129,13 +127,7 @@ function(vantrel_check_layers)
     if(NOT TARGET ${later})
       continue()
     endif()
-    set(fault "${library} links ${later}, which is declared after it")
-    get_target_property(ring ${library} LINK_INTERFACE_MULTIPLICITY)
-    if(ring)
-      message(WARNING "Layer order: ${fault} (a declared link ring)")
-    else()
-      string(APPEND faults "\n  ${fault}")
-    endif()
+    string(APPEND faults "\n  ${library} links ${later}, which is declared after it")
   endforeach()
   if(faults)
     message(FATAL_ERROR "Layer order: a library links only libraries declared before it:${faults}")

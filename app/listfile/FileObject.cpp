@@ -9,6 +9,8 @@
 #include "CSVObject.h"
 #include "FixedLengthObject.h"
 #include "ListStamp.h"
+#include "ListSwapJournal.h"
+#include "ListWarning.h"
 #include "ListStampRecord.h"
 #include "ParameterObject.h"
 #include "RecordFilterBase.h"
@@ -16,6 +18,8 @@
 #include "xBaseObject.h"
 
 namespace {
+
+constexpr const char kRecoveredCaption[] = "List recovered";
 
 // The text in a zero-filled stamp area, cut to leave its terminator.
 void CopyStampText(char (&area)[FileObject::kStampSize], const char* text) {
@@ -50,6 +54,7 @@ bool FileObject::Open(const char* path) {
   m_pFormat.reset();
   m_bListChanged = false;
   m_bStampLoaded = false;
+  EndInterruptedRun(path);
   // The dBase family goes first: a table is a table whatever its name says. A refused
   // attempt is deleted before the next one starts, so that nothing it opened stays open.
   using Maker = std::unique_ptr<FileBase> (*)();
@@ -68,6 +73,12 @@ bool FileObject::Open(const char* path) {
     return true;
   }
   return false;
+}
+
+void FileObject::EndInterruptedRun(const char* path) {
+  std::string recovered;
+  if (path && ListSwapJournal::Recover(path, recovered) && !recovered.empty())
+    ShowListWarning(recovered.c_str(), kRecoveredCaption);
 }
 
 bool FileObject::Create(const char* path, const FieldDescriptor* descriptors, int32_t count, int32_t subtype) {
@@ -286,6 +297,11 @@ bool FileObject::CopyListFieldName(int32_t id, int32_t /*recordOffset*/, char* b
   std::memcpy(buffer, name, length);
   buffer[length] = '\0';
   return true;
+}
+
+bool FileObject::GetMemoText(int16_t index, std::string& text) {
+  auto* table = dynamic_cast<xBaseObject*>(m_pFormat.get());
+  return table && table->GetMemoText(index, text);
 }
 
 bool FileObject::CopyMemoField(FileObject& source, int16_t sourceIndex, int16_t targetIndex) {

@@ -62,7 +62,11 @@ class FileObject {
   bool IsListChanged() const { return m_bListChanged; }
 
   // False when a file is already open here or no format accepts the file.
+  // Ends first a run that died while it replaced the list's files (see EndInterruptedRun).
   bool Open(const char* path);
+  // Completes or undoes the swap of a run that died while it replaced the files of the list at
+  // `path` (which may then be missing), and tells the user which (ListSwapJournal).
+  static void EndInterruptedRun(const char* path);
   // Subtype 12 or 13 fixed-length text, 14 delimited text, any other a dBase-family table.
   // False when a file is already open here.
   bool Create(const char* path, const FieldDescriptor* descriptors, int32_t count, int32_t subtype);
@@ -175,6 +179,9 @@ class FileObject {
   // Copies a memo of the source's current record into this file's current record; only
   // between two dBase-family files, else false.
   bool CopyMemoField(FileObject& source, int16_t sourceIndex, int16_t targetIndex);
+  // The text of memo field `index` of the current record of a dBase-family list; false for any
+  // other field or format.
+  bool GetMemoText(int16_t index, std::string& text);
   // The program-wide option word behind it is never set.
   int32_t GetAppOptionFlag() const { return 0; }
 

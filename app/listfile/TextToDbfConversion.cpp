@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CSVObject.h"
+#include "ListSwapJournal.h"
 #include "SameFile.h"
 #include "windows.h"
 #include "xBaseObject.h"
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr int16_t kTabSubtype = 15;
+
+constexpr const char kRunName[] = "conversion";
 
 std::string RecordMessage(const char* verb, int32_t record) {
   char text[80];
@@ -134,7 +137,14 @@ TextToDbfConversion::State TextToDbfConversion::BeginWriting() {
   }
   m_temporaryPath = TemporaryTablePath();
   m_pTarget = std::make_unique<xBaseObject>();
-  if (m_temporaryPath.empty() || !m_pTarget->Create(m_temporaryPath.c_str(), m_descriptors.data(), int32_t(columns), kFoxProSubtype | kReplaceClaimedName)) {
+  std::string unnoted;
+  if (!m_temporaryPath.empty() &&
+      !ListSwapJournal::NoteNewFiles(m_targetPath, kRunName, {m_temporaryPath, MemoPathOf(m_temporaryPath)}, unnoted)) {
+    DeleteFileA(m_temporaryPath.c_str());
+    m_temporaryPath.clear();
+  }
+  if (m_temporaryPath.empty() || !m_pTarget->Create(m_temporaryPath.c_str(), m_descriptors.data(), int32_t(columns),
+                                                    kFoxProSubtype | kReplaceClaimedName)) {
     m_pReader->Close();
     return Fail("File could not be created");
   }
@@ -168,12 +178,11 @@ TextToDbfConversion::State TextToDbfConversion::Finish() {
   for (bool memo : m_memoColumns) anyMemo = anyMemo || memo;
   if (!m_pTarget->Close()) return Fail("File could not be created");
   m_pTarget.reset();
-  // The memo file goes first: a table in place never points into a memo file of another.
-  if (anyMemo && !MoveFileExA(MemoPathOf(m_temporaryPath).c_str(), MemoPathOf(m_targetPath).c_str(),
-                              MOVEFILE_REPLACE_EXISTING))
-    return Fail("File could not be created");
-  if (!MoveFileExA(m_temporaryPath.c_str(), m_targetPath.c_str(), MOVEFILE_REPLACE_EXISTING))
-    return Fail("File could not be created");
+  std::string error;
+  const ListSwapPlan plan = ListSwapJournal::ReplacePairPlan(kRunName, m_targetPath, MemoPathOf(m_targetPath),
+                                                             m_temporaryPath, anyMemo ? MemoPathOf(m_temporaryPath) : "");
+  if (!ListSwapJournal::Run(m_targetPath, plan, error)) return Fail("File could not be created");
+  m_temporaryPath.clear();  // the new table is the target now
   return State::Done;
 }
 
@@ -200,4 +209,5 @@ void TextToDbfConversion::DiscardTable() {
   for (const std::string& path : {m_temporaryPath, MemoPathOf(m_temporaryPath)})
     if (Exists(path)) DeleteFileA(path.c_str());
   m_temporaryPath.clear();
+  ListSwapJournal::End(m_targetPath);
 }

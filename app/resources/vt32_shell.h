@@ -102,6 +102,7 @@
 #define IDS_MAKER_ADDRESS 7756
 #define IDS_MAKER_PHONE 7757
 #define IDS_MAKER_FAX 7758
+#define IDS_LIST_IDLE 7759
 // The about box's text controls for the deployment texts.
 #define IDC_ABOUT_MAKER 7760
 #define IDC_ABOUT_ADDRESS 7761

@@ -144,6 +144,12 @@ void CKR8View::OnNext() {
 
 void CKR8View::OnPrevious() {
   if (!m_bUpdateRequested) {
+    // Going back from the first screen closes the list: the user says so first.
+    auto* doc = dynamic_cast<CKR8W32Doc*>(GetDocument());
+    std::string question = "Going back closes the list";
+    if (doc) question += std::string(" ") + static_cast<const char*>(doc->GetListName());
+    question += ".\nClose it?";
+    if (CKR8W32App::ShowMsgBox(question.c_str(), 4, "Message") != 1) return;
     SaveSelection();
     if (CFrameWnd* frame = GetParentFrame()) frame->DestroyWindow();
     if (CKR8W32App* app = CKR8W32App::Get()) app->ShowServiceFrame(true);

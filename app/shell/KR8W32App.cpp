@@ -6,6 +6,7 @@
 
 #include "AbortMsgBox.h"
 #include "afxdisp.h"
+#include "afxdlgs.h"
 #include "AboutDlg.h"
 #include "CTipDlg.h"
 #include "ChildFrm.h"
@@ -27,6 +28,16 @@ BEGIN_MESSAGE_MAP(CKR8W32App, CWinApp)
 END_MESSAGE_MAP()
 
 namespace {
+
+// The first filter of the open dialog: every kind of file the program opens as a list. The
+// templates' own filters follow, then the workbooks, which share the database template's
+// opening, and all files.
+// Its name stays short enough for the type box to show it whole.
+const char kListsFilter[] = "All Lists|*.dbf;*.txt;*.csv;*.xlsx;*.xls;*.mdb;*.rq7;*.qev|";
+const char kWorkbookFilter[] = "Excel Workbooks (*.xlsx;*.xls)|*.xlsx;*.xls|";
+
+// The longest path the program's Windows-sized path buffers hold.
+constexpr size_t kLongestPath = MAX_PATH - 1;
 
 // The list kinds in the order the open dialog lists them.
 const UINT kTemplateIds[] = {IDR_QEV_TYPE, IDR_RQ7_TYPE, IDR_DBF_TYPE, IDR_ACT_TYPE,
@@ -205,7 +216,31 @@ BOOL CKR8W32App::InitInstance() {
   return TRUE;
 }
 
+void CKR8W32App::OnFileOpen() {
+  CString filter = kListsFilter;
+  for (POSITION p = GetFirstDocTemplatePosition(); p;) {
+    CString name, extension;
+    CDocTemplate* docTemplate = GetNextDocTemplate(p);
+    if (!docTemplate->GetDocString(name, CDocTemplate::filterName) || name.IsEmpty()) continue;
+    docTemplate->GetDocString(extension, CDocTemplate::filterExt);
+    filter += name + "|*" + extension + "|";
+  }
+  filter += kWorkbookFilter;
+  filter += "All Files (*.*)|*.*||";
+  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, filter, AfxGetMainWnd());
+  if (dialog.DoModal() != IDOK) return;
+  OpenDocumentFile(dialog.GetPathName());
+}
+
 CDocument* CKR8W32App::OpenDocumentFile(LPCSTR fileName) {
+  // A path longer than the program can hold is refused before the open list is closed for it.
+  if (fileName != nullptr && std::strlen(fileName) > kLongestPath) {
+    char text[400];
+    std::snprintf(text, sizeof text, "This path is %zu characters long; Vantrel opens lists whose path has at most %zu:\n%s",
+                  std::strlen(fileName), kLongestPath, CMainFrame::ShortenText(fileName, 80));
+    ShowAbortMsg(text, "Message");
+    return nullptr;
+  }
   // One list window at a time: the open one closes before the next opens, but never under a
   // running process screen (a recent file chosen during a count would pull the list away).
   if (GetOpenDocumentCount() > 0) {

@@ -66,6 +66,8 @@ class CKR8W32App : public CWinApp {
  protected:
   afx_msg void OnShowTip();
   afx_msg void OnAppAbout();
+  // File > Open: the dialog starts on all the kinds of list the program opens.
+  afx_msg void OnFileOpen();
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -7,6 +7,7 @@
 
 #include "AbortMsgBox.h"
 #include "FieldListReader.h"
+#include "FileErrorText.h"
 #include "FileObject.h"
 #include "MainDBFFormat.h"
 #include "MainFieldList.h"
@@ -102,6 +103,15 @@ bool sameDataFile(const char* first, const char* second) {
 }
 
 void report(const std::string& text) { ShowAbortMsg(text.c_str(), kCaption); }
+
+// A settings-file failure as the user reads it: what happened and what to do, with the
+// storage's own text and code kept after it for support.
+void reportStorageFault(const StorageException& e, const std::string& settingsPath) {
+  std::string folder = folderOf(settingsPath);
+  if (folder.size() > 1) folder.pop_back();
+  std::string advice = StorageErrorText(e.m_sc, folder);
+  report(advice.empty() ? std::string(e.what()) : advice + "\n(" + e.what() + ")");
+}
 
 }  // namespace
 
@@ -207,7 +217,7 @@ void CKR8W32Doc::StoreListFlags() {
     m_pParameters->SetByteOption(kWalkSequenceKey, m_bWalkSequence);
     m_pParameters->SaveServiceReportOptions();
   } catch (const StorageException& e) {
-    report(e.what());
+    reportStorageFault(e, m_pParameters->GetPath());
   }
 }
 
@@ -350,7 +360,7 @@ BOOL CKR8W32Doc::OnOpenDocument(LPCSTR path) {
   try {
     return OpenList(openPath, dataPath, created) ? TRUE : FALSE;
   } catch (const StorageException& e) {
-    report(std::string(e.what()));
+    reportStorageFault(e, openPath);
     m_pFileObject.reset();
     CloseSettings(created);
     return FALSE;
@@ -373,6 +383,8 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
     extension = ".RQ7";
   }
   // The file must be readable; a delimited text file opens as the dBase table made of it.
+  // A run that died while it replaced the list's files may have left it under another name.
+  if (extension != ".RQ7") FileObject::EndInterruptedRun(openPath.c_str());
   if (FileIsUnreadable(openPath.c_str())) return false;
   // The settings file, and the lock on it that keeps a second program out, belong to the list's
   // real file: a list reached through a link is the file the link leads to.
@@ -403,7 +415,9 @@ bool CKR8W32Doc::OpenList(const std::string& path, std::string dataPath, bool& c
   std::string listInfo = folderOf(m_pParameters->GetPath()) + baseNameOf(m_pParameters->GetPath()) + extensionOf(stored);
   // Written only when the list's place changed: the settings file is not rewritten at each open.
   if (listInfo != stored) m_pParameters->SetListInfo(listInfo.c_str());
-  // The data file the settings name must exist and be readable.
+  // The data file the settings name must exist and be readable; a run that died while it
+  // replaced the list's files is ended first.
+  FileObject::EndInterruptedRun(listInfo.c_str());
   if (!fileExists(listInfo)) {
     report(listInfo + " does not exist\nPlease make sure the file has not been deleted");
     CloseSettings(created);

@@ -119,6 +119,30 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
   return TRUE;
 }
 
+void CMainFrame::GetMessageString(UINT id, CString& message) const {
+  const bool listOpen = MDIGetActive() != nullptr;
+  CMDIFrameWnd::GetMessageString(id == AFX_IDS_IDLEMESSAGE && listOpen ? UINT(IDS_LIST_IDLE) : id, message);
+}
+
+void CMainFrame::OnUpdateFrameTitle(BOOL addToTitle) {
+  CMDIFrameWnd::OnUpdateFrameTitle(addToTitle);
+  // A list window opened or closed since the idle text was last set: the text follows.
+  const int listShown = MDIGetActive() != nullptr ? 1 : 0;
+  if (m_nListShown >= 0 && listShown != m_nListShown) SetMessageText(AFX_IDS_IDLEMESSAGE);
+  m_nListShown = listShown;
+}
+
+BOOL CMainFrame::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  auto* header = reinterpret_cast<NMHDR*>(lParam);
+  if (header && header->code == TTN_NEEDTEXTA && m_wndToolBar.GetSafeHwnd()) {
+    auto* tip = reinterpret_cast<TOOLTIPTEXTA*>(header);
+    const bool barButton = !(tip->uFlags & TTF_IDISHWND) && header->idFrom != 0 &&
+                           m_wndToolBar.CommandToIndex(static_cast<UINT>(header->idFrom)) >= 0;
+    if (barButton) return OnToolTipText(0, header, result);
+  }
+  return CMDIFrameWnd::OnNotify(wParam, lParam, result);
+}
+
 int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   if (CMDIFrameWnd::OnCreate(cs) == -1) return -1;
   if (!m_wndToolBar.Create(this) || !m_wndToolBar.LoadToolBar(IDR_MAINFRAME)) return -1;

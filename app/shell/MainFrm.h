@@ -29,6 +29,12 @@ class CMainFrame : public CMDIFrameWnd {
   static void OpenPage(const std::string& address);
 
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  // The idle text speaks of the list window while one is open.
+  void GetMessageString(UINT id, CString& message) const override;
+  void OnUpdateFrameTitle(BOOL addToTitle) override;
+  // The tool bar's tips are the main frame's own: their requests are answered here, before the
+  // routing that gives every other request to the active list window first.
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  protected:
   afx_msg int OnCreate(LPCREATESTRUCT cs);
@@ -45,6 +51,7 @@ class CMainFrame : public CMDIFrameWnd {
   void WriteSponsorKeys();
   CToolBar m_wndToolBar;
   CStatusBar m_wndStatusBar;
+  int m_nListShown = -1;  // whether the idle text last shown was the list window's, -1 before any
 };
 
 // A deployment text of the string table, "" when it is not set.

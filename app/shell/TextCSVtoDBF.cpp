@@ -34,6 +34,9 @@ BOOL TextCSVtoDBF::OnInitDialog() {
   m_gauge.SetRange(0, 100, TRUE);
   // A source that cannot be read still ends through a step, so the failure shows over the dialog.
   m_conversion.Start(m_sourcePath.c_str(), m_targetPath.c_str());
+  // The steps keep the queue busy, so the modal loop would show the screen only once the run is
+  // over: it shows now, for its gauge and its Cancel to be seen during the run.
+  ShowWindow(SW_SHOW);
   PostStep();
   return TRUE;
 }
@@ -48,10 +51,16 @@ void TextCSVtoDBF::BeginWritingPhase() {
 void TextCSVtoDBF::ShowProgress(const TextToDbfConversion::Progress& progress) {
   if (progress.gaugeMoved) m_gauge.SetPos(progress.gaugePosition, FALSE);
   if (progress.recordShown) SetDlgItemInt(IDC_CONVERT_RECORD, static_cast<UINT>(progress.recordNumber), FALSE);
-  // One waiting message between records, while no step is queued, so a click on Cancel is heard
-  // however long the run.
+  // Painting costs many records' work, so the gauge and the count reach the screen at most every
+  // kRepaintInterval; between records the queue gives only the user's keys and clicks, so a click
+  // on Cancel is heard however long the run.
+  const DWORD now = ::GetTickCount();
+  if (now - m_nLastPaint >= kRepaintInterval) {
+    m_nLastPaint = now;
+    RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  }
   MSG msg;
-  if (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  if (::PeekMessageA(&msg, nullptr, WM_KEYFIRST, WM_MOUSELAST, PM_REMOVE)) {
     ::TranslateMessage(&msg);
     ::DispatchMessageA(&msg);
   }

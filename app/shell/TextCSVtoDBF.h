@@ -46,6 +46,9 @@ class TextCSVtoDBF : public CDialog {
     bool& flag;
   };
 
+  // How often the screen shows a running conversion's progress, in milliseconds.
+  static constexpr DWORD kRepaintInterval = 50;
+  DWORD m_nLastPaint = 0;
   bool m_bWriting = false;
   bool m_bEnded = false;
   bool m_bStepping = false;

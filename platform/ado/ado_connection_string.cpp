@@ -5,6 +5,7 @@
 #include "odbc_provider.h"
 #include "xls_provider.h"
 #include "xlsx_provider.h"
+#include "text_tools.h"
 
 namespace ado {
 
@@ -12,15 +13,8 @@ const char kReadOnlySourceText[] = "The list can be read but not changed here.";
 
 namespace {
 
-std::string trimmed(const std::string& text) {
-  size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return std::string();
-  size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
 bool endsWithNoCase(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && asciiUpper(text.substr(text.size() - end.size())) == asciiUpper(end);
+  return text.size() >= end.size() && win32::asciiUpper(text.substr(text.size() - end.size())) == win32::asciiUpper(end);
 }
 
 }  // namespace
@@ -31,12 +25,12 @@ bool parseConnectionString(const std::string& text, std::map<std::string, std::s
     size_t equals = text.find('=', i);
     size_t semicolon = text.find(';', i);
     if (semicolon != std::string::npos && (equals == std::string::npos || semicolon < equals)) {
-      if (!trimmed(text.substr(i, semicolon - i)).empty()) return false;
+      if (!win32::trimmed(text.substr(i, semicolon - i)).empty()) return false;
       i = semicolon + 1;
       continue;
     }
-    if (equals == std::string::npos) return trimmed(text.substr(i)).empty();
-    std::string key = asciiUpper(trimmed(text.substr(i, equals - i)));
+    if (equals == std::string::npos) return win32::trimmed(text.substr(i)).empty();
+    std::string key = win32::asciiUpper(win32::trimmed(text.substr(i, equals - i)));
     if (key.empty()) return false;
     i = equals + 1;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -62,7 +56,7 @@ bool parseConnectionString(const std::string& text, std::map<std::string, std::s
       if (i < text.size() && text[i] != ';') return false;
     } else {
       size_t end = text.find(';', i);
-      value = trimmed(text.substr(i, end == std::string::npos ? std::string::npos : end - i));
+      value = win32::trimmed(text.substr(i, end == std::string::npos ? std::string::npos : end - i));
       i = end == std::string::npos ? text.size() : end;
     }
     if (i < text.size()) ++i;  // the ';'
@@ -86,7 +80,7 @@ std::unique_ptr<Provider> openProvider(const std::string& connectionString, std:
     error = "The connection string is not in the form name=value;name=value.";
     return nullptr;
   }
-  std::string provider = asciiUpper(pairs["PROVIDER"]);
+  std::string provider = win32::asciiUpper(pairs["PROVIDER"]);
   if (provider == "MSDASQL" || provider == "MSDASQL.1") {
     if (pairs["DSN"].empty()) {
       error = "[Microsoft][ODBC Driver Manager] Data source name not found and no default driver specified";
@@ -104,7 +98,7 @@ std::unique_ptr<Provider> openProvider(const std::string& connectionString, std:
     error = "The data source path is missing.";
     return nullptr;
   }
-  if (asciiUpper(pairs["EXTENDED PROPERTIES"]).find("EXCEL") != std::string::npos) {
+  if (win32::asciiUpper(pairs["EXTENDED PROPERTIES"]).find("EXCEL") != std::string::npos) {
     if (endsWithNoCase(path, ".xlsx")) return XlsxProvider::open(path, error);
     if (endsWithNoCase(path, ".xls")) return XlsProvider::open(path, error);
     error = "External table is not in the expected format.";

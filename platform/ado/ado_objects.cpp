@@ -5,6 +5,7 @@
 #include "ado.h"
 #include "ado_text.h"
 #include "comerror.h"
+#include "text_tools.h"
 
 // {00000514-0000-0010-8000-00AA006D2EA4} and {00000535-...}: ADO's class identifiers.
 const CLSID CLSID_Connection = {0x00000514, 0x0000, 0x0010, {0x80, 0x00, 0x00, 0xAA, 0x00, 0x6D, 0x2E, 0xA4}};
@@ -166,7 +167,7 @@ namespace {
 bool parseSelectCommand(const std::string& text, std::string& tableName) {
   static const char prefix[] = "select * from [";
   size_t length = sizeof prefix - 1;
-  if (text.size() < length + 1 || ado::asciiUpper(text.substr(0, length)) != ado::asciiUpper(prefix)) return false;
+  if (text.size() < length + 1 || win32::asciiUpper(text.substr(0, length)) != win32::asciiUpper(prefix)) return false;
   tableName.clear();
   for (size_t i = length; i < text.size(); ++i) {
     if (text[i] != ']') {
@@ -410,7 +411,7 @@ FieldPtr Fields::GetItem(const _variant_t& index) const {
     auto recordset = recordset_.lock();
     if (recordset)
       for (size_t i = 0; i < items_.size(); ++i)
-        if (ado::asciiUpper(recordset->table().columns[i].name) == ado::asciiUpper(name)) return items_[i];
+        if (win32::asciiUpper(recordset->table().columns[i].name) == win32::asciiUpper(name)) return items_[i];
     fail(static_cast<HRESULT>(0x800A0CC1), "Item cannot be found in the collection corresponding to the requested name or ordinal.");
   }
   _variant_t number;

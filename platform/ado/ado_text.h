@@ -16,7 +16,5 @@ std::u16string windows1252ToUtf16(const std::string& text);
 std::string windows1252ToUtf8(const std::string& text);
 std::string utf8ToWindows1252(const std::string& text);
 BSTR utf8ToBstr(std::string_view text);
-// Upper case of the ASCII letters only, as the connection-string keys compare.
-std::string asciiUpper(std::string text);
 
 }  // namespace ado

@@ -10,6 +10,7 @@
 #define VANTREL_ODBC_INSTALLER_INSIDE
 #include "odbc_installer.h"
 #include "registry_live_keys.h"
+#include "text_tools.h"
 
 namespace odbc_installer {
 
@@ -40,12 +41,7 @@ bool isMdbToolsDriver(const std::string& name) {
   return std::strstr(library, "mdbodbc") != nullptr;
 }
 
-std::string upperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  return text;
-}
-
-bool upperContains(const std::string& text, const char* part) { return upperCase(text).find(part) != std::string::npos; }
+bool upperContains(const std::string& text, const char* part) { return win32::asciiUpper(text).find(part) != std::string::npos; }
 
 // A value in braces ("{...}", "}" doubled inside) is taken out of them.
 std::string unbraced(const std::string& value) {
@@ -84,7 +80,7 @@ std::vector<std::string> installedDriverDisplayNames() {
 std::string driverNameForDisplayName(const std::string& displayName) {
   // Driver names compare without regard to case, as Windows compares them.
   for (const std::string& name : installedDriverNames())
-    if (upperCase(displayNameOf(name)) == upperCase(displayName) || upperCase(name) == upperCase(displayName)) return name;
+    if (win32::asciiUpper(displayNameOf(name)) == win32::asciiUpper(displayName) || win32::asciiUpper(name) == win32::asciiUpper(displayName)) return name;
   return displayName;
 }
 
@@ -110,7 +106,7 @@ int SQLConfigDataSource(void*, unsigned short request, const char* driver, const
     size_t equals = pair.find('=');
     if (equals == std::string::npos) return 0;
     std::string key = pair.substr(0, equals), value = unbraced(pair.substr(equals + 1));
-    std::string upper = upperCase(key);
+    std::string upper = win32::asciiUpper(key);
     if (upper == "DSN") dataSource = value;
     else if (upper == "DBQ" || upper == "DATABASE") database = value;
     else others.emplace_back(key, value);
@@ -123,7 +119,7 @@ int SQLConfigDataSource(void*, unsigned short request, const char* driver, const
     case ODBC_CONFIG_SYS_DSN: {
       std::string driverName = driverNameForDisplayName(driver);
       bool installed = false;
-      for (const std::string& name : installedDriverNames()) installed = installed || upperCase(name) == upperCase(driverName);
+      for (const std::string& name : installedDriverNames()) installed = installed || win32::asciiUpper(name) == win32::asciiUpper(driverName);
       if (!installed) return 0;
       bool system = request == ODBC_ADD_SYS_DSN || request == ODBC_CONFIG_SYS_DSN;
       ::SQLSetConfigMode(system ? ODBC_SYSTEM_DSN : ODBC_USER_DSN);

@@ -9,6 +9,7 @@
 #include "ado_text.h"
 #include "file_atomic.h"
 #include "winpath.h"
+#include "text_tools.h"
 
 namespace ado {
 
@@ -120,11 +121,11 @@ bool XlsxProvider::commit(std::string& error) {
   }
   std::map<std::string, const SheetState*> changedParts;
   for (const auto& sheet : sheets_)
-    if (!sheet.second.edits.empty()) changedParts[asciiUpper(info_.sheets[sheet.second.index].part)] = &sheet.second;
+    if (!sheet.second.edits.empty()) changedParts[win32::asciiUpper(info_.sheets[sheet.second.index].part)] = &sheet.second;
   ZipMemoryWriter writer;
   bool ok = true;
   for (const std::string& part : package.names()) {
-    auto changed = changedParts.find(asciiUpper(part));
+    auto changed = changedParts.find(win32::asciiUpper(part));
     if (changed == changedParts.end()) {
       ok = writer.copyRaw(package, part);
       if (!ok) error = "The workbook could not be copied (" + part + ").";

@@ -12,6 +12,7 @@
 
 #include "stringapi.h"
 #include "winreg.h"
+#include "text_tools.h"
 
 namespace ATL {
 
@@ -287,10 +288,6 @@ static_assert(std::is_trivially_destructible_v<std::mutex>, "the scripts' lock m
 std::mutex scriptsLock;
 std::map<UINT, const char*>* scriptsById = nullptr;  // under scriptsLock
 
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 }  // namespace
 
@@ -300,7 +297,7 @@ HRESULT CRegObject::AddReplacement(LPCOLESTR key, LPCOLESTR item) {
 }
 
 HRESULT CRegObject::AddReplacement(const std::string& key, const std::string& item) {
-  replacements_[upper(key)] = item;
+  replacements_[win32::asciiUpper(key)] = item;
   return S_OK;
 }
 

@@ -5,6 +5,7 @@
 
 #include "winerror.h"
 #include "winreg.h"
+#include "text_tools.h"
 
 namespace com {
 
@@ -18,9 +19,7 @@ std::optional<std::string> readClassesText(const std::string& keyPath, const std
       (type == REG_SZ || type == REG_EXPAND_SZ)) {
     std::vector<BYTE> data(size + 1, 0);
     if (RegQueryValueExA(key, valueName.c_str(), nullptr, &type, data.data(), &size) == ERROR_SUCCESS) {
-      std::string value(reinterpret_cast<const char*>(data.data()), size);
-      while (!value.empty() && value.back() == '\0') value.pop_back();
-      text = value;
+      text = win32::trimmedRight(std::string_view(reinterpret_cast<const char*>(data.data()), size), std::string_view("\0", 1));
     }
   }
   RegCloseKey(key);

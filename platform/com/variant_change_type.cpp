@@ -14,6 +14,7 @@
 #include "oleauto.h"
 #include "stringapi.h"
 #include "variant_date_text.h"
+#include "text_tools.h"
 
 namespace {
 
@@ -27,23 +28,12 @@ struct Scalar {
 
 double roundHalfEven(double value) { return std::nearbyint(value); }  // default rounding mode is to nearest even
 
-std::string trimmed(const std::string& text) {
-  size_t begin = text.find_first_not_of(" \t");
-  if (begin == std::string::npos) return std::string();
-  size_t end = text.find_last_not_of(" \t");
-  return text.substr(begin, end - begin + 1);
-}
-
-bool equalsIgnoringCase(const std::string& a, const char* b) {
-  return a.size() == std::strlen(b) && strncasecmp(a.c_str(), b, a.size()) == 0;
-}
-
 // A number written as text: optional sign, digits with an optional '.', an optional exponent.
 bool numberFromText(const std::string& raw, double& value) {
-  std::string text = trimmed(raw);
+  std::string text = win32::trimmed(raw);
   if (text.empty()) return false;
-  if (equalsIgnoringCase(text, "True")) return value = -1, true;
-  if (equalsIgnoringCase(text, "False")) return value = 0, true;
+  if (win32::equalsIgnoringAsciiCase(text, "True")) return value = -1, true;
+  if (win32::equalsIgnoringAsciiCase(text, "False")) return value = 0, true;
   const char* begin = text.c_str();
   char* end = nullptr;
   errno = 0;

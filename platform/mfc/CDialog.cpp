@@ -1,5 +1,8 @@
 #include "CDialog.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "CDataExchange.h"
 #include "CWinApp.h"
 #include "dialog_state.h"
@@ -26,6 +29,19 @@ BOOL walkPreTranslate(HWND root, MSG* msg) {
   }
   return FALSE;
 }
+
+// A screen the program asked for and could not make is told to the user, never dropped: the
+// caller still gets -1, but the user learns that the command did not run and why.
+void reportScreenNotMade(LPCSTR templateName, const char* reason) {
+  char name[64];
+  if (IS_INTRESOURCE(templateName))
+    std::snprintf(name, sizeof name, "%u", static_cast<unsigned>(reinterpret_cast<UINT_PTR>(templateName)));
+  else
+    std::snprintf(name, sizeof name, "%s", templateName ? templateName : "(none)");
+  char text[256];
+  std::snprintf(text, sizeof text, "This screen could not be shown: %s (dialog %s).", reason, name);
+  AfxMessageBox(text, MB_OK | MB_ICONSTOP);
+}
 }  // namespace
 
 INT_PTR CALLBACK AfxDlgProc(HWND hwnd, UINT message, WPARAM, LPARAM) {
@@ -38,7 +54,16 @@ INT_PTR CALLBACK AfxDlgProc(HWND hwnd, UINT message, WPARAM, LPARAM) {
   }
   if (message != WM_INITDIALOG) return FALSE;
   CDialog* dialog = DYNAMIC_DOWNCAST(CDialog, wnd);
-  return dialog ? dialog->OnInitDialog() : TRUE;
+  RECT before{};
+  ::GetWindowRect(hwnd, &before);
+  BOOL result = dialog ? dialog->OnInitDialog() : TRUE;
+  // As the framework does after WM_INITDIALOG: a top-level dialog that its set-up left where
+  // the template put it is centred over its owner.
+  RECT after{};
+  if (dialog && ::IsWindow(hwnd) && !(::GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) && ::GetWindowRect(hwnd, &after) &&
+      std::memcmp(&before, &after, sizeof before) == 0)
+    dialog->CenterWindow();
+  return result;
 }
 
 CDialog::CDialog(UINT templateId, CWnd* parent)
@@ -84,7 +109,10 @@ BOOL CDialog::CreateFromTemplate(const DLGTEMPLATE& dialogTemplate, HWND owner, 
 
 INT_PTR CDialog::DoModal() {
   const DLGTEMPLATE* dialogTemplate = FindTemplate();
-  if (dialogTemplate == nullptr) return -1;
+  if (dialogTemplate == nullptr) {
+    reportScreenNotMade(m_lpszTemplateName, "its template is not in the program");
+    return -1;
+  }
   CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
   HWND owner = parent ? AfxSafeHwnd(parent->GetTopLevelParent()) : nullptr;
   if (owner == m_hWnd) owner = nullptr;
@@ -92,6 +120,7 @@ INT_PTR CDialog::DoModal() {
   if (ownerWasEnabled) ::EnableWindow(owner, FALSE);
   if (!CreateFromTemplate(*dialogTemplate, owner, true)) {
     if (ownerWasEnabled) ::EnableWindow(owner, TRUE);
+    reportScreenNotMade(m_lpszTemplateName, "its window could not be made");
     return -1;
   }
   if (ownerWasEnabled) win32::dialogStateOf(m_hWnd)->reenableOwner = owner;

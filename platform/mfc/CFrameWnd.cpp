@@ -170,11 +170,17 @@ void CFrameWnd::SetMessageText(LPCSTR text) {
   if (CWnd* bar = GetDescendantWindow(AFX_IDW_STATUS_BAR, TRUE)) bar->SetWindowText(text);
 }
 
-void CFrameWnd::SetMessageText(UINT id) {
+void CFrameWnd::GetMessageString(UINT id, CString& message) const {
   CString text;
   text.LoadString(id);
   int end = text.Find('\n');
-  SetMessageText(end < 0 ? (LPCSTR)text : (LPCSTR)text.Left(end));
+  message = end < 0 ? text : text.Left(end);
+}
+
+void CFrameWnd::SetMessageText(UINT id) {
+  CString text;
+  GetMessageString(id, text);
+  SetMessageText(text);
 }
 
 void CFrameWnd::AddControlBar(CControlBar* bar) {

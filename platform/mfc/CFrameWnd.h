@@ -48,6 +48,8 @@ class CFrameWnd : public CWnd {
   CString GetTitle() const { return m_strTitle; }
   virtual void SetMessageText(LPCSTR text);
   void SetMessageText(UINT id);
+  // The status-bar text of a command or string id: the string's part before its line break.
+  virtual void GetMessageString(UINT id, CString& message) const;
   BOOL IsFrameWnd() const { return TRUE; }
 
   // Control bars.

@@ -1,6 +1,10 @@
 #include "CRecentFileList.h"
 
+#include <algorithm>
+
 #include "AfxGlobals.h"
+#include "CCmdUI.h"
+#include "CMenu.h"
 #include "CWinApp.h"
 
 CRecentFileList::CRecentFileList(UINT start, LPCSTR section, LPCSTR entryFormat, int size)
@@ -40,4 +44,35 @@ void CRecentFileList::WriteList() {
     entry.Format(m_strEntryFormat, i + 1);
     app->WriteProfileString(m_strSectionName, entry, i < GetSize() ? (LPCSTR)m_names[static_cast<size_t>(i)] : nullptr);
   }
+}
+
+CString CRecentFileList::DisplayName(const CString& path) {
+  constexpr int kLongest = 48;
+  if (path.GetLength() <= kLongest) return path;
+  // The first folder and the file name stay; the folders between give way to "...".
+  int last = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
+  int first = path.GetLength() > 1 ? path.Find('/', 1) : -1;
+  if (last <= 0 || first < 0 || first >= last) return path;
+  return path.Left(first + 1) + "..." + path.Mid(last);
+}
+
+void CRecentFileList::UpdateMenu(CCmdUI* cmdUI) {
+  CMenu* menu = cmdUI->m_pMenu;
+  if (menu == nullptr) return;
+  if (m_strOriginal.IsEmpty()) menu->GetMenuString(cmdUI->m_nID, m_strOriginal, MF_BYCOMMAND);
+  for (int i = 0; i < m_nSize; ++i) menu->DeleteMenu(cmdUI->m_nID + static_cast<UINT>(i), MF_BYCOMMAND);
+  if (m_names.empty()) {
+    menu->InsertMenu(cmdUI->m_nIndex, MF_BYPOSITION | MF_STRING | MF_GRAYED, cmdUI->m_nID, m_strOriginal);
+  } else {
+    for (size_t i = 0; i < m_names.size(); ++i) {
+      CString text;
+      text.Format("&%d %s", static_cast<int>(i + 1), static_cast<LPCSTR>(DisplayName(m_names[i])));
+      menu->InsertMenu(cmdUI->m_nIndex + static_cast<UINT>(i), MF_BYPOSITION | MF_STRING, cmdUI->m_nID + static_cast<UINT>(i),
+                       text);
+    }
+    cmdUI->m_nIndex += static_cast<UINT>(m_names.size()) - 1;
+  }
+  // The frame's walk over the menu goes on past the items put in.
+  cmdUI->m_nIndexMax = static_cast<UINT>(menu->GetMenuItemCount());
+  cmdUI->m_bEnableChanged = TRUE;
 }

@@ -7,6 +7,8 @@
 
 #include "CString.h"
 
+class CCmdUI;
+
 class CRecentFileList {
  public:
   CRecentFileList(UINT start, LPCSTR section, LPCSTR entryFormat, int size);
@@ -17,6 +19,12 @@ class CRecentFileList {
   void Remove(int index);
   void ReadList();
   void WriteList();
+  // Puts the names into the menu in place of the item being updated (the first recent-file
+  // command), numbered "&1 ", "&2 ", ...; with no names the item stays as the menu script wrote
+  // it ("Recent File"), greyed.
+  void UpdateMenu(CCmdUI* cmdUI);
+  // A name as the menu shows it: the path, with the middle folders left out when it is long.
+  static CString DisplayName(const CString& path);
 
   UINT m_nStart;
   CString m_strSectionName;
@@ -25,4 +33,5 @@ class CRecentFileList {
  private:
   int m_nSize;
   std::vector<CString> m_names;
+  CString m_strOriginal;  // the placeholder item's text, put back when the list empties
 };

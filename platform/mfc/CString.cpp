@@ -7,6 +7,7 @@
 
 #include "oleauto.h"
 #include "stringapi.h"
+#include "text_tools.h"
 
 CString::CString(LPCSTR text) {
   if (text != nullptr) m_text = text;
@@ -163,25 +164,13 @@ int CString::Delete(int index, int count) {
   return GetLength();
 }
 
-namespace {
-// The C library's white space: blank, tab, line feed, vertical tab, form feed, carriage return.
-const char kWhiteSpace[] = " \t\n\v\f\r";
-}  // namespace
-
-void CString::TrimLeft() { TrimLeft(kWhiteSpace); }
-void CString::TrimLeft(char target) { m_text.erase(0, m_text.find_first_not_of(target)); }
-void CString::TrimLeft(LPCSTR targets) { m_text.erase(0, m_text.find_first_not_of(targets ? targets : "")); }
-void CString::TrimRight() { TrimRight(kWhiteSpace); }
-
-void CString::TrimRight(char target) {
-  size_t last = m_text.find_last_not_of(target);
-  m_text.erase(last == std::string::npos ? 0 : last + 1);
-}
-
-void CString::TrimRight(LPCSTR targets) {
-  size_t last = m_text.find_last_not_of(targets ? targets : "");
-  m_text.erase(last == std::string::npos ? 0 : last + 1);
-}
+// The default trims cut what the C library calls white space.
+void CString::TrimLeft() { m_text = win32::trimmedLeft(m_text, win32::kCWhiteSpace); }
+void CString::TrimLeft(char target) { m_text = win32::trimmedLeft(m_text, std::string_view(&target, 1)); }
+void CString::TrimLeft(LPCSTR targets) { m_text = win32::trimmedLeft(m_text, targets ? targets : ""); }
+void CString::TrimRight() { m_text = win32::trimmedRight(m_text, win32::kCWhiteSpace); }
+void CString::TrimRight(char target) { m_text = win32::trimmedRight(m_text, std::string_view(&target, 1)); }
+void CString::TrimRight(LPCSTR targets) { m_text = win32::trimmedRight(m_text, targets ? targets : ""); }
 
 int CString::Find(char ch, int start) const {
   if (start < 0) start = 0;

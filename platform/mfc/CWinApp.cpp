@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CCmdUI.h"
 #include "CDocTemplate.h"
 #include "CDocument.h"
 #include "CFileDialog.h"
@@ -17,6 +18,7 @@ IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
   ON_COMMAND_EX_RANGE(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, OnOpenRecentFile)
+  ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
   ON_COMMAND(ID_APP_EXIT, OnAppExit)
 END_MESSAGE_MAP()
 
@@ -402,6 +404,14 @@ void CWinApp::OnFilePrintSetup() {}
 
 void CWinApp::OnAppExit() {
   if (m_pMainWnd != nullptr) m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* cmdUI) {
+  if (m_pRecentFileList == nullptr) {
+    cmdUI->Enable(FALSE);
+    return;
+  }
+  m_pRecentFileList->UpdateMenu(cmdUI);
 }
 
 BOOL CWinApp::OnOpenRecentFile(UINT id) {

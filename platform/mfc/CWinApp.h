@@ -82,6 +82,7 @@ class CWinApp : public CWinThread {
   afx_msg void OnFilePrintSetup();
   afx_msg void OnAppExit();
   afx_msg BOOL OnOpenRecentFile(UINT id);
+  afx_msg void OnUpdateRecentFileMenu(CCmdUI* cmdUI);
 
   HINSTANCE m_hInstance = nullptr;
   HINSTANCE m_hPrevInstance = nullptr;

@@ -15,6 +15,7 @@
 #include "file_atomic.h"
 #include "stringapi.h"
 #include "winpath.h"
+#include "text_tools.h"
 
 namespace MSXML {
 
@@ -36,16 +37,6 @@ std::shared_ptr<detail::DomTree> makeEmptyTree(bool preserveWhiteSpace) {
 std::string hostPathOf(const std::u16string& path) { return win32::hostPath(win32::narrow1252(path).c_str()); }
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
-bool equalsIgnoringCase(const std::string& a, const char* b) {
-  size_t i = 0;
-  for (; i < a.size() && b[i]; ++i) {
-    char x = a[i] >= 'a' && a[i] <= 'z' ? char(a[i] - 32) : a[i];
-    char y = b[i] >= 'a' && b[i] <= 'z' ? char(b[i] - 32) : b[i];
-    if (x != y) return false;
-  }
-  return i == a.size() && !b[i];
-}
 
 // A text in UTF-16 (with a byte-order mark, or starting with '<' as UTF-16) as UTF-8.
 bool convertUtf16(std::string& bytes) {
@@ -104,8 +95,7 @@ void dropWhiteSpaceText(xmlNodePtr parent) {
 std::u16string parserMessage(xmlParserCtxtPtr context, LONG* line, LONG* column) {
   const xmlError* error = xmlCtxtGetLastError(context);
   if (!error || !error->message) return u"The document is not well-formed.";
-  std::string message = error->message;
-  while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+  std::string message = win32::trimmedRight(error->message, " \n");
   *line = error->line;
   *column = error->int2;
   return DomText::fromUtf8(message);
@@ -155,9 +145,7 @@ HRESULT IXMLDOMDocument::parse(std::string bytes, bool textIsUnicode, bool* isSu
       (bytes[5] == ' ' || bytes[5] == '\t' || bytes[5] == '\r' || bytes[5] == '\n')) {
     size_t end = bytes.find("?>");
     if (end != std::string::npos) {
-      declaration = bytes.substr(6, end - 6);
-      while (!declaration.empty() && strchr(" \t\r\n", declaration.back())) declaration.pop_back();
-      while (!declaration.empty() && strchr(" \t\r\n", declaration.front())) declaration.erase(0, 1);
+      declaration = win32::trimmed(std::string_view(bytes).substr(6, end - 6), win32::kWhiteSpace);
     }
   }
 
@@ -207,7 +195,7 @@ HRESULT IXMLDOMDocument::save(const std::u16string& path) {
   if (path.empty()) return E_INVALIDARG;
   detail::DomWriterOptions options;
   const std::string& encoding = tree_->declaredEncoding;
-  options.asciiText = !encoding.empty() && !equalsIgnoringCase(encoding, "UTF-8");
+  options.asciiText = !encoding.empty() && !win32::equalsIgnoringAsciiCase(encoding, "UTF-8");
   int error = win32::replaceFileAtomically(hostPathOf(path), detail::writeDocument(tree_->document(), options)) ? 0 : errno;
   return error == 0 ? S_OK : HRESULT_FROM_WIN32(win32::errorFromErrno(error));
 }

@@ -6,20 +6,11 @@
 #include "DomTree.h"
 #include "DomWriter.h"
 #include "IXMLDOMNodeList.h"
+#include "text_tools.h"
 
 namespace MSXML {
 
 namespace {
-
-bool isXmlWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string trimmed(const std::string& text) {
-  size_t first = 0;
-  while (first < text.size() && isXmlWhiteSpace(text[first])) ++first;
-  size_t last = text.size();
-  while (last > first && isXmlWhiteSpace(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
 
 // An entity's text is taken, but not that of entities it refers to in turn: nested entities
 // could make a small text expand without bound.
@@ -109,7 +100,7 @@ HRESULT IXMLDOMNode::get_text(std::u16string* text) const {
     collectText(node_, utf8);
   }
   bool normalize = isTextNode || node_->type == XML_ELEMENT_NODE || node_->type == XML_DOCUMENT_NODE;
-  if (normalize && !tree_->preserveWhiteSpace && xmlNodeGetSpacePreserve(node_) != 1) utf8 = trimmed(utf8);
+  if (normalize && !tree_->preserveWhiteSpace && xmlNodeGetSpacePreserve(node_) != 1) utf8 = win32::trimmed(utf8, win32::kWhiteSpace);
   *text = DomText::fromUtf8(utf8);
   return text->empty() ? S_FALSE : S_OK;
 }

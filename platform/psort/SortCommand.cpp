@@ -1,4 +1,5 @@
 #include "SortCommand.h"
+#include "text_tools.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -47,9 +48,7 @@ class Scanner {
     while (*m_text && !(m_text[0] == ' ' && m_text[1] == '-' && isalpha(static_cast<unsigned char>(m_text[2])) &&
                         (m_text[3] == '\0' || m_text[3] == ' ' || m_text[3] == '\t')))
       ++m_text;
-    std::string result(start, m_text);
-    while (!result.empty() && (result.back() == ' ' || result.back() == '\t')) result.pop_back();
-    return result;
+    return win32::trimmedRight(std::string_view(start, static_cast<size_t>(m_text - start)));
   }
   bool number(size_t& value) {
     if (!isdigit(static_cast<unsigned char>(*m_text))) return false;

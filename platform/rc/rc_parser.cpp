@@ -8,14 +8,10 @@
 
 #include "rc_symbols.h"
 #include "windows.h"
+#include "text_tools.h"
 
 namespace rc {
 namespace {
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // A style expression's value: bits to set and, from NOT, bits to clear.
 struct Bits {
@@ -51,7 +47,7 @@ class Parser {
     const Token& t = at ? *at : peek();
     throw SourceError{t.file, t.line, message};
   }
-  bool isWord(const Token& t, const char* word) const { return t.kind == TokenKind::Identifier && upper(t.text) == word; }
+  bool isWord(const Token& t, const char* word) const { return t.kind == TokenKind::Identifier && win32::asciiUpper(t.text) == word; }
   bool isPunct(const Token& t, const char* p) const { return t.kind == TokenKind::Punctuation && t.text == p; }
   bool acceptPunct(const char* p) {
     if (!isPunct(peek(), p)) return false;
@@ -105,7 +101,7 @@ class Parser {
     const Token& t = next();
     if (t.kind == TokenKind::Number) return Bits{t.number, 0};
     if (t.kind == TokenKind::Identifier) {
-      if (upper(t.text) == "NOT") {
+      if (win32::asciiUpper(t.text) == "NOT") {
         Bits inner = primary();
         return Bits{0, inner.set};
       }
@@ -175,14 +171,14 @@ class Parser {
   // A resource's name: a number or a defined symbol gives "#n", any other word is a name.
   std::string resourceName() {
     const Token& t = peek();
-    if (t.kind == TokenKind::String) return upper(next().text);
+    if (t.kind == TokenKind::String) return win32::asciiUpper(next().text);
     if (t.kind == TokenKind::Identifier) {
       long long value;
       if (symbolValue(t.text, value)) {
         next();
         return "#" + std::to_string(value & 0xFFFF);
       }
-      return upper(next().text);
+      return win32::asciiUpper(next().text);
     }
     if (t.kind == TokenKind::Number) return "#" + std::to_string(next().number & 0xFFFF);
     fail("expected a resource name but found " + describe(t));
@@ -243,7 +239,7 @@ class Parser {
     std::string name = resourceName();
     const Token& type = peek();
     if (type.kind != TokenKind::Identifier) fail("expected a resource type after " + name + " but found " + describe(type));
-    std::string kind = upper(next().text);
+    std::string kind = win32::asciiUpper(next().text);
     if (kind == "DIALOG" || kind == "DIALOGEX") dialog(name, kind == "DIALOGEX");
     else if (kind == "MENU") menu(name);
     else if (kind == "ACCELERATORS") accelerators(name);
@@ -305,7 +301,7 @@ class Parser {
     DWORD dialogStyle = WS_POPUP | WS_BORDER | WS_SYSMENU;
     while (!isBegin(peek())) {
       const Token& t = next();
-      std::string word = upper(t.text);
+      std::string word = win32::asciiUpper(t.text);
       if (t.kind != TokenKind::Identifier) fail("expected a dialog statement or BEGIN but found " + describe(t), &t);
       if (word == "STYLE") {
         dialogStyle = style(0);
@@ -409,7 +405,7 @@ class Parser {
     constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
     const Token& t = next();
     if (t.kind != TokenKind::Identifier) fail("expected a control statement but found " + describe(t), &t);
-    std::string word = upper(t.text);
+    std::string word = win32::asciiUpper(t.text);
     win32::DialogItemTemplate item;
     for (const TextControl& c : kTextControls) {
       if (word != c.keyword) continue;
@@ -455,8 +451,8 @@ class Parser {
       const Token& classToken = next();
       if (classToken.kind == TokenKind::String) {
         item.className = classToken.text;
-      } else if (classToken.kind == TokenKind::Identifier && !builtinClassName(upper(classToken.text)).empty()) {
-        item.className = builtinClassName(upper(classToken.text));
+      } else if (classToken.kind == TokenKind::Identifier && !builtinClassName(win32::asciiUpper(classToken.text)).empty()) {
+        item.className = builtinClassName(win32::asciiUpper(classToken.text));
       } else {
         fail("expected a control class but found " + describe(classToken), &classToken);
       }
@@ -548,7 +544,7 @@ class Parser {
       bool virtualKey = false;
       while (acceptPunct(",")) {
         const Token& option = next();
-        std::string word = upper(option.text);
+        std::string word = win32::asciiUpper(option.text);
         if (word == "VIRTKEY") virtualKey = true;
         else if (word == "ASCII") virtualKey = false;
         else if (word == "NOINVERT") entry.flags |= FNOINVERT;
@@ -622,7 +618,7 @@ class Parser {
     };
     while (!isBegin(peek())) {
       const Token& t = next();
-      std::string word = upper(t.text);
+      std::string word = win32::asciiUpper(t.text);
       if (word == "FILEVERSION") pair(v.fileVersionMS, v.fileVersionLS);
       else if (word == "PRODUCTVERSION") pair(v.productVersionMS, v.productVersionLS);
       else if (word == "FILEFLAGSMASK") v.fileFlagsMask = static_cast<DWORD>(number());

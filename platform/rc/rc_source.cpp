@@ -1,5 +1,6 @@
 // Resource script reading: preprocessing and tokens.
 #include "rc_source.h"
+#include "text_tools.h"
 
 #include <cctype>
 #include <fstream>
@@ -8,20 +9,11 @@
 namespace rc {
 namespace {
 
+// Blanks, and the carriage return a script with CRLF line ends leaves at the end of a line.
+constexpr std::string_view kLineBlanks = " \t\r";
+
 const char* const kKnownHeaders[] = {"windows.h", "winres.h", "afxres.h", "commctrl.h", "richedit.h", "winuser.h",
                                      "winresrc.h", "afxres.rc", "dlgs.h", "winver.h", "ntverp.h"};
-
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-std::string trim(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t\r");
-  if (a == std::string::npos) return "";
-  size_t b = s.find_last_not_of(" \t\r");
-  return s.substr(a, b - a + 1);
-}
 
 bool readFile(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
@@ -101,15 +93,15 @@ bool ScriptSource::loadText(const std::string& text, const std::string& name, co
 }
 
 bool ScriptSource::evaluateCondition(const std::string& expression, const std::string& file, int line, SourceError& error, bool& value) {
-  std::string e = trim(expression);
+  std::string e = win32::trimmed(expression, kLineBlanks);
   bool negate = false;
   while (!e.empty() && e[0] == '!') {
     negate = !negate;
-    e = trim(e.substr(1));
+    e = win32::trimmed(e.substr(1), kLineBlanks);
   }
   if (e.rfind("defined", 0) == 0) {
-    std::string name = trim(e.substr(7));
-    if (!name.empty() && name.front() == '(' && name.back() == ')') name = trim(name.substr(1, name.size() - 2));
+    std::string name = win32::trimmed(e.substr(7), kLineBlanks);
+    if (!name.empty() && name.front() == '(' && name.back() == ')') name = win32::trimmed(name.substr(1, name.size() - 2), kLineBlanks);
     value = defines_.count(name) != 0;
   } else if (!e.empty() && isdigit(static_cast<unsigned char>(e[0]))) {
     value = std::stoll(e, nullptr, 0) != 0;
@@ -146,12 +138,12 @@ bool ScriptSource::read(const std::string& raw, const std::string& name, const s
   auto active = [&] { return conditionals.empty() || conditionals.back().active; };
   while (std::getline(lines, line)) {
     ++number;
-    std::string trimmed = trim(line);
+    std::string trimmed = win32::trimmed(line, kLineBlanks);
     if (!trimmed.empty() && trimmed[0] == '#') {
-      std::string directive = trim(trimmed.substr(1));
+      std::string directive = win32::trimmed(trimmed.substr(1), kLineBlanks);
       size_t split = 0;
       while (split < directive.size() && isIdentifierChar(directive[split])) ++split;
-      std::string keyword = directive.substr(0, split), rest = trim(directive.substr(split));
+      std::string keyword = directive.substr(0, split), rest = win32::trimmed(directive.substr(split), kLineBlanks);
       if (keyword == "ifdef" || keyword == "ifndef" || keyword == "if") {
         bool value = false;
         if (keyword == "if") {
@@ -195,7 +187,7 @@ bool ScriptSource::read(const std::string& raw, const std::string& name, const s
           error = SourceError{name, number, "#define without a name"};
           return false;
         }
-        defines_[rest.substr(0, end)] = trim(rest.substr(end));
+        defines_[rest.substr(0, end)] = win32::trimmed(rest.substr(end), kLineBlanks);
       } else if (keyword == "undef") {
         defines_.erase(rest);
       } else if (keyword == "include") {
@@ -204,7 +196,7 @@ bool ScriptSource::read(const std::string& raw, const std::string& name, const s
           return false;
         }
         std::string file = rest.substr(1, rest.size() - 2);
-        std::string base = lower(file.substr(file.find_last_of("/\\") == std::string::npos ? 0 : file.find_last_of("/\\") + 1));
+        std::string base = win32::asciiLower(file.substr(file.find_last_of("/\\") == std::string::npos ? 0 : file.find_last_of("/\\") + 1));
         bool known = false;
         for (const char* header : kKnownHeaders) known = known || base == header;
         if (known) continue;
@@ -220,7 +212,7 @@ bool ScriptSource::read(const std::string& raw, const std::string& name, const s
           std::istringstream headerLines(stripComments(included));
           std::string headerLine;
           while (std::getline(headerLines, headerLine)) {
-            std::string t = trim(headerLine);
+            std::string t = win32::trimmed(headerLine, kLineBlanks);
             directivesOnly += (!t.empty() && t[0] == '#') ? headerLine : std::string();
             directivesOnly += '\n';
           }

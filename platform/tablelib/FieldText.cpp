@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "kr8db32.h"
+#include "text_tools.h"
 
 namespace tablelib {
 namespace {
@@ -15,13 +16,7 @@ bool IsBlank(const char* text) {
   return true;
 }
 
-std::string Trimmed(const char* text) {
-  const char* begin = text;
-  while (*begin == ' ' || *begin == '\t') ++begin;
-  const char* end = begin + std::strlen(begin);
-  while (end > begin && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\r' || end[-1] == '\n')) --end;
-  return std::string(begin, end);
-}
+std::string Trimmed(const char* text) { return win32::trimmedRight(win32::trimmedLeft(text), win32::kWhiteSpace); }
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 

@@ -101,6 +101,10 @@ bool Driver::onMenuIdle() {
   return true;
 }
 
+void Driver::answerEveryDialog(std::function<void(Driver&, const DialogInfo&)> answer) {
+  standingAnswer_ = std::move(answer);
+}
+
 void Driver::whileMenuOpen(std::function<void(Driver&)> action) { menuActions_.push_back(MenuAction{0, std::move(action)}); }
 
 bool Driver::openMenu(HWND window, const std::string& title) {
@@ -145,6 +149,16 @@ bool Driver::chooseMenu(HWND window, const std::string& path) {
   }
   if (!openMenu(window, steps[0])) return false;
   return *chosen;
+}
+
+HMENU Driver::innermostOpenMenu() const {
+  std::vector<HMENU> open = win32::openMenus();
+  return open.empty() ? nullptr : open.back();
+}
+
+void Driver::moveMouseAtScreen(POINT screen) {
+  win32::mouseMove(screen);
+  runUntilIdle();
 }
 
 void Driver::answerNextPopupMenu(std::function<UINT(HMENU)> answer) {
@@ -390,6 +404,11 @@ bool Driver::onModalIdle(HWND dialog) {
   if (answered_.count(dialog)) {
     ADD_FAILURE() << "the dialog " << summary() << " is still waiting after its answer; cancelled";
     EndDialog(dialog, IDCANCEL);
+    return true;
+  }
+  if (answers_.empty() && standingAnswer_) {
+    answered_.insert(dialog);
+    standingAnswer_(*this, info);
     return true;
   }
   if (answers_.empty()) {

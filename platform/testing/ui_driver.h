@@ -60,8 +60,9 @@ class Driver {
   // Chooses an item of a list box or combo box by index or by its text.
   bool choose(HWND listOrCombo, int index);
   bool choose(HWND listOrCombo, const std::string& text);
-  // Moves the mouse over a point of a window's client area.
+  // Moves the mouse over a point of a window's client area, or of the screen.
   bool moveMouse(HWND window, POINT client);
+  void moveMouseAtScreen(POINT screen);
   // Turns the wheel over a window by notches (positive: away from the user).
   void turnWheel(HWND window, int notches);
   // Presses and releases a key, with modifiers held, where the keyboard input goes.
@@ -75,6 +76,8 @@ class Driver {
   // Chooses an item of a window's menu bar by its path ("&Database/&Browse...") with clicks;
   // false, with the menu closed, when an item is missing or greyed.
   bool chooseMenu(HWND window, const std::string& path);
+  // The innermost menu that is open (NULL when none is), for an action queued by whileMenuOpen.
+  HMENU innermostOpenMenu() const;
 
   // Answers: the next modal dialog (or message box) that waits for the user goes to the
   // oldest queued answer. A message-box answer returns the id of the button to press.
@@ -84,6 +87,10 @@ class Driver {
   // answer names (0: the menu is closed with Escape).
   void answerNextPopupMenu(std::function<UINT(HMENU menu)> answer);
   size_t pendingAnswers() const { return answers_.size() + menuActions_.size(); }
+  // A standing answer takes every dialog or message box that no queued answer waits for, until
+  // it is set to nothing: for a walk over commands whose screens the test cannot foresee one by
+  // one. Queued answers still go first.
+  void answerEveryDialog(std::function<void(Driver&, const DialogInfo&)> answer);
 
   // Dispatches until nothing is waiting; more than `cap` messages fail the test (a runaway
   // chain of posted messages). Returns the number dispatched.
@@ -113,6 +120,7 @@ class Driver {
   int choices_ = 0;
   // The driver's own clock for presses: separate clicks are far apart, a double click's close.
   DWORD clock_ = 0;
+  std::function<void(Driver&, const DialogInfo&)> standingAnswer_;
   std::function<bool(HWND)> previous_;
   std::function<bool(HWND)> previousMenu_;
 };

@@ -16,5 +16,6 @@
 #include "winreg.h"
 #include "winuser.h"
 #include "wingdi.h"
+#include "control_constants.h"
 #include "shellapi.h"
 #include "drop_files.h"

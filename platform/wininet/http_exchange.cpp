@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "wininet.h"
+#include "text_tools.h"
 
 namespace wininet {
 namespace {
@@ -19,13 +20,6 @@ constexpr size_t kReplyBufferLimit = 256 * 1024;
 void initialiseCurl() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-std::string trim(std::string text) {
-  size_t begin = text.find_first_not_of(" \t\r\n");
-  if (begin == std::string::npos) return std::string();
-  size_t end = text.find_last_not_of(" \t\r\n");
-  return text.substr(begin, end - begin + 1);
 }
 
 }  // namespace
@@ -241,19 +235,19 @@ size_t HttpExchange::onHeader(char* data, size_t size, size_t count, void* self)
     exchange->version_ = line.substr(0, space == std::string::npos ? line.size() : space);
     exchange->status_ = space == std::string::npos ? 0 : atoi(line.c_str() + space + 1);
     size_t textStart = space == std::string::npos ? std::string::npos : line.find(' ', space + 1);
-    exchange->statusText_ = textStart == std::string::npos ? std::string() : trim(line.substr(textStart + 1));
-    exchange->rawHeaders_ += trim(line) + "\r\n";
+    exchange->statusText_ = textStart == std::string::npos ? std::string() : win32::trimmed(line.substr(textStart + 1), win32::kWhiteSpace);
+    exchange->rawHeaders_ += win32::trimmed(line, win32::kWhiteSpace) + "\r\n";
     return length;
   }
-  if (trim(line).empty()) {
+  if (win32::trimmed(line, win32::kWhiteSpace).empty()) {
     exchange->rawHeaders_ += "\r\n";
     if (exchange->status_ >= 200) exchange->headersComplete_ = true;
     return length;
   }
-  exchange->rawHeaders_ += trim(line) + "\r\n";
+  exchange->rawHeaders_ += win32::trimmed(line, win32::kWhiteSpace) + "\r\n";
   size_t colon = line.find(':');
   if (colon != std::string::npos)
-    exchange->headers_.emplace_back(trim(line.substr(0, colon)), trim(line.substr(colon + 1)));
+    exchange->headers_.emplace_back(win32::trimmed(line.substr(0, colon), win32::kWhiteSpace), win32::trimmed(line.substr(colon + 1), win32::kWhiteSpace));
   return length;
 }
 

@@ -5,7 +5,8 @@
 #include <mutex>
 
 #include "internet_objects.h"
-#include "user_handle_table.h"
+#include "handle_table.h"
+#include "text_tools.h"
 
 namespace wininet {
 namespace {
@@ -76,8 +77,7 @@ std::vector<std::string> headerLines(const std::string& text) {
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    std::string line = win32::trimmedRight(std::string_view(text).substr(start, end - start), " \r");
     if (!line.empty()) lines.push_back(line);
     start = end + 1;
   }

@@ -58,6 +58,18 @@ class ListTestFolder {
   std::string path_;
 };
 
+// What a command writes to its standard output (and, where it says 2>&1, its errors).
+inline std::string outputOf(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+    pclose(pipe);
+  }
+  return output;
+}
+
 // The same text n times.
 inline std::string repeated(const std::string& text, int n) {
   std::string all;

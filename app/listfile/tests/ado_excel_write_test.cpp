@@ -1,6 +1,8 @@
 // Writing through AdoExcelObj: values put into an .xlsx read back in openpyxl with every other
 // cell, sheet, style and package part unchanged; a deleted row moves the later rows up; a
-// workbook changed by another program is not overwritten; .xls workbooks refuse every write.
+// workbook changed by another program is not overwritten; a killed write's temporary file goes
+// at the next write; .xls workbooks refuse every write.
+#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -155,6 +157,44 @@ TEST_F(AdoExcelWrite, AWriteCutShortByAFileSizeLimitLeavesTheWorkbookAsItWas) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "Close must answer false";
   EXPECT_EQ(adotest::readFile(path), before);
+}
+
+// A write killed while it writes its temporary file leaves it beside the workbook; the next
+// write of the workbook removes it.
+TEST_F(AdoExcelWrite, TheTemporaryFileOfAKilledWriteGoesAtTheNextWrite) {
+  std::string path = adotest::copyOf("lists.xlsx", "killed.xlsx");
+  const std::string folder = path.substr(0, path.rfind('/'));
+  auto temporaries = [&] {
+    std::string names;
+    if (DIR* dir = opendir(folder.c_str())) {
+      while (dirent* entry = readdir(dir))
+        if (std::string(entry->d_name).rfind("killed.xlsx.tmp.", 0) == 0) names += std::string(entry->d_name) + " ";
+      closedir(dir);
+    }
+    return names;
+  };
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_DFL);  // the system ends the writer at the write past the limit
+    struct rlimit limit = {2048, 2048};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    AdoExcelObj list;
+    if (list.Open(path.c_str()) && list.OpenTable("Customers$") && list.PutField(0, "Killed")) list.Close();
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  ASSERT_NE(temporaries(), "");
+  {
+    AdoExcelObj list;
+    ASSERT_TRUE(list.Open(path.c_str()));
+    ASSERT_TRUE(list.OpenTable("Customers$"));
+    EXPECT_TRUE(list.PutField(0, "Written"));
+    EXPECT_TRUE(list.Close());
+  }
+  EXPECT_EQ(temporaries(), "");
 }
 
 TEST_F(AdoExcelWrite, AnUnchangedWorkbookKeepsItsBytes) {

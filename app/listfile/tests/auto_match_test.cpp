@@ -65,7 +65,22 @@ TEST(AutoMatchRules, LinesBecomeRules) {
   }
 }
 
+// The rules the build put beside the program are set aside while a test writes its own, and come
+// back afterwards.
+class RulesFileSetAside {
+ public:
+  RulesFileSetAside() : path_(rulesPath()), aside_(path_ + ".aside") { std::rename(path_.c_str(), aside_.c_str()); }
+  ~RulesFileSetAside() {
+    std::remove(path_.c_str());
+    std::rename(aside_.c_str(), path_.c_str());
+  }
+
+ private:
+  std::string path_, aside_;
+};
+
 TEST_F(FacadeFolder, AutoMatchFollowsTheRulesFile) {
+  RulesFileSetAside shipped;
   CWinApp app("Vantrel");
   uitest::Driver driver;
   std::string path = folder.file("LIST.DBF");
@@ -116,5 +131,4 @@ TEST_F(FacadeFolder, AutoMatchFollowsTheRulesFile) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(mapped, expected);
   }
-  std::remove(rulesPath().c_str());
 }

@@ -2,7 +2,7 @@
 // marks (judged by dbfread), fixed-length files image by image, other formats refused.
 #include <fstream>
 
-#include "../../../platform/tablelib/tests/TableTestSupport.h"
+#include "../../../platform/tablelib/tests/table_test_support.h"
 #include "CRecordExport.h"
 #include "FileObject.h"
 #include "ListTestFolder.h"

@@ -1,5 +1,5 @@
 // The text-to-dBase conversion run step by step: both passes and their figures, the cancels,
-// long values as memos, the temporary table, and the result judged by dbfread against what
+// long values as memos, the temporary table, kills during the run and its swap, and the result judged by dbfread against what
 // Python's csv module reads from the source.
 #include <signal.h>
 #include <sys/resource.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ListTestFolder.h"
+#include "SwapKillTestSupport.h"
 #include "TextToDbfConversion.h"
 
 namespace {
@@ -74,15 +75,7 @@ std::string judge(const std::string& source, const std::string& table, const cha
       "recs=[[r[f] or \"\" for f in t.field_names] for r in t]\n"
       "if recs!=rows: print(\"values differ\",len(recs),len(rows))\n"
       "print(\"judged\")\n";
-  std::string command = "/usr/bin/python3 -c '" + script + "' '" + source + "' '" + table + "' '" + delimiter + "' 2>&1";
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char chunk[4096];
-    size_t got;
-    while ((got = fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, got);
-    pclose(pipe);
-  }
-  return output;
+  return outputOf("/usr/bin/python3 -c '" + script + "' '" + source + "' '" + table + "' '" + delimiter + "' 2>&1");
 }
 
 // Whether a temporary table of the conversion is left in the folder.
@@ -179,4 +172,72 @@ TEST(TextToDbfConversion, AFileSizeLimitEndsTheRunWithoutTouchingTheTarget) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_TRUE(ListTestFolder::read(target) == "the user's old file");
+}
+
+namespace {
+
+// A list whose second column is too long for a character field: it becomes a memo.
+std::string memoListFile(const char* name, int count, char fill) {
+  std::vector<std::vector<std::string>> rows;
+  for (int i = 0; i < count; ++i) rows.push_back({name + std::to_string(i), std::string(size_t(280 + i), fill), "ok"});
+  return delimitedFile(rows);
+}
+
+bool converted(const std::string& source, const std::string& target) {
+  TextToDbfConversion conversion;
+  return conversion.Start(source.c_str(), target.c_str()) && runToEnd(conversion).state == State::Done;
+}
+
+// Whether anything of a run is left beside the target: a temporary, an older file set aside, a journal.
+bool runLeftovers(const std::string& folder) {
+  std::string command = "ls -a '" + folder + "' | grep -q -e '^~VT' -e 'OLD$' -e 'SWJ$'";
+  return std::system(command.c_str()) == 0;
+}
+
+}  // namespace
+
+TEST(TextToDbfConversion, AKillDuringTheSwapLeavesTheTargetWithItsOwnMemosAtTheNextOpen) {
+  // The dumps of the older table and of the one the run makes, from a run that was not stopped.
+  std::string olderDump, newDump;
+  {
+    ListTestFolder reference;
+    std::string target = reference.file("LIST.DBF");
+    ASSERT_TRUE(converted(reference.write("FIRST.TXT", memoListFile("Old ", 6, 'o')), target));
+    olderDump = swapkill::TableDump(target);
+    ASSERT_TRUE(converted(reference.write("SECOND.TXT", memoListFile("New ", 9, 'n')), target));
+    newDump = swapkill::TableDump(target);
+    ASSERT_NE(olderDump, newDump);
+    ASSERT_NE(newDump.find("'New 8', '" + std::string(288, 'n') + "'"), std::string::npos) << newDump;
+  }
+  ListTestFolder folder;
+  const std::string target = folder.file("LIST.DBF");
+  const size_t steps = swapkill::SweepKills({
+      [&] {
+        swapkill::RemoveFilesIn(folder.file(""));
+        EXPECT_TRUE(converted(folder.write("FIRST.TXT", memoListFile("Old ", 6, 'o')), target));
+        folder.write("SECOND.TXT", memoListFile("New ", 9, 'n'));
+      },
+      [&] { converted(folder.file("SECOND.TXT"), target); },
+      target,
+      [&](const std::string& report) {
+        EXPECT_TRUE(swapkill::SaysCompleted(report)) << report;
+        EXPECT_NE(report.find("The conversion of \"" + target + "\""), std::string::npos) << report;
+        EXPECT_EQ(swapkill::TableDump(target), newDump);
+        EXPECT_FALSE(runLeftovers(folder.file("")));
+      }});
+  EXPECT_EQ(steps, 5u) << "the older pair aside, the new pair in, the journal's end";
+  EXPECT_EQ(swapkill::TableDump(target), newDump);
+}
+
+TEST(TextToDbfConversion, AKillWhileTheTableIsWrittenLeavesTheOlderTargetAndNoTemporaryAfterTheNextOpen) {
+  ListTestFolder folder;
+  const std::string target = folder.file("LIST.DBF");
+  ASSERT_TRUE(converted(folder.write("FIRST.TXT", memoListFile("Old ", 6, 'o')), target));
+  const std::string olderDump = swapkill::TableDump(target);
+  const std::string source = folder.write("SECOND.TXT", delimitedFile(numberedRows(3000)));
+  ASSERT_TRUE(swapkill::KilledWhileWriting(16 * 1024, [&] { converted(source, target); }));
+  ASSERT_TRUE(temporaryLeft(folder.file(""))) << "the killed run's table is there until the next open";
+  EXPECT_EQ(swapkill::OpenAndClose(target), "") << "the target was never touched: nothing to say";
+  EXPECT_EQ(swapkill::TableDump(target), olderDump);
+  EXPECT_FALSE(runLeftovers(folder.file("")));
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "../../../platform/tablelib/tests/TableTestSupport.h"
+#include "../../../platform/tablelib/tests/table_test_support.h"
 #include "FieldList.h"
 #include "ListTestFolder.h"
 #include "xBaseObject.h"

@@ -2,7 +2,7 @@
 // lengths, values, deletion marks, and memo texts carried by a record copy.
 #include <cstring>
 
-#include "../../../platform/tablelib/tests/TableTestSupport.h"
+#include "../../../platform/tablelib/tests/table_test_support.h"
 #include "ListTestFolder.h"
 #include "xBaseObject.h"
 

@@ -22,6 +22,8 @@ constexpr UINT kCloseButtonId = 10107;
 constexpr double kMaxFixedWidth = 70.0;
 constexpr int kMeasuredRecords = 100;
 constexpr float kNarrowestSavedWidth = 2.0f;
+// A memo cell shows as much of its text as a field cell holds.
+constexpr size_t kMemoShown = 255;
 const char kLayoutStream[] = "ColBrowse";
 const char kMessageCaption[] = "Browse";
 
@@ -264,7 +266,16 @@ CString BrowseGrid_dlg::GetFieldText(int32_t recordRow, int col) {
   if (m_nCurRow != recordRow + 1 || col < 2 || col >= m_nColCount) return "";  // past the rows the reader gives
   char buffer[257] = {};
   if (IsDbaseList()) {
-    m_pFile->GetField(int16_t(col - 2), buffer);
+    const int16_t field = int16_t(col - 2);
+    std::string memo;
+    // A memo cell shows the start of its text on one line; the record holds only its block.
+    if (m_pFile->GetFieldType(field) == 'M' && m_pFile->GetMemoText(field, memo)) {
+      if (memo.size() > kMemoShown) memo.resize(kMemoShown);
+      for (char& c : memo)
+        if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+      return memo.c_str();
+    }
+    m_pFile->GetField(field, buffer);
     return buffer;
   }
   int32_t id = m_mappedIds[size_t(col - 2)];
@@ -631,6 +642,12 @@ void BrowseGrid_dlg::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
         if (m_bPasting && ::GetClipboardOwner() != GetSafeHwnd()) m_bCopied = 0;
         break;
       case VK_ESCAPE:
+        // The grid takes every key, so Escape would never reach the dialog: with no row
+        // selection left to clear it closes the dialog as it does from any other control.
+        if (!IsRowSelection()) {
+          if (CWnd* parent = GetParent()) parent->PostMessage(WM_COMMAND, IDCANCEL);
+          return;
+        }
         if (row < 1 || col < 1) return;
         break;
       default:

@@ -107,7 +107,21 @@ void Dbmgr_Browse_Dlg::LayoutControls(int clientHeight, int clientWidth) {
 
 void Dbmgr_Browse_Dlg::OnCloseButton() {
   if (m_pGrid) m_pGrid->SaveColumnWidths();
+  KeepSelectionCurrent();
   EndDialog(IDOK);
+}
+
+void Dbmgr_Browse_Dlg::OnCancel() {
+  KeepSelectionCurrent();
+  CDialog::OnCancel();
+}
+
+// Painting walks the reader over every row shown, so the list's current record is wherever the
+// last painted row left it; the user's selection is made current again, so that the commands
+// that start from the current record (Delete, Recall) start where the user was.
+void Dbmgr_Browse_Dlg::KeepSelectionCurrent() {
+  if (!m_pFile || !m_pGrid || !m_pGrid->GetSafeHwnd() || m_pGrid->GetCurrentRow() < 1) return;
+  m_pFile->ReadRecord(m_pGrid->GetCurrentRecordIndex());
 }
 
 void Dbmgr_Browse_Dlg::ArmFindNext() {

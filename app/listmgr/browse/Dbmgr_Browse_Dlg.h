@@ -34,6 +34,7 @@ class Dbmgr_Browse_Dlg : public CDialog {
   BOOL OnInitDialog() override;
   afx_msg void OnSize(UINT type, int cx, int cy);
   afx_msg void OnCloseButton();
+  void OnCancel() override;
   afx_msg void OnGoTo();
   afx_msg void OnFind();
   afx_msg void OnFindNext();
@@ -47,6 +48,7 @@ class Dbmgr_Browse_Dlg : public CDialog {
   void SearchFromStartAfterQuestion();
   void ShowHelpPage();
   void ArmFindNext();
+  void KeepSelectionCurrent();
 
   uint8_t m_bInitialized = 0;
   uint8_t m_bFindArmed = 0;

@@ -9,8 +9,10 @@
 #include <cstring>
 
 #include "FieldList.h"
+#include "FileErrorText.h"
 #include "FileObject.h"
 #include "KeyText.h"
+#include "ListSwapJournal.h"
 #include "ParameterObject.h"
 #include "PathFunctions.h"
 #include "RecordFilterBase.h"
@@ -31,6 +33,14 @@ constexpr size_t kValueLimit = 254;  // what a list field takes
 constexpr int kMappedValueSize = 259;
 
 const char kCreateFailed[] = "Export file could not be created";
+constexpr const char kExportRunName[] = "export";
+
+// The creation failure, and why when the error code says it plainly.
+std::string CreateFailedText(DWORD error, const std::string& target) {
+  size_t slash = target.find_last_of("/\\");
+  std::string advice = FileErrorText(error, slash == std::string::npos ? std::string() : target.substr(0, slash));
+  return advice.empty() ? std::string(kCreateFailed) : std::string(kCreateFailed) + ":\n" + advice;
+}
 const char kOpenFailed[] = "Can't open import file";
 const char kTargetIsList[] = "The list, its settings file and its memo file cannot be export files.";
 const char kExportWriteFailed[] = "\nThe export file could not be written.\nNothing was exported.";
@@ -168,6 +178,12 @@ bool ExportImportRun::ClaimTemporary() {
       return false;
     }
     if (CreateNew(MemoPathOf(path))) {
+      std::string unnoted;
+      if (!ListSwapJournal::NoteNewFiles(m_otherPath, kExportRunName, {path, MemoPathOf(path)}, unnoted)) {
+        ::DeleteFileA(MemoPathOf(path).c_str());
+        ::DeleteFileA(path.c_str());
+        return false;
+      }
       m_temporaryPath = path;
       m_bOutputMemo = true;
       return true;
@@ -223,12 +239,13 @@ bool ExportImportRun::SetupSelectiveExport(FileObject& list, const ExportNthOpti
   if (m_nOutputSubtype == 1) MakeTableNamesUnique(m_descriptors, size_t(std::max(count, 0)));
   if (m_nOutputSubtype == 0 || m_otherPath.empty()) return Fail(kCreateFailed);
   if (RefusesTarget(m_options.path)) return Fail(kTargetIsList);
-  if (!ClaimTemporary()) return Fail(kCreateFailed);
+  if (!ClaimTemporary()) return Fail(CreateFailedText(::GetLastError(), m_otherPath));
   auto output = std::make_unique<FileObject>();
   if (!output->Create(m_temporaryPath.c_str(), m_descriptors.data(), count, m_nOutputSubtype | kReplaceClaimedName)) {
+    DWORD error = ::GetLastError();
     output->Close();
     RemoveOutput();
-    return Fail(kCreateFailed);
+    return Fail(CreateFailedText(error, m_otherPath));
   }
   // Only a dBase output with a memo field writes a memo file; the claim on that name goes.
   bool memoField = false;
@@ -522,20 +539,18 @@ void ExportImportRun::RemoveOutput() {
   ::DeleteFileA(m_temporaryPath.c_str());
   if (m_bOutputMemo) ::DeleteFileA(MemoPathOf(m_temporaryPath).c_str());
   m_temporaryPath.clear();
+  ListSwapJournal::End(m_otherPath);
 }
 
 bool ExportImportRun::ReplaceTarget() {
-  std::string memo = MemoPathOf(m_temporaryPath);
-  bool hasMemo = m_bOutputMemo && Exists(memo);
-  if (!::MoveFileExA(m_temporaryPath.c_str(), m_otherPath.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    RemoveOutput();
-    return Fail(kExportWriteFailed);
-  }
-  if (hasMemo && !::MoveFileExA(memo.c_str(), MemoPathOf(m_otherPath).c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    ::DeleteFileA(memo.c_str());
-    return Fail(kExportWriteFailed);
-  }
-  return true;
+  const std::string memo = MemoPathOf(m_temporaryPath);
+  const bool hasMemo = m_bOutputMemo && Exists(memo);
+  std::string error;
+  const ListSwapPlan plan = ListSwapJournal::ReplacePairPlan(kExportRunName, m_otherPath, MemoPathOf(m_otherPath),
+                                                             m_temporaryPath, hasMemo ? memo : "");
+  if (ListSwapJournal::Run(m_otherPath, plan, error)) return true;
+  RemoveOutput();
+  return Fail(kExportWriteFailed);
 }
 
 bool ExportImportRun::Finish(bool stopped) {

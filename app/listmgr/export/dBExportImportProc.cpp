@@ -29,7 +29,10 @@ constexpr int kYesNoStyle = 4;
 
 }  // namespace
 
-dBExportImportProc::dBExportImportProc() : CKR8ItemView(IDD_EXPORT_IMPORT_PROGRESS) { EnsureExportImportResources(); }
+dBExportImportProc::dBExportImportProc()
+    : CKR8ItemView(IDD_EXPORT_IMPORT_PROGRESS), StepProgress(*this, kStepMessage) {
+  EnsureExportImportResources();
+}
 
 dBExportImportProc::~dBExportImportProc() = default;
 
@@ -56,11 +59,11 @@ void dBExportImportProc::SetupImport(const char* path, int16_t) {
 
 void dBExportImportProc::DoDataExchange(CDataExchange* pDX) {
   CKR8ItemView::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_PROGRESS_GAUGE, m_gauge);
+  DDX_Control(pDX, IDC_PROGRESS_GAUGE, m_Gauge);
 }
 
 void dBExportImportProc::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
-  m_bPumped = 0;
+  RestartPump();
   CKR8ItemView::OnActivateView(activate, activated, deactivated);
 }
 
@@ -77,16 +80,14 @@ void dBExportImportProc::OnInitialUpdate() {
     StartSorting();
     return;
   }
-  PostMessage(kStepMessage);
+  PostStep();
 }
 
 void dBExportImportProc::InitGauge() {
-  m_gauge.SetRange(1, m_run.GetTotal() > 1 ? m_run.GetTotal() : 1, TRUE);
-  m_gauge.SetWindowText("%2%%");
-  m_gauge.Invalidate();
+  m_Gauge.SetRange(1, m_run.GetTotal() > 1 ? m_run.GetTotal() : 1, TRUE);
+  m_Gauge.SetWindowText("%2%%");
+  m_Gauge.Invalidate();
 }
-
-void dBExportImportProc::PumpMessages() { PumpStepMessages(m_bPumped); }
 
 void dBExportImportProc::ConfirmStop(const char* question) {
   if (!m_bStop) return;
@@ -99,7 +100,7 @@ void dBExportImportProc::ConfirmStop(const char* question) {
 
 void dBExportImportProc::UpdateProgress() {
   int32_t processed = m_run.GetProcessed();
-  if (processed % 10 == 0) m_gauge.SetPos(m_run.ShowsPercent() ? m_run.GetPercent() : processed, FALSE);
+  if (processed % 10 == 0) m_Gauge.SetPos(m_run.ShowsPercent() ? m_run.GetPercent() : processed, FALSE);
   if (processed % 100 == 0) {
     char text[16];
     std::snprintf(text, sizeof text, "%ld", long(processed));
@@ -110,11 +111,12 @@ void dBExportImportProc::UpdateProgress() {
 void dBExportImportProc::OnCancelButton() { m_bStop = 1; }
 
 LRESULT dBExportImportProc::OnStep(WPARAM, LPARAM) {
-  PumpMessages();
+  StepArrived();
+  if (!PumpMessages()) return 0;
   ConfirmStop(m_run.IsExport() ? kExportQuestion : kImportQuestion);
   if (!m_bStop && m_run.ProcessRecord()) {
     UpdateProgress();
-    PostMessage(kStepMessage);
+    PostStep();
     return 0;
   }
   Finish();
@@ -134,7 +136,7 @@ void dBExportImportProc::StartSorting() {
 }
 
 LRESULT dBExportImportProc::OnSortStep(WPARAM, LPARAM) {
-  PumpMessages();
+  if (!PumpMessages()) return 0;
   ConfirmStop(kSortQuestion);
   if (!m_bStop && m_run.SendSortKey()) {
     UpdateProgress();
@@ -156,11 +158,12 @@ void dBExportImportProc::EndSorting() {
   m_bSorting = false;
   m_run.EndSorting();
   ResetRun();
-  PostMessage(kStepMessage);
+  PostStep();
 }
 
 void dBExportImportProc::ResetRun() {
-  m_bStop = m_bFailed = m_bPumped = 0;
+  m_bStop = m_bFailed = 0;
+  RestartPump();
   InitGauge();
 }
 

@@ -1,19 +1,19 @@
 // The progress screen of an export (all, every n-th, random or walk-sequence records into a
-// new file) and of an import from another list file. One record a step: each step posts the
-// next to the screen itself after letting waiting messages through, so the window stays
-// responsive and Cancel is asked about at the next step. The record work is ExportImportRun's.
+// new file) and of an import from another list file. One record a step (StepProgress): Cancel
+// is asked about at the next step. The record work is ExportImportRun's; a walk-sequence
+// export first sends its sort keys, one a step of a message of its own.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
-#include "CButtonGauge.h"
 #include "ExportImportRun.h"
 #include "KR8ItemView.h"
+#include "StepProgress.h"
 
 class ListDocument;
 
-class dBExportImportProc : public CKR8ItemView {
+class dBExportImportProc : public CKR8ItemView, protected StepProgress {
   DECLARE_DYNCREATE(dBExportImportProc)
  public:
   static constexpr UINT kStepMessage = WM_USER + 2;
@@ -43,7 +43,6 @@ class dBExportImportProc : public CKR8ItemView {
 
  private:
   ListDocument* Document();
-  void PumpMessages();
   // After Cancel: the question, Yes keeping the stop flag.
   void ConfirmStop(const char* question);
   void InitGauge();
@@ -56,10 +55,7 @@ class dBExportImportProc : public CKR8ItemView {
   void ShowResults();
 
   ExportImportRun m_run;
-  CButtonGauge m_gauge{0, 100};
-  uint8_t m_bStop = 0;
   uint8_t m_bFailed = 0;
-  uint8_t m_bPumped = 0;
   uint8_t m_bReturnToFinish = 0;
   bool m_bSorting = false;
   int32_t m_nListCountAtStart = 0;

@@ -17,9 +17,6 @@ const char kCancelQuestion[] = "\n\nDo you wish to cancel Counting?";
 const char kCancelCaption[] = "Warning";
 constexpr int kYesNo = 4;
 constexpr int kYes = 1;
-// Waiting messages dispatched before the first step after an activation, and before every later one.
-constexpr int kFirstPumpPasses = 100;
-constexpr int kLaterPumpPasses = 1;
 // Records between two refreshes of the records-read counter and the gauge.
 constexpr int32_t kRefreshEvery = 10;
 
@@ -32,11 +29,12 @@ BEGIN_MESSAGE_MAP(FilterCountProg, CFormView)
   ON_BN_CLICKED(IDC_COUNT_CANCEL, OnCancelRequest)
 END_MESSAGE_MAP()
 
-FilterCountProg::FilterCountProg() : CFormView(IDD_FILTER_COUNT_PROG), m_pAlive(std::make_shared<bool>(true)) {
+FilterCountProg::FilterCountProg()
+    : CFormView(IDD_FILTER_COUNT_PROG), StepProgress(*this, kCountStep) {
   RegisterFilterScreenResources();
 }
 
-FilterCountProg::~FilterCountProg() { *m_pAlive = false; }
+FilterCountProg::~FilterCountProg() = default;
 
 RecordFilter* FilterCountProg::Filter() const {
   return m_pFile ? dynamic_cast<RecordFilter*>(m_pFile->GetFilter()) : nullptr;
@@ -61,7 +59,7 @@ void FilterCountProg::SetParameters(FileObject* list, uint16_t callingScreen, in
 
 void FilterCountProg::DoDataExchange(CDataExchange* dx) {
   CFormView::DoDataExchange(dx);
-  DDX_Control(dx, IDC_COUNT_GAUGE, m_gauge);
+  DDX_Control(dx, IDC_COUNT_GAUGE, m_Gauge);
 }
 
 void FilterCountProg::OnInitialUpdate() {
@@ -71,7 +69,7 @@ void FilterCountProg::OnInitialUpdate() {
   ResizeParentToFit(TRUE);
   m_nCount = 0;
   m_nProcessed = 0;
-  m_bCancelRequested = 0;
+  m_bStop = 0;
   m_bSequential = m_pFile && m_pFile->GetFileClass() == FileObject::kDelimitedClass;
   if (m_pFile) m_pFile->Reset();
   m_nTotal = m_pFile ? m_pFile->GetRecordCount() : 0;
@@ -79,36 +77,18 @@ void FilterCountProg::OnInitialUpdate() {
   SetDlgItemText(IDC_COUNT_IN_LIST, m_bSequential ? "" : std::to_string(m_nTotal).c_str());
   SetDlgItemText(IDC_COUNT_TOTAL, std::to_string(m_nCount).c_str());
   SetDlgItemText(IDC_COUNT_CURRENT, "0");
-  m_gauge.SetWindowText("%2%%");
-  m_gauge.SetRange(1, m_nTotal, FALSE);
-  PostMessage(kCountStep);
+  m_Gauge.SetWindowText("%2%%");
+  m_Gauge.SetRange(1, m_nTotal, FALSE);
+  PostStep();
 }
 
 void FilterCountProg::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
-  m_bPumped = 0;
+  RestartPump();
   if (auto* doc = ListDocument::Of(this)) doc->DisableListCommands();
   CFormView::OnActivateView(activate, activated, deactivated);
 }
 
-void FilterCountProg::OnCancelRequest() { m_bCancelRequested = 1; }
-
-void FilterCountProg::PumpWaitingMessages() {
-  int passes = m_bPumped ? kLaterPumpPasses : kFirstPumpPasses;
-  for (int pass = 0; pass < passes; ++pass) {
-    MSG msg;
-    if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) break;
-    if (msg.message == WM_QUIT) {
-      // The program is ending: the quit stays for the main loop.
-      ::PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    if (!AfxPreTranslateMessage(&msg)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageA(&msg);
-    }
-  }
-  m_bPumped = 1;
-}
+void FilterCountProg::OnCancelRequest() { m_bStop = 1; }
 
 bool FilterCountProg::CountNextRecord() {
   RecordFilter* filter = Filter();
@@ -135,18 +115,18 @@ bool FilterCountProg::CountNextRecord() {
 
 void FilterCountProg::ShowProgress() {
   if (m_nProcessed % kRefreshEvery != 0) return;
-  m_gauge.SetPos(m_bSequential ? m_pFile->GetCurrentIndex() : m_nProcessed, FALSE);
-  m_gauge.UpdateWindow();
+  m_Gauge.SetPos(m_bSequential ? m_pFile->GetCurrentIndex() : m_nProcessed, FALSE);
+  m_Gauge.UpdateWindow();
   SetDlgItemText(IDC_COUNT_CURRENT, std::to_string(m_nProcessed).c_str());
 }
 
 LRESULT FilterCountProg::OnCountStep(WPARAM, LPARAM) {
   // Waiting messages and the question can end this screen (its list window closing): after
   // either, nothing of it is touched unless it is still there.
-  std::shared_ptr<bool> alive = m_pAlive;
-  PumpWaitingMessages();
-  if (!*alive) return 0;
-  if (m_bCancelRequested) {
+  StepArrived();
+  const std::shared_ptr<const bool> alive = Alive();
+  if (!PumpMessages()) return 0;
+  if (m_bStop) {
     int answer = static_cast<int>(MsgBoxObj(kCancelQuestion, kYesNo, kCancelCaption, this).DoModal());
     if (!*alive) return 0;
     if (answer == kYes) {
@@ -154,11 +134,11 @@ LRESULT FilterCountProg::OnCountStep(WPARAM, LPARAM) {
       Finish();
       return 0;
     }
-    m_bCancelRequested = 0;
+    m_bStop = 0;
   }
   if (m_pFile && CountNextRecord()) {
     ShowProgress();
-    PostMessage(kCountStep);
+    PostStep();
     return 0;
   }
   Finish();

@@ -2,7 +2,7 @@
 // editing on the filter builder, before they are applied. The list's filter counts with them
 // and the chosen on-flag; every record is read by index (the list's record range and its
 // skip-deleted setting do not apply), a list that cannot be read by index in one sequential
-// pass. One record per posted message, so the screen stays responsive and Cancel works (it
+// pass. One record a step (StepProgress), so the screen stays responsive and Cancel works (it
 // asks first); when the count ends a new builder takes the window back with the total.
 #pragma once
 
@@ -10,14 +10,14 @@
 #include <memory>
 #include <vector>
 
-#include "CButtonGauge.h"
 #include "RecordFilterBase.h"
+#include "StepProgress.h"
 #include "afxext.h"
 
 class FileObject;
 class RecordFilter;
 
-class FilterCountProg : public CFormView {
+class FilterCountProg : public CFormView, protected StepProgress {
   DECLARE_DYNCREATE(FilterCountProg)
  public:
   static constexpr UINT kCountStep = WM_USER + 7;
@@ -46,13 +46,11 @@ class FilterCountProg : public CFormView {
 
  private:
   RecordFilter* Filter() const;
-  void PumpWaitingMessages();
   // Reads the next record and counts it when it passes; false when no record is left.
   bool CountNextRecord();
   void ShowProgress();
   void Finish();
 
-  CButtonGauge m_gauge{0, 100};
   FileObject* m_pFile = nullptr;
   std::vector<FilterCondition> m_working;
   std::vector<FilterCondition> m_entry;
@@ -61,13 +59,10 @@ class FilterCountProg : public CFormView {
   int32_t m_nCount = 0;
   int32_t m_nProcessed = 0;
   int32_t m_nTotal = 0;
-  uint8_t m_bCancelRequested = 0;
   uint8_t m_nEntryOn = 0;
   uint8_t m_nChosenOn = 0;
-  uint8_t m_bPumped = 0;
   uint8_t m_nReturnFlag = 0;
   // A delimited list's record count is its size in bytes and it reads only forwards: it is
   // counted in one pass of sequential reads, its progress measured in bytes.
   bool m_bSequential = false;
-  std::shared_ptr<bool> m_pAlive;  // false once this screen is gone
 };

@@ -31,7 +31,9 @@ const char kReadFailed[] = "\nA line of the import file could not be read.\nThe 
 
 }  // namespace
 
-dBMgr_Import_Proc::dBMgr_Import_Proc() : CKR8ItemView(IDD_TEXT_IMPORT_PROGRESS) { EnsureExportImportResources(); }
+dBMgr_Import_Proc::dBMgr_Import_Proc() : CKR8ItemView(IDD_TEXT_IMPORT_PROGRESS), StepProgress(*this, kStepMessage) {
+  EnsureExportImportResources();
+}
 
 dBMgr_Import_Proc::~dBMgr_Import_Proc() = default;
 
@@ -39,18 +41,18 @@ void dBMgr_Import_Proc::SetTextFile(TextFileObj* textFile) { m_pTextFile.reset(t
 
 void dBMgr_Import_Proc::DoDataExchange(CDataExchange* pDX) {
   CKR8ItemView::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_TEXT_IMPORT_GAUGE, m_gauge);
+  DDX_Control(pDX, IDC_TEXT_IMPORT_GAUGE, m_Gauge);
 }
 
 void dBMgr_Import_Proc::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
-  m_bPumped = 0;
+  RestartPump();
   CKR8ItemView::OnActivateView(activate, activated, deactivated);
 }
 
 void dBMgr_Import_Proc::OnInitialUpdate() {
   CKR8ItemView::OnInitialUpdate();
   if (!m_bStop) Setup();
-  PostMessage(kStepMessage);
+  PostStep();
 }
 
 void dBMgr_Import_Proc::Setup() {
@@ -66,19 +68,18 @@ void dBMgr_Import_Proc::Setup() {
   m_pFieldList = m_pList->GetFieldList();
   m_nProcessed = 0;
   m_nTotal = m_pTextFile->GetRecordCount();
-  m_gauge.SetRange(1, m_nTotal > 1 ? m_nTotal : 1, TRUE);
-  m_gauge.SetWindowText("%2%%");
+  m_Gauge.SetRange(1, m_nTotal > 1 ? m_nTotal : 1, TRUE);
+  m_Gauge.SetWindowText("%2%%");
 }
-
-void dBMgr_Import_Proc::PumpMessages() { PumpStepMessages(m_bPumped); }
 
 void dBMgr_Import_Proc::OnCancelButton() { m_bStop = 1; }
 
 LRESULT dBMgr_Import_Proc::OnStep(WPARAM, LPARAM) {
-  PumpMessages();
+  StepArrived();
+  if (!PumpMessages()) return 0;
   if (m_bStop && ShowMsgBox(kQuestion, 4, "Warning") != 1) m_bStop = 0;
   if (!m_bStop && ImportLine()) {
-    PostMessage(kStepMessage);
+    PostStep();
     return 0;
   }
   Finish();
@@ -102,7 +103,7 @@ bool dBMgr_Import_Proc::ImportLine() {
 
 void dBMgr_Import_Proc::UpdateProgress() {
   ++m_nProcessed;
-  if (m_nProcessed % 10 == 0) m_gauge.SetPos(m_nProcessed, FALSE);
+  if (m_nProcessed % 10 == 0) m_Gauge.SetPos(m_nProcessed, FALSE);
   if (m_nProcessed % 100 == 0) {
     char text[16];
     std::snprintf(text, sizeof text, "%ld", long(m_nProcessed));

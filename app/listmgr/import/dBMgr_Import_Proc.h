@@ -1,20 +1,19 @@
 // The progress screen of a text import: each line of a delimited or fixed-length text file
 // becomes a new record of the list, its fields going into the list fields at the same
-// positions. One line a step, chained by posted messages; Cancel is asked about at the next
-// step. The import ends at the end of the file and at the first line that cannot be read.
+// positions. One line a step (StepProgress); Cancel is asked about at the next step. The import ends at the end of the file and at the first line that cannot be read.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
-#include "CButtonGauge.h"
 #include "KR8ItemView.h"
+#include "StepProgress.h"
 
 class FileObject;
 class FieldList;
 class TextFileObj;
 
-class dBMgr_Import_Proc : public CKR8ItemView {
+class dBMgr_Import_Proc : public CKR8ItemView, protected StepProgress {
   DECLARE_DYNCREATE(dBMgr_Import_Proc)
  public:
   static constexpr UINT kStepMessage = WM_USER + 3;
@@ -36,7 +35,6 @@ class dBMgr_Import_Proc : public CKR8ItemView {
 
  private:
   void Setup();
-  void PumpMessages();
   bool ImportLine();
   void UpdateProgress();
   bool CopyFields();
@@ -51,7 +49,4 @@ class dBMgr_Import_Proc : public CKR8ItemView {
   int32_t m_nExpected = 0;
   int32_t m_nRefused = 0;
   const char* m_pFailure = nullptr;
-  uint8_t m_bStop = 0;
-  uint8_t m_bPumped = 0;
-  CButtonGauge m_gauge{0, 100};
 };

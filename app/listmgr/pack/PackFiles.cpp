@@ -5,10 +5,13 @@
 
 #include <vector>
 
+#include "ListSwapJournal.h"
 #include "fileapi.h"
 #include "winpath.h"
 
 namespace {
+
+constexpr const char kRunName[] = "pack";
 
 bool fileExists(const std::string& path) {
   struct stat info {};
@@ -60,10 +63,16 @@ bool PackFiles::ListIsNamedAsBackup() const {
   return strcasecmp(m_strList.c_str(), m_strBackup.c_str()) == 0 || strcasecmp(m_strList.c_str(), m_strBackupMemo.c_str()) == 0;
 }
 
+bool PackFiles::NoteCopy(std::string& error) const {
+  const std::string copyStem = stemOf(m_strCopy);
+  return ListSwapJournal::NoteNewFiles(m_strList, kRunName, {m_strCopy, copyStem + ".DBT", copyStem + ".FPT"}, error);
+}
+
 void PackFiles::RemoveCopy() const {
   std::string memo = ExistingMemoOf(m_strCopy);
   if (!memo.empty()) DeleteFileA(memo.c_str());
   removeIfThere(m_strCopy);
+  ListSwapJournal::End(m_strList);
 }
 
 bool PackFiles::Replace(std::string& error, bool& restored, const Move& move) const {
@@ -82,14 +91,24 @@ bool PackFiles::Replace(std::string& error, bool& restored, const Move& move) co
                                                  copyMemo.compare(copyMemo.size() - 3, 3, "fpt") == 0);
     newMemo = m_strStem + (foxPro ? (upper ? ".FPT" : ".fpt") : (upper ? ".DBT" : ".dbt"));
   }
-  struct Step {
-    std::string from, to;
-  };
-  std::vector<Step> steps{{m_strList, m_strBackup}};
-  if (!listMemo.empty()) steps.push_back({listMemo, m_strBackupMemo});
-  steps.push_back({m_strCopy, m_strList});
-  if (!copyMemo.empty()) steps.push_back({copyMemo, newMemo});
+  ListSwapPlan plan;
+  plan.run = kRunName;
+  std::vector<ListSwapStep>& steps = plan.steps;
+  steps.push_back({ListSwapStep::Kind::Move, m_strList, m_strBackup, ""});
+  if (!listMemo.empty()) steps.push_back({ListSwapStep::Kind::Move, listMemo, m_strBackupMemo, ""});
+  steps.push_back({ListSwapStep::Kind::Move, m_strCopy, m_strList, ""});
+  plan.newFiles.push_back(m_strCopy);
+  if (!copyMemo.empty()) {
+    steps.push_back({ListSwapStep::Kind::Move, copyMemo, newMemo, ""});
+    plan.newFiles.push_back(copyMemo);
+  }
+  std::string unwritten;
+  if (!ListSwapJournal::Begin(m_strList, plan, unwritten)) {
+    error = "The pack could not begin to replace the list: " + unwritten + ".";
+    return false;
+  }
   for (size_t done = 0; done < steps.size(); ++done) {
+    ListSwapJournal::Reached(plan.run, done);
     if (rename(steps[done].from, steps[done].to)) continue;
     error = "The file " + steps[done].from + " could not be renamed to " + steps[done].to + ".";
     // Back the way it came: the list returns to its name before anything else is tried.
@@ -98,7 +117,11 @@ bool PackFiles::Replace(std::string& error, bool& restored, const Move& move) co
       restored = false;
       error += "\nThe file " + steps[k].to + " could not be renamed back to " + steps[k].from + ".";
     }
+    // Undone: the copy goes next. Not undone: the journal stays for the next open to set right.
+    if (restored) ListSwapJournal::Rewind(m_strList, plan);
     return false;
   }
+  ListSwapJournal::Reached(plan.run, steps.size());
+  ListSwapJournal::End(m_strList);
   return true;
 }

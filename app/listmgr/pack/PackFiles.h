@@ -4,6 +4,8 @@
 //
 // Replace() puts the copy in the list's place and the list in the backup's, memo files with
 // them; a step that fails undoes the steps before it, so the list stays whole under its name.
+// The list's ListSwapJournal names the copy from before it is made, and every rename from
+// before the first, so that a pack killed at any point is ended at the list's next open.
 #pragma once
 
 #include <functional>
@@ -24,7 +26,10 @@ class PackFiles {
   // True when the list itself has the backup's or the memo backup's name (a list opened from a
   // backup): Replace() would remove it as the old backup.
   bool ListIsNamedAsBackup() const;
-  // Removes the copy and its memo file, as far as they were made.
+  // Notes the copy's names in the list's journal before the copy is made, so that a pack that
+  // dies leaves no copy behind after the list's next open; false, with the reason, when not.
+  bool NoteCopy(std::string& error) const;
+  // Removes the copy and its memo file, as far as they were made, and the journal.
   void RemoveCopy() const;
   // False, with the reason in `error`, when the list could not be replaced; `restored` then
   // says whether every file is back under its name (an old backup may be gone).

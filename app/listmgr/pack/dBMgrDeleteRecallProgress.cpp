@@ -3,7 +3,6 @@
 #include "FileObject.h"
 #include "ListDocument.h"
 #include "ListScreenHost.h"
-#include "MsgBoxObj.h"
 #include "listmgr_pack.h"
 #include "listmgr_pack_screens.h"
 
@@ -14,7 +13,8 @@ BEGIN_MESSAGE_MAP(dBMgrDeleteRecallProgress, CKR8ItemView)
   ON_BN_CLICKED(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
-dBMgrDeleteRecallProgress::dBMgrDeleteRecallProgress() : CKR8ItemView(IDD_RECORD_PROGRESS) {
+dBMgrDeleteRecallProgress::dBMgrDeleteRecallProgress()
+    : CKR8ItemView(IDD_RECORD_PROGRESS), StepProgress(*this, kStepMessage) {
   RegisterPackScreenResources();
 }
 
@@ -37,7 +37,7 @@ void dBMgrDeleteRecallProgress::OnInitialUpdate() {
   UpdateData(FALSE);
   m_bRunning = 1;
   m_bStop = 0;
-  PostMessage(kStepMessage);
+  PostStep();
 }
 
 CString dBMgrDeleteRecallProgress::ResultText(int32_t done, uint8_t deleting) {
@@ -47,7 +47,8 @@ CString dBMgrDeleteRecallProgress::ResultText(int32_t done, uint8_t deleting) {
 }
 
 LRESULT dBMgrDeleteRecallProgress::OnStepMessage(WPARAM, LPARAM) {
-  DispatchOnePendingMessage();
+  StepArrived();
+  if (!PumpMessages()) return 0;
   if (m_bStop) {
     ReturnToList();
     return 0;
@@ -92,7 +93,7 @@ void dBMgrDeleteRecallProgress::DoNextRecord() {
     EndRun("");
     return;
   }
-  PostMessage(kStepMessage);
+  PostStep();
 }
 
 void dBMgrDeleteRecallProgress::ShowResult(const CString& failure) {
@@ -114,7 +115,7 @@ void dBMgrDeleteRecallProgress::OnCancel() {
   m_bRunning = 0;
   ShowResult("");
   m_bStop = 1;
-  PostMessage(kStepMessage);
+  PostStep();
 }
 
 void dBMgrDeleteRecallProgress::ReturnToList() { SwapScreen(this, MainListScreen()); }

@@ -1,17 +1,17 @@
 // dBMgrDeleteRecallProgress: marks the chosen records deleted (mode 1) or recalls them (mode 0),
-// one record per posted step so that the screen answers "&Cancel" between records. The first
+// one record a step (StepProgress) so that the screen answers "&Cancel" between records. The first
 // record is the first the list's reader delivers at or after the range's start; the run ends
 // after as many records as the range holds, at the end of the reader, or at a mark that fails.
 #pragma once
 
 #include <cstdint>
 
-#include "CButtonGauge.h"
 #include "KR8ItemView.h"
+#include "StepProgress.h"
 
 class FileObject;
 
-class dBMgrDeleteRecallProgress : public CKR8ItemView {
+class dBMgrDeleteRecallProgress : public CKR8ItemView, protected StepProgress {
   DECLARE_DYNCREATE(dBMgrDeleteRecallProgress)
  public:
   static constexpr UINT kStepMessage = WM_USER + 4;
@@ -41,10 +41,8 @@ class dBMgrDeleteRecallProgress : public CKR8ItemView {
   void ShowResult(const CString& failure);
   void ReturnToList();
 
-  CButtonGauge m_Gauge{0, 100};
   CString m_strLabel;
   CString m_strCounter;
-  uint8_t m_bStop = 0;
   uint8_t m_bRunning = 0;
   int32_t m_nDone = 0;
   FileObject* m_pFile = nullptr;

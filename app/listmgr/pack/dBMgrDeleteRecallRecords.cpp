@@ -1,5 +1,6 @@
 #include "dBMgrDeleteRecallRecords.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -62,8 +63,11 @@ void dBMgrDeleteRecallRecords::OnInitialUpdate() {
   CKR8ItemView::OnInitialUpdate();
   auto* doc = ListDocument::Of(this);
   m_pFile = doc ? doc->GetFileObject() : nullptr;
-  // The record after the current one, 1-based: 1 when no record is current.
-  m_nFirstRecord = m_pFile ? static_cast<uint32_t>(int64_t(m_pFile->GetCurrentIndex()) + 2) : 1;
+  // The record after the current one, 1-based: 1 when no record is current, and never past the
+  // list's last record.
+  int64_t first = m_pFile ? int64_t(m_pFile->GetCurrentIndex()) + 2 : 1;
+  const int64_t count = m_pFile ? m_pFile->GetRecordCount() : 0;
+  m_nFirstRecord = static_cast<uint32_t>(first > count ? std::max<int64_t>(count, 1) : first);
   m_nRange = kNext;
   SetDlgItemText(IDC_RANGE_COUNT, "1");
   UpdateData(FALSE);

@@ -22,7 +22,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kFirstPumpRounds = 100;
 const char kUnchanged[] = "\n\nThe list was not packed: it is as it was.";
 
 bool isBlank(const char* text) {
@@ -33,7 +32,9 @@ bool isBlank(const char* text) {
 
 }  // namespace
 
-dBMgrPackProgress::dBMgrPackProgress() : CKR8ItemView(IDD_RECORD_PROGRESS) { RegisterPackScreenResources(); }
+dBMgrPackProgress::dBMgrPackProgress() : CKR8ItemView(IDD_RECORD_PROGRESS), StepProgress(*this, kStepMessage) {
+  RegisterPackScreenResources();
+}
 
 dBMgrPackProgress::~dBMgrPackProgress() = default;
 
@@ -80,6 +81,8 @@ void dBMgrPackProgress::OnInitialUpdate() {
     Fail(CString("The list ") + name + " has the name of its own backup: copy it under another name to pack it.");
   } else if (!readOnly.empty()) {
     Fail(CString("The file ") + readOnly.c_str() + " is read-only.");
+  } else if (std::string unnoted; !m_pFiles->NoteCopy(unnoted)) {
+    Fail(CString("The packed copy ") + m_pFiles->GetCopyPath().c_str() + " could not be made: " + unnoted.c_str() + ".");
   } else if (m_Target.OpenTarget(*m_pFile, m_pFiles->GetCopyPath().c_str())) {
     m_bTargetOpen = true;
     m_bRunning = 1;
@@ -91,23 +94,12 @@ void dBMgrPackProgress::OnInitialUpdate() {
 
 void dBMgrPackProgress::OnActivateView(BOOL activate, CView* activated, CView* deactivated) {
   CKR8ItemView::OnActivateView(activate, activated, deactivated);
-  if (activate) m_bPumped = 0;
-}
-
-void dBMgrPackProgress::PostStep() {
-  if (m_bStepPosted) return;
-  m_bStepPosted = PostMessage(kStepMessage) != FALSE;
-}
-
-void dBMgrPackProgress::PumpMessages() {
-  const int rounds = m_bPumped ? 1 : kFirstPumpRounds;
-  m_bPumped = 1;
-  for (int k = 0; k < rounds && !m_bStop; ++k) DispatchOnePendingMessage();
+  if (activate) RestartPump();
 }
 
 LRESULT dBMgrPackProgress::OnStepMessage(WPARAM, LPARAM) {
-  m_bStepPosted = false;
-  PumpMessages();
+  StepArrived();
+  if (!PumpMessages()) return 0;
   if (m_bStop) {
     ReturnToCaller();
     return 0;

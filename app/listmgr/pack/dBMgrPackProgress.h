@@ -1,4 +1,4 @@
-// dBMgrPackProgress: the pack's run, one record per posted step. A table or fixed-length list
+// dBMgrPackProgress: the pack's run, one record a step (StepProgress). A table or fixed-length list
 // has the records it keeps copied into a new file beside it, which replaces the list only when
 // every record was visited and copied; the list becomes the backup. A list held in a database
 // loses the removed rows in place. Any failure ends the run with a message and, for a file-based
@@ -8,14 +8,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "CButtonGauge.h"
 #include "CRecordExport.h"
 #include "KR8ItemView.h"
+#include "StepProgress.h"
 
 class FileObject;
 class PackFiles;
 
-class dBMgrPackProgress : public CKR8ItemView {
+class dBMgrPackProgress : public CKR8ItemView, protected StepProgress {
   DECLARE_DYNCREATE(dBMgrPackProgress)
  public:
   static constexpr UINT kStepMessage = WM_USER + 5;
@@ -39,8 +39,6 @@ class dBMgrPackProgress : public CKR8ItemView {
 
  private:
   bool IsDatabaseList() const;
-  void PostStep();
-  void PumpMessages();
   void DoNextRecord();
   bool KeepsCurrentRecord(bool& keep);
   bool ReplaceList();
@@ -50,12 +48,9 @@ class dBMgrPackProgress : public CKR8ItemView {
   uint8_t m_bFilterWasOn = 0;
   uint8_t m_bOpenedFromMenu = 1;
   int32_t m_aOptions[2] = {0, 0};
-  CButtonGauge m_Gauge{0, 100};
   CString m_strCounter;
   CString m_strLabel;
   uint8_t m_bRunning = 0;
-  uint8_t m_bStop = 0;
-  uint8_t m_bPumped = 0;
   int32_t m_nTotal = 0;
   int32_t m_nIndex = 0;
   int32_t m_nStartCount = 0;  // the record count before the run
@@ -63,7 +58,6 @@ class dBMgrPackProgress : public CKR8ItemView {
   CRecordExport m_Target;
   std::unique_ptr<PackFiles> m_pFiles;
   bool m_bTargetOpen = false;
-  bool m_bStepPosted = false;
   bool m_bCloseList = false;  // the list could not be opened again
   CString m_strFailure;  // shown when the run ends
 };

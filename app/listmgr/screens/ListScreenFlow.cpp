@@ -26,23 +26,3 @@ CView* ReturnToListOrFinish(CView* current, bool returnToFinish) {
   CRuntimeClass* target = returnToFinish ? CRuntimeClass::FromName("VT_Finish_Screen") : nullptr;
   return SwapScreen(current, target ? target : MainListScreen());
 }
-
-void PumpStepMessages(uint8_t& pumped) {
-  MSG message;
-  for (int tries = 0; tries < 100; ++tries) {
-    if (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == WM_QUIT) {
-        ::PostQuitMessage(int(message.wParam));  // the program still ends
-        break;
-      }
-      // As the program's own loop does, so the screen's keys (Escape, Alt+letter) work mid-run.
-      CWinApp* app = AfxGetApp();
-      if (!app || !app->PreTranslateMessage(&message)) {
-        ::TranslateMessage(&message);
-        ::DispatchMessageA(&message);
-      }
-    }
-    if (pumped) break;
-  }
-  pumped = 1;
-}

@@ -4,7 +4,6 @@
 // list's main screen otherwise).
 #pragma once
 
-#include <cstdint>
 
 #include "afxwin.h"
 
@@ -18,9 +17,3 @@ void DiscardListScreen(CView* next);
 // Back to the finish screen (when returnToFinish is set and the program has one) or to the
 // list's main screen.
 CView* ReturnToListOrFinish(CView* current, bool returnToFinish);
-
-// Lets waiting window messages through between two steps of a progress screen: after the
-// screen's activation one burst of up to 100 tries, later one try a step. pumped is the
-// screen's flag, cleared at its activation. Messages go through the program's
-// PreTranslateMessage first, so the screen's keys work as they do between runs.
-void PumpStepMessages(uint8_t& pumped);

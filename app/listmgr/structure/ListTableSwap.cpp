@@ -6,11 +6,14 @@
 
 #include <sys/stat.h>
 
+#include "ListSwapJournal.h"
 #include "UtilityObject.h"
 #include "windows.h"
 #include "winpath.h"
 
 namespace {
+
+constexpr const char kRunName[] = "restructure";
 
 // Where the file name's extension begins (its last '.'), or the end.
 size_t ExtensionStart(const std::string& path) {
@@ -110,17 +113,25 @@ bool ListTableSwap::ReserveCopyPath(const std::string& listPath, std::string& co
       return false;
     }
     ::CloseHandle(file);
+    std::string unnoted;
+    if (!ListSwapJournal::NoteNewFiles(listPath, kRunName,
+                                       {candidate, LibraryMemoName(candidate, false), LibraryMemoName(candidate, true)},
+                                       unnoted)) {
+      ::DeleteFileA(candidate.c_str());
+      return false;
+    }
     copyPath = candidate;
     return true;
   }
   return false;
 }
 
-void ListTableSwap::RemoveCopy(const std::string& copyPath) {
+void ListTableSwap::RemoveCopy(const std::string& listPath, const std::string& copyPath) {
   if (copyPath.empty()) return;
   const std::string memo = ExistingMemoOf(copyPath);
   if (!memo.empty()) ::DeleteFileA(memo.c_str());
   ::DeleteFileA(copyPath.c_str());
+  ListSwapJournal::End(listPath);
 }
 
 bool ListTableSwap::Move(const std::string& from, const std::string& to, std::string& error) {
@@ -144,13 +155,32 @@ bool ListTableSwap::Run(std::string& error) {
   const std::string listMemo = ExistingMemoOf(m_listPath);
   const std::string copyMemo = ExistingMemoOf(m_copyPath);
   if (!RemoveOld(backup, error) || !RemoveOld(memoBackup, error)) return false;
-  bool moved = Move(m_listPath, backup, error) && (listMemo.empty() || Move(listMemo, memoBackup, error)) &&
-               Move(m_copyPath, m_listPath, error) &&
-               (copyMemo.empty() || Move(copyMemo, LibraryMemoName(m_listPath, IsFoxProMemo(copyMemo)), error));
-  if (moved) return true;
-  std::string undoError;
-  if (!Undo(undoError)) error += "; " + undoError;
-  return false;
+  ListSwapPlan plan;
+  plan.run = kRunName;
+  plan.steps.push_back({ListSwapStep::Kind::Move, m_listPath, backup, ""});
+  if (!listMemo.empty()) plan.steps.push_back({ListSwapStep::Kind::Move, listMemo, memoBackup, ""});
+  plan.steps.push_back({ListSwapStep::Kind::Move, m_copyPath, m_listPath, ""});
+  plan.newFiles.push_back(m_copyPath);
+  if (!copyMemo.empty()) {
+    plan.steps.push_back(
+        {ListSwapStep::Kind::Move, copyMemo, LibraryMemoName(m_listPath, IsFoxProMemo(copyMemo)), ""});
+    plan.newFiles.push_back(copyMemo);
+  }
+  if (!ListSwapJournal::Begin(m_listPath, plan, error)) return false;
+  for (size_t step = 0; step < plan.steps.size(); ++step) {
+    ListSwapJournal::Reached(plan.run, step);
+    if (Move(plan.steps[step].from, plan.steps[step].to, error)) continue;
+    std::string undoError;
+    if (!Undo(undoError)) {
+      error += "; " + undoError;  // the journal stays, for the next open to set right
+      return false;
+    }
+    ListSwapJournal::Rewind(m_listPath, plan);
+    return false;
+  }
+  ListSwapJournal::Reached(plan.run, plan.steps.size());
+  ListSwapJournal::End(m_listPath);
+  return true;
 }
 
 bool ListTableSwap::Undo(std::string& error) {

@@ -1,8 +1,10 @@
 // Puts a restructured copy of a list table in the list's place without ever losing the list:
 // the old backup goes, the list (and its memo file) become the backup "<name>.BAK" (and
 // "<name>.TBK"), and the copy (and its memo file) take the list's names. Every rename is
-// journaled; when one fails, or the caller cannot open the result, Undo puts every file back
-// where it was. Renames never replace an existing file.
+// recorded; when one fails, or the caller cannot open the result, Undo puts every file back
+// where it was. Renames never replace an existing file. From the copy's reservation to the last
+// rename a ListSwapJournal beside the list names the copy and the renames, so that a run killed
+// at any point is ended at the list's next open.
 //
 // The copy is made under a name of its own ("<name>~<n>.TMP"): the table library names a memo
 // file after its table's stem, so a copy called "<name>.TMP" would write "<name>.DBT", which is
@@ -31,8 +33,8 @@ class ListTableSwap {
   // Chooses a free name for the copy beside the list, for the table and either memo file, and
   // reserves it by creating the empty table file. False when none could be reserved.
   static bool ReserveCopyPath(const std::string& listPath, std::string& copyPath);
-  // Removes a copy: its table and its memo file.
-  static void RemoveCopy(const std::string& copyPath);
+  // Removes a copy of the list: its table and its memo file.
+  static void RemoveCopy(const std::string& listPath, const std::string& copyPath);
 
   // Removes the old backup, then renames; false with the reason when a step failed, after
   // putting back what was moved.

@@ -141,7 +141,7 @@ void dBMgrModifyList::Restructure() {
   {
     dBProcessing progress(this);
     if (!progress.Init(m_pListFile, copyPath.c_str(), m_pTable.get())) {
-      ListTableSwap::RemoveCopy(copyPath);
+      ListTableSwap::RemoveCopy(listPath, copyPath);
       return;
     }
     progress.DoModal();
@@ -150,7 +150,7 @@ void dBMgrModifyList::Restructure() {
     refused = progress.GetRefusedValues();
   }
   if (outcome != dBProcessing::Outcome::Complete) {
-    ListTableSwap::RemoveCopy(copyPath);
+    ListTableSwap::RemoveCopy(listPath, copyPath);
     if (outcome == dBProcessing::Outcome::Failed) ShowFailure(failure);
     return;
   }
@@ -160,7 +160,7 @@ void dBMgrModifyList::Restructure() {
 void dBMgrModifyList::SwapIn(const std::string& listPath, const std::string& copyPath, int32_t refusedValues) {
   FieldList* fields = m_pListFile->GetFieldList();
   if (!m_pListFile->Close()) {
-    ListTableSwap::RemoveCopy(copyPath);
+    ListTableSwap::RemoveCopy(listPath, copyPath);
     ShowFailure("the list could not be closed");
     return;
   }
@@ -176,7 +176,7 @@ void dBMgrModifyList::SwapIn(const std::string& listPath, const std::string& cop
     swapped = false;
   }
   if (!swapped) {
-    if (restored) ListTableSwap::RemoveCopy(copyPath);
+    if (restored) ListTableSwap::RemoveCopy(listPath, copyPath);
     const bool reopened = m_pListFile->Open(listPath.c_str());
     if (reopened && fields) m_pListFile->SetFieldList(fields);
     ShowFailure(reopened ? error : error + "; the list could not be opened again");

@@ -50,13 +50,5 @@ inline std::string runPython(const std::string& script, const std::string& path)
     ADD_FAILURE() << "/usr/bin/python3 cannot import dbfread: install python3-dbfread";
     return "";
   }
-  std::string command = "/usr/bin/python3 -c '" + script + "' '" + path + "' 2>&1";
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-    pclose(pipe);
-  }
-  return output;
+  return outputOf("/usr/bin/python3 -c '" + script + "' '" + path + "' 2>&1");
 }

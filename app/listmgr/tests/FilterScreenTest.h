@@ -24,16 +24,14 @@
 #include "KR8W32View.h"
 #include "ListmgrTestSupport.h"
 #include "MainFrm.h"
+#include "ProgramResources.h"
 #include "RecordFilter.h"
 #include "dBaseNewFilters.h"
-#include "listmgr_browse_resources.h"
 #include "listmgr_filter.h"
-#include "shared_controls_resources.h"
 #include "ui_driver.h"
 #include "user_input.h"
 #include "user_resources.h"
 #include "vt32_shell.h"
-#include "vt32_shell_resources.h"
 #include "wininet.h"
 
 namespace filtertest {
@@ -64,9 +62,7 @@ class FilterScreenTest : public ::testing::Test {
     help->script = "filter_test_help.rc";
     help->strings[IDS_HELP_HOST] = kHelpHost;
     win32::registerResources(nullptr, help);
-    register_shared_controls_resources();
-    register_vt32_shell_resources();
-    register_listmgr_browse_resources();
+    RegisterProgramResources();
     setenv("VANTREL_REGISTRY", folder.file("registry").c_str(), 1);
     ::mkdir(folder.file("registry").c_str(), 0700);
     JobStore::SetStoreFolder(folder.file("").c_str());

@@ -16,11 +16,10 @@
 #include "FileObject.h"
 #include "KR8W32View.h"
 #include "ListmgrTestSupport.h"
+#include "ProgramResources.h"
 #include "afxwin.h"
 #include "dBMgrModifyList.h"
 #include "listmgr_structure.h"
-#include "listmgr_structure_resources.h"
-#include "shared_controls_resources.h"
 #include "ui_driver.h"
 
 namespace structuretest {
@@ -37,8 +36,7 @@ struct Box {
 class ModifyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    register_shared_controls_resources();
-    register_listmgr_structure_resources();
+    RegisterProgramResources();
     // The dialog's help goes through the list window's host, as in the program.
     InstallListScreenHost();
   }

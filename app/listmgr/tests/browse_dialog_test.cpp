@@ -16,11 +16,10 @@
 #include "FieldList.h"
 #include "FileObject.h"
 #include "ParameterObject.h"
+#include "ProgramResources.h"
 #include "afxwin.h"
 #include "listmgr_browse.h"
-#include "listmgr_browse_resources.h"
 #include "shared_controls.h"
-#include "shared_controls_resources.h"
 #include "ui_driver.h"
 
 namespace {
@@ -31,8 +30,7 @@ const char* const kStreets[] = {"MAINE AVE", "STATE ST", "MAIN   ST", "main", "M
 class BrowseDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    register_shared_controls_resources();
-    register_listmgr_browse_resources();
+    RegisterProgramResources();
     path = folder.file("STREETS.TXT");
     std::ofstream out(path, std::ios::binary);
     int n = 0;

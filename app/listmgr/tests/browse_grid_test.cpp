@@ -151,7 +151,9 @@ TEST_F(BrowseGridTest, ShowsRecordDelAndTheFieldsOfADbaseList) {
     int col;
     const char* text;
   } cells[] = {{1, 0, "1"}, {1, 1, "0"}, {3, 1, "1"}, {1, 2, "Ann"}, {10, 2, "Jo"}, {2, 3, "20.50"},
-               {2, 4, "1.25"}, {2, 6, "T"}, {1, 6, "F"}, {7, 0, "7"}, {7, 1, "1"}, {4, 2, "Dot"}};
+               {2, 4, "1.25"}, {2, 6, "T"}, {1, 6, "F"}, {7, 0, "7"}, {7, 1, "1"}, {4, 2, "Dot"},
+               // A memo cell shows the memo's text, not its block number.
+               {1, 7, "Notes of Ann"}, {10, 7, "Notes of Jo"}};
   for (const Cell& c : cells) EXPECT_STREQ(g.GetDisplayText(c.row, c.col), c.text) << c.row << "," << c.col;
   EXPECT_STREQ(g.GetDisplayText(2, 5), "02/11/1970");
   keep("table");

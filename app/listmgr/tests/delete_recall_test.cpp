@@ -9,6 +9,8 @@
 #include "FilterConditionFields.h"
 #include "ListWindowTestSupport.h"
 #include "ListmgrTestSupport.h"
+#include "BrowseGrid_dlg.h"
+#include "listmgr_browse.h"
 #include "dBMgrDeleteRecallProgress.h"
 #include "dBMgrDeleteRecallRecords.h"
 #include "listmgr_pack.h"
@@ -178,6 +180,39 @@ TEST_F(DeleteRecallTest, WithAFilterOnlyTheRecordsItAcceptsAreMarked) {
                       "print(sorted(int(r['FIRST'][4:]) for r in t.deleted))\n",
                       path),
             "[2, 3, 4, 5, 9]\n");
+}
+
+TEST_F(DeleteRecallTest, AfterBrowseTheRangeStartsFromTheSelectedRecordAndStaysInTheList) {
+  struct Case {
+    long row;            // the record selected in Browse
+    bool closeByEscape;  // or by its Close button
+    const char* first;   // the range screen's first record
+  } cases[] = {{5, false, "6"}, {3, true, "4"}, {10, false, "10"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
+      auto* grid = dynamic_cast<BrowseGrid_dlg*>(CWnd::FromHandlePermanent(d.find(info.dialog, IDC_BROWSE_GRID)));
+      ASSERT_NE(grid, nullptr);
+      RECT cell;
+      ASSERT_TRUE(grid->GetCellRect(c.row, 2, cell));
+      ASSERT_TRUE(d.clickAt(grid->GetSafeHwnd(), POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}));
+      // The grid has painted every row since, and walked the reader past the selection.
+      ::RedrawWindow(grid->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      if (c.closeByEscape)
+        d.pressKey(VK_ESCAPE);
+      else
+        d.click(d.find(info.dialog, IDC_BROWSE_CLOSE));
+    });
+    command(ID_LIST_BROWSE);
+    driver.runUntilIdle();
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    command(ID_LIST_DELETE);
+    driver.runUntilIdle();
+    ASSERT_NE(screenAs<dBMgrDeleteRecallRecords>(), nullptr);
+    EXPECT_EQ(controlText(IDC_RANGE_FIRST_RECORD), c.first);
+    click(IDCANCEL);
+    driver.runUntilIdle();
+  }
 }
 
 TEST_F(DeleteRecallTest, RangesThatHoldNoRecordProcessNothing) {

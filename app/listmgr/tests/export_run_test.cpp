@@ -1,6 +1,7 @@
 // The export's record work without its screens: which records each selection writes, in what
 // order, into each output format (judged by Python's dbfread and csv), the descriptors' sizes,
-// the walk-sequence key and sort command, and what a cancel or a refused target leaves on disk.
+// the walk-sequence key and sort command, and what a cancel, a refused target or a kill during
+// the swap leaves on disk.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -19,6 +20,7 @@
 #include "FieldList.h"
 #include "FileObject.h"
 #include "ListmgrTestSupport.h"
+#include "../../listfile/tests/SwapKillTestSupport.h"
 #include "xBaseObject.h"
 
 namespace {
@@ -437,3 +439,53 @@ TEST(ExportFailure, AFailedWriteEndsTheRunAndLeavesTheOlderFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Exports every record of a memo table to "COPY.DBF" beside it.
+bool exportMemoTable(const std::string& listPath, const std::string& target) {
+  FileObject list;
+  if (!list.Open(listPath.c_str())) return false;
+  std::vector<ListColumn> columns = {{"NAME", 'C', 8, 0}, {"NOTES", 'M', 10, 0}};
+  return runExport(list, optionsFor(target, kExportDbase, kSelectAll), descriptorsOf(columns));
+}
+
+}  // namespace
+
+// An export over an older table, killed before each rename of its swap and before its journal
+// goes: the next open finds the new table with its own memo texts, never the older table with
+// the new memo file; nothing of the run stays beside it.
+TEST(ExportSwap, AKillAtAnyStepLeavesTheTargetWithItsOwnMemosAtTheNextOpen) {
+  const std::vector<std::pair<std::string, std::string>> older = {{"Old0", "older note " + std::string(600, 'o')},
+                                                                   {"Old1", "older note"}};
+  const std::vector<std::pair<std::string, std::string>> newer = {
+      {"New0", "new note"}, {"New1", ""}, {"New2", "new note " + std::string(900, 'n')}};
+  std::string newDump;
+  {
+    ListTestFolder reference;
+    makeMemoTable(reference.file("NEW.DBF"), "NAME", "NOTES", newer);
+    ASSERT_TRUE(exportMemoTable(reference.file("NEW.DBF"), reference.file("COPY.DBF")));
+    newDump = swapkill::TableDump(reference.file("COPY.DBF"));
+    ASSERT_NE(newDump.find("'new note " + std::string(900, 'n') + "'"), std::string::npos) << newDump;
+  }
+  ListTestFolder folder;
+  const std::string target = folder.file("COPY.DBF");
+  const size_t steps = swapkill::SweepKills({
+      [&] {
+        swapkill::RemoveFilesIn(folder.file(""));
+        makeMemoTable(folder.file("OLD.DBF"), "NAME", "NOTES", older);
+        makeMemoTable(folder.file("NEW.DBF"), "NAME", "NOTES", newer);
+        EXPECT_TRUE(exportMemoTable(folder.file("OLD.DBF"), target));
+      },
+      [&] { exportMemoTable(folder.file("NEW.DBF"), target); },
+      target,
+      [&](const std::string& report) {
+        EXPECT_TRUE(swapkill::SaysCompleted(report)) << report;
+        EXPECT_NE(report.find("The export of \"" + target + "\""), std::string::npos) << report;
+        EXPECT_EQ(swapkill::TableDump(target), newDump);
+        EXPECT_NE(std::system(("ls '" + folder.file("") + "' | grep -q -e '~' -e SWJ").c_str()), 0)
+            << "nothing of the run stays";
+      }});
+  EXPECT_EQ(steps, 5u) << "the older pair aside, the new pair in, the journal's end";
+  EXPECT_EQ(swapkill::TableDump(target), newDump);
+}

@@ -14,8 +14,8 @@
 #include "KR8W32Doc.h"
 #include "ListmgrTestSupport.h"
 #include "MainFrm.h"
+#include "ProgramResources.h"
 #include "StructureTestSupport.h"
-#include "vt32_shell_resources.h"
 #include "wininet.h"
 
 namespace {
@@ -24,7 +24,6 @@ class ModifyCommandTest : public structuretest::ModifyTest {
  protected:
   void SetUp() override {
     ModifyTest::SetUp();
-    register_vt32_shell_resources();
     setenv("VANTREL_REGISTRY", folder.file("registry").c_str(), 1);
     ::mkdir(folder.file("registry").c_str(), 0700);
     JobStore::SetStoreFolder(folder.file("").c_str());

@@ -1,7 +1,8 @@
 // Packing as a user does it from the list window: what the pack screen offers per list kind,
 // its refusals and the disk-space question, the run with each option on a table with memo
 // texts (judged by dbfread, the backup too once renamed back), a second pack, failures forced
-// at the copy's creation, at the copy and at the swap, a fixed-length list, and "&Cancel".
+// at the copy's creation, at the copy and at the swap, kills before each rename and during the
+// copy, a fixed-length list, and "&Cancel".
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -14,6 +15,7 @@
 #include "FieldList.h"
 #include "ListWindowTestSupport.h"
 #include "ListmgrTestSupport.h"
+#include "../../listfile/tests/SwapKillTestSupport.h"
 #include "dBMgrPack.h"
 #include "dBMgrPackProgress.h"
 #include "listmgr_pack.h"
@@ -452,3 +454,41 @@ TEST_F(PackTest, AWorkbookListIsAskedFirstAndLosesThreeRowsInARowInPlace) {
 }
 
 }  // namespace
+
+// A pack killed before each rename of its swap, and before its journal goes: the next open
+// completes it, with every kept record and memo text, and the backup holds the list as it was.
+// One killed while it writes its copy leaves the list as it was and no copy after the next open.
+TEST_F(PackTest, AKillAtAnyPointLeavesTheListWholeWithItsMemosAtTheNextOpen) {
+  const std::string packed = "Al:Notes of Al\nCy:Notes of Cy\nEd:Notes of Ed\nFlo:Notes of Flo\n";
+  auto openScreen = [this] {
+    openPackScreen(path);
+    setChecks(true, false);
+  };
+  auto packDeleted = [&] {
+    openScreen();
+    pack();
+  };
+  auto freshList = [this] {
+    std::system(("rm -f '" + lists.file("CUST") + "'.*").c_str());
+    makeList(path);
+  };
+  auto journalLeft = [this] { return ::access(lists.file("CUST.DBF.SWJ").c_str(), F_OK) == 0; };
+  const size_t steps = swapkill::SweepKills({freshList, packDeleted, path, [&](const std::string& report) {
+                                               EXPECT_TRUE(swapkill::SaysCompleted(report)) << report;
+                                               EXPECT_NE(report.find("The pack of \"" + path + "\""), std::string::npos)
+                                                   << report;
+                                               EXPECT_EQ(readTable(path), packed);
+                                               EXPECT_EQ(readBackup("CUST"), kAllRows);
+                                               EXPECT_EQ(leftovers(), (std::vector<std::string>{"CUST.BAK", "CUST.TBK"}));
+                                               EXPECT_FALSE(journalLeft());
+                                             }});
+  EXPECT_EQ(steps, 5u) << "the list and its memo file to the backup, the copy's pair in, the journal's end";
+  EXPECT_EQ(readTable(path), packed);
+  freshList();
+  ASSERT_TRUE(swapkill::KilledWhileWriting(1200, [this] { pack(); }, openScreen));
+  ASSERT_NE(leftovers(), std::vector<std::string>{}) << "the copy waits for the next open";
+  EXPECT_EQ(swapkill::OpenAndClose(path), "");
+  EXPECT_EQ(readTable(path), kAllRows);
+  EXPECT_EQ(leftovers(), std::vector<std::string>{});
+  EXPECT_FALSE(journalLeft());
+}

@@ -1,7 +1,8 @@
 // The restructure of a 250-record dBase III+ list with deleted marks, mapped list fields and memo
 // texts, judged by Python's dbfread: a rename, a delete, a retype with refused values, an insert
 // and a Quick set with blanks in its names; the restored backup; a cancel; and failures forced at
-// create, append and the renames, each leaving the list as it was, open, with a message.
+// create, append and the renames, each leaving the list as it was, open, with a message; kills
+// before each rename and while the copy is written, each ended at the next open.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "StructureTestSupport.h"
+#include "../../listfile/tests/SwapKillTestSupport.h"
 #include "FieldListReader.h"
 #include "ParameterObject.h"
 #include "shared_controls.h"
@@ -555,3 +557,49 @@ TEST_F(RestructureTest, ALinkAtTheCopysMemoNameIsPassedBy) {
 }
 
 }  // namespace
+
+// A restructure killed before each rename of its swap, and before its journal goes: the next
+// open completes it, the list holds every record and memo text of the restructured table and
+// its backup those of the list as it was. One killed while it writes its copy leaves the list
+// as it was and no copy after the next open.
+TEST_F(RestructureTest, AKillAtAnyPointLeavesTheListWholeWithItsMemosAtTheNextOpen) {
+  const std::string original = swapkill::TableDump(path);
+  ASSERT_NE(original.find("Note for record 30 xxx"), std::string::npos) << original;
+  auto restructure = [this] {
+    open(path);
+    modify([&](uitest::Driver& d, dBMgrModifyList&, HWND dialog) { deleteCityAndConfirm(d, dialog); });
+  };
+  auto leftovers = [this] {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : snapshot(folder))
+      if (name.find('~') != std::string::npos || name.find(".SWJ") != std::string::npos) names.push_back(name);
+    return names;
+  };
+  auto freshList = [&] {
+    for (const auto& [name, bytes] : snapshot(folder)) ::unlink(folder.file(name).c_str());
+    makeList(path);
+  };
+  std::vector<std::string> recovered;  // the list's dump after each kill's recovery
+  const size_t steps = swapkill::SweepKills({freshList, restructure, path, [&](const std::string& report) {
+                                               EXPECT_TRUE(swapkill::SaysCompleted(report)) << report;
+                                               EXPECT_NE(report.find("The restructure of \"" + path + "\""),
+                                                         std::string::npos)
+                                                   << report;
+                                               recovered.push_back(swapkill::TableDump(path));
+                                               EXPECT_EQ(swapkill::TableDump(folder.file("LIST.BAK")), original)
+                                                   << "the backup keeps its own memos";
+                                               EXPECT_EQ(leftovers(), std::vector<std::string>{});
+                                             }});
+  EXPECT_EQ(steps, 5u) << "the list and its memo file to the backup, the copy's pair in, the journal's end";
+  const std::string restructured = swapkill::TableDump(path);
+  ASSERT_NE(restructured.find("Note for record 30 xxx"), std::string::npos) << restructured;
+  ASSERT_EQ(restructured.find("City 1"), std::string::npos) << "the field is gone";
+  for (const std::string& dump : recovered) EXPECT_EQ(dump, restructured);
+
+  freshList();
+  ASSERT_TRUE(swapkill::KilledWhileWriting(8 * 1024, restructure));
+  ASSERT_NE(leftovers(), std::vector<std::string>{}) << "the copy and the journal wait for the next open";
+  EXPECT_EQ(swapkill::OpenAndClose(path), "");
+  EXPECT_EQ(swapkill::TableDump(path), original);
+  EXPECT_EQ(leftovers(), std::vector<std::string>{});
+}

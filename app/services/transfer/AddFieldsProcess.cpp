@@ -12,6 +12,7 @@
 #include "FieldList.h"
 #include "FieldListWriter.h"
 #include "FileObject.h"
+#include "ListSwapJournal.h"
 #include "SameFile.h"
 #include "ServiceFieldNames.h"
 #include "ServicesBase.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int32_t kUnroundedSubtype = 17;  // created as subtype 1, its fields without decimals
 constexpr int32_t kCreatedForUnrounded = 1;
 constexpr const char* kStatusText = "Processing ...";
+constexpr const char kRunName[] = "adding of fields";
 constexpr const char* kCopyExtension = ".TMP";
 constexpr const char* kBackupExtension = ".BAK";
 constexpr const char* kBackupMemoExtension = ".TBK";
@@ -133,6 +135,10 @@ bool AddFieldsProcess::Start() {
   m_backupPath = UppercaseFileName(stem) + kBackupExtension;
   if (newPath.size() >= sizeof m_szNewFile || m_backupPath.size() >= sizeof m_szNewFile) return false;
   if (!ClaimCopyName(newPath)) return false;
+  if (!NoteCopyNames(newPath)) {
+    DeleteFileA(newPath.c_str());
+    return false;
+  }
   lstrcpynA(m_szNewFile, newPath.c_str(), int(sizeof m_szNewFile));
 
   m_pNewFile = std::make_unique<FileObject>();
@@ -183,6 +189,22 @@ bool AddFieldsProcess::ClaimCopyName(const std::string& copyPath) {
   if (inTheWay.empty()) return true;
   if (claim != INVALID_HANDLE_VALUE) DeleteFileA(copyPath.c_str());
   snprintf(m_szMessage, sizeof m_szMessage, kCopyNameInTheWay, inTheWay.c_str());
+  return false;
+}
+
+// The list's journal names the copy before the copy is written, so that a run that dies leaves
+// no copy behind after the list's next open.
+bool AddFieldsProcess::NoteCopyNames(const std::string& copyPath) {
+  std::string copyStem, copyExtension;
+  SplitExtension(copyPath, copyStem, copyExtension);
+  std::vector<std::string> names{copyPath};
+  if (m_bMemoFields)
+    for (const char* memo : kMemoExtensions) names.push_back(copyStem + memo);
+  m_journalList = m_pList->GetFileName();
+  std::string error;
+  if (ListSwapJournal::NoteNewFiles(m_journalList, kRunName, names, error)) return true;
+  snprintf(m_szMessage, sizeof m_szMessage, "The list's copy could not be made: %s.", error.c_str());
+  m_journalList.clear();
   return false;
 }
 
@@ -246,6 +268,8 @@ void AddFieldsProcess::Abandon() {
     if (m_bMemoFields && !m_memoExtension.empty()) DeleteFileA(MemoPathOf(m_szNewFile).c_str());
     m_szNewFile[0] = '\0';  // the name is free now, perhaps for another run's copy
   }
+  if (!m_journalList.empty()) ListSwapJournal::End(m_journalList);
+  m_journalList.clear();
   m_state = State::Ended;
 }
 
@@ -327,23 +351,57 @@ bool AddFieldsProcess::RestoreMemo(const SwapFiles& files) {
   return DeleteFileA(files.listMemo.c_str()) != FALSE;
 }
 
+// The plan of SwapIn, for the list's journal: the backups as second names, then the copy's memo
+// file and the copy over the list's, each keeping its earlier bytes in a backup.
+ListSwapPlan AddFieldsProcess::PlanOf(const SwapFiles& files) {
+  ListSwapPlan plan;
+  plan.run = kRunName;
+  plan.steps.push_back({ListSwapStep::Kind::Link, files.list, files.backup, ""});
+  if (files.listHadMemo) plan.steps.push_back({ListSwapStep::Kind::Link, files.listMemo, files.backupMemo, ""});
+  if (files.withMemo) {
+    plan.steps.push_back(
+        {ListSwapStep::Kind::Replace, files.copyMemo, files.listMemo, files.listHadMemo ? files.backupMemo : ""});
+    plan.newFiles.push_back(files.copyMemo);
+  }
+  plan.steps.push_back({ListSwapStep::Kind::Replace, files.copy, files.list, files.backup});
+  plan.newFiles.push_back(files.copy);
+  for (const std::string& earlier : {files.earlierBackup, files.earlierBackupMemo})
+    if (!earlier.empty() && Exists(earlier)) plan.discards.push_back(earlier);
+  return plan;
+}
+
 // The backup first, as a second name of the list (and its memo file); then the copy's memo
 // file and the copy over the list's, each in one step. A step that fails puts back what the
 // steps before it changed; the backup is then removed again, unless it is needed to recover.
 bool AddFieldsProcess::SwapIn(const SwapFiles& files) {
-  if (!listswap::KeepAs(files.list, files.backup) ||
-      (files.listHadMemo && !listswap::KeepAs(files.listMemo, files.backupMemo))) {
+  const ListSwapPlan plan = PlanOf(files);
+  std::string unwritten;
+  if (!ListSwapJournal::Begin(m_journalList, plan, unwritten)) return false;
+  size_t step = 0;
+  ListSwapJournal::Reached(plan.run, step++);
+  bool kept = listswap::KeepAs(files.list, files.backup);
+  if (kept && files.listHadMemo) {
+    ListSwapJournal::Reached(plan.run, step++);
+    kept = listswap::KeepAs(files.listMemo, files.backupMemo);
+  }
+  if (!kept) {
     DropBackup(files);
     return false;
   }
-  if (files.withMemo && !m_replace(files.copyMemo, files.listMemo)) {
-    DropBackup(files);
-    return false;
+  if (files.withMemo) {
+    ListSwapJournal::Reached(plan.run, step++);
+    if (!m_replace(files.copyMemo, files.listMemo)) {
+      DropBackup(files);
+      return false;
+    }
   }
+  ListSwapJournal::Reached(plan.run, step++);
   if (!m_replace(files.copy, files.list)) {
     if (!files.withMemo || RestoreMemo(files)) DropBackup(files);
     return false;
   }
+  ListSwapJournal::Reached(plan.run, step);
+  ListSwapJournal::End(m_journalList);
   return true;
 }
 

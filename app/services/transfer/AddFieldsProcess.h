@@ -9,6 +9,8 @@
 // list with memo fields has its copy under a name of its own ("<list>~ADD.TMP"), so that the
 // copy's memo file never takes the list's memo file name; the backup's memo file is ".TBK". The
 // backups of an earlier run are set aside ("~OLD") and replaced only once the swap is done.
+// From the copy's first byte to the swap's last step the list's ListSwapJournal names the copy
+// and the steps, so that a run killed at any point is ended at the list's next open.
 //
 // The progress window's controls come with the wizard's screens: the process keeps the
 // counters and hands them to its progress hook.
@@ -20,6 +22,7 @@
 
 #include "DialogLayout.h"
 #include "ListFileSwap.h"
+#include "ListSwapJournal.h"
 #include "RecordProgress.h"
 #include "windows.h"
 
@@ -72,6 +75,7 @@ class AddFieldsProcess {
   bool CopyRecord();
   bool HasMemoFields();
   bool ClaimCopyName(const std::string& copyPath);
+  bool NoteCopyNames(const std::string& copyPath);
   std::string MemoPathOf(const std::string& tablePath) const;
   // The files of the swap: the list, its copy and its backup, and their memo files.
   struct SwapFiles {
@@ -85,6 +89,7 @@ class AddFieldsProcess {
   SwapFiles FilesOf(const std::string& listPath) const;
   static void SetAsideEarlierBackups(const SwapFiles& files);
   static void EndEarlierBackups(const SwapFiles& files, bool swapped);
+  static ListSwapPlan PlanOf(const SwapFiles& files);
   bool SwapIn(const SwapFiles& files);
   bool RestoreMemo(const SwapFiles& files);
   static void DropBackup(const SwapFiles& files);
@@ -107,6 +112,7 @@ class AddFieldsProcess {
   bool m_bMemoFields = false;
   std::string m_memoExtension;  // of the list's memo file, as it is on disk
   std::string m_backupPath;
+  std::string m_journalList;  // the list whose journal names the copy, while there is a copy
   char m_szNewFile[260] = {};
   char m_szMessage[kMessageSize] = {};
 };

@@ -26,16 +26,12 @@
 #include "KR8W32View.h"
 #include "MainFrm.h"
 #include "ParameterObject.h"
+#include "ProgramResources.h"
 #include "ServiceCategoryPanel.h"
 #include "ServicesStore.h"
 #include "ShellScreenTest.h"
-#include "shared_controls_resources.h"
 #include "ui_driver.h"
 #include "vt32_shell.h"
-#include "listfile_table_chooser_resources.h"
-#include "listmgr_browse_resources.h"
-#include "text_conversion_resources.h"
-#include "vt32_shell_resources.h"
 #include "wininet.h"
 
 namespace listtest {
@@ -129,11 +125,7 @@ inline void closeProgram(std::unique_ptr<CKR8W32App>& app, uitest::Driver& drive
 class ListProgram : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    register_shared_controls_resources();
-    register_vt32_shell_resources();
-    register_listmgr_browse_resources();
-    register_listfile_table_chooser_resources();
-    register_text_conversion_resources();
+    RegisterProgramResources();
   }
   void SetUp() override {
     folder = processFolder("program");

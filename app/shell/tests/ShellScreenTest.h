@@ -14,7 +14,7 @@
 #include <string>
 
 #include "afxwin.h"
-#include "shared_controls_resources.h"
+#include "ProgramResources.h"
 #include "ui_driver.h"
 
 namespace shelltest {
@@ -72,7 +72,7 @@ class ScreenTest : public ::testing::Test {
     registryFolder_ = processFolder("registry");
     setenv("VANTREL_REGISTRY", registryFolder_.c_str(), 1);
     app_.SetRegistryKey("Quillon Data");
-    register_shared_controls_resources();
+    RegisterProgramResources();
   }
   std::string tempFolder(const std::string& name) { return processFolder(name); }
 

@@ -1,12 +1,15 @@
 // Opening a list the way a user does, past its file: the stored field mapping and a damaged
 // one, the automatic format by the rules beside the program, the table chooser of a workbook,
-// and a delimited list converted into a dBase table first.
+// a delimited list converted into a dBase table first, and a list a killed swap left missing.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "FieldListWriter.h"
 #include "ListProgramTest.h"
+#include "../../listfile/tests/SwapKillTestSupport.h"
 #include "MainFieldList.h"
 #include "OdbcListObj.h"
 #include "ProcessedFolderStore.h"
@@ -71,6 +74,34 @@ TEST_F(ListOpening, TheStoredFieldMappingComesBackAndADamagedOneIsReportedAndDro
   EXPECT_EQ(driver.pendingAnswers(), 0u);
   EXPECT_FALSE(document()->GetFileObject()->AnyFieldMapped());
   EXPECT_STREQ(document()->GetTitle(), "MAP (2 records)");
+}
+
+// A pack killed after it moved the list to its backup and before it moved the copy in: the
+// list's name is missing, and opening it completes the swap, says so, and opens the list.
+TEST_F(ListOpening, AListAKilledSwapLeftMissingOpensAndTheUserIsToldWhatWasDone) {
+  writeTable(file("GONE.DBF"), {{"Ann", "Ames"}, {"Bob", "Byrd"}});
+  writeTable(file("GONE.PACK.TMP"), {{"Ann", "Ames"}});
+  ListSwapPlan plan;
+  plan.run = "pack";
+  plan.steps = {{ListSwapStep::Kind::Move, file("GONE.DBF"), file("GONE.BAK"), ""},
+                {ListSwapStep::Kind::Move, file("GONE.PACK.TMP"), file("GONE.DBF"), ""}};
+  plan.newFiles = {file("GONE.PACK.TMP")};
+  ASSERT_TRUE(swapkill::KilledBeforeStep(1, [&] {
+    std::string error;
+    ListSwapJournal::Run(file("GONE.DBF"), plan, error);
+  }));
+  ASSERT_NE(access(file("GONE.DBF").c_str(), F_OK), 0) << "the list's name is missing";
+  std::string told;
+  driver.answerNextMessageBox([&](const uitest::DialogInfo& box) {
+    told = box.caption + ": " + box.text;
+    return IDOK;
+  });
+  ASSERT_TRUE(start(file("GONE.DBF")));
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  EXPECT_EQ(told, "List recovered: The pack of \"" + file("GONE.DBF") +
+                      "\" was stopped before it ended. It has now been completed: the list is as the pack made it.");
+  ASSERT_NE(document(), nullptr);
+  EXPECT_STREQ(document()->GetTitle(), "GONE (1 record)");
 }
 
 // The program's set-up hooks the services into the list files: a list whose record count
@@ -214,6 +245,71 @@ TEST_F(ListOpening, AutoFormatMatchesANewListByTheRulesBesideTheProgram) {
   EXPECT_TRUE(document()->GetFileObject()->IsFieldMapped(kCompanyId));
 }
 
+TEST_F(ListOpening, TheShippedRulesMapTheSampleAndAWorkbooksCommonFieldNames) {
+  if (!std::getenv("VT32_SHIPPED_RULES_CHILD")) {
+    std::string own = processFolder("shipped-rules-program");
+    std::ofstream(own + "/VTAUTO.INI") << readAll(VANTREL_SOURCE_DIR "/app/resources/VTAUTO.INI");
+    std::string output;
+    EXPECT_TRUE(runCaseFromFolder(own, "ListOpening.TheShippedRulesMapTheSampleAndAWorkbooksCommonFieldNames",
+                                  "VT32_SHIPPED_RULES_CHILD", output))
+        << output;
+    return;
+  }
+  std::ofstream(file("sample.dbf")) << readAll(VANTREL_SOURCE_DIR "/app/resources/sample.dbf");
+  ASSERT_EQ(runPython("import openpyxl,sys\n"
+                      "b=openpyxl.Workbook()\n"
+                      "for r in [['FirstName','Last_Name','Street','Town','St','Zip Code','Phone'],\n"
+                      "          ['Ann','Avery','1 Elm St','Ames','IA','50010','515-555-0100']]: b.active.append(r)\n"
+                      "b.save(sys.argv[1])\nprint('ok')\n",
+                      file("BOOK.xlsx")),
+            "ok\n");
+  ASSERT_TRUE(start(""));
+  app->WriteProfileInt("System Program Options", "AutoFormat", 1);
+  // Output field ids: company 0, address 1, city 5, state 6, zip 7, phone 43, first 49, last 50.
+  struct Case {
+    const char* list;
+    std::vector<int32_t> mapped;
+  } cases[] = {
+      {"sample.dbf", {0, 1, 5, 6, 7, 49, 50}},
+      {"BOOK.xlsx", {1, 5, 6, 43, 49, 50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    ASSERT_NE(app->OpenDocumentFile(file(c.list).c_str()), nullptr);
+    FileObject* list = document()->GetFileObject();
+    std::vector<int32_t> mapped;
+    for (int32_t id = 0; id < 104; ++id)
+      if (list->IsFieldMapped(id)) mapped.push_back(id);
+    EXPECT_EQ(mapped, c.mapped);
+    // Browse now opens on the mapped fields instead of asking for a format.
+    bool browsed = false;
+    driver.answerNextDialog([&](uitest::Driver&, const uitest::DialogInfo& info) {
+      browsed = info.caption.rfind("Browse - ", 0) == 0;
+      ::EndDialog(info.dialog, IDCANCEL);
+    });
+    view()->SendMessage(WM_COMMAND, ID_LIST_BROWSE);
+    driver.runUntilIdle();
+    EXPECT_TRUE(browsed);
+    app->CloseAllDocuments(TRUE);
+  }
+}
+
+TEST_F(ListOpening, AListHeldByAnotherWindowSaysSoAndKeepsTheCodeForSupport) {
+  writeTable(file("HELD.DBF"), {{"Hal", "Hart"}});
+  ASSERT_TRUE(start(file("HELD.DBF")));
+  app->CloseAllDocuments(TRUE);
+  // Another program holds the settings file as an open list does.
+  int held = ::open(file("HELD.RQ7").c_str(), O_RDWR);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  expectBox("The list is open in another Vantrel window: close it there first.\n(OLE Failed on Open (0x80030020))",
+            "&OK");
+  EXPECT_EQ(app->OpenDocumentFile(file("HELD.DBF").c_str()), nullptr);
+  ::close(held);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  EXPECT_NE(app->OpenDocumentFile(file("HELD.DBF").c_str()), nullptr) << "once let go, it opens";
+}
+
 class Workbook : public ListOpening {
  protected:
   void SetUp() override {
@@ -333,15 +429,18 @@ void CALLBACK clickCancelOfTheConversion(HWND, UINT, UINT_PTR timer, DWORD) {
   char caption[64] = {};
   ::GetWindowTextA(dialog, caption, sizeof caption);
   if (std::string(caption) != "File Convert") return;
+  // Until the screen shows, its button takes no click: the timer tries again.
+  HWND cancel = ::GetDlgItem(dialog, IDCANCEL);
+  if (!::IsWindowVisible(cancel)) return;
   ::KillTimer(nullptr, timer);
-  clicking->click(::GetDlgItem(dialog, IDCANCEL));
+  clicking->click(cancel);
 }
 
 TEST_F(DelimitedList, CancelDuringTheRunAsksAndYesLeavesNoTableWhileNoGoesOn) {
   {
     std::ofstream out(file("LONG.CSV"), std::ios::binary);
     out << "FIRST,LAST,CITY\r\n";
-    for (int i = 0; i < 5000; ++i) out << "Name" << i << ",Last" << i % 97 << ",City" << i % 7 << "\r\n";
+    for (int i = 0; i < 20000; ++i) out << "Name" << i << ",Last" << i % 97 << ",City" << i % 7 << "\r\n";
   }
   ASSERT_TRUE(start(""));
   clicking = &driver;
@@ -358,14 +457,18 @@ TEST_F(DelimitedList, CancelDuringTheRunAsksAndYesLeavesNoTableWhileNoGoesOn) {
       asked = box.text == "Do you want to cancel?";
       return c.answer;
     });
-    UINT_PTR timer = ::SetTimer(nullptr, 0, 30, clickCancelOfTheConversion);
+    // The timer looks for the running screen every millisecond: Cancel is clicked as soon as the
+    // screen is up, however fast the records go.
+    UINT_PTR timer = ::SetTimer(nullptr, 0, 1, clickCancelOfTheConversion);
     CDocument* doc = app->OpenDocumentFile(file("LONG.CSV").c_str());
     ::KillTimer(nullptr, timer);
     EXPECT_TRUE(asked);
     EXPECT_EQ(driver.pendingAnswers(), 0u);
     EXPECT_EQ(doc != nullptr, c.opened);
     EXPECT_EQ(exists(file("LONG.dbf")), c.opened);
-    if (c.opened) EXPECT_STREQ(document()->GetTitle(), "LONG (5001 records)");
+    if (c.opened && document()) {
+      EXPECT_STREQ(document()->GetTitle(), "LONG (20001 records)");
+    }
     app->CloseAllDocuments(TRUE);
   }
   clicking = nullptr;

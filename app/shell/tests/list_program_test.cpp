@@ -2,6 +2,7 @@
 // components; opening lists of each kind into the one list window; the commands' states; the
 // main screen's category panel; the About box, titles and recent files.
 #include "ListProgramTest.h"
+#include "afxdlgs.h"
 
 // A secondary screen of a list window: it hands the window back to the main list screen when
 // the frame passes it a close request at its activation.
@@ -384,13 +385,18 @@ TEST_F(ListProgram, CommandCodesPickTheScreen) {
   }
 }
 
-TEST_F(ListProgram, PreviousClosesTheListWindow) {
+TEST_F(ListProgram, PreviousAsksAndClosesTheListWindow) {
   writeTable(file("PREV.DBF"), {{"Pat", "Park"}});
   ASSERT_TRUE(start(file("PREV.DBF")));
   ASSERT_NE(view(), nullptr);
-  ASSERT_TRUE(driver.click(view()->GetDlgItem(IDC_SERVICE_PREVIOUS)->m_hWnd));
-  driver.runUntilIdle();
-  EXPECT_EQ(app->GetOpenDocumentCount(), 0);
+  // No keeps the list open on its screen; Yes closes it.
+  for (const char* answer : {"&No", "&Yes"}) {
+    expectBox("Going back closes the list PREV.\nClose it?", answer);
+    ASSERT_TRUE(driver.click(view()->GetDlgItem(IDC_SERVICE_PREVIOUS)->m_hWnd));
+    driver.runUntilIdle();
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    EXPECT_EQ(app->GetOpenDocumentCount(), std::string(answer) == "&No" ? 1 : 0) << answer;
+  }
 }
 
 TEST_F(ListProgram, AClickedCategoryIsRememberedForTheList) {
@@ -431,6 +437,188 @@ TEST_F(ListProgram, RecentFilesNameTheSettingsFile) {
   ASSERT_NE(app->m_pRecentFileList, nullptr);
   EXPECT_STREQ((*app->m_pRecentFileList)[0], "/lists/a.RQ7");
   EXPECT_EQ(app->m_pRecentFileList->GetSize() > 1 ? CString((*app->m_pRecentFileList)[1]) : CString(""), CString(""));
+}
+
+TEST_F(ListProgram, RecentFilesShowInTheFileMenuAndOpenTheirList) {
+  writeTable(file("FIRST.DBF"), {{"Al", "Ash"}});
+  writeTable(file("SECOND.DBF"), {{"Bo", "Birch"}, {"Cy", "Cole"}});
+  ASSERT_TRUE(start(""));
+  auto fileMenu = [&] {
+    std::vector<std::string> items;
+    CMenu* file = main()->GetMenu()->GetSubMenu(0);
+    main()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file->m_hMenu), 0);
+    for (int i = 0; i < int(file->GetMenuItemCount()); ++i) {
+      CString text;
+      file->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+      bool grey = file->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED;
+      if (!text.IsEmpty()) items.push_back(std::string(grey ? "(grey) " : "") + static_cast<const char*>(text));
+    }
+    return items;
+  };
+  std::vector<std::string> empty = fileMenu();
+  EXPECT_NE(std::find(empty.begin(), empty.end(), "(grey) Recent File"), empty.end());
+  for (const char* name : {"FIRST.DBF", "SECOND.DBF"}) {
+    ASSERT_NE(app->OpenDocumentFile(file(name).c_str()), nullptr);
+    driver.runUntilIdle();
+  }
+  std::vector<std::string> items = fileMenu();
+  std::vector<std::string> recent;
+  for (const std::string& item : items)
+    if (item.rfind("&", 0) == 0 && item.size() > 2 && item[2] == ' ') recent.push_back(item);
+  ASSERT_EQ(recent.size(), 2u);
+  EXPECT_EQ(recent[0].substr(0, 3), "&1 ");
+  EXPECT_NE(recent[0].find("SECOND.RQ7"), std::string::npos) << recent[0];
+  EXPECT_NE(recent[1].find("FIRST.RQ7"), std::string::npos) << recent[1];
+  EXPECT_EQ(std::find(items.begin(), items.end(), "(grey) Recent File"), items.end());
+  // Chosen as a user chooses it, by its number in the open menu, the older one opens its list.
+  driver.whileMenuOpen([](uitest::Driver& d) { d.pressKey('2'); });
+  ASSERT_TRUE(driver.openMenu(main()->m_hWnd, "&File"));
+  driver.runUntilIdle();
+  ASSERT_NE(document(), nullptr);
+  EXPECT_STREQ(document()->GetTitle(), "FIRST (1 record)");
+}
+
+TEST_F(ListProgram, FileOpenStartsOnEveryListKindAndAnOverlongPathLeavesTheListOpen) {
+  writeTable(file("OPEN.DBF"), {{"Di", "Dee"}});
+  // A list whose path is longer than the program can hold: 30 folders of 12 characters.
+  std::string deep = folder;
+  for (int i = 0; i < 30; ++i) {
+    deep += "/folder-" + std::to_string(1000 + i);
+    ::mkdir(deep.c_str(), 0755);
+  }
+  writeTable(deep + "/DEEP.DBF", {{"Ed", "Eve"}});
+  ASSERT_GT(deep.size(), 300u);
+  ASSERT_TRUE(start(file("OPEN.DBF")));
+  std::vector<std::string> types;
+  std::string selected;
+  driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
+    HWND combo = ::GetDlgItem(info.dialog, AFX_IDC_FILE_TYPES);
+    for (LRESULT i = 0, n = ::SendMessageA(combo, CB_GETCOUNT, 0, 0); i < n; ++i) {
+      char text[256] = {};
+      ::SendMessageA(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
+      types.push_back(text);
+      if (i == ::SendMessageA(combo, CB_GETCURSEL, 0, 0)) selected = text;
+    }
+    HWND edit = ::GetDlgItem(info.dialog, AFX_IDC_FILE_NAME);
+    ::SetWindowTextA(edit, "");
+    d.type(edit, deep + "/DEEP.DBF");
+    d.click(::GetDlgItem(info.dialog, IDOK));
+  });
+  expectBox("Vantrel opens lists whose path has at most 259", "&OK");
+  ASSERT_TRUE(driver.chooseMenu(main()->m_hWnd, "&File/&Open..."));
+  driver.runUntilIdle();
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  EXPECT_EQ(selected, "All Lists");
+  for (const char* kind : {"Access Files (*.mdb)", "Excel Workbooks (*.xlsx;*.xls)", "xBase Files (*.dbf)"})
+    EXPECT_NE(std::find(types.begin(), types.end(), kind), types.end()) << kind;
+  ASSERT_NE(document(), nullptr) << "the open list stays";
+  EXPECT_STREQ(document()->GetTitle(), "OPEN (1 record)");
+}
+
+TEST_F(ListProgram, TheStatusBarSpeaksOfTheListWindowWhileOneIsOpen) {
+  writeTable(file("IDLE.DBF"), {{"Fy", "Fox"}});
+  ASSERT_TRUE(start(""));
+  auto status = [&] {
+    CString text;
+    main()->GetStatusBar().GetWindowText(text);
+    return std::string(text);
+  };
+  EXPECT_EQ(status().rfind("Open a list with File > Open.", 0), 0u) << status();
+  ASSERT_NE(app->OpenDocumentFile(file("IDLE.DBF").c_str()), nullptr);
+  driver.runUntilIdle();
+  EXPECT_EQ(status(), "Choose a command from the Database menu, or a service and Next >>.");
+  app->CloseAllDocuments(TRUE);
+  driver.runUntilIdle();
+  EXPECT_EQ(status().rfind("Open a list with File > Open.", 0), 0u) << status();
+}
+
+TEST_F(ListProgram, TheStatusBarPromptsForTheCommandUnderThePointer) {
+  writeTable(file("HINT.DBF"), {{"Gu", "Gray"}});
+  ASSERT_TRUE(start(file("HINT.DBF")));
+  auto status = [&] {
+    CString text;
+    main()->GetStatusBar().GetWindowText(text);
+    return std::string(text);
+  };
+  struct Case {
+    const char* menu;
+    UINT command;
+    const char* prompt;
+  } cases[] = {
+      {"&Database", ID_LIST_BROWSE, "See and edit the list's records in a grid"},
+      {"&Database", ID_LIST_PACK, "Remove the deleted records from the list for good"},
+      {"&File", ID_SYSTEM_OPTIONS, "Change the program's folders, options and user details"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prompt);
+    std::string shown;
+    driver.whileMenuOpen([&](uitest::Driver& d) {
+      HMENU menu = d.innermostOpenMenu();
+      ASSERT_NE(menu, nullptr);
+      for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+        RECT item;
+        if (::GetMenuItemID(menu, i) != c.command || !::GetMenuItemRect(nullptr, menu, UINT(i), &item)) continue;
+        d.moveMouseAtScreen(POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+      }
+    });
+    // Once the menu's own loop has taken the move, the prompt is read and the menu closed.
+    driver.whileMenuOpen([&](uitest::Driver&) {
+      shown = status();
+      ::EndMenu();
+    });
+    ASSERT_TRUE(driver.openMenu(main()->m_hWnd, c.menu));
+    driver.runUntilIdle();
+    EXPECT_EQ(shown, c.prompt);
+  }
+}
+
+TEST_F(ListProgram, DialogsOpenCentredOverTheMainWindow) {
+  writeTable(file("MID.DBF"), {{"Hy", "Hale"}});
+  ASSERT_TRUE(start(file("MID.DBF")));
+  RECT frame;
+  main()->GetWindowRect(&frame);
+  for (const char* path : {"&Help/&About Vantrel...", "&Database/&Modify...", "&File/System &Options..."}) {
+    SCOPED_TRACE(path);
+    RECT shown{};
+    driver.answerNextDialog([&](uitest::Driver&, const uitest::DialogInfo& info) {
+      ::GetWindowRect(info.dialog, &shown);
+      ::EndDialog(info.dialog, IDCANCEL);
+    });
+    ASSERT_TRUE(driver.chooseMenu(main()->m_hWnd, path));
+    driver.runUntilIdle();
+    EXPECT_NEAR((shown.left + shown.right) / 2, (frame.left + frame.right) / 2, 2);
+    EXPECT_NEAR((shown.top + shown.bottom) / 2, (frame.top + frame.bottom) / 2, 2);
+  }
+}
+
+TEST_F(ListProgram, TheToolBarShowsATipForEachButtonWhileAListIsOpen) {
+  writeTable(file("TIPS.DBF"), {{"Io", "Ives"}});
+  ASSERT_TRUE(start(file("TIPS.DBF")));
+  CToolBar& bar = main()->GetToolBar();
+  HWND tip = AfxGetToolTipWindow();
+  ASSERT_NE(tip, nullptr);
+  ::SendMessageA(tip, TTM_SETDELAYTIME, TTDT_INITIAL, 20);
+  ::SendMessageA(tip, TTM_SETDELAYTIME, TTDT_RESHOW, 20);
+  struct Case {
+    UINT command;
+    const char* tip;
+  } cases[] = {{ID_LIST_BROWSE, "Browse the list (Ctrl+B)"}, {57601, "Open a list (Ctrl+O)"}, {57664, "About Vantrel"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tip);
+    RECT button;
+    bar.GetItemRect(bar.CommandToIndex(c.command), &button);
+    // The pointer rests on the button past the tip's delay, as a user's does.
+    ASSERT_TRUE(driver.moveMouse(bar.m_hWnd, POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2}));
+    usleep(60 * 1000);
+    driver.runUntilIdle();
+    char text[128] = "";
+    ::GetWindowTextA(tip, text, sizeof text);
+    EXPECT_TRUE(::IsWindowVisible(tip));
+    EXPECT_STREQ(text, c.tip);
+    ASSERT_TRUE(driver.moveMouse(main()->m_hWnd, POINT{300, 300}));
+    usleep(60 * 1000);
+    driver.runUntilIdle();
+  }
 }
 
 TEST_F(ListProgram, WindowPositionIsKeptInKr8Size) {

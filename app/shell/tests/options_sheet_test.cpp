@@ -85,6 +85,19 @@ TEST_F(OptionsSheetTest, CancelWritesNothing) {
   EXPECT_EQ(current(), openFolder);
 }
 
+TEST_F(OptionsSheetTest, EscapeInAnEditClosesLikeCancel) {
+  bool closed = false;
+  driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
+    d.type(d.find(info.dialog, IDC_USER_NAME), "Bo Example");
+    d.pressKey(VK_ESCAPE);
+    closed = !::IsWindow(info.dialog) || !::IsWindowVisible(info.dialog);
+    if (!closed) d.click(d.findByText(info.dialog, "Cancel"));
+  });
+  OptSheet::RunSystemOptions();
+  EXPECT_TRUE(closed) << "Escape left the sheet open";
+  EXPECT_EQ(stored(OptionStore::kUserSection, "Name"), "absent");
+}
+
 TEST_F(OptionsSheetTest, TheEditsTakeAndStoreWhatTheirFieldsHold) {
   driver.answerNextDialog([](uitest::Driver& d, const uitest::DialogInfo& info) {
     struct Entry {

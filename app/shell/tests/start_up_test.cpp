@@ -2,7 +2,7 @@
 // Yes against a version page of this test, components that fail to register, an update
 // archive with a code through the whole start-up, and a settings file that the storage layer
 // refuses.
-#include "../../../platform/wininet/tests/support/TestHttpServer.h"
+#include "../../../platform/wininet/tests/support/test_http_server.h"
 #include "ListProgramTest.h"
 #include "TransferSettings.h"
 

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "../../../platform/wininet/tests/support/TestHttpServer.h"
+#include "../../../platform/wininet/tests/support/test_http_server.h"
 #include "TransferSettings.h"
 #include "UpdateCheck.h"
 #include "afxwin.h"

@@ -2,7 +2,7 @@
 // CInternetException with the internet error and a text that names no credential.
 #include <gtest/gtest.h>
 
-#include "../../wininet/tests/support/TestHttpServer.h"
+#include "../../wininet/tests/support/test_http_server.h"
 #include "afxinet.h"
 
 TEST(InternetClasses, RequestStatusHeadersAndBody) {

@@ -2,7 +2,7 @@
 // addresses it refuses.
 #include <gtest/gtest.h>
 
-#include "../../wininet/tests/support/TestHttpServer.h"
+#include "../../wininet/tests/support/test_http_server.h"
 #include "msxml2.h"
 #include "wininet.h"
 

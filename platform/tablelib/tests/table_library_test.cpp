@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <ctime>
 
-#include "TableTestSupport.h"
+#include "table_test_support.h"
 
 using namespace tabletest;
 

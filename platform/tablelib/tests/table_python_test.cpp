@@ -1,6 +1,6 @@
 // What the library writes, judged by Python's dbfread and dbf modules, in every variant; and
 // what the dbf module writes, read back through the library.
-#include "TableTestSupport.h"
+#include "table_test_support.h"
 
 using namespace tabletest;
 

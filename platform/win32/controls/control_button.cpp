@@ -174,143 +174,208 @@ void paintButton(HWND hwnd, HDC hdc, ButtonState& s) {
 
 }  // namespace
 
+namespace {
+
+LRESULT onGetDlgCode(HWND hwnd, ButtonState&, UINT, WPARAM, LPARAM) {
+  UINT type = typeOf(hwnd);
+  switch (type) {
+    case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+    case BS_PUSHBUTTON:
+    case BS_OWNERDRAW:
+    case BS_USERBUTTON:
+    case BS_PUSHBOX: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON: return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    case BS_GROUPBOX: return DLGC_STATIC;
+    default: return DLGC_BUTTON;
+  }
+}
+
+LRESULT onGetCheck(HWND hwnd, ButtonState& state, UINT, WPARAM, LPARAM) {
+  UINT type = typeOf(hwnd);
+  return isCheckType(type) ? state.check : 0;
+}
+
+LRESULT onSetCheck(HWND hwnd, ButtonState& state, UINT, WPARAM wParam, LPARAM) {
+  UINT type = typeOf(hwnd);
+  if (!isCheckType(type)) return 0;
+  if (state.check != (wParam & 3)) {
+    state.check = static_cast<UINT>(wParam & 3);
+    if (state.check == BST_INDETERMINATE && type != BS_3STATE && type != BS_AUTO3STATE) state.check = BST_CHECKED;
+    InvalidateRect(hwnd, nullptr, FALSE);
+  }
+  return 0;
+}
+
+LRESULT onGetState(HWND, ButtonState& state, UINT, WPARAM, LPARAM) {
+  return state.check | (state.pushed ? BST_PUSHED : 0) | (state.focused ? BST_FOCUS : 0);
+}
+
+LRESULT onSetState(HWND hwnd, ButtonState& state, UINT, WPARAM wParam, LPARAM) {
+  if (state.pushed != (wParam != 0)) {
+    state.pushed = wParam != 0;
+    InvalidateRect(hwnd, nullptr, FALSE);
+  }
+  return 0;
+}
+
+LRESULT onSetStyle(HWND hwnd, ButtonState&, UINT, WPARAM wParam, LPARAM lParam) {
+  LONG style = GetWindowLongA(hwnd, GWL_STYLE);
+  SetWindowLongA(hwnd, GWL_STYLE, (style & ~0xFFFF) | static_cast<LONG>(wParam & 0xFFFF));
+  if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
+  return 0;
+}
+
+LRESULT onClick(HWND hwnd, ButtonState&, UINT, WPARAM, LPARAM) {
+  if (!IsWindowEnabled(hwnd)) return 0;
+  SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  SendMessageA(hwnd, WM_LBUTTONUP, 0, 0);
+  return 0;
+}
+
+LRESULT onSetImage(HWND hwnd, ButtonState& state, UINT, WPARAM, LPARAM lParam) {
+  HANDLE old = state.image;
+  state.image = reinterpret_cast<HANDLE>(lParam);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return reinterpret_cast<LRESULT>(old);
+}
+
+LRESULT onGetImage(HWND, ButtonState& state, UINT, WPARAM, LPARAM) {
+  return reinterpret_cast<LRESULT>(state.image);
+}
+
+LRESULT onNcHitTest(HWND hwnd, ButtonState&, UINT message, WPARAM wParam, LPARAM lParam) {
+  UINT type = typeOf(hwnd);
+  // A group box is a frame around other controls: a click inside it reaches them.
+  if (type == BS_GROUPBOX) return HTTRANSPARENT;
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+LRESULT onLButtonDownOrDblClk(HWND hwnd, ButtonState& state, UINT message, WPARAM, LPARAM) {
+  UINT type = typeOf(hwnd);
+  if (type == BS_GROUPBOX) return 0;
+  if (message == WM_LBUTTONDBLCLK && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON || type == BS_OWNERDRAW)) {
+    notifyParent(hwnd, BN_DOUBLECLICKED);
+    return 0;
+  }
+  if (GetFocus() != hwnd) SetFocus(hwnd);
+  SetCapture(hwnd);
+  state.tracking = true;
+  SendMessageA(hwnd, BM_SETSTATE, TRUE, 0);
+  return 0;
+}
+
+LRESULT onMouseMove(HWND hwnd, ButtonState& state, UINT, WPARAM, LPARAM lParam) {
+  if (state.tracking) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    SendMessageA(hwnd, BM_SETSTATE, PtInRect(&client, POINT{(SHORT)LOWORD(lParam), (SHORT)HIWORD(lParam)}), 0);
+  }
+  return 0;
+}
+
+LRESULT onLButtonUp(HWND hwnd, ButtonState& state, UINT, WPARAM, LPARAM) {
+  if (!state.tracking) return 0;
+  state.tracking = false;
+  bool wasPushed = state.pushed;
+  ReleaseCapture();
+  SendMessageA(hwnd, BM_SETSTATE, FALSE, 0);
+  if (wasPushed) performClick(hwnd, state);
+  return 0;
+}
+
+LRESULT onCaptureChanged(HWND hwnd, ButtonState& state, UINT, WPARAM, LPARAM lParam) {
+  if (state.tracking && reinterpret_cast<HWND>(lParam) != hwnd) {
+    state.tracking = false;
+    SendMessageA(hwnd, BM_SETSTATE, FALSE, 0);
+  }
+  return 0;
+}
+
+LRESULT onKeyDown(HWND hwnd, ButtonState&, UINT, WPARAM wParam, LPARAM) {
+  UINT type = typeOf(hwnd);
+  if (wParam == VK_SPACE && type != BS_GROUPBOX) SendMessageA(hwnd, BM_SETSTATE, TRUE, 0);
+  return 0;
+}
+
+LRESULT onKeyUp(HWND hwnd, ButtonState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (wParam == VK_SPACE && state.pushed) {
+    SendMessageA(hwnd, BM_SETSTATE, FALSE, 0);
+    performClick(hwnd, state);
+    return 0;
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);  // the Apps key's context menu
+}
+
+LRESULT onChar(HWND, ButtonState&, UINT, WPARAM, LPARAM) {
+  return 0;
+}
+
+LRESULT onFocusChange(HWND hwnd, ButtonState& state, UINT, WPARAM, LPARAM) {
+  state.focused = true;
+  InvalidateRect(hwnd, nullptr, FALSE);
+  if (GetWindowLongA(hwnd, GWL_STYLE) & BS_NOTIFY) notifyParent(hwnd, BN_SETFOCUS);
+  return 0;
+}
+
+LRESULT onKillFocus(HWND hwnd, ButtonState& state, UINT, WPARAM, LPARAM) {
+  state.focused = false;
+  if (state.pushed && !state.tracking) state.pushed = false;
+  InvalidateRect(hwnd, nullptr, FALSE);
+  if (GetWindowLongA(hwnd, GWL_STYLE) & BS_NOTIFY) notifyParent(hwnd, BN_KILLFOCUS);
+  return 0;
+}
+
+LRESULT onEnable(HWND hwnd, ButtonState&, UINT, WPARAM, LPARAM) {
+  InvalidateRect(hwnd, nullptr, FALSE);
+  return 0;
+}
+
+LRESULT onSetText(HWND hwnd, ButtonState&, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT r = DefWindowProcA(hwnd, message, wParam, lParam);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return r;
+}
+
+LRESULT onPaint(HWND hwnd, ButtonState& state, UINT, WPARAM, LPARAM) {
+  return paintControl(hwnd, [&](HDC hdc) { paintButton(hwnd, hdc, state); });
+}
+
+const MessageHandler<ButtonState> kButtonHandlers[] = {
+    {WM_SETFONT, fontMessage<ButtonState>},
+    {WM_GETFONT, fontMessage<ButtonState>},
+    {WM_GETDLGCODE, onGetDlgCode},
+    {BM_GETCHECK, onGetCheck},
+    {BM_SETCHECK, onSetCheck},
+    {BM_GETSTATE, onGetState},
+    {BM_SETSTATE, onSetState},
+    {BM_SETSTYLE, onSetStyle},
+    {BM_CLICK, onClick},
+    {BM_SETIMAGE, onSetImage},
+    {BM_GETIMAGE, onGetImage},
+    {WM_NCHITTEST, onNcHitTest},
+    {WM_LBUTTONDOWN, onLButtonDownOrDblClk},
+    {WM_LBUTTONDBLCLK, onLButtonDownOrDblClk},
+    {WM_MOUSEMOVE, onMouseMove},
+    {WM_LBUTTONUP, onLButtonUp},
+    {WM_CAPTURECHANGED, onCaptureChanged},
+    {WM_KEYDOWN, onKeyDown},
+    {WM_KEYUP, onKeyUp},
+    {WM_CHAR, onChar},
+    {WM_SETFOCUS, onFocusChange},
+    {WM_KILLFOCUS, onKillFocus},
+    {WM_ENABLE, onEnable},
+    {WM_SETTEXT, onSetText},
+    {WM_ERASEBKGND, leaveBackgroundToPaint<ButtonState>},
+    {WM_PAINT, onPaint},
+};
+
+}  // namespace
+
 LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = controlState<ButtonState>(hwnd);
   if (!s) return 0;
-  LRESULT result;
-  if (handleFontMessage(*s, hwnd, message, wParam, lParam, result)) return result;
-  UINT type = typeOf(hwnd);
-  switch (message) {
-    case WM_GETDLGCODE:
-      switch (type) {
-        case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
-        case BS_PUSHBUTTON:
-        case BS_OWNERDRAW:
-        case BS_USERBUTTON:
-        case BS_PUSHBOX: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
-        case BS_RADIOBUTTON:
-        case BS_AUTORADIOBUTTON: return DLGC_BUTTON | DLGC_RADIOBUTTON;
-        case BS_GROUPBOX: return DLGC_STATIC;
-        default: return DLGC_BUTTON;
-      }
-    case BM_GETCHECK:
-      return isCheckType(type) ? s->check : 0;
-    case BM_SETCHECK:
-      if (!isCheckType(type)) return 0;
-      if (s->check != (wParam & 3)) {
-        s->check = static_cast<UINT>(wParam & 3);
-        if (s->check == BST_INDETERMINATE && type != BS_3STATE && type != BS_AUTO3STATE) s->check = BST_CHECKED;
-        InvalidateRect(hwnd, nullptr, FALSE);
-      }
-      return 0;
-    case BM_GETSTATE:
-      return s->check | (s->pushed ? BST_PUSHED : 0) | (s->focused ? BST_FOCUS : 0);
-    case BM_SETSTATE:
-      if (s->pushed != (wParam != 0)) {
-        s->pushed = wParam != 0;
-        InvalidateRect(hwnd, nullptr, FALSE);
-      }
-      return 0;
-    case BM_SETSTYLE: {
-      LONG style = GetWindowLongA(hwnd, GWL_STYLE);
-      SetWindowLongA(hwnd, GWL_STYLE, (style & ~0xFFFF) | static_cast<LONG>(wParam & 0xFFFF));
-      if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
-      return 0;
-    }
-    case BM_CLICK:
-      if (!IsWindowEnabled(hwnd)) return 0;
-      SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-      SendMessageA(hwnd, WM_LBUTTONUP, 0, 0);
-      return 0;
-    case BM_SETIMAGE: {
-      HANDLE old = s->image;
-      s->image = reinterpret_cast<HANDLE>(lParam);
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return reinterpret_cast<LRESULT>(old);
-    }
-    case BM_GETIMAGE:
-      return reinterpret_cast<LRESULT>(s->image);
-    case WM_NCHITTEST:
-      // A group box is a frame around other controls: a click inside it reaches them.
-      if (type == BS_GROUPBOX) return HTTRANSPARENT;
-      return DefWindowProcA(hwnd, message, wParam, lParam);
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      if (type == BS_GROUPBOX) return 0;
-      if (message == WM_LBUTTONDBLCLK && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON || type == BS_OWNERDRAW)) {
-        notifyParent(hwnd, BN_DOUBLECLICKED);
-        return 0;
-      }
-      if (GetFocus() != hwnd) SetFocus(hwnd);
-      SetCapture(hwnd);
-      s->tracking = true;
-      SendMessageA(hwnd, BM_SETSTATE, TRUE, 0);
-      return 0;
-    case WM_MOUSEMOVE:
-      if (s->tracking) {
-        RECT client;
-        GetClientRect(hwnd, &client);
-        SendMessageA(hwnd, BM_SETSTATE, PtInRect(&client, POINT{(SHORT)LOWORD(lParam), (SHORT)HIWORD(lParam)}), 0);
-      }
-      return 0;
-    case WM_LBUTTONUP: {
-      if (!s->tracking) return 0;
-      s->tracking = false;
-      bool wasPushed = s->pushed;
-      ReleaseCapture();
-      SendMessageA(hwnd, BM_SETSTATE, FALSE, 0);
-      if (wasPushed) performClick(hwnd, *s);
-      return 0;
-    }
-    case WM_CAPTURECHANGED:
-      if (s->tracking && reinterpret_cast<HWND>(lParam) != hwnd) {
-        s->tracking = false;
-        SendMessageA(hwnd, BM_SETSTATE, FALSE, 0);
-      }
-      return 0;
-    case WM_KEYDOWN:
-      if (wParam == VK_SPACE && type != BS_GROUPBOX) SendMessageA(hwnd, BM_SETSTATE, TRUE, 0);
-      return 0;
-    case WM_KEYUP:
-      if (wParam == VK_SPACE && s->pushed) {
-        SendMessageA(hwnd, BM_SETSTATE, FALSE, 0);
-        performClick(hwnd, *s);
-        return 0;
-      }
-      return DefWindowProcA(hwnd, message, wParam, lParam);  // the Apps key's context menu
-    case WM_CHAR:
-      return 0;
-    case WM_SETFOCUS:
-      s->focused = true;
-      InvalidateRect(hwnd, nullptr, FALSE);
-      if (GetWindowLongA(hwnd, GWL_STYLE) & BS_NOTIFY) notifyParent(hwnd, BN_SETFOCUS);
-      return 0;
-    case WM_KILLFOCUS:
-      s->focused = false;
-      if (s->pushed && !s->tracking) s->pushed = false;
-      InvalidateRect(hwnd, nullptr, FALSE);
-      if (GetWindowLongA(hwnd, GWL_STYLE) & BS_NOTIFY) notifyParent(hwnd, BN_KILLFOCUS);
-      return 0;
-    case WM_ENABLE:
-      InvalidateRect(hwnd, nullptr, FALSE);
-      return 0;
-    case WM_SETTEXT: {
-      LRESULT r = DefWindowProcA(hwnd, message, wParam, lParam);
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return r;
-    }
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC hdc = BeginPaint(hwnd, &ps);
-      paintButton(hwnd, hdc, *s);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    default:
-      return DefWindowProcA(hwnd, message, wParam, lParam);
-  }
+  return dispatchMessage(kButtonHandlers, hwnd, *s, message, wParam, lParam);
 }
 
 }  // namespace win32

@@ -195,261 +195,364 @@ LRESULT CALLBACK comboListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     }
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC hdc = BeginPaint(hwnd, &ps);
-      RECT client;
-      GetClientRect(hwnd, &client);
-      FillRect(hdc, &client, GetSysColorBrush(COLOR_WINDOW));
-      if (s) {
-        HGDIOBJ oldFont = SelectObject(hdc, fontOf(*s));
-        int y = 0;
-        for (int i = 0; i < static_cast<int>(s->list.items.size()) && y < client.bottom; ++i) {
-          RECT r{0, y, client.right, y + static_cast<LONG>(heightOf(*s, i))};
-          drawItem(combo, *s, hdc, i, r, i == s->hot ? ODS_SELECTED | ODS_FOCUS : 0);
-          y = r.bottom;
+    case WM_PAINT:
+      return paintControl(hwnd, [&](HDC hdc) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        FillRect(hdc, &client, GetSysColorBrush(COLOR_WINDOW));
+        if (s) {
+          HGDIOBJ oldFont = SelectObject(hdc, fontOf(*s));
+          int y = 0;
+          for (int i = 0; i < static_cast<int>(s->list.items.size()) && y < client.bottom; ++i) {
+            RECT r{0, y, client.right, y + static_cast<LONG>(heightOf(*s, i))};
+            drawItem(combo, *s, hdc, i, r, i == s->hot ? ODS_SELECTED | ODS_FOCUS : 0);
+            y = r.bottom;
+          }
+          SelectObject(hdc, oldFont);
         }
-        SelectObject(hdc, oldFont);
-      }
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
+      });
     default:
       return DefWindowProcA(hwnd, message, wParam, lParam);
   }
 }
 
+namespace {
+
+LRESULT onCreate(HWND hwnd, ComboState& state, UINT, WPARAM, LPARAM lParam) {
+  DWORD style = styleOf(hwnd);
+  auto cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+  state.list.controlType = ODT_COMBOBOX;
+  state.list.ownerDraw = style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE);
+  state.list.variable = style & CBS_OWNERDRAWVARIABLE;
+  state.list.hasStrings = !state.list.ownerDraw || (style & CBS_HASSTRINGS);
+  state.list.sorted = style & CBS_SORT;
+  state.droppedHeight = cs ? cs->cy : 100;
+  state.itemHeight = static_cast<UINT>(lineHeightOf(hwnd, fontOf(state)));
+  state.fieldHeight = state.itemHeight + 2;
+  if (state.list.ownerDraw) {
+    state.fieldHeight = state.list.measure(hwnd, -1, 0, state.fieldHeight);
+    if (!state.list.variable) state.itemHeight = state.list.measure(hwnd, 0, 0, state.itemHeight);
+  }
+  if (kindOf(hwnd) != CBS_DROPDOWNLIST) {
+    RECT field = fieldRect(hwnd);
+    state.edit = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | ((style & CBS_UPPERCASE) ? ES_UPPERCASE : 0),
+                              field.left, field.top, field.right - field.left, static_cast<int>(state.fieldHeight), hwnd,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)), nullptr, nullptr);
+  }
+  fitHeight(hwnd, state);
+  return 0;
+}
+
+LRESULT onGetDlgCode(HWND, ComboState& state, UINT, WPARAM, LPARAM) {
+  return DLGC_WANTARROWS | DLGC_WANTCHARS | (state.dropped ? DLGC_WANTALLKEYS : 0);
+}
+
+LRESULT onCommand(HWND hwnd, ComboState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  if (reinterpret_cast<HWND>(lParam) == state.edit && state.edit) {
+    if (HIWORD(wParam) == EN_CHANGE) notifyParent(hwnd, CBN_EDITCHANGE);
+    else if (HIWORD(wParam) == EN_UPDATE) notifyParent(hwnd, CBN_EDITUPDATE);
+  }
+  return 0;
+}
+
+LRESULT onSetText(HWND hwnd, ComboState& state, UINT, WPARAM, LPARAM lParam) {
+  if (state.edit) return SetWindowTextA(state.edit, reinterpret_cast<LPCSTR>(lParam));
+  {
+    int found = state.list.find(-1, lParam, true);
+    if (found >= 0) setCurrent(hwnd, state, found);
+    return found >= 0 ? TRUE : CB_ERR;
+  }
+}
+
+LRESULT onGetTextOrLength(HWND, ComboState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  std::string text;
+  if (state.edit) {
+    char buffer[4096];
+    GetWindowTextA(state.edit, buffer, sizeof buffer);
+    text = buffer;
+  } else {
+    text = selectedText(state);
+  }
+  if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(text.size());
+  if (!wParam || !lParam) return 0;
+  size_t n = std::min<size_t>(text.size(), wParam - 1);
+  memcpy(reinterpret_cast<char*>(lParam), text.data(), n);
+  reinterpret_cast<char*>(lParam)[n] = '\0';
+  return static_cast<LRESULT>(n);
+}
+
+LRESULT onAddOrInsertString(HWND hwnd, ComboState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  int index = state.list.insert(hwnd, message == CB_ADDSTRING ? -1 : static_cast<int>(wParam), lParam, message == CB_ADDSTRING);
+  if (state.list.variable) state.list.items[index].height = state.list.measure(hwnd, index, state.list.items[index].data, state.itemHeight);
+  if (state.current >= index) ++state.current;
+  if (state.listWindow) InvalidateRect(state.listWindow, nullptr, TRUE);
+  return index;
+}
+
+LRESULT onDeleteString(HWND hwnd, ComboState& state, UINT, WPARAM wParam, LPARAM) {
+  if (!state.list.remove(hwnd, static_cast<int>(wParam))) return CB_ERR;
+  if (state.current == static_cast<int>(wParam)) setCurrent(hwnd, state, -1);
+  else if (state.current > static_cast<int>(wParam)) --state.current;
+  return static_cast<LRESULT>(state.list.items.size());
+}
+
+LRESULT onResetContent(HWND hwnd, ComboState& state, UINT, WPARAM, LPARAM) {
+  state.list.clear(hwnd);
+  setCurrent(hwnd, state, -1);
+  return CB_OKAY;
+}
+
+LRESULT onGetCount(HWND, ComboState& state, UINT, WPARAM, LPARAM) {
+  int count = static_cast<int>(state.list.items.size());
+  return count;
+}
+
+LRESULT onGetCurSel(HWND, ComboState& state, UINT, WPARAM, LPARAM) {
+  return state.current;
+}
+
+LRESULT onSetCurSel(HWND hwnd, ComboState& state, UINT, WPARAM wParam, LPARAM) {
+  setCurrent(hwnd, state, static_cast<int>(wParam));
+  return state.list.valid(static_cast<int>(wParam)) ? static_cast<LRESULT>(wParam) : CB_ERR;
+}
+
+LRESULT onGetLbText(HWND, ComboState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  return state.list.text(static_cast<int>(wParam), reinterpret_cast<char*>(lParam));
+}
+
+LRESULT onGetLbTextLen(HWND, ComboState& state, UINT, WPARAM wParam, LPARAM) {
+  return state.list.valid(static_cast<int>(wParam)) ? state.list.text(static_cast<int>(wParam), nullptr) : CB_ERR;
+}
+
+LRESULT onFindString(HWND, ComboState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  return state.list.find(static_cast<int>(wParam), lParam, message == CB_FINDSTRINGEXACT);
+}
+
+LRESULT onSelectString(HWND hwnd, ComboState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int found = state.list.find(static_cast<int>(wParam), lParam, false);
+  if (found >= 0) setCurrent(hwnd, state, found);
+  return found;
+}
+
+LRESULT onGetItemData(HWND, ComboState& state, UINT, WPARAM wParam, LPARAM) {
+  return state.list.valid(static_cast<int>(wParam)) ? static_cast<LRESULT>(state.list.items[wParam].data) : CB_ERR;
+}
+
+LRESULT onSetItemData(HWND, ComboState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  if (!state.list.valid(static_cast<int>(wParam))) return CB_ERR;
+  state.list.items[wParam].data = static_cast<ULONG_PTR>(lParam);
+  return CB_OKAY;
+}
+
+LRESULT onSetItemHeight(HWND hwnd, ComboState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  if (static_cast<int>(wParam) == -1) {
+    state.fieldHeight = static_cast<UINT>(lParam);
+    fitHeight(hwnd, state);
+  } else if (state.list.variable && state.list.valid(static_cast<int>(wParam))) {
+    state.list.items[wParam].height = static_cast<UINT>(lParam);
+  } else {
+    state.itemHeight = static_cast<UINT>(lParam);
+  }
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return CB_OKAY;
+}
+
+LRESULT onGetItemHeight(HWND, ComboState& state, UINT, WPARAM wParam, LPARAM) {
+  return static_cast<int>(wParam) == -1 ? state.fieldHeight : heightOf(state, static_cast<int>(wParam));
+}
+
+LRESULT onShowDropdown(HWND hwnd, ComboState& state, UINT, WPARAM wParam, LPARAM) {
+  if (wParam) openList(hwnd, state);
+  else closeList(hwnd, state, false);
+  return TRUE;
+}
+
+LRESULT onGetDroppedState(HWND, ComboState& state, UINT, WPARAM, LPARAM) {
+  return state.dropped;
+}
+
+LRESULT onGetDroppedControlRect(HWND hwnd, ComboState& state, UINT, WPARAM, LPARAM lParam) {
+  RECT* r = reinterpret_cast<RECT*>(lParam);
+  if (!r) return CB_ERR;
+  GetWindowRect(hwnd, r);
+  r->bottom = r->top + state.droppedHeight;
+  return CB_OKAY;
+}
+
+LRESULT onSetDroppedWidth(HWND, ComboState& state, UINT, WPARAM wParam, LPARAM) {
+  state.droppedWidth = static_cast<int>(wParam);
+  return state.droppedWidth;
+}
+
+LRESULT onGetDroppedWidth(HWND hwnd, ComboState& state, UINT, WPARAM, LPARAM) {
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  return std::max<LONG>(state.droppedWidth, r.right - r.left);
+}
+
+LRESULT onSetExtendedUi(HWND, ComboState& state, UINT, WPARAM wParam, LPARAM) {
+  state.extendedUi = wParam != 0;
+  return CB_OKAY;
+}
+
+LRESULT onGetExtendedUi(HWND, ComboState& state, UINT, WPARAM, LPARAM) {
+  return state.extendedUi;
+}
+
+LRESULT onLimitText(HWND, ComboState& state, UINT, WPARAM wParam, LPARAM) {
+  if (state.edit) SendMessageA(state.edit, EM_LIMITTEXT, wParam, 0);
+  return TRUE;
+}
+
+LRESULT onGetEditSel(HWND, ComboState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  return state.edit ? SendMessageA(state.edit, EM_GETSEL, wParam, lParam) : CB_ERR;
+}
+
+LRESULT onSetEditSel(HWND, ComboState& state, UINT, WPARAM, LPARAM lParam) {
+  return state.edit ? (SendMessageA(state.edit, EM_SETSEL, static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))), TRUE) : CB_ERR;
+}
+
+LRESULT onLButtonDownOrDblClk(HWND hwnd, ComboState& state, UINT, WPARAM, LPARAM) {
+  if (GetFocus() != hwnd && (!state.edit || GetFocus() != state.edit)) SetFocus(state.edit ? state.edit : hwnd);
+  if (state.dropped) closeList(hwnd, state, false);
+  else openList(hwnd, state);
+  return 0;
+}
+
+LRESULT onKeyDown(HWND hwnd, ComboState& state, UINT, WPARAM wParam, LPARAM) {
+  int count = static_cast<int>(state.list.items.size());
+  switch (wParam) {
+    case VK_F4:
+      if (state.dropped) chooseFromList(hwnd, state, state.hot);
+      else openList(hwnd, state);
+      return 0;
+    case VK_UP: step(hwnd, state, -1); return 0;
+    case VK_DOWN:
+      if (!state.dropped && (GetKeyState(VK_MENU) & 0x8000)) openList(hwnd, state);
+      else step(hwnd, state, 1);
+      return 0;
+    case VK_HOME: step(hwnd, state, -count); return 0;
+    case VK_END: step(hwnd, state, count); return 0;
+    case VK_RETURN:
+      if (state.dropped) chooseFromList(hwnd, state, state.hot);
+      return 0;
+    case VK_ESCAPE:
+      if (state.dropped) closeList(hwnd, state, false);
+      return 0;
+    default: return 0;
+  }
+}
+
+LRESULT onChar(HWND hwnd, ComboState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  if (state.edit) return SendMessageA(state.edit, WM_CHAR, wParam, lParam);
+  if (!state.list.hasStrings) return 0;
+  char prefix[2] = {static_cast<char>(wParam), 0};
+  int found = state.list.find(state.current, reinterpret_cast<LPARAM>(prefix), false);
+  if (found >= 0 && found != state.current) {
+    setCurrent(hwnd, state, found);
+    notifyParent(hwnd, CBN_SELCHANGE);
+  }
+  return 0;
+}
+
+LRESULT onFocusChange(HWND hwnd, ComboState& state, UINT, WPARAM, LPARAM) {
+  state.focused = true;
+  if (state.edit) SetFocus(state.edit);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  notifyParent(hwnd, CBN_SETFOCUS);
+  return 0;
+}
+
+LRESULT onKillFocus(HWND hwnd, ComboState& state, UINT, WPARAM wParam, LPARAM) {
+  if (state.edit && reinterpret_cast<HWND>(wParam) == state.edit) return 0;
+  state.focused = false;
+  closeList(hwnd, state, false);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  notifyParent(hwnd, CBN_KILLFOCUS);
+  return 0;
+}
+
+LRESULT onEnable(HWND hwnd, ComboState& state, UINT, WPARAM wParam, LPARAM) {
+  if (state.edit) EnableWindow(state.edit, static_cast<BOOL>(wParam));
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return 0;
+}
+
+LRESULT onDestroy(HWND hwnd, ComboState& state, UINT, WPARAM, LPARAM) {
+  closeList(hwnd, state, false);
+  state.list.clear(hwnd);
+  return 0;
+}
+
+LRESULT onPaint(HWND hwnd, ComboState& state, UINT, WPARAM, LPARAM) {
+  return paintControl(hwnd, [&](HDC hdc) { paintCombo(hwnd, hdc, state); });
+}
+
+// The edit field shows the box's font too; rows and the field take its height unless the owner
+// draws them.
+LRESULT onSetFont(HWND hwnd, ComboState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  fontMessage(hwnd, state, message, wParam, lParam);
+  if (state.edit) SendMessageA(state.edit, WM_SETFONT, wParam, lParam);
+  if (!state.list.ownerDraw) {
+    state.itemHeight = static_cast<UINT>(lineHeightOf(hwnd, fontOf(state)));
+    state.fieldHeight = state.itemHeight + 2;
+    fitHeight(hwnd, state);
+  }
+  return 0;
+}
+
+const MessageHandler<ComboState> kComboBoxHandlers[] = {
+    {WM_SETFONT, onSetFont},
+    {WM_GETFONT, fontMessage<ComboState>},
+    {WM_CREATE, onCreate},
+    {WM_GETDLGCODE, onGetDlgCode},
+    {WM_COMMAND, onCommand},
+    {WM_SETTEXT, onSetText},
+    {WM_GETTEXT, onGetTextOrLength},
+    {WM_GETTEXTLENGTH, onGetTextOrLength},
+    {CB_ADDSTRING, onAddOrInsertString},
+    {CB_INSERTSTRING, onAddOrInsertString},
+    {CB_DELETESTRING, onDeleteString},
+    {CB_RESETCONTENT, onResetContent},
+    {CB_GETCOUNT, onGetCount},
+    {CB_GETCURSEL, onGetCurSel},
+    {CB_SETCURSEL, onSetCurSel},
+    {CB_GETLBTEXT, onGetLbText},
+    {CB_GETLBTEXTLEN, onGetLbTextLen},
+    {CB_FINDSTRING, onFindString},
+    {CB_FINDSTRINGEXACT, onFindString},
+    {CB_SELECTSTRING, onSelectString},
+    {CB_GETITEMDATA, onGetItemData},
+    {CB_SETITEMDATA, onSetItemData},
+    {CB_SETITEMHEIGHT, onSetItemHeight},
+    {CB_GETITEMHEIGHT, onGetItemHeight},
+    {CB_SHOWDROPDOWN, onShowDropdown},
+    {CB_GETDROPPEDSTATE, onGetDroppedState},
+    {CB_GETDROPPEDCONTROLRECT, onGetDroppedControlRect},
+    {CB_SETDROPPEDWIDTH, onSetDroppedWidth},
+    {CB_GETDROPPEDWIDTH, onGetDroppedWidth},
+    {CB_SETEXTENDEDUI, onSetExtendedUi},
+    {CB_GETEXTENDEDUI, onGetExtendedUi},
+    {CB_LIMITTEXT, onLimitText},
+    {CB_GETEDITSEL, onGetEditSel},
+    {CB_SETEDITSEL, onSetEditSel},
+    {WM_LBUTTONDOWN, onLButtonDownOrDblClk},
+    {WM_KEYDOWN, onKeyDown},
+    {WM_CHAR, onChar},
+    {WM_SETFOCUS, onFocusChange},
+    {WM_KILLFOCUS, onKillFocus},
+    {WM_ENABLE, onEnable},
+    {WM_DESTROY, onDestroy},
+    {WM_ERASEBKGND, leaveBackgroundToPaint<ComboState>},
+    {WM_PAINT, onPaint},
+};
+
+}  // namespace
+
 LRESULT CALLBACK comboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = controlState<ComboState>(hwnd);
   if (!s) return 0;
-  LRESULT result;
-  if (message == WM_SETFONT) {
-    handleFontMessage(*s, hwnd, message, wParam, lParam, result);
-    if (s->edit) SendMessageA(s->edit, WM_SETFONT, wParam, lParam);
-    if (!s->list.ownerDraw) {
-      s->itemHeight = static_cast<UINT>(lineHeightOf(hwnd, fontOf(*s)));
-      s->fieldHeight = s->itemHeight + 2;
-      fitHeight(hwnd, *s);
-    }
-    return 0;
-  }
-  if (handleFontMessage(*s, hwnd, message, wParam, lParam, result)) return result;
-  DWORD style = styleOf(hwnd);
-  int count = static_cast<int>(s->list.items.size());
-  switch (message) {
-    case WM_CREATE: {
-      auto cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-      s->list.controlType = ODT_COMBOBOX;
-      s->list.ownerDraw = style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE);
-      s->list.variable = style & CBS_OWNERDRAWVARIABLE;
-      s->list.hasStrings = !s->list.ownerDraw || (style & CBS_HASSTRINGS);
-      s->list.sorted = style & CBS_SORT;
-      s->droppedHeight = cs ? cs->cy : 100;
-      s->itemHeight = static_cast<UINT>(lineHeightOf(hwnd, fontOf(*s)));
-      s->fieldHeight = s->itemHeight + 2;
-      if (s->list.ownerDraw) {
-        s->fieldHeight = s->list.measure(hwnd, -1, 0, s->fieldHeight);
-        if (!s->list.variable) s->itemHeight = s->list.measure(hwnd, 0, 0, s->itemHeight);
-      }
-      if (kindOf(hwnd) != CBS_DROPDOWNLIST) {
-        RECT field = fieldRect(hwnd);
-        s->edit = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | ((style & CBS_UPPERCASE) ? ES_UPPERCASE : 0),
-                                  field.left, field.top, field.right - field.left, static_cast<int>(s->fieldHeight), hwnd,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)), nullptr, nullptr);
-      }
-      fitHeight(hwnd, *s);
-      return 0;
-    }
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS | DLGC_WANTCHARS | (s->dropped ? DLGC_WANTALLKEYS : 0);
-    case WM_COMMAND:
-      if (reinterpret_cast<HWND>(lParam) == s->edit && s->edit) {
-        if (HIWORD(wParam) == EN_CHANGE) notifyParent(hwnd, CBN_EDITCHANGE);
-        else if (HIWORD(wParam) == EN_UPDATE) notifyParent(hwnd, CBN_EDITUPDATE);
-      }
-      return 0;
-    case WM_SETTEXT:
-      if (s->edit) return SetWindowTextA(s->edit, reinterpret_cast<LPCSTR>(lParam));
-      {
-        int found = s->list.find(-1, lParam, true);
-        if (found >= 0) setCurrent(hwnd, *s, found);
-        return found >= 0 ? TRUE : CB_ERR;
-      }
-    case WM_GETTEXT:
-    case WM_GETTEXTLENGTH: {
-      std::string text;
-      if (s->edit) {
-        char buffer[4096];
-        GetWindowTextA(s->edit, buffer, sizeof buffer);
-        text = buffer;
-      } else {
-        text = selectedText(*s);
-      }
-      if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(text.size());
-      if (!wParam || !lParam) return 0;
-      size_t n = std::min<size_t>(text.size(), wParam - 1);
-      memcpy(reinterpret_cast<char*>(lParam), text.data(), n);
-      reinterpret_cast<char*>(lParam)[n] = '\0';
-      return static_cast<LRESULT>(n);
-    }
-    case CB_ADDSTRING:
-    case CB_INSERTSTRING: {
-      int index = s->list.insert(hwnd, message == CB_ADDSTRING ? -1 : static_cast<int>(wParam), lParam, message == CB_ADDSTRING);
-      if (s->list.variable) s->list.items[index].height = s->list.measure(hwnd, index, s->list.items[index].data, s->itemHeight);
-      if (s->current >= index) ++s->current;
-      if (s->listWindow) InvalidateRect(s->listWindow, nullptr, TRUE);
-      return index;
-    }
-    case CB_DELETESTRING:
-      if (!s->list.remove(hwnd, static_cast<int>(wParam))) return CB_ERR;
-      if (s->current == static_cast<int>(wParam)) setCurrent(hwnd, *s, -1);
-      else if (s->current > static_cast<int>(wParam)) --s->current;
-      return static_cast<LRESULT>(s->list.items.size());
-    case CB_RESETCONTENT:
-      s->list.clear(hwnd);
-      setCurrent(hwnd, *s, -1);
-      return CB_OKAY;
-    case CB_GETCOUNT:
-      return count;
-    case CB_GETCURSEL:
-      return s->current;
-    case CB_SETCURSEL:
-      setCurrent(hwnd, *s, static_cast<int>(wParam));
-      return s->list.valid(static_cast<int>(wParam)) ? static_cast<LRESULT>(wParam) : CB_ERR;
-    case CB_GETLBTEXT:
-      return s->list.text(static_cast<int>(wParam), reinterpret_cast<char*>(lParam));
-    case CB_GETLBTEXTLEN:
-      return s->list.valid(static_cast<int>(wParam)) ? s->list.text(static_cast<int>(wParam), nullptr) : CB_ERR;
-    case CB_FINDSTRING:
-    case CB_FINDSTRINGEXACT:
-      return s->list.find(static_cast<int>(wParam), lParam, message == CB_FINDSTRINGEXACT);
-    case CB_SELECTSTRING: {
-      int found = s->list.find(static_cast<int>(wParam), lParam, false);
-      if (found >= 0) setCurrent(hwnd, *s, found);
-      return found;
-    }
-    case CB_GETITEMDATA:
-      return s->list.valid(static_cast<int>(wParam)) ? static_cast<LRESULT>(s->list.items[wParam].data) : CB_ERR;
-    case CB_SETITEMDATA:
-      if (!s->list.valid(static_cast<int>(wParam))) return CB_ERR;
-      s->list.items[wParam].data = static_cast<ULONG_PTR>(lParam);
-      return CB_OKAY;
-    case CB_SETITEMHEIGHT:
-      if (static_cast<int>(wParam) == -1) {
-        s->fieldHeight = static_cast<UINT>(lParam);
-        fitHeight(hwnd, *s);
-      } else if (s->list.variable && s->list.valid(static_cast<int>(wParam))) {
-        s->list.items[wParam].height = static_cast<UINT>(lParam);
-      } else {
-        s->itemHeight = static_cast<UINT>(lParam);
-      }
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return CB_OKAY;
-    case CB_GETITEMHEIGHT:
-      return static_cast<int>(wParam) == -1 ? s->fieldHeight : heightOf(*s, static_cast<int>(wParam));
-    case CB_SHOWDROPDOWN:
-      if (wParam) openList(hwnd, *s);
-      else closeList(hwnd, *s, false);
-      return TRUE;
-    case CB_GETDROPPEDSTATE:
-      return s->dropped;
-    case CB_GETDROPPEDCONTROLRECT: {
-      RECT* r = reinterpret_cast<RECT*>(lParam);
-      if (!r) return CB_ERR;
-      GetWindowRect(hwnd, r);
-      r->bottom = r->top + s->droppedHeight;
-      return CB_OKAY;
-    }
-    case CB_SETDROPPEDWIDTH:
-      s->droppedWidth = static_cast<int>(wParam);
-      return s->droppedWidth;
-    case CB_GETDROPPEDWIDTH: {
-      RECT r;
-      GetWindowRect(hwnd, &r);
-      return std::max<LONG>(s->droppedWidth, r.right - r.left);
-    }
-    case CB_SETEXTENDEDUI:
-      s->extendedUi = wParam != 0;
-      return CB_OKAY;
-    case CB_GETEXTENDEDUI:
-      return s->extendedUi;
-    case CB_LIMITTEXT:
-      if (s->edit) SendMessageA(s->edit, EM_LIMITTEXT, wParam, 0);
-      return TRUE;
-    case CB_GETEDITSEL:
-      return s->edit ? SendMessageA(s->edit, EM_GETSEL, wParam, lParam) : CB_ERR;
-    case CB_SETEDITSEL:
-      return s->edit ? (SendMessageA(s->edit, EM_SETSEL, static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))), TRUE) : CB_ERR;
-    case WM_LBUTTONDOWN:
-      if (GetFocus() != hwnd && (!s->edit || GetFocus() != s->edit)) SetFocus(s->edit ? s->edit : hwnd);
-      if (s->dropped) closeList(hwnd, *s, false);
-      else openList(hwnd, *s);
-      return 0;
-    case WM_KEYDOWN:
-      switch (wParam) {
-        case VK_F4:
-          if (s->dropped) chooseFromList(hwnd, *s, s->hot);
-          else openList(hwnd, *s);
-          return 0;
-        case VK_UP: step(hwnd, *s, -1); return 0;
-        case VK_DOWN:
-          if (!s->dropped && (GetKeyState(VK_MENU) & 0x8000)) openList(hwnd, *s);
-          else step(hwnd, *s, 1);
-          return 0;
-        case VK_HOME: step(hwnd, *s, -count); return 0;
-        case VK_END: step(hwnd, *s, count); return 0;
-        case VK_RETURN:
-          if (s->dropped) chooseFromList(hwnd, *s, s->hot);
-          return 0;
-        case VK_ESCAPE:
-          if (s->dropped) closeList(hwnd, *s, false);
-          return 0;
-        default: return 0;
-      }
-    case WM_CHAR: {
-      if (s->edit) return SendMessageA(s->edit, WM_CHAR, wParam, lParam);
-      if (!s->list.hasStrings) return 0;
-      char prefix[2] = {static_cast<char>(wParam), 0};
-      int found = s->list.find(s->current, reinterpret_cast<LPARAM>(prefix), false);
-      if (found >= 0 && found != s->current) {
-        setCurrent(hwnd, *s, found);
-        notifyParent(hwnd, CBN_SELCHANGE);
-      }
-      return 0;
-    }
-    case WM_SETFOCUS:
-      s->focused = true;
-      if (s->edit) SetFocus(s->edit);
-      InvalidateRect(hwnd, nullptr, TRUE);
-      notifyParent(hwnd, CBN_SETFOCUS);
-      return 0;
-    case WM_KILLFOCUS:
-      if (s->edit && reinterpret_cast<HWND>(wParam) == s->edit) return 0;
-      s->focused = false;
-      closeList(hwnd, *s, false);
-      InvalidateRect(hwnd, nullptr, TRUE);
-      notifyParent(hwnd, CBN_KILLFOCUS);
-      return 0;
-    case WM_ENABLE:
-      if (s->edit) EnableWindow(s->edit, static_cast<BOOL>(wParam));
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return 0;
-    case WM_DESTROY:
-      closeList(hwnd, *s, false);
-      s->list.clear(hwnd);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC hdc = BeginPaint(hwnd, &ps);
-      paintCombo(hwnd, hdc, *s);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    default:
-      return DefWindowProcA(hwnd, message, wParam, lParam);
-  }
+  return dispatchMessage(kComboBoxHandlers, hwnd, *s, message, wParam, lParam);
 }
 
 }  // namespace win32

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "control_constants.h"
+#include "message_dispatch.h"
 #include "user_window.h"
 
 namespace win32 {
@@ -15,8 +17,33 @@ struct ControlBase : ControlState {
 
 // Handles WM_SETFONT and WM_GETFONT for a control whose state derives from ControlBase.
 bool handleFontMessage(ControlBase& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+// The same as a table's handler for both messages.
+template <typename State>
+LRESULT fontMessage(HWND hwnd, State& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  handleFontMessage(state, hwnd, message, wParam, lParam, result);
+  return result;
+}
 // The control's font, or the system font.
 HFONT fontOf(const ControlBase& state);
+// The tail of every control's WM_PAINT: `paint(hdc)` draws between BeginPaint and EndPaint, and
+// the message is answered 0.
+template <typename Paint>
+LRESULT paintControl(HWND hwnd, Paint&& paint) {
+  PAINTSTRUCT ps;
+  HDC hdc = BeginPaint(hwnd, &ps);
+  paint(hdc);
+  EndPaint(hwnd, &ps);
+  return 0;
+}
+
+// WM_ERASEBKGND of a control whose WM_PAINT fills its whole client area: nothing to erase, and
+// no flicker from a background painted first.
+template <typename State>
+LRESULT leaveBackgroundToPaint(HWND, State&, UINT, WPARAM, LPARAM) {
+  return 1;
+}
+
 // Asks the parent for the control's colours (WM_CTLCOLOR*), sets them on the DC and returns the
 // brush; the default colours when the parent has no opinion.
 HBRUSH parentColors(HWND control, HDC hdc, UINT message);

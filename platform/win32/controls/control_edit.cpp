@@ -482,246 +482,380 @@ void paintEdit(HWND hwnd, HDC hdc, EditState& s) {
 
 }  // namespace
 
+namespace {
+
+LRESULT onCreate(HWND hwnd, EditState& state, UINT, WPARAM, LPARAM) {
+  DWORD style = styleOf(hwnd);
+  if (style & ES_PASSWORD) state.passwordChar = '*';
+  if (!(style & ES_MULTILINE) && !state.rich) state.limit = 0x7FFE;
+  return 0;
+}
+
+LRESULT onGetDlgCode(HWND hwnd, EditState&, UINT, WPARAM, LPARAM lParam) {
+  DWORD style = styleOf(hwnd);
+  LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+  auto msg = reinterpret_cast<const MSG*>(lParam);
+  if ((style & ES_MULTILINE) && msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && (style & ES_WANTRETURN))
+    code |= DLGC_WANTALLKEYS;
+  return code;
+}
+
+LRESULT onSetText(HWND hwnd, EditState& state, UINT, WPARAM, LPARAM lParam) {
+  DWORD style = styleOf(hwnd);
+  std::string& text = textOf(hwnd);
+  std::string value = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
+  if (!(style & ES_MULTILINE)) value = value.substr(0, value.find_first_of("\r\n"));
+  if (style & ES_UPPERCASE) std::transform(value.begin(), value.end(), value.begin(), toUpper1252);
+  if (style & ES_LOWERCASE) std::transform(value.begin(), value.end(), value.begin(), toLower1252);
+  text = value;
+  state.selStart = state.selEnd = 0;
+  state.scrollX = 0;
+  state.topLine = 0;
+  refreshView(hwnd, state);
+  state.modified = false;
+  state.canUndo = false;
+  InvalidateRect(hwnd, nullptr, TRUE);
+  if (!state.rich) {
+    notify(hwnd, state, EN_UPDATE);
+    notify(hwnd, state, EN_CHANGE);
+  }
+  return TRUE;
+}
+
+LRESULT onChar(HWND hwnd, EditState& state, UINT, WPARAM wParam, LPARAM) {
+  character(hwnd, state, static_cast<char>(wParam));
+  return 0;
+}
+
+LRESULT onKeyDown(HWND hwnd, EditState& state, UINT, WPARAM wParam, LPARAM) {
+  keyDown(hwnd, state, wParam);
+  return 0;
+}
+
+LRESULT onLButtonDownOrDblClk(HWND hwnd, EditState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  if (GetFocus() != hwnd) SetFocus(hwnd);
+  moveCaret(hwnd, state, caretFromPoint(hwnd, state, (SHORT)LOWORD(lParam), (SHORT)HIWORD(lParam)), (wParam & MK_SHIFT) != 0);
+  state.dragging = true;
+  SetCapture(hwnd);
+  return 0;
+}
+
+LRESULT onMouseMove(HWND hwnd, EditState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  // Dragging with the button held extends the selection, scrolling as the pointer leaves.
+  if (state.dragging && (wParam & MK_LBUTTON)) moveCaret(hwnd, state, caretFromPoint(hwnd, state, (SHORT)LOWORD(lParam), (SHORT)HIWORD(lParam)), true);
+  return 0;
+}
+
+LRESULT onLButtonUpOrCaptureChanged(HWND hwnd, EditState& state, UINT message, WPARAM, LPARAM) {
+  if (state.dragging) {
+    state.dragging = false;
+    if (message == WM_LBUTTONUP && GetCapture() == hwnd) ReleaseCapture();
+  }
+  return 0;
+}
+
+LRESULT onLButtonDblclk(HWND hwnd, EditState& state, UINT, WPARAM, LPARAM) {
+  setSelection(hwnd, state, 0, -1);
+  return 0;
+}
+
+LRESULT onFocusChange(HWND hwnd, EditState& state, UINT, WPARAM, LPARAM) {
+  state.focused = true;
+  CreateCaret(hwnd, nullptr, 1, lineHeightOf(hwnd, fontOf(state)));
+  refreshView(hwnd, state);
+  ShowCaret(hwnd);
+  notifyParent(hwnd, EN_SETFOCUS);
+  return 0;
+}
+
+LRESULT onKillFocus(HWND hwnd, EditState& state, UINT, WPARAM, LPARAM) {
+  state.focused = false;
+  DestroyCaret();
+  InvalidateRect(hwnd, nullptr, FALSE);
+  notifyParent(hwnd, EN_KILLFOCUS);
+  return 0;
+}
+
+LRESULT onEnable(HWND hwnd, EditState&, UINT, WPARAM, LPARAM) {
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return 0;
+}
+
+LRESULT onDestroy(HWND hwnd, EditState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (state.focused) DestroyCaret();
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+LRESULT onGetSel(HWND, EditState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  DWORD start = std::min(state.selStart, state.selEnd), end = std::max(state.selStart, state.selEnd);
+  if (wParam) *reinterpret_cast<DWORD*>(wParam) = start;
+  if (lParam) *reinterpret_cast<DWORD*>(lParam) = end;
+  return MAKELONG(std::min<DWORD>(start, 0xFFFF), std::min<DWORD>(end, 0xFFFF));
+}
+
+LRESULT onSetSel(HWND hwnd, EditState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  setSelection(hwnd, state, static_cast<LONG>(wParam), static_cast<LONG>(lParam));
+  return 0;
+}
+
+LRESULT onExGetSel(HWND, EditState& state, UINT, WPARAM, LPARAM lParam) {
+  auto range = reinterpret_cast<CHARRANGE*>(lParam);
+  if (range) *range = CHARRANGE{static_cast<LONG>(std::min(state.selStart, state.selEnd)), static_cast<LONG>(std::max(state.selStart, state.selEnd))};
+  return 0;
+}
+
+LRESULT onExSetSel(HWND hwnd, EditState& state, UINT, WPARAM, LPARAM lParam) {
+  auto range = reinterpret_cast<const CHARRANGE*>(lParam);
+  if (range) setSelection(hwnd, state, range->cpMin, range->cpMax);
+  return static_cast<LRESULT>(state.selEnd);
+}
+
+LRESULT onReplaceSel(HWND hwnd, EditState& state, UINT, WPARAM, LPARAM lParam) {
+  replaceSelection(hwnd, state, lParam ? reinterpret_cast<LPCSTR>(lParam) : "", false);
+  return 0;
+}
+
+LRESULT onLimitText(HWND hwnd, EditState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD style = styleOf(hwnd);
+  DWORD value = static_cast<DWORD>(message == EM_EXLIMITTEXT ? lParam : wParam);
+  state.limit = value ? value : ((style & ES_MULTILINE) || state.rich ? 0xFFFFFFFF : 0x7FFFFFFE);
+  return 0;
+}
+
+LRESULT onGetLimitText(HWND, EditState& state, UINT, WPARAM, LPARAM) {
+  return state.limit;
+}
+
+LRESULT onGetModify(HWND, EditState& state, UINT, WPARAM, LPARAM) {
+  return state.modified;
+}
+
+LRESULT onSetModify(HWND, EditState& state, UINT, WPARAM wParam, LPARAM) {
+  state.modified = wParam != 0;
+  return 0;
+}
+
+LRESULT onSetReadOnly(HWND hwnd, EditState&, UINT, WPARAM wParam, LPARAM) {
+  DWORD style = styleOf(hwnd);
+  SetWindowLongA(hwnd, GWL_STYLE, wParam ? (style | ES_READONLY) : (style & ~ES_READONLY));
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return TRUE;
+}
+
+LRESULT onSetPasswordChar(HWND hwnd, EditState& state, UINT, WPARAM wParam, LPARAM) {
+  state.passwordChar = static_cast<char>(wParam);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return 0;
+}
+
+LRESULT onGetPasswordChar(HWND, EditState& state, UINT, WPARAM, LPARAM) {
+  return static_cast<unsigned char>(state.passwordChar);
+}
+
+LRESULT onGetLineCount(HWND hwnd, EditState& state, UINT, WPARAM, LPARAM) {
+  return static_cast<LRESULT>(layout(hwnd, state).size());
+}
+
+LRESULT onLineIndex(HWND hwnd, EditState& state, UINT, WPARAM wParam, LPARAM) {
+  const auto& lines = layout(hwnd, state);
+  size_t line = static_cast<LONG>(wParam) < 0 ? lineOfChar(hwnd, state, state.selEnd) : wParam;
+  return line < lines.size() ? static_cast<LRESULT>(lines[line].start) : -1;
+}
+
+LRESULT onLineFromChar(HWND hwnd, EditState& state, UINT, WPARAM wParam, LPARAM) {
+  return static_cast<LRESULT>(lineOfChar(hwnd, state, static_cast<LONG>(wParam) < 0 ? state.selEnd : wParam));
+}
+
+LRESULT onLineLength(HWND hwnd, EditState& state, UINT, WPARAM wParam, LPARAM) {
+  size_t index = static_cast<LONG>(wParam) < 0 ? state.selEnd : wParam;
+  return static_cast<LRESULT>(layout(hwnd, state)[lineOfChar(hwnd, state, index)].length);
+}
+
+LRESULT onGetLine(HWND hwnd, EditState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  std::string& text = textOf(hwnd);
+  const auto& lines = layout(hwnd, state);
+  if (wParam >= lines.size() || !lParam) return 0;
+  WORD room = *reinterpret_cast<WORD*>(lParam);
+  size_t n = std::min<size_t>(room, lines[wParam].length);
+  memcpy(reinterpret_cast<char*>(lParam), text.data() + lines[wParam].start, n);
+  return static_cast<LRESULT>(n);
+}
+
+LRESULT onGetFirstVisibleLine(HWND hwnd, EditState& state, UINT, WPARAM, LPARAM) {
+  return isMultiLine(hwnd) ? state.topLine : 0;
+}
+
+LRESULT onLineScroll(HWND hwnd, EditState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  if (!isMultiLine(hwnd)) return FALSE;
+  state.scrollX = std::max<LONG>(0, state.scrollX + static_cast<LONG>(wParam) * std::max(1, lineHeightOf(hwnd, fontOf(state)) / 2));
+  scrollToLine(hwnd, state, state.topLine + static_cast<int>(lParam));
+  return TRUE;
+}
+
+LRESULT onScroll(HWND hwnd, EditState& state, UINT, WPARAM wParam, LPARAM) {
+  if (!isMultiLine(hwnd) || LOWORD(wParam) > SB_PAGEDOWN) return FALSE;
+  int before = state.topLine;
+  scrollToLine(hwnd, state, scrolledTopRow(hwnd, WM_VSCROLL, wParam, state.topLine, linesInView(hwnd, state), static_cast<int>(layout(hwnd, state).size())));
+  return MAKELONG(static_cast<WORD>(state.topLine - before), TRUE);
+}
+
+LRESULT onVScroll(HWND hwnd, EditState& state, UINT message, WPARAM wParam, LPARAM) {
+  if (!isMultiLine(hwnd)) return 0;
+  scrollToLine(hwnd, state, scrolledTopRow(hwnd, message, wParam, state.topLine, linesInView(hwnd, state), static_cast<int>(layout(hwnd, state).size())));
+  return 0;
+}
+
+LRESULT onSize(HWND hwnd, EditState& state, UINT, WPARAM, LPARAM) {
+  refreshView(hwnd, state);
+  return 0;
+}
+
+LRESULT onCanUndo(HWND, EditState& state, UINT, WPARAM, LPARAM) {
+  return state.canUndo;
+}
+
+LRESULT onUndo(HWND hwnd, EditState& state, UINT, WPARAM, LPARAM) {
+  std::string& text = textOf(hwnd);
+  if (!state.canUndo) return FALSE;
+  std::swap(text, state.undoText);
+  state.selStart = state.selEnd = static_cast<DWORD>(text.size());
+  keepCaretInView(hwnd, state);
+  refreshView(hwnd, state);
+  notify(hwnd, state, EN_CHANGE);
+  return TRUE;
+}
+
+LRESULT onEmptyUndoBuffer(HWND, EditState& state, UINT, WPARAM, LPARAM) {
+  state.canUndo = false;
+  return 0;
+}
+
+LRESULT onScrollCaret(HWND hwnd, EditState& state, UINT, WPARAM, LPARAM) {
+  keepCaretInView(hwnd, state);
+  refreshView(hwnd, state);
+  return TRUE;
+}
+
+LRESULT onGetRect(HWND hwnd, EditState&, UINT, WPARAM, LPARAM lParam) {
+  RECT* r = reinterpret_cast<RECT*>(lParam);
+  if (r) {
+    GetClientRect(hwnd, r);
+    InflateRect(r, -kMargin, 0);
+  }
+  return 0;
+}
+
+LRESULT onSetEventMask(HWND, EditState& state, UINT, WPARAM, LPARAM lParam) {
+  DWORD old = state.eventMask;
+  state.eventMask = static_cast<DWORD>(lParam);
+  return old;
+}
+
+LRESULT onGetEventMask(HWND, EditState& state, UINT, WPARAM, LPARAM) {
+  return state.eventMask;
+}
+
+LRESULT onSetBkgndColor(HWND hwnd, EditState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  COLORREF old = state.background == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : state.background;
+  state.background = wParam ? CLR_DEFAULT : static_cast<COLORREF>(lParam);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return old;
+}
+
+LRESULT onCopyOrCut(HWND hwnd, EditState& state, UINT message, WPARAM, LPARAM) {
+  DWORD style = styleOf(hwnd);
+  std::string& text = textOf(hwnd);
+  DWORD start = std::min(state.selStart, state.selEnd), end = std::max(state.selStart, state.selEnd);
+  if (start == end || state.passwordChar) return 0;
+  if (!writeClipboardText(hwnd, text.substr(start, end - start))) return 0;
+  if (message == WM_CUT && !(style & ES_READONLY)) replaceSelection(hwnd, state, "", false);
+  return 0;
+}
+
+LRESULT onPaste(HWND hwnd, EditState& state, UINT, WPARAM, LPARAM) {
+  DWORD style = styleOf(hwnd);
+  std::string pasted;
+  if (style & ES_READONLY || !readClipboardText(hwnd, pasted)) return 0;
+  // A single-line edit takes the first line only, as a paste from a longer text does.
+  if (!(style & ES_MULTILINE)) pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
+  replaceSelection(hwnd, state, pasted, true);
+  return 0;
+}
+
+LRESULT onClear(HWND hwnd, EditState& state, UINT, WPARAM, LPARAM) {
+  DWORD style = styleOf(hwnd);
+  if (!(style & ES_READONLY)) replaceSelection(hwnd, state, "", false);
+  return 0;
+}
+
+LRESULT onPaint(HWND hwnd, EditState& state, UINT, WPARAM, LPARAM) {
+  return paintControl(hwnd, [&](HDC hdc) { paintEdit(hwnd, hdc, state); });
+}
+
+const MessageHandler<EditState> kEditHandlers[] = {
+    {WM_SETFONT, fontMessage<EditState>},
+    {WM_GETFONT, fontMessage<EditState>},
+    {WM_CREATE, onCreate},
+    {WM_GETDLGCODE, onGetDlgCode},
+    {WM_SETTEXT, onSetText},
+    {WM_CHAR, onChar},
+    {WM_KEYDOWN, onKeyDown},
+    {WM_LBUTTONDOWN, onLButtonDownOrDblClk},
+    {WM_MOUSEMOVE, onMouseMove},
+    {WM_LBUTTONUP, onLButtonUpOrCaptureChanged},
+    {WM_CAPTURECHANGED, onLButtonUpOrCaptureChanged},
+    {WM_LBUTTONDBLCLK, onLButtonDblclk},
+    {WM_SETFOCUS, onFocusChange},
+    {WM_KILLFOCUS, onKillFocus},
+    {WM_ENABLE, onEnable},
+    {WM_DESTROY, onDestroy},
+    {EM_GETSEL, onGetSel},
+    {EM_SETSEL, onSetSel},
+    {EM_EXGETSEL, onExGetSel},
+    {EM_EXSETSEL, onExSetSel},
+    {EM_REPLACESEL, onReplaceSel},
+    {EM_LIMITTEXT, onLimitText},
+    {EM_EXLIMITTEXT, onLimitText},
+    {EM_GETLIMITTEXT, onGetLimitText},
+    {EM_GETMODIFY, onGetModify},
+    {EM_SETMODIFY, onSetModify},
+    {EM_SETREADONLY, onSetReadOnly},
+    {EM_SETPASSWORDCHAR, onSetPasswordChar},
+    {EM_GETPASSWORDCHAR, onGetPasswordChar},
+    {EM_GETLINECOUNT, onGetLineCount},
+    {EM_LINEINDEX, onLineIndex},
+    {EM_LINEFROMCHAR, onLineFromChar},
+    {EM_LINELENGTH, onLineLength},
+    {EM_GETLINE, onGetLine},
+    {EM_GETFIRSTVISIBLELINE, onGetFirstVisibleLine},
+    {EM_LINESCROLL, onLineScroll},
+    {EM_SCROLL, onScroll},
+    {WM_VSCROLL, onVScroll},
+    {WM_MOUSEWHEEL, onVScroll},
+    {WM_SIZE, onSize},
+    {EM_CANUNDO, onCanUndo},
+    {EM_UNDO, onUndo},
+    {WM_UNDO, onUndo},
+    {EM_EMPTYUNDOBUFFER, onEmptyUndoBuffer},
+    {EM_SCROLLCARET, onScrollCaret},
+    {EM_GETRECT, onGetRect},
+    {EM_SETEVENTMASK, onSetEventMask},
+    {EM_GETEVENTMASK, onGetEventMask},
+    {EM_SETBKGNDCOLOR, onSetBkgndColor},
+    {WM_COPY, onCopyOrCut},
+    {WM_CUT, onCopyOrCut},
+    {WM_PASTE, onPaste},
+    {WM_CLEAR, onClear},
+    {WM_ERASEBKGND, leaveBackgroundToPaint<EditState>},
+    {WM_PAINT, onPaint},
+};
+
+}  // namespace
+
 LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = controlState<EditState>(hwnd);
   if (!s) return 0;
-  LRESULT result;
-  if (handleFontMessage(*s, hwnd, message, wParam, lParam, result)) return result;
-  DWORD style = styleOf(hwnd);
-  std::string& text = textOf(hwnd);
-  switch (message) {
-    case WM_CREATE:
-      if (style & ES_PASSWORD) s->passwordChar = '*';
-      if (!(style & ES_MULTILINE) && !s->rich) s->limit = 0x7FFE;
-      return 0;
-    case WM_GETDLGCODE: {
-      LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-      auto msg = reinterpret_cast<const MSG*>(lParam);
-      if ((style & ES_MULTILINE) && msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && (style & ES_WANTRETURN))
-        code |= DLGC_WANTALLKEYS;
-      return code;
-    }
-    case WM_SETTEXT: {
-      std::string value = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
-      if (!(style & ES_MULTILINE)) value = value.substr(0, value.find_first_of("\r\n"));
-      if (style & ES_UPPERCASE) std::transform(value.begin(), value.end(), value.begin(), toUpper1252);
-      if (style & ES_LOWERCASE) std::transform(value.begin(), value.end(), value.begin(), toLower1252);
-      text = value;
-      s->selStart = s->selEnd = 0;
-      s->scrollX = 0;
-      s->topLine = 0;
-      refreshView(hwnd, *s);
-      s->modified = false;
-      s->canUndo = false;
-      InvalidateRect(hwnd, nullptr, TRUE);
-      if (!s->rich) {
-        notify(hwnd, *s, EN_UPDATE);
-        notify(hwnd, *s, EN_CHANGE);
-      }
-      return TRUE;
-    }
-    case WM_CHAR:
-      character(hwnd, *s, static_cast<char>(wParam));
-      return 0;
-    case WM_KEYDOWN:
-      keyDown(hwnd, *s, wParam);
-      return 0;
-    case WM_LBUTTONDOWN:
-      if (GetFocus() != hwnd) SetFocus(hwnd);
-      moveCaret(hwnd, *s, caretFromPoint(hwnd, *s, (SHORT)LOWORD(lParam), (SHORT)HIWORD(lParam)), (wParam & MK_SHIFT) != 0);
-      s->dragging = true;
-      SetCapture(hwnd);
-      return 0;
-    case WM_MOUSEMOVE:
-      // Dragging with the button held extends the selection, scrolling as the pointer leaves.
-      if (s->dragging && (wParam & MK_LBUTTON)) moveCaret(hwnd, *s, caretFromPoint(hwnd, *s, (SHORT)LOWORD(lParam), (SHORT)HIWORD(lParam)), true);
-      return 0;
-    case WM_LBUTTONUP:
-    case WM_CAPTURECHANGED:
-      if (s->dragging) {
-        s->dragging = false;
-        if (message == WM_LBUTTONUP && GetCapture() == hwnd) ReleaseCapture();
-      }
-      return 0;
-    case WM_LBUTTONDBLCLK:
-      setSelection(hwnd, *s, 0, -1);
-      return 0;
-    case WM_SETFOCUS:
-      s->focused = true;
-      CreateCaret(hwnd, nullptr, 1, lineHeightOf(hwnd, fontOf(*s)));
-      refreshView(hwnd, *s);
-      ShowCaret(hwnd);
-      notifyParent(hwnd, EN_SETFOCUS);
-      return 0;
-    case WM_KILLFOCUS:
-      s->focused = false;
-      DestroyCaret();
-      InvalidateRect(hwnd, nullptr, FALSE);
-      notifyParent(hwnd, EN_KILLFOCUS);
-      return 0;
-    case WM_ENABLE:
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return 0;
-    case WM_DESTROY:
-      if (s->focused) DestroyCaret();
-      return DefWindowProcA(hwnd, message, wParam, lParam);
-    case EM_GETSEL: {
-      DWORD start = std::min(s->selStart, s->selEnd), end = std::max(s->selStart, s->selEnd);
-      if (wParam) *reinterpret_cast<DWORD*>(wParam) = start;
-      if (lParam) *reinterpret_cast<DWORD*>(lParam) = end;
-      return MAKELONG(std::min<DWORD>(start, 0xFFFF), std::min<DWORD>(end, 0xFFFF));
-    }
-    case EM_SETSEL:
-      setSelection(hwnd, *s, static_cast<LONG>(wParam), static_cast<LONG>(lParam));
-      return 0;
-    case EM_EXGETSEL: {
-      auto range = reinterpret_cast<CHARRANGE*>(lParam);
-      if (range) *range = CHARRANGE{static_cast<LONG>(std::min(s->selStart, s->selEnd)), static_cast<LONG>(std::max(s->selStart, s->selEnd))};
-      return 0;
-    }
-    case EM_EXSETSEL: {
-      auto range = reinterpret_cast<const CHARRANGE*>(lParam);
-      if (range) setSelection(hwnd, *s, range->cpMin, range->cpMax);
-      return static_cast<LRESULT>(s->selEnd);
-    }
-    case EM_REPLACESEL:
-      replaceSelection(hwnd, *s, lParam ? reinterpret_cast<LPCSTR>(lParam) : "", false);
-      return 0;
-    case EM_LIMITTEXT:
-    case EM_EXLIMITTEXT: {
-      DWORD value = static_cast<DWORD>(message == EM_EXLIMITTEXT ? lParam : wParam);
-      s->limit = value ? value : ((style & ES_MULTILINE) || s->rich ? 0xFFFFFFFF : 0x7FFFFFFE);
-      return 0;
-    }
-    case EM_GETLIMITTEXT:
-      return s->limit;
-    case EM_GETMODIFY:
-      return s->modified;
-    case EM_SETMODIFY:
-      s->modified = wParam != 0;
-      return 0;
-    case EM_SETREADONLY:
-      SetWindowLongA(hwnd, GWL_STYLE, wParam ? (style | ES_READONLY) : (style & ~ES_READONLY));
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return TRUE;
-    case EM_SETPASSWORDCHAR:
-      s->passwordChar = static_cast<char>(wParam);
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return 0;
-    case EM_GETPASSWORDCHAR:
-      return static_cast<unsigned char>(s->passwordChar);
-    case EM_GETLINECOUNT:
-      return static_cast<LRESULT>(layout(hwnd, *s).size());
-    case EM_LINEINDEX: {
-      const auto& lines = layout(hwnd, *s);
-      size_t line = static_cast<LONG>(wParam) < 0 ? lineOfChar(hwnd, *s, s->selEnd) : wParam;
-      return line < lines.size() ? static_cast<LRESULT>(lines[line].start) : -1;
-    }
-    case EM_LINEFROMCHAR:
-      return static_cast<LRESULT>(lineOfChar(hwnd, *s, static_cast<LONG>(wParam) < 0 ? s->selEnd : wParam));
-    case EM_LINELENGTH: {
-      size_t index = static_cast<LONG>(wParam) < 0 ? s->selEnd : wParam;
-      return static_cast<LRESULT>(layout(hwnd, *s)[lineOfChar(hwnd, *s, index)].length);
-    }
-    case EM_GETLINE: {
-      const auto& lines = layout(hwnd, *s);
-      if (wParam >= lines.size() || !lParam) return 0;
-      WORD room = *reinterpret_cast<WORD*>(lParam);
-      size_t n = std::min<size_t>(room, lines[wParam].length);
-      memcpy(reinterpret_cast<char*>(lParam), text.data() + lines[wParam].start, n);
-      return static_cast<LRESULT>(n);
-    }
-    case EM_GETFIRSTVISIBLELINE:
-      return isMultiLine(hwnd) ? s->topLine : 0;
-    case EM_LINESCROLL:
-      if (!isMultiLine(hwnd)) return FALSE;
-      s->scrollX = std::max<LONG>(0, s->scrollX + static_cast<LONG>(wParam) * std::max(1, lineHeightOf(hwnd, fontOf(*s)) / 2));
-      scrollToLine(hwnd, *s, s->topLine + static_cast<int>(lParam));
-      return TRUE;
-    case EM_SCROLL: {
-      if (!isMultiLine(hwnd) || LOWORD(wParam) > SB_PAGEDOWN) return FALSE;
-      int before = s->topLine;
-      scrollToLine(hwnd, *s, scrolledTopRow(hwnd, WM_VSCROLL, wParam, s->topLine, linesInView(hwnd, *s), static_cast<int>(layout(hwnd, *s).size())));
-      return MAKELONG(static_cast<WORD>(s->topLine - before), TRUE);
-    }
-    case WM_VSCROLL:
-    case WM_MOUSEWHEEL:
-      if (!isMultiLine(hwnd)) return 0;
-      scrollToLine(hwnd, *s, scrolledTopRow(hwnd, message, wParam, s->topLine, linesInView(hwnd, *s), static_cast<int>(layout(hwnd, *s).size())));
-      return 0;
-    case WM_SIZE:
-      refreshView(hwnd, *s);
-      return 0;
-    case EM_CANUNDO:
-      return s->canUndo;
-    case EM_UNDO:
-    case WM_UNDO:
-      if (!s->canUndo) return FALSE;
-      std::swap(text, s->undoText);
-      s->selStart = s->selEnd = static_cast<DWORD>(text.size());
-      keepCaretInView(hwnd, *s);
-      refreshView(hwnd, *s);
-      notify(hwnd, *s, EN_CHANGE);
-      return TRUE;
-    case EM_EMPTYUNDOBUFFER:
-      s->canUndo = false;
-      return 0;
-    case EM_SCROLLCARET:
-      keepCaretInView(hwnd, *s);
-      refreshView(hwnd, *s);
-      return TRUE;
-    case EM_GETRECT: {
-      RECT* r = reinterpret_cast<RECT*>(lParam);
-      if (r) {
-        GetClientRect(hwnd, r);
-        InflateRect(r, -kMargin, 0);
-      }
-      return 0;
-    }
-    case EM_SETEVENTMASK: {
-      DWORD old = s->eventMask;
-      s->eventMask = static_cast<DWORD>(lParam);
-      return old;
-    }
-    case EM_GETEVENTMASK:
-      return s->eventMask;
-    case EM_SETBKGNDCOLOR: {
-      COLORREF old = s->background == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : s->background;
-      s->background = wParam ? CLR_DEFAULT : static_cast<COLORREF>(lParam);
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return old;
-    }
-    case WM_COPY:
-    case WM_CUT: {
-      DWORD start = std::min(s->selStart, s->selEnd), end = std::max(s->selStart, s->selEnd);
-      if (start == end || s->passwordChar) return 0;
-      if (!writeClipboardText(hwnd, text.substr(start, end - start))) return 0;
-      if (message == WM_CUT && !(style & ES_READONLY)) replaceSelection(hwnd, *s, "", false);
-      return 0;
-    }
-    case WM_PASTE: {
-      std::string pasted;
-      if (style & ES_READONLY || !readClipboardText(hwnd, pasted)) return 0;
-      // A single-line edit takes the first line only, as a paste from a longer text does.
-      if (!(style & ES_MULTILINE)) pasted = pasted.substr(0, pasted.find_first_of("\r\n"));
-      replaceSelection(hwnd, *s, pasted, true);
-      return 0;
-    }
-    case WM_CLEAR:
-      if (!(style & ES_READONLY)) replaceSelection(hwnd, *s, "", false);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC hdc = BeginPaint(hwnd, &ps);
-      paintEdit(hwnd, hdc, *s);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    default:
-      return DefWindowProcA(hwnd, message, wParam, lParam);
-  }
+  return dispatchMessage(kEditHandlers, hwnd, *s, message, wParam, lParam);
 }
 
 LRESULT CALLBACK richEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -188,249 +188,374 @@ void moveTo(HWND hwnd, ListBoxState& s, int index) {
 
 }  // namespace
 
+namespace {
+
+LRESULT onCreate(HWND hwnd, ListBoxState& state, UINT, WPARAM, LPARAM) {
+  DWORD style = styleOf(hwnd);
+  state.list.ownerDraw = style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE);
+  state.list.variable = style & LBS_OWNERDRAWVARIABLE;
+  state.list.hasStrings = !state.list.ownerDraw || (style & LBS_HASSTRINGS);
+  state.list.sorted = style & LBS_SORT;
+  state.itemHeight = static_cast<UINT>(lineHeightOf(hwnd, fontOf(state)));
+  if (state.list.ownerDraw && !state.list.variable) state.itemHeight = state.list.measure(hwnd, 0, 0, state.itemHeight);
+  return 0;
+}
+
+LRESULT onGetDlgCode(HWND, ListBoxState&, UINT, WPARAM, LPARAM) {
+  return DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
+LRESULT onAddOrInsertString(HWND hwnd, ListBoxState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  int index = state.list.insert(hwnd, message == LB_ADDSTRING ? -1 : static_cast<int>(wParam), lParam, message == LB_ADDSTRING);
+  if (state.list.variable) state.list.items[index].height = state.list.measure(hwnd, index, state.list.items[index].data, state.itemHeight);
+  if (!multiple(hwnd) && state.current >= index) ++state.current;
+  refresh(hwnd, state);
+  return index;
+}
+
+LRESULT onDeleteString(HWND hwnd, ListBoxState& state, UINT, WPARAM wParam, LPARAM) {
+  if (!state.list.remove(hwnd, static_cast<int>(wParam))) return LB_ERR;
+  if (state.current == static_cast<int>(wParam)) state.current = -1;
+  else if (state.current > static_cast<int>(wParam)) --state.current;
+  if (state.top >= static_cast<int>(state.list.items.size())) state.top = std::max(0, static_cast<int>(state.list.items.size()) - 1);
+  refresh(hwnd, state);
+  return static_cast<LRESULT>(state.list.items.size());
+}
+
+LRESULT onResetContent(HWND hwnd, ListBoxState& state, UINT, WPARAM, LPARAM) {
+  state.list.clear(hwnd);
+  state.current = state.caret = state.anchor = -1;
+  state.top = 0;
+  refresh(hwnd, state);
+  return 0;
+}
+
+LRESULT onGetCount(HWND, ListBoxState& state, UINT, WPARAM, LPARAM) {
+  int count = static_cast<int>(state.list.items.size());
+  return count;
+}
+
+LRESULT onSetCurSel(HWND hwnd, ListBoxState& state, UINT, WPARAM wParam, LPARAM) {
+  if (multiple(hwnd)) return LB_ERR;
+  selectSingle(hwnd, state, static_cast<int>(wParam), false);
+  return state.list.valid(static_cast<int>(wParam)) ? static_cast<LRESULT>(wParam) : LB_ERR;
+}
+
+LRESULT onGetCurSel(HWND hwnd, ListBoxState& state, UINT, WPARAM, LPARAM) {
+  return multiple(hwnd) ? state.caret : state.current;
+}
+
+LRESULT onGetText(HWND, ListBoxState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  return state.list.text(static_cast<int>(wParam), reinterpret_cast<char*>(lParam));
+}
+
+LRESULT onGetTextLen(HWND, ListBoxState& state, UINT, WPARAM wParam, LPARAM) {
+  return state.list.valid(static_cast<int>(wParam)) ? state.list.text(static_cast<int>(wParam), nullptr) : LB_ERR;
+}
+
+LRESULT onFindString(HWND, ListBoxState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  return state.list.find(static_cast<int>(wParam), lParam, message == LB_FINDSTRINGEXACT);
+}
+
+LRESULT onSelectString(HWND hwnd, ListBoxState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int found = state.list.find(static_cast<int>(wParam), lParam, false);
+  if (found >= 0) selectSingle(hwnd, state, found, false);
+  return found;
+}
+
+LRESULT onGetItemData(HWND, ListBoxState& state, UINT, WPARAM wParam, LPARAM) {
+  return state.list.valid(static_cast<int>(wParam)) ? static_cast<LRESULT>(state.list.items[wParam].data) : LB_ERR;
+}
+
+LRESULT onSetItemData(HWND, ListBoxState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  if (!state.list.valid(static_cast<int>(wParam))) return LB_ERR;
+  state.list.items[wParam].data = static_cast<ULONG_PTR>(lParam);
+  return 0;
+}
+
+LRESULT onSetSel(HWND hwnd, ListBoxState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  if (!multiple(hwnd)) return LB_ERR;
+  int index = static_cast<int>(lParam);
+  if (index == -1)
+    for (auto& item : state.list.items) item.selected = wParam != 0;
+  else if (state.list.valid(index))
+    state.list.items[index].selected = wParam != 0;
+  else
+    return LB_ERR;
+  refresh(hwnd, state);
+  return 0;
+}
+
+LRESULT onGetSel(HWND hwnd, ListBoxState& state, UINT, WPARAM wParam, LPARAM) {
+  if (!state.list.valid(static_cast<int>(wParam))) return LB_ERR;
+  return multiple(hwnd) ? state.list.items[wParam].selected : static_cast<int>(wParam) == state.current;
+}
+
+LRESULT onGetSelCount(HWND hwnd, ListBoxState& state, UINT, WPARAM, LPARAM) {
+  if (!multiple(hwnd)) return LB_ERR;
+  return std::count_if(state.list.items.begin(), state.list.items.end(), [](const ListItem& i) { return i.selected; });
+}
+
+LRESULT onGetSelItems(HWND hwnd, ListBoxState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int count = static_cast<int>(state.list.items.size());
+  if (!multiple(hwnd)) return LB_ERR;
+  int n = 0;
+  for (int i = 0; i < count && n < static_cast<int>(wParam); ++i)
+    if (state.list.items[i].selected) reinterpret_cast<int*>(lParam)[n++] = i;
+  return n;
+}
+
+LRESULT onSelItemRange(HWND hwnd, ListBoxState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  int count = static_cast<int>(state.list.items.size());
+  if (!multiple(hwnd)) return LB_ERR;
+  int first = message == LB_SELITEMRANGE ? LOWORD(lParam) : static_cast<int>(wParam);
+  int last = message == LB_SELITEMRANGE ? HIWORD(lParam) : static_cast<int>(lParam);
+  bool select = message == LB_SELITEMRANGE ? wParam != 0 : true;
+  for (int i = std::min(first, last); i <= std::max(first, last) && i < count; ++i) state.list.items[i].selected = select;
+  refresh(hwnd, state);
+  return 0;
+}
+
+LRESULT onGetTopIndex(HWND, ListBoxState& state, UINT, WPARAM, LPARAM) {
+  return state.top;
+}
+
+LRESULT onSetTopIndex(HWND hwnd, ListBoxState& state, UINT, WPARAM wParam, LPARAM) {
+  if (!state.list.valid(static_cast<int>(wParam)) && wParam != 0) return LB_ERR;
+  scrollTo(hwnd, state, static_cast<int>(wParam));
+  return 0;
+}
+
+LRESULT onGetItemRect(HWND hwnd, ListBoxState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int count = static_cast<int>(state.list.items.size());
+  if (!state.list.valid(static_cast<int>(wParam)) && !(wParam == 0 && count == 0)) return LB_ERR;
+  *reinterpret_cast<RECT*>(lParam) = itemRect(hwnd, state, static_cast<int>(wParam));
+  return 1;
+}
+
+LRESULT onSetItemHeight(HWND hwnd, ListBoxState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  if (state.list.variable && state.list.valid(static_cast<int>(wParam))) state.list.items[wParam].height = LOWORD(lParam);
+  else state.itemHeight = LOWORD(lParam);
+  refresh(hwnd, state);
+  return 0;
+}
+
+LRESULT onGetItemHeight(HWND, ListBoxState& state, UINT, WPARAM wParam, LPARAM) {
+  return heightOf(state, static_cast<int>(wParam));
+}
+
+LRESULT onItemFromPoint(HWND hwnd, ListBoxState& state, UINT, WPARAM, LPARAM lParam) {
+  int count = static_cast<int>(state.list.items.size());
+  int index = itemAt(hwnd, state, (SHORT)HIWORD(lParam));
+  return index < 0 ? MAKELONG(std::max(0, count - 1), 1) : MAKELONG(index, 0);
+}
+
+LRESULT onSetCaretIndex(HWND hwnd, ListBoxState& state, UINT, WPARAM wParam, LPARAM) {
+  if (!state.list.valid(static_cast<int>(wParam))) return LB_ERR;
+  state.caret = static_cast<int>(wParam);
+  refresh(hwnd, state);
+  return 0;
+}
+
+LRESULT onGetCaretIndex(HWND, ListBoxState& state, UINT, WPARAM, LPARAM) {
+  return state.caret < 0 ? 0 : state.caret;
+}
+
+LRESULT onSetTabStops(HWND, ListBoxState&, UINT, WPARAM, LPARAM) {
+  return TRUE;
+}
+
+LRESULT onLButtonDownOrDblClk(HWND hwnd, ListBoxState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD style = styleOf(hwnd);
+  if (GetFocus() != hwnd) SetFocus(hwnd);
+  int index = itemAt(hwnd, state, (SHORT)HIWORD(lParam));
+  if (index < 0) return 0;
+  if (message == WM_LBUTTONDBLCLK) {
+    if (style & LBS_NOTIFY) notifyParent(hwnd, LBN_DBLCLK);
+    return 0;
+  }
+  if (style & LBS_MULTIPLESEL || ((style & LBS_EXTENDEDSEL) && (wParam & MK_CONTROL))) {
+    state.list.items[index].selected = !state.list.items[index].selected;
+    state.caret = index;
+    refresh(hwnd, state);
+    if (style & LBS_NOTIFY) notifyParent(hwnd, LBN_SELCHANGE);
+  } else {
+    selectSingle(hwnd, state, index, true);
+  }
+  return 0;
+}
+
+LRESULT onKeyDown(HWND hwnd, ListBoxState& state, UINT, WPARAM wParam, LPARAM) {
+  DWORD style = styleOf(hwnd);
+  int count = static_cast<int>(state.list.items.size());
+  int target = -2;
+  if (style & LBS_WANTKEYBOARDINPUT) {
+    target = static_cast<int>(SendMessageA(GetParent(hwnd), WM_VKEYTOITEM, MAKEWPARAM(wParam, std::max(0, state.caret)), reinterpret_cast<LPARAM>(hwnd)));
+    if (target == -2) return 0;
+    if (target >= 0) {
+      moveTo(hwnd, state, target);
+      return 0;
+    }
+  }
+  RECT client;
+  GetClientRect(hwnd, &client);
+  int page = std::max(1, static_cast<int>(client.bottom / std::max<UINT>(1, state.itemHeight)));
+  int from = multiple(hwnd) ? state.caret : state.current;
+  switch (wParam) {
+    case VK_UP: moveTo(hwnd, state, from < 0 ? 0 : from - 1); break;
+    case VK_DOWN: moveTo(hwnd, state, from + 1); break;
+    case VK_HOME: moveTo(hwnd, state, 0); break;
+    case VK_END: moveTo(hwnd, state, count - 1); break;
+    case VK_PRIOR: moveTo(hwnd, state, from - page); break;
+    case VK_NEXT: moveTo(hwnd, state, from + page); break;
+    case VK_SPACE:
+      if ((style & LBS_MULTIPLESEL) && state.list.valid(state.caret)) {
+        state.list.items[state.caret].selected = !state.list.items[state.caret].selected;
+        refresh(hwnd, state);
+        if (style & LBS_NOTIFY) notifyParent(hwnd, LBN_SELCHANGE);
+      }
+      break;
+    default: break;
+  }
+  return 0;
+}
+
+LRESULT onChar(HWND hwnd, ListBoxState& state, UINT, WPARAM wParam, LPARAM) {
+  if (state.list.ownerDraw && !state.list.hasStrings) {
+    LRESULT target = SendMessageA(GetParent(hwnd), WM_CHARTOITEM, MAKEWPARAM(wParam, std::max(0, state.caret)), reinterpret_cast<LPARAM>(hwnd));
+    if (target >= 0) moveTo(hwnd, state, static_cast<int>(target));
+    return 0;
+  }
+  char prefix[2] = {static_cast<char>(wParam), 0};
+  int found = state.list.find(multiple(hwnd) ? state.caret : state.current, reinterpret_cast<LPARAM>(prefix), false);
+  if (found >= 0) moveTo(hwnd, state, found);
+  return 0;
+}
+
+LRESULT onVScroll(HWND hwnd, ListBoxState& state, UINT message, WPARAM wParam, LPARAM) {
+  int count = static_cast<int>(state.list.items.size());
+  scrollTo(hwnd, state, scrolledTopRow(hwnd, message, wParam, state.top, visibleRows(hwnd, state), count));
+  return 0;
+}
+
+LRESULT onSetHorizontalExtent(HWND hwnd, ListBoxState& state, UINT, WPARAM wParam, LPARAM) {
+  state.horizontalExtent = static_cast<int>(wParam);
+  refresh(hwnd, state);
+  return 0;
+}
+
+LRESULT onGetHorizontalExtent(HWND, ListBoxState& state, UINT, WPARAM, LPARAM) {
+  return state.horizontalExtent;
+}
+
+LRESULT onHScroll(HWND hwnd, ListBoxState& state, UINT, WPARAM wParam, LPARAM) {
+  state.left = scrolledLeftPixel(hwnd, wParam, state.left, std::max(1, static_cast<int>(state.itemHeight) / 2));
+  refresh(hwnd, state);
+  return 0;
+}
+
+LRESULT onSize(HWND hwnd, ListBoxState& state, UINT, WPARAM, LPARAM) {
+  refresh(hwnd, state);
+  return 0;
+}
+
+LRESULT onFocusChange(HWND hwnd, ListBoxState& state, UINT, WPARAM, LPARAM) {
+  DWORD style = styleOf(hwnd);
+  int count = static_cast<int>(state.list.items.size());
+  state.focused = true;
+  if (state.caret < 0 && count) state.caret = std::max(0, state.current);
+  refresh(hwnd, state);
+  if (style & LBS_NOTIFY) notifyParent(hwnd, LBN_SETFOCUS);
+  return 0;
+}
+
+LRESULT onKillFocus(HWND hwnd, ListBoxState& state, UINT, WPARAM, LPARAM) {
+  DWORD style = styleOf(hwnd);
+  state.focused = false;
+  refresh(hwnd, state);
+  if (style & LBS_NOTIFY) notifyParent(hwnd, LBN_KILLFOCUS);
+  return 0;
+}
+
+LRESULT onEnable(HWND hwnd, ListBoxState& state, UINT, WPARAM, LPARAM) {
+  refresh(hwnd, state);
+  return 0;
+}
+
+LRESULT onDestroy(HWND hwnd, ListBoxState& state, UINT, WPARAM, LPARAM) {
+  state.list.clear(hwnd);
+  return 0;
+}
+
+LRESULT onPaint(HWND hwnd, ListBoxState& state, UINT, WPARAM, LPARAM) {
+  return paintControl(hwnd, [&](HDC hdc) { paintList(hwnd, hdc, state); });
+}
+
+// Rows take the font's height unless the owner draws them (and measured them).
+LRESULT onSetFont(HWND hwnd, ListBoxState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  fontMessage(hwnd, state, message, wParam, lParam);
+  if (!state.list.ownerDraw) state.itemHeight = static_cast<UINT>(lineHeightOf(hwnd, fontOf(state)));
+  return 0;
+}
+
+const MessageHandler<ListBoxState> kListBoxHandlers[] = {
+    {WM_SETFONT, onSetFont},
+    {WM_GETFONT, fontMessage<ListBoxState>},
+    {WM_CREATE, onCreate},
+    {WM_GETDLGCODE, onGetDlgCode},
+    {LB_ADDSTRING, onAddOrInsertString},
+    {LB_INSERTSTRING, onAddOrInsertString},
+    {LB_DELETESTRING, onDeleteString},
+    {LB_RESETCONTENT, onResetContent},
+    {LB_GETCOUNT, onGetCount},
+    {LB_SETCURSEL, onSetCurSel},
+    {LB_GETCURSEL, onGetCurSel},
+    {LB_GETTEXT, onGetText},
+    {LB_GETTEXTLEN, onGetTextLen},
+    {LB_FINDSTRING, onFindString},
+    {LB_FINDSTRINGEXACT, onFindString},
+    {LB_SELECTSTRING, onSelectString},
+    {LB_GETITEMDATA, onGetItemData},
+    {LB_SETITEMDATA, onSetItemData},
+    {LB_SETSEL, onSetSel},
+    {LB_GETSEL, onGetSel},
+    {LB_GETSELCOUNT, onGetSelCount},
+    {LB_GETSELITEMS, onGetSelItems},
+    {LB_SELITEMRANGE, onSelItemRange},
+    {LB_SELITEMRANGEEX, onSelItemRange},
+    {LB_GETTOPINDEX, onGetTopIndex},
+    {LB_SETTOPINDEX, onSetTopIndex},
+    {LB_GETITEMRECT, onGetItemRect},
+    {LB_SETITEMHEIGHT, onSetItemHeight},
+    {LB_GETITEMHEIGHT, onGetItemHeight},
+    {LB_ITEMFROMPOINT, onItemFromPoint},
+    {LB_SETCARETINDEX, onSetCaretIndex},
+    {LB_GETCARETINDEX, onGetCaretIndex},
+    {LB_SETTABSTOPS, onSetTabStops},
+    {WM_LBUTTONDOWN, onLButtonDownOrDblClk},
+    {WM_LBUTTONDBLCLK, onLButtonDownOrDblClk},
+    {WM_KEYDOWN, onKeyDown},
+    {WM_CHAR, onChar},
+    {WM_VSCROLL, onVScroll},
+    {WM_MOUSEWHEEL, onVScroll},
+    {LB_SETHORIZONTALEXTENT, onSetHorizontalExtent},
+    {LB_GETHORIZONTALEXTENT, onGetHorizontalExtent},
+    {WM_HSCROLL, onHScroll},
+    {WM_SIZE, onSize},
+    {WM_SETFOCUS, onFocusChange},
+    {WM_KILLFOCUS, onKillFocus},
+    {WM_ENABLE, onEnable},
+    {WM_DESTROY, onDestroy},
+    {WM_ERASEBKGND, leaveBackgroundToPaint<ListBoxState>},
+    {WM_PAINT, onPaint},
+};
+
+}  // namespace
+
 LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = controlState<ListBoxState>(hwnd);
   if (!s) return 0;
-  LRESULT result;
-  if (message == WM_SETFONT && !s->list.ownerDraw) {
-    handleFontMessage(*s, hwnd, message, wParam, lParam, result);
-    s->itemHeight = static_cast<UINT>(lineHeightOf(hwnd, fontOf(*s)));
-    return 0;
-  }
-  if (handleFontMessage(*s, hwnd, message, wParam, lParam, result)) return result;
-  DWORD style = styleOf(hwnd);
-  int count = static_cast<int>(s->list.items.size());
-  switch (message) {
-    case WM_CREATE:
-      s->list.ownerDraw = style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE);
-      s->list.variable = style & LBS_OWNERDRAWVARIABLE;
-      s->list.hasStrings = !s->list.ownerDraw || (style & LBS_HASSTRINGS);
-      s->list.sorted = style & LBS_SORT;
-      s->itemHeight = static_cast<UINT>(lineHeightOf(hwnd, fontOf(*s)));
-      if (s->list.ownerDraw && !s->list.variable) s->itemHeight = s->list.measure(hwnd, 0, 0, s->itemHeight);
-      return 0;
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case LB_ADDSTRING:
-    case LB_INSERTSTRING: {
-      int index = s->list.insert(hwnd, message == LB_ADDSTRING ? -1 : static_cast<int>(wParam), lParam, message == LB_ADDSTRING);
-      if (s->list.variable) s->list.items[index].height = s->list.measure(hwnd, index, s->list.items[index].data, s->itemHeight);
-      if (!multiple(hwnd) && s->current >= index) ++s->current;
-      refresh(hwnd, *s);
-      return index;
-    }
-    case LB_DELETESTRING:
-      if (!s->list.remove(hwnd, static_cast<int>(wParam))) return LB_ERR;
-      if (s->current == static_cast<int>(wParam)) s->current = -1;
-      else if (s->current > static_cast<int>(wParam)) --s->current;
-      if (s->top >= static_cast<int>(s->list.items.size())) s->top = std::max(0, static_cast<int>(s->list.items.size()) - 1);
-      refresh(hwnd, *s);
-      return static_cast<LRESULT>(s->list.items.size());
-    case LB_RESETCONTENT:
-      s->list.clear(hwnd);
-      s->current = s->caret = s->anchor = -1;
-      s->top = 0;
-      refresh(hwnd, *s);
-      return 0;
-    case LB_GETCOUNT:
-      return count;
-    case LB_SETCURSEL:
-      if (multiple(hwnd)) return LB_ERR;
-      selectSingle(hwnd, *s, static_cast<int>(wParam), false);
-      return s->list.valid(static_cast<int>(wParam)) ? static_cast<LRESULT>(wParam) : LB_ERR;
-    case LB_GETCURSEL:
-      return multiple(hwnd) ? s->caret : s->current;
-    case LB_GETTEXT:
-      return s->list.text(static_cast<int>(wParam), reinterpret_cast<char*>(lParam));
-    case LB_GETTEXTLEN:
-      return s->list.valid(static_cast<int>(wParam)) ? s->list.text(static_cast<int>(wParam), nullptr) : LB_ERR;
-    case LB_FINDSTRING:
-    case LB_FINDSTRINGEXACT:
-      return s->list.find(static_cast<int>(wParam), lParam, message == LB_FINDSTRINGEXACT);
-    case LB_SELECTSTRING: {
-      int found = s->list.find(static_cast<int>(wParam), lParam, false);
-      if (found >= 0) selectSingle(hwnd, *s, found, false);
-      return found;
-    }
-    case LB_GETITEMDATA:
-      return s->list.valid(static_cast<int>(wParam)) ? static_cast<LRESULT>(s->list.items[wParam].data) : LB_ERR;
-    case LB_SETITEMDATA:
-      if (!s->list.valid(static_cast<int>(wParam))) return LB_ERR;
-      s->list.items[wParam].data = static_cast<ULONG_PTR>(lParam);
-      return 0;
-    case LB_SETSEL: {
-      if (!multiple(hwnd)) return LB_ERR;
-      int index = static_cast<int>(lParam);
-      if (index == -1)
-        for (auto& item : s->list.items) item.selected = wParam != 0;
-      else if (s->list.valid(index))
-        s->list.items[index].selected = wParam != 0;
-      else
-        return LB_ERR;
-      refresh(hwnd, *s);
-      return 0;
-    }
-    case LB_GETSEL:
-      if (!s->list.valid(static_cast<int>(wParam))) return LB_ERR;
-      return multiple(hwnd) ? s->list.items[wParam].selected : static_cast<int>(wParam) == s->current;
-    case LB_GETSELCOUNT:
-      if (!multiple(hwnd)) return LB_ERR;
-      return std::count_if(s->list.items.begin(), s->list.items.end(), [](const ListItem& i) { return i.selected; });
-    case LB_GETSELITEMS: {
-      if (!multiple(hwnd)) return LB_ERR;
-      int n = 0;
-      for (int i = 0; i < count && n < static_cast<int>(wParam); ++i)
-        if (s->list.items[i].selected) reinterpret_cast<int*>(lParam)[n++] = i;
-      return n;
-    }
-    case LB_SELITEMRANGE:
-    case LB_SELITEMRANGEEX: {
-      if (!multiple(hwnd)) return LB_ERR;
-      int first = message == LB_SELITEMRANGE ? LOWORD(lParam) : static_cast<int>(wParam);
-      int last = message == LB_SELITEMRANGE ? HIWORD(lParam) : static_cast<int>(lParam);
-      bool select = message == LB_SELITEMRANGE ? wParam != 0 : true;
-      for (int i = std::min(first, last); i <= std::max(first, last) && i < count; ++i) s->list.items[i].selected = select;
-      refresh(hwnd, *s);
-      return 0;
-    }
-    case LB_GETTOPINDEX:
-      return s->top;
-    case LB_SETTOPINDEX:
-      if (!s->list.valid(static_cast<int>(wParam)) && wParam != 0) return LB_ERR;
-      scrollTo(hwnd, *s, static_cast<int>(wParam));
-      return 0;
-    case LB_GETITEMRECT:
-      if (!s->list.valid(static_cast<int>(wParam)) && !(wParam == 0 && count == 0)) return LB_ERR;
-      *reinterpret_cast<RECT*>(lParam) = itemRect(hwnd, *s, static_cast<int>(wParam));
-      return 1;
-    case LB_SETITEMHEIGHT:
-      if (s->list.variable && s->list.valid(static_cast<int>(wParam))) s->list.items[wParam].height = LOWORD(lParam);
-      else s->itemHeight = LOWORD(lParam);
-      refresh(hwnd, *s);
-      return 0;
-    case LB_GETITEMHEIGHT:
-      return heightOf(*s, static_cast<int>(wParam));
-    case LB_ITEMFROMPOINT: {
-      int index = itemAt(hwnd, *s, (SHORT)HIWORD(lParam));
-      return index < 0 ? MAKELONG(std::max(0, count - 1), 1) : MAKELONG(index, 0);
-    }
-    case LB_SETCARETINDEX:
-      if (!s->list.valid(static_cast<int>(wParam))) return LB_ERR;
-      s->caret = static_cast<int>(wParam);
-      refresh(hwnd, *s);
-      return 0;
-    case LB_GETCARETINDEX:
-      return s->caret < 0 ? 0 : s->caret;
-    case LB_SETTABSTOPS:
-      return TRUE;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-      if (GetFocus() != hwnd) SetFocus(hwnd);
-      int index = itemAt(hwnd, *s, (SHORT)HIWORD(lParam));
-      if (index < 0) return 0;
-      if (message == WM_LBUTTONDBLCLK) {
-        if (style & LBS_NOTIFY) notifyParent(hwnd, LBN_DBLCLK);
-        return 0;
-      }
-      if (style & LBS_MULTIPLESEL || ((style & LBS_EXTENDEDSEL) && (wParam & MK_CONTROL))) {
-        s->list.items[index].selected = !s->list.items[index].selected;
-        s->caret = index;
-        refresh(hwnd, *s);
-        if (style & LBS_NOTIFY) notifyParent(hwnd, LBN_SELCHANGE);
-      } else {
-        selectSingle(hwnd, *s, index, true);
-      }
-      return 0;
-    }
-    case WM_KEYDOWN: {
-      int target = -2;
-      if (style & LBS_WANTKEYBOARDINPUT) {
-        target = static_cast<int>(SendMessageA(GetParent(hwnd), WM_VKEYTOITEM, MAKEWPARAM(wParam, std::max(0, s->caret)), reinterpret_cast<LPARAM>(hwnd)));
-        if (target == -2) return 0;
-        if (target >= 0) {
-          moveTo(hwnd, *s, target);
-          return 0;
-        }
-      }
-      RECT client;
-      GetClientRect(hwnd, &client);
-      int page = std::max(1, static_cast<int>(client.bottom / std::max<UINT>(1, s->itemHeight)));
-      int from = multiple(hwnd) ? s->caret : s->current;
-      switch (wParam) {
-        case VK_UP: moveTo(hwnd, *s, from < 0 ? 0 : from - 1); break;
-        case VK_DOWN: moveTo(hwnd, *s, from + 1); break;
-        case VK_HOME: moveTo(hwnd, *s, 0); break;
-        case VK_END: moveTo(hwnd, *s, count - 1); break;
-        case VK_PRIOR: moveTo(hwnd, *s, from - page); break;
-        case VK_NEXT: moveTo(hwnd, *s, from + page); break;
-        case VK_SPACE:
-          if ((style & LBS_MULTIPLESEL) && s->list.valid(s->caret)) {
-            s->list.items[s->caret].selected = !s->list.items[s->caret].selected;
-            refresh(hwnd, *s);
-            if (style & LBS_NOTIFY) notifyParent(hwnd, LBN_SELCHANGE);
-          }
-          break;
-        default: break;
-      }
-      return 0;
-    }
-    case WM_CHAR: {
-      if (s->list.ownerDraw && !s->list.hasStrings) {
-        LRESULT target = SendMessageA(GetParent(hwnd), WM_CHARTOITEM, MAKEWPARAM(wParam, std::max(0, s->caret)), reinterpret_cast<LPARAM>(hwnd));
-        if (target >= 0) moveTo(hwnd, *s, static_cast<int>(target));
-        return 0;
-      }
-      char prefix[2] = {static_cast<char>(wParam), 0};
-      int found = s->list.find(multiple(hwnd) ? s->caret : s->current, reinterpret_cast<LPARAM>(prefix), false);
-      if (found >= 0) moveTo(hwnd, *s, found);
-      return 0;
-    }
-    case WM_VSCROLL:
-    case WM_MOUSEWHEEL:
-      scrollTo(hwnd, *s, scrolledTopRow(hwnd, message, wParam, s->top, visibleRows(hwnd, *s), count));
-      return 0;
-    case LB_SETHORIZONTALEXTENT:
-      s->horizontalExtent = static_cast<int>(wParam);
-      refresh(hwnd, *s);
-      return 0;
-    case LB_GETHORIZONTALEXTENT:
-      return s->horizontalExtent;
-    case WM_HSCROLL:
-      s->left = scrolledLeftPixel(hwnd, wParam, s->left, std::max(1, static_cast<int>(s->itemHeight) / 2));
-      refresh(hwnd, *s);
-      return 0;
-    case WM_SIZE:
-      refresh(hwnd, *s);
-      return 0;
-    case WM_SETFOCUS:
-      s->focused = true;
-      if (s->caret < 0 && count) s->caret = std::max(0, s->current);
-      refresh(hwnd, *s);
-      if (style & LBS_NOTIFY) notifyParent(hwnd, LBN_SETFOCUS);
-      return 0;
-    case WM_KILLFOCUS:
-      s->focused = false;
-      refresh(hwnd, *s);
-      if (style & LBS_NOTIFY) notifyParent(hwnd, LBN_KILLFOCUS);
-      return 0;
-    case WM_ENABLE:
-      refresh(hwnd, *s);
-      return 0;
-    case WM_DESTROY:
-      s->list.clear(hwnd);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC hdc = BeginPaint(hwnd, &ps);
-      paintList(hwnd, hdc, *s);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    default:
-      return DefWindowProcA(hwnd, message, wParam, lParam);
-  }
+  return dispatchMessage(kListBoxHandlers, hwnd, *s, message, wParam, lParam);
 }
 
 }  // namespace win32

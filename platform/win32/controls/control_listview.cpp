@@ -383,379 +383,534 @@ LRESULT CALLBACK headerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
       }
       return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC hdc = BeginPaint(hwnd, &ps);
-      RECT client;
-      GetClientRect(hwnd, &client);
-      FillRect(hdc, &client, GetSysColorBrush(COLOR_3DFACE));
-      if (s) {
-        HGDIOBJ old = SelectObject(hdc, fontOf(*s));
-        SetBkMode(hdc, TRANSPARENT);
-        int x = -s->left;
-        for (const Column& c : s->columns) {
-          RECT r{x, 0, x + c.width, client.bottom};
-          DrawEdge(hdc, &r, EDGE_RAISED, BF_RECT);
-          RECT text{r.left + 6, r.top, r.right - 6, r.bottom};
-          int format = c.format & LVCFMT_JUSTIFYMASK;
-          DrawTextA(hdc, c.text.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS |
-                                                         (format == LVCFMT_RIGHT ? DT_RIGHT : format == LVCFMT_CENTER ? DT_CENTER : DT_LEFT));
-          x = r.right;
+    case WM_PAINT:
+      return paintControl(hwnd, [&](HDC hdc) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        FillRect(hdc, &client, GetSysColorBrush(COLOR_3DFACE));
+        if (s) {
+          HGDIOBJ old = SelectObject(hdc, fontOf(*s));
+          SetBkMode(hdc, TRANSPARENT);
+          int x = -s->left;
+          for (const Column& c : s->columns) {
+            RECT r{x, 0, x + c.width, client.bottom};
+            DrawEdge(hdc, &r, EDGE_RAISED, BF_RECT);
+            RECT text{r.left + 6, r.top, r.right - 6, r.bottom};
+            int format = c.format & LVCFMT_JUSTIFYMASK;
+            DrawTextA(hdc, c.text.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS |
+                                                           (format == LVCFMT_RIGHT ? DT_RIGHT : format == LVCFMT_CENTER ? DT_CENTER : DT_LEFT));
+            x = r.right;
+          }
+          if (x < client.right) {
+            RECT rest{x, 0, client.right, client.bottom};
+            DrawEdge(hdc, &rest, EDGE_RAISED, BF_RECT);
+          }
+          SelectObject(hdc, old);
         }
-        if (x < client.right) {
-          RECT rest{x, 0, client.right, client.bottom};
-          DrawEdge(hdc, &rest, EDGE_RAISED, BF_RECT);
-        }
-        SelectObject(hdc, old);
-      }
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
+      });
     default: return DefWindowProcA(hwnd, message, wParam, lParam);
   }
 }
 
+namespace {
+
+LRESULT onCreate(HWND hwnd, ListViewState& state, UINT, WPARAM, LPARAM) {
+  if (isReport(hwnd) && !(styleOf(hwnd) & LVS_NOCOLUMNHEADER)) {
+    state.header = CreateWindowExA(0, "SysHeader32", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hwnd, nullptr, nullptr, nullptr);
+    layoutHeader(hwnd, state);
+  }
+  if (styleOf(hwnd) & LVS_OWNERDRAWFIXED) {
+    MEASUREITEMSTRUCT mis{ODT_LISTVIEW, static_cast<UINT>(GetDlgCtrlID(hwnd)), 0, 0, static_cast<UINT>(rowHeight(hwnd, state)), 0};
+    SendMessageA(GetParent(hwnd), WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
+    state.ownerDrawHeight = static_cast<int>(mis.itemHeight);
+  }
+  return 0;
+}
+
+LRESULT onSize(HWND hwnd, ListViewState& state, UINT, WPARAM, LPARAM) {
+  refresh(hwnd, state);
+  return 0;
+}
+
+LRESULT onGetDlgCode(HWND, ListViewState&, UINT, WPARAM, LPARAM) {
+  return DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
+LRESULT onInsertColumn(HWND hwnd, ListViewState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int index = static_cast<int>(wParam);
+  auto in = reinterpret_cast<const LVCOLUMNA*>(lParam);
+  if (!in) return -1;
+  Column c;
+  if (in->mask & LVCF_FMT) c.format = in->fmt;
+  if (in->mask & LVCF_WIDTH) c.width = in->cx;
+  if ((in->mask & LVCF_TEXT) && in->pszText) c.text = in->pszText;
+  c.subItem = (in->mask & LVCF_SUBITEM) ? in->iSubItem : index;
+  index = std::max(0, std::min(index, static_cast<int>(state.columns.size())));
+  state.columns.insert(state.columns.begin() + index, c);
+  layoutHeader(hwnd, state);
+  refresh(hwnd, state);
+  return index;
+}
+
+LRESULT onSetOrGetColumn(HWND hwnd, ListViewState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  int index = static_cast<int>(wParam);
+  auto* io = reinterpret_cast<LVCOLUMNA*>(lParam);
+  if (!io || index < 0 || index >= static_cast<int>(state.columns.size())) return FALSE;
+  Column& c = state.columns[index];
+  if (message == LVM_SETCOLUMNA) {
+    if (io->mask & LVCF_FMT) c.format = io->fmt;
+    if (io->mask & LVCF_WIDTH) c.width = io->cx;
+    if ((io->mask & LVCF_TEXT) && io->pszText) c.text = io->pszText;
+    layoutHeader(hwnd, state);
+    refresh(hwnd, state);
+  } else {
+    if (io->mask & LVCF_FMT) io->fmt = c.format;
+    if (io->mask & LVCF_WIDTH) io->cx = c.width;
+    if (io->mask & LVCF_TEXT) copyText(c.text, io->pszText, io->cchTextMax);
+    if (io->mask & LVCF_SUBITEM) io->iSubItem = c.subItem;
+  }
+  return TRUE;
+}
+
+LRESULT onDeleteColumn(HWND hwnd, ListViewState& state, UINT, WPARAM wParam, LPARAM) {
+  int index = static_cast<int>(wParam);
+  if (index < 0 || index >= static_cast<int>(state.columns.size())) return FALSE;
+  state.columns.erase(state.columns.begin() + index);
+  layoutHeader(hwnd, state);
+  refresh(hwnd, state);
+  return TRUE;
+}
+
+LRESULT onGetColumnWidth(HWND, ListViewState& state, UINT, WPARAM wParam, LPARAM) {
+  int index = static_cast<int>(wParam);
+  return index >= 0 && index < static_cast<int>(state.columns.size()) ? state.columns[index].width : 0;
+}
+
+LRESULT onSetColumnWidth(HWND hwnd, ListViewState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int index = static_cast<int>(wParam);
+  if (index < 0 || index >= static_cast<int>(state.columns.size())) return FALSE;
+  int width = static_cast<SHORT>(LOWORD(lParam));
+  if (width < 0) {
+    HDC hdc = GetDC(hwnd);
+    HGDIOBJ old = SelectObject(hdc, fontOf(state));
+    width = 0;
+    auto measure = [&](const std::string& t) {
+      SIZE size{};
+      GetTextExtentPoint32A(hdc, t.c_str(), static_cast<int>(t.size()), &size);
+      width = std::max<int>(width, size.cx + 12);
+    };
+    for (const Item& item : state.items) measure(textOf(item, index));
+    if (LOWORD(lParam) == static_cast<WORD>(LVSCW_AUTOSIZE_USEHEADER)) measure(state.columns[index].text);
+    SelectObject(hdc, old);
+    ReleaseDC(hwnd, hdc);
+  }
+  state.columns[index].width = width;
+  layoutHeader(hwnd, state);
+  refresh(hwnd, state);
+  return TRUE;
+}
+
+LRESULT onInsertItem(HWND hwnd, ListViewState& state, UINT, WPARAM, LPARAM lParam) {
+  int count = static_cast<int>(state.items.size());
+  auto in = reinterpret_cast<const LVITEMA*>(lParam);
+  if (!in || in->iSubItem != 0) return -1;
+  Item item;
+  storeItem(state, item, *in);
+  if (in->mask & LVIF_STATE) item.state = in->state & in->stateMask;
+  int at = std::max(0, std::min(in->iItem, count));
+  state.items.insert(state.items.begin() + at, item);
+  if (state.selectionMark >= at) ++state.selectionMark;
+  NMLISTVIEW note{};
+  note.iItem = at;
+  notifyParent(hwnd, &note.hdr, LVN_INSERTITEM);
+  refresh(hwnd, state);
+  return at;
+}
+
+LRESULT onSetItem(HWND hwnd, ListViewState& state, UINT, WPARAM, LPARAM lParam) {
+  auto in = reinterpret_cast<const LVITEMA*>(lParam);
+  if (!in || !validItem(state, in->iItem)) return FALSE;
+  storeItem(state, state.items[in->iItem], *in);
+  if ((in->mask & LVIF_STATE) && in->iSubItem == 0) changeState(hwnd, state, in->iItem, in->state, in->stateMask);
+  refresh(hwnd, state);
+  return TRUE;
+}
+
+LRESULT onGetItem(HWND, ListViewState& state, UINT, WPARAM, LPARAM lParam) {
+  auto* io = reinterpret_cast<LVITEMA*>(lParam);
+  if (!io || !validItem(state, io->iItem)) return FALSE;
+  const Item& item = state.items[io->iItem];
+  if (io->mask & LVIF_TEXT) copyText(textOf(item, io->iSubItem), io->pszText, io->cchTextMax);
+  if (io->mask & LVIF_IMAGE) io->iImage = item.image;
+  if (io->mask & LVIF_PARAM) io->lParam = item.param;
+  if (io->mask & LVIF_STATE) io->state = item.state & io->stateMask;
+  if (io->mask & LVIF_INDENT) io->iIndent = item.indent;
+  return TRUE;
+}
+
+LRESULT onSetItemText(HWND hwnd, ListViewState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int index = static_cast<int>(wParam);
+  auto in = reinterpret_cast<const LVITEMA*>(lParam);
+  if (!in || !validItem(state, index)) return FALSE;
+  Item& item = state.items[index];
+  size_t sub = static_cast<size_t>(std::max(0, in->iSubItem));
+  if (item.texts.size() <= sub) item.texts.resize(sub + 1);
+  item.texts[sub] = in->pszText && in->pszText != LPSTR_TEXTCALLBACKA ? in->pszText : "";
+  refresh(hwnd, state);
+  return TRUE;
+}
+
+LRESULT onGetItemText(HWND, ListViewState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int index = static_cast<int>(wParam);
+  auto* io = reinterpret_cast<LVITEMA*>(lParam);
+  if (!io || !validItem(state, index)) return 0;
+  std::string text = textOf(state.items[index], io->iSubItem);
+  copyText(text, io->pszText, io->cchTextMax);
+  return static_cast<LRESULT>(std::min<size_t>(text.size(), io->cchTextMax > 0 ? io->cchTextMax - 1 : 0));
+}
+
+LRESULT onDeleteItem(HWND hwnd, ListViewState& state, UINT, WPARAM wParam, LPARAM) {
+  int index = static_cast<int>(wParam);
+  if (!validItem(state, index)) return FALSE;
+  NMLISTVIEW note{};
+  note.iItem = index;
+  note.lParam = state.items[index].param;
+  notifyParent(hwnd, &note.hdr, LVN_DELETEITEM);
+  state.items.erase(state.items.begin() + index);
+  if (state.selectionMark == index) state.selectionMark = -1;
+  else if (state.selectionMark > index) --state.selectionMark;
+  state.top = std::max(0, std::min(state.top, static_cast<int>(state.items.size()) - 1));
+  refresh(hwnd, state);
+  return TRUE;
+}
+
+LRESULT onDeleteAllItems(HWND hwnd, ListViewState& state, UINT, WPARAM, LPARAM) {
+  NMLISTVIEW note{};
+  note.iItem = -1;
+  notifyParent(hwnd, &note.hdr, LVN_DELETEALLITEMS);
+  state.items.clear();
+  state.selectionMark = -1;
+  state.top = 0;
+  refresh(hwnd, state);
+  return TRUE;
+}
+
+LRESULT onGetItemCount(HWND, ListViewState& state, UINT, WPARAM, LPARAM) {
+  int count = static_cast<int>(state.items.size());
+  return count;
+}
+
+LRESULT onSetItemCount(HWND, ListViewState&, UINT, WPARAM, LPARAM) {
+  return TRUE;
+}
+
+LRESULT onSetItemState(HWND hwnd, ListViewState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int count = static_cast<int>(state.items.size());
+  int index = static_cast<int>(wParam);
+  auto in = reinterpret_cast<const LVITEMA*>(lParam);
+  if (!in) return FALSE;
+  if (index == -1) {
+    for (int i = 0; i < count; ++i) changeState(hwnd, state, i, in->state, in->stateMask);
+    return TRUE;
+  }
+  return validItem(state, index) ? changeState(hwnd, state, index, in->state, in->stateMask) : FALSE;
+}
+
+LRESULT onGetItemState(HWND, ListViewState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int index = static_cast<int>(wParam);
+  return validItem(state, index) ? state.items[index].state & static_cast<UINT>(lParam) : 0;
+}
+
+LRESULT onGetNextItem(HWND, ListViewState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int count = static_cast<int>(state.items.size());
+  int index = static_cast<int>(wParam);
+  UINT flags = LOWORD(lParam);
+  UINT need = flags & (LVNI_SELECTED | LVNI_FOCUSED | LVNI_CUT | LVNI_DROPHILITED);
+  for (int i = index + 1; i < count; ++i)
+    if ((state.items[i].state & need) == need) return i;
+  return -1;
+}
+
+LRESULT onGetSelectedCount(HWND, ListViewState& state, UINT, WPARAM, LPARAM) {
+  return std::count_if(state.items.begin(), state.items.end(), [](const Item& i) { return i.state & LVIS_SELECTED; });
+}
+
+LRESULT onGetItemRect(HWND hwnd, ListViewState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int index = static_cast<int>(wParam);
+  RECT* r = reinterpret_cast<RECT*>(lParam);
+  if (!r || !validItem(state, index)) return FALSE;
+  *r = partOf(hwnd, state, index, r->left);
+  return TRUE;
+}
+
+LRESULT onGetSubItemRect(HWND hwnd, ListViewState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int index = static_cast<int>(wParam);
+  RECT* r = reinterpret_cast<RECT*>(lParam);
+  if (!r || !validItem(state, index) || r->top < 0 || r->top >= std::max<int>(1, static_cast<int>(state.columns.size()))) return FALSE;
+  int sub = r->top, code = r->left;
+  if (sub == 0) {
+    *r = partOf(hwnd, state, index, code == LVIR_BOUNDS ? LVIR_BOUNDS : code);
+    return TRUE;
+  }
+  RECT bounds = boundsOf(hwnd, state, index);
+  int x = 0;
+  for (int c = 0; c < sub; ++c) x += state.columns[c].width;
+  *r = RECT{x, bounds.top, x + state.columns[sub].width, bounds.bottom};
+  return TRUE;
+}
+
+LRESULT onHitTest(HWND hwnd, ListViewState& state, UINT, WPARAM, LPARAM lParam) {
+  auto* hit = reinterpret_cast<LVHITTESTINFO*>(lParam);
+  return hit ? hitTest(hwnd, state, *hit) : -1;
+}
+
+LRESULT onEnsureVisible(HWND hwnd, ListViewState& state, UINT, WPARAM wParam, LPARAM) {
+  int index = static_cast<int>(wParam);
+  if (!validItem(state, index)) return FALSE;
+  ensureVisible(hwnd, state, index);
+  return TRUE;
+}
+
+LRESULT onRedrawItems(HWND hwnd, ListViewState& state, UINT, WPARAM, LPARAM) {
+  refresh(hwnd, state);
+  return TRUE;
+}
+
+LRESULT onGetTopIndex(HWND, ListViewState& state, UINT, WPARAM, LPARAM) {
+  return state.top;
+}
+
+LRESULT onGetCountPerPage(HWND hwnd, ListViewState& state, UINT, WPARAM, LPARAM) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  return std::max(0, static_cast<int>((client.bottom - headerHeight(hwnd, state)) / std::max(1, rowHeight(hwnd, state))));
+}
+
+LRESULT onSetImageList(HWND hwnd, ListViewState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int index = static_cast<int>(wParam);
+  if (index < 0 || index > 2) return 0;
+  HIMAGELIST old = state.images[index];
+  state.images[index] = reinterpret_cast<HIMAGELIST>(lParam);
+  refresh(hwnd, state);
+  return reinterpret_cast<LRESULT>(old);
+}
+
+LRESULT onGetImageList(HWND, ListViewState& state, UINT, WPARAM wParam, LPARAM) {
+  int index = static_cast<int>(wParam);
+  return index >= 0 && index <= 2 ? reinterpret_cast<LRESULT>(state.images[index]) : 0;
+}
+
+LRESULT onGetSelectionMark(HWND, ListViewState& state, UINT, WPARAM, LPARAM) {
+  return state.selectionMark;
+}
+
+LRESULT onSetSelectionMark(HWND, ListViewState& state, UINT, WPARAM, LPARAM lParam) {
+  int old = state.selectionMark;
+  state.selectionMark = static_cast<int>(lParam);
+  return old;
+}
+
+LRESULT onSetExtendedListviewStyle(HWND hwnd, ListViewState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  DWORD old = state.extended;
+  DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFF;
+  state.extended = (state.extended & ~mask) | (static_cast<DWORD>(lParam) & mask);
+  refresh(hwnd, state);
+  return old;
+}
+
+LRESULT onGetExtendedListviewStyle(HWND, ListViewState& state, UINT, WPARAM, LPARAM) {
+  return state.extended;
+}
+
+LRESULT onGetHeader(HWND, ListViewState& state, UINT, WPARAM, LPARAM) {
+  return reinterpret_cast<LRESULT>(state.header);
+}
+
+LRESULT onSetBkColor(HWND hwnd, ListViewState& state, UINT, WPARAM, LPARAM lParam) {
+  state.background = static_cast<COLORREF>(lParam);
+  refresh(hwnd, state);
+  return TRUE;
+}
+
+LRESULT onGetBkColor(HWND, ListViewState& state, UINT, WPARAM, LPARAM) {
+  return state.background == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : state.background;
+}
+
+LRESULT onSetTextColor(HWND hwnd, ListViewState& state, UINT, WPARAM, LPARAM lParam) {
+  state.text = static_cast<COLORREF>(lParam);
+  refresh(hwnd, state);
+  return TRUE;
+}
+
+LRESULT onSetTextBkColor(HWND, ListViewState& state, UINT, WPARAM, LPARAM lParam) {
+  state.textBackground = static_cast<COLORREF>(lParam);
+  return TRUE;
+}
+
+LRESULT onGetStringWidth(HWND hwnd, ListViewState& state, UINT, WPARAM, LPARAM lParam) {
+  if (!lParam) return 0;
+  HDC hdc = GetDC(hwnd);
+  HGDIOBJ old = SelectObject(hdc, fontOf(state));
+  SIZE size{};
+  GetTextExtentPoint32A(hdc, reinterpret_cast<LPCSTR>(lParam), -1, &size);
+  SelectObject(hdc, old);
+  ReleaseDC(hwnd, hdc);
+  return size.cx;
+}
+
+LRESULT onFindItem(HWND, ListViewState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int count = static_cast<int>(state.items.size());
+  int index = static_cast<int>(wParam);
+  auto find = reinterpret_cast<const LVFINDINFOA*>(lParam);
+  if (!find) return -1;
+  for (int i = index + 1; i < count; ++i) {
+    if ((find->flags & LVFI_PARAM) && state.items[i].param == find->lParam) return i;
+    if ((find->flags & (LVFI_STRING | LVFI_PARTIAL)) && find->psz) {
+      std::string text = textOf(state.items[i], 0);
+      bool partial = find->flags & LVFI_PARTIAL;
+      if (partial ? strncasecmp(text.c_str(), find->psz, strlen(find->psz)) == 0 : strcasecmp(text.c_str(), find->psz) == 0) return i;
+    }
+  }
+  return -1;
+}
+
+LRESULT onLButtonDownOrDblClk(HWND hwnd, ListViewState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (GetFocus() != hwnd) SetFocus(hwnd);
+  LVHITTESTINFO hit{{(SHORT)LOWORD(lParam), (SHORT)HIWORD(lParam)}, 0, -1, 0};
+  int hitItem = hitTest(hwnd, state, hit);
+  if (hitItem >= 0 && (hit.flags & LVHT_ONITEMSTATEICON) && (state.extended & LVS_EX_CHECKBOXES)) {
+    UINT image = (state.items[hitItem].state & LVIS_STATEIMAGEMASK) >> 12;
+    changeState(hwnd, state, hitItem, INDEXTOSTATEIMAGEMASK(image == 2 ? 1 : 2), LVIS_STATEIMAGEMASK);
+  }
+  if (hitItem >= 0) clickItem(hwnd, state, hitItem, wParam);
+  NMHDR header{};
+  notifyParent(hwnd, &header, message == WM_LBUTTONDBLCLK ? NM_DBLCLK : NM_CLICK);
+  return 0;
+}
+
+LRESULT onKeyDown(HWND hwnd, ListViewState& state, UINT, WPARAM wParam, LPARAM) {
+  int count = static_cast<int>(state.items.size());
+  NMLVKEYDOWN key{{}, static_cast<WORD>(wParam), 0};
+  notifyParent(hwnd, &key.hdr, LVN_KEYDOWN);
+  int focusedItem = -1;
+  for (int i = 0; i < count; ++i)
+    if (state.items[i].state & LVIS_FOCUSED) focusedItem = i;
+  int target = -1;
+  if (wParam == VK_DOWN) target = std::min(count - 1, focusedItem + 1);
+  if (wParam == VK_UP) target = std::max(0, focusedItem - 1);
+  if (wParam == VK_HOME) target = 0;
+  if (wParam == VK_END) target = count - 1;
+  // Page keys move the focus a page on, as a list view does: to the last row in view first.
+  int rows = rowsPerPage(hwnd, state);
+  if (wParam == VK_NEXT) target = std::min(count - 1, focusedItem == state.top + rows - 1 ? focusedItem + rows - 1 : state.top + rows - 1);
+  if (wParam == VK_PRIOR) target = std::max(0, focusedItem == state.top ? focusedItem - rows + 1 : state.top);
+  if (wParam == VK_SPACE && validItem(state, focusedItem) && (state.extended & LVS_EX_CHECKBOXES)) {
+    UINT image = (state.items[focusedItem].state & LVIS_STATEIMAGEMASK) >> 12;
+    changeState(hwnd, state, focusedItem, INDEXTOSTATEIMAGEMASK(image == 2 ? 1 : 2), LVIS_STATEIMAGEMASK);
+  }
+  if (validItem(state, target)) {
+    clickItem(hwnd, state, target, 0);
+    ensureVisible(hwnd, state, target);
+  }
+  return 0;
+}
+
+LRESULT onVScroll(HWND hwnd, ListViewState& state, UINT message, WPARAM wParam, LPARAM) {
+  int count = static_cast<int>(state.items.size());
+  scrollTo(hwnd, state, scrolledTopRow(hwnd, message, wParam, state.top, rowsPerPage(hwnd, state), count));
+  return 0;
+}
+
+LRESULT onHScroll(HWND hwnd, ListViewState& state, UINT, WPARAM wParam, LPARAM) {
+  state.left = scrolledLeftPixel(hwnd, wParam, state.left, 8);
+  refresh(hwnd, state);
+  return 0;
+}
+
+LRESULT onFocusChange(HWND hwnd, ListViewState& state, UINT message, WPARAM, LPARAM) {
+  state.focused = message == WM_SETFOCUS;
+  refresh(hwnd, state);
+  NMHDR header{};
+  notifyParent(hwnd, &header, message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
+  return 0;
+}
+
+LRESULT onPaint(HWND hwnd, ListViewState& state, UINT, WPARAM, LPARAM) {
+  return paintControl(hwnd, [&](HDC hdc) { paintList(hwnd, hdc, state); });
+}
+
+// The header shows the list's font too.
+LRESULT onSetFont(HWND hwnd, ListViewState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  fontMessage(hwnd, state, message, wParam, lParam);
+  if (state.header) SendMessageA(state.header, WM_SETFONT, wParam, lParam);
+  layoutHeader(hwnd, state);
+  return 0;
+}
+
+const MessageHandler<ListViewState> kListViewHandlers[] = {
+    {WM_SETFONT, onSetFont},
+    {WM_GETFONT, fontMessage<ListViewState>},
+    {WM_CREATE, onCreate},
+    {WM_SIZE, onSize},
+    {WM_GETDLGCODE, onGetDlgCode},
+    {LVM_INSERTCOLUMNA, onInsertColumn},
+    {LVM_SETCOLUMNA, onSetOrGetColumn},
+    {LVM_GETCOLUMNA, onSetOrGetColumn},
+    {LVM_DELETECOLUMN, onDeleteColumn},
+    {LVM_GETCOLUMNWIDTH, onGetColumnWidth},
+    {LVM_SETCOLUMNWIDTH, onSetColumnWidth},
+    {LVM_INSERTITEMA, onInsertItem},
+    {LVM_SETITEMA, onSetItem},
+    {LVM_GETITEMA, onGetItem},
+    {LVM_SETITEMTEXTA, onSetItemText},
+    {LVM_GETITEMTEXTA, onGetItemText},
+    {LVM_DELETEITEM, onDeleteItem},
+    {LVM_DELETEALLITEMS, onDeleteAllItems},
+    {LVM_GETITEMCOUNT, onGetItemCount},
+    {LVM_SETITEMCOUNT, onSetItemCount},
+    {LVM_SETITEMSTATE, onSetItemState},
+    {LVM_GETITEMSTATE, onGetItemState},
+    {LVM_GETNEXTITEM, onGetNextItem},
+    {LVM_GETSELECTEDCOUNT, onGetSelectedCount},
+    {LVM_GETITEMRECT, onGetItemRect},
+    {LVM_GETSUBITEMRECT, onGetSubItemRect},
+    {LVM_HITTEST, onHitTest},
+    {LVM_SUBITEMHITTEST, onHitTest},
+    {LVM_ENSUREVISIBLE, onEnsureVisible},
+    {LVM_REDRAWITEMS, onRedrawItems},
+    {LVM_GETTOPINDEX, onGetTopIndex},
+    {LVM_GETCOUNTPERPAGE, onGetCountPerPage},
+    {LVM_SETIMAGELIST, onSetImageList},
+    {LVM_GETIMAGELIST, onGetImageList},
+    {LVM_GETSELECTIONMARK, onGetSelectionMark},
+    {LVM_SETSELECTIONMARK, onSetSelectionMark},
+    {LVM_SETEXTENDEDLISTVIEWSTYLE, onSetExtendedListviewStyle},
+    {LVM_GETEXTENDEDLISTVIEWSTYLE, onGetExtendedListviewStyle},
+    {LVM_GETHEADER, onGetHeader},
+    {LVM_SETBKCOLOR, onSetBkColor},
+    {LVM_GETBKCOLOR, onGetBkColor},
+    {LVM_SETTEXTCOLOR, onSetTextColor},
+    {LVM_SETTEXTBKCOLOR, onSetTextBkColor},
+    {LVM_GETSTRINGWIDTHA, onGetStringWidth},
+    {LVM_FINDITEMA, onFindItem},
+    {WM_LBUTTONDOWN, onLButtonDownOrDblClk},
+    {WM_LBUTTONDBLCLK, onLButtonDownOrDblClk},
+    {WM_KEYDOWN, onKeyDown},
+    {WM_VSCROLL, onVScroll},
+    {WM_MOUSEWHEEL, onVScroll},
+    {WM_HSCROLL, onHScroll},
+    {WM_SETFOCUS, onFocusChange},
+    {WM_KILLFOCUS, onFocusChange},
+    {WM_ERASEBKGND, leaveBackgroundToPaint<ListViewState>},
+    {WM_PAINT, onPaint},
+};
+
+}  // namespace
+
 LRESULT CALLBACK listViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = controlState<ListViewState>(hwnd);
   if (!s) return 0;
-  LRESULT result;
-  if (message == WM_SETFONT) {
-    handleFontMessage(*s, hwnd, message, wParam, lParam, result);
-    if (s->header) SendMessageA(s->header, WM_SETFONT, wParam, lParam);
-    layoutHeader(hwnd, *s);
-    return 0;
-  }
-  if (handleFontMessage(*s, hwnd, message, wParam, lParam, result)) return result;
-  int count = static_cast<int>(s->items.size());
-  int index = static_cast<int>(wParam);
-  switch (message) {
-    case WM_CREATE:
-      if (isReport(hwnd) && !(styleOf(hwnd) & LVS_NOCOLUMNHEADER)) {
-        s->header = CreateWindowExA(0, "SysHeader32", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hwnd, nullptr, nullptr, nullptr);
-        layoutHeader(hwnd, *s);
-      }
-      if (styleOf(hwnd) & LVS_OWNERDRAWFIXED) {
-        MEASUREITEMSTRUCT mis{ODT_LISTVIEW, static_cast<UINT>(GetDlgCtrlID(hwnd)), 0, 0, static_cast<UINT>(rowHeight(hwnd, *s)), 0};
-        SendMessageA(GetParent(hwnd), WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
-        s->ownerDrawHeight = static_cast<int>(mis.itemHeight);
-      }
-      return 0;
-    case WM_SIZE:
-      refresh(hwnd, *s);
-      return 0;
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case LVM_INSERTCOLUMNA: {
-      auto in = reinterpret_cast<const LVCOLUMNA*>(lParam);
-      if (!in) return -1;
-      Column c;
-      if (in->mask & LVCF_FMT) c.format = in->fmt;
-      if (in->mask & LVCF_WIDTH) c.width = in->cx;
-      if ((in->mask & LVCF_TEXT) && in->pszText) c.text = in->pszText;
-      c.subItem = (in->mask & LVCF_SUBITEM) ? in->iSubItem : index;
-      index = std::max(0, std::min(index, static_cast<int>(s->columns.size())));
-      s->columns.insert(s->columns.begin() + index, c);
-      layoutHeader(hwnd, *s);
-      refresh(hwnd, *s);
-      return index;
-    }
-    case LVM_SETCOLUMNA:
-    case LVM_GETCOLUMNA: {
-      auto* io = reinterpret_cast<LVCOLUMNA*>(lParam);
-      if (!io || index < 0 || index >= static_cast<int>(s->columns.size())) return FALSE;
-      Column& c = s->columns[index];
-      if (message == LVM_SETCOLUMNA) {
-        if (io->mask & LVCF_FMT) c.format = io->fmt;
-        if (io->mask & LVCF_WIDTH) c.width = io->cx;
-        if ((io->mask & LVCF_TEXT) && io->pszText) c.text = io->pszText;
-        layoutHeader(hwnd, *s);
-        refresh(hwnd, *s);
-      } else {
-        if (io->mask & LVCF_FMT) io->fmt = c.format;
-        if (io->mask & LVCF_WIDTH) io->cx = c.width;
-        if (io->mask & LVCF_TEXT) copyText(c.text, io->pszText, io->cchTextMax);
-        if (io->mask & LVCF_SUBITEM) io->iSubItem = c.subItem;
-      }
-      return TRUE;
-    }
-    case LVM_DELETECOLUMN:
-      if (index < 0 || index >= static_cast<int>(s->columns.size())) return FALSE;
-      s->columns.erase(s->columns.begin() + index);
-      layoutHeader(hwnd, *s);
-      refresh(hwnd, *s);
-      return TRUE;
-    case LVM_GETCOLUMNWIDTH:
-      return index >= 0 && index < static_cast<int>(s->columns.size()) ? s->columns[index].width : 0;
-    case LVM_SETCOLUMNWIDTH: {
-      if (index < 0 || index >= static_cast<int>(s->columns.size())) return FALSE;
-      int width = static_cast<SHORT>(LOWORD(lParam));
-      if (width < 0) {
-        HDC hdc = GetDC(hwnd);
-        HGDIOBJ old = SelectObject(hdc, fontOf(*s));
-        width = 0;
-        auto measure = [&](const std::string& t) {
-          SIZE size{};
-          GetTextExtentPoint32A(hdc, t.c_str(), static_cast<int>(t.size()), &size);
-          width = std::max<int>(width, size.cx + 12);
-        };
-        for (const Item& item : s->items) measure(textOf(item, index));
-        if (LOWORD(lParam) == static_cast<WORD>(LVSCW_AUTOSIZE_USEHEADER)) measure(s->columns[index].text);
-        SelectObject(hdc, old);
-        ReleaseDC(hwnd, hdc);
-      }
-      s->columns[index].width = width;
-      layoutHeader(hwnd, *s);
-      refresh(hwnd, *s);
-      return TRUE;
-    }
-    case LVM_INSERTITEMA: {
-      auto in = reinterpret_cast<const LVITEMA*>(lParam);
-      if (!in || in->iSubItem != 0) return -1;
-      Item item;
-      storeItem(*s, item, *in);
-      if (in->mask & LVIF_STATE) item.state = in->state & in->stateMask;
-      int at = std::max(0, std::min(in->iItem, count));
-      s->items.insert(s->items.begin() + at, item);
-      if (s->selectionMark >= at) ++s->selectionMark;
-      NMLISTVIEW note{};
-      note.iItem = at;
-      notifyParent(hwnd, &note.hdr, LVN_INSERTITEM);
-      refresh(hwnd, *s);
-      return at;
-    }
-    case LVM_SETITEMA: {
-      auto in = reinterpret_cast<const LVITEMA*>(lParam);
-      if (!in || !validItem(*s, in->iItem)) return FALSE;
-      storeItem(*s, s->items[in->iItem], *in);
-      if ((in->mask & LVIF_STATE) && in->iSubItem == 0) changeState(hwnd, *s, in->iItem, in->state, in->stateMask);
-      refresh(hwnd, *s);
-      return TRUE;
-    }
-    case LVM_GETITEMA: {
-      auto* io = reinterpret_cast<LVITEMA*>(lParam);
-      if (!io || !validItem(*s, io->iItem)) return FALSE;
-      const Item& item = s->items[io->iItem];
-      if (io->mask & LVIF_TEXT) copyText(textOf(item, io->iSubItem), io->pszText, io->cchTextMax);
-      if (io->mask & LVIF_IMAGE) io->iImage = item.image;
-      if (io->mask & LVIF_PARAM) io->lParam = item.param;
-      if (io->mask & LVIF_STATE) io->state = item.state & io->stateMask;
-      if (io->mask & LVIF_INDENT) io->iIndent = item.indent;
-      return TRUE;
-    }
-    case LVM_SETITEMTEXTA: {
-      auto in = reinterpret_cast<const LVITEMA*>(lParam);
-      if (!in || !validItem(*s, index)) return FALSE;
-      Item& item = s->items[index];
-      size_t sub = static_cast<size_t>(std::max(0, in->iSubItem));
-      if (item.texts.size() <= sub) item.texts.resize(sub + 1);
-      item.texts[sub] = in->pszText && in->pszText != LPSTR_TEXTCALLBACKA ? in->pszText : "";
-      refresh(hwnd, *s);
-      return TRUE;
-    }
-    case LVM_GETITEMTEXTA: {
-      auto* io = reinterpret_cast<LVITEMA*>(lParam);
-      if (!io || !validItem(*s, index)) return 0;
-      std::string text = textOf(s->items[index], io->iSubItem);
-      copyText(text, io->pszText, io->cchTextMax);
-      return static_cast<LRESULT>(std::min<size_t>(text.size(), io->cchTextMax > 0 ? io->cchTextMax - 1 : 0));
-    }
-    case LVM_DELETEITEM: {
-      if (!validItem(*s, index)) return FALSE;
-      NMLISTVIEW note{};
-      note.iItem = index;
-      note.lParam = s->items[index].param;
-      notifyParent(hwnd, &note.hdr, LVN_DELETEITEM);
-      s->items.erase(s->items.begin() + index);
-      if (s->selectionMark == index) s->selectionMark = -1;
-      else if (s->selectionMark > index) --s->selectionMark;
-      s->top = std::max(0, std::min(s->top, static_cast<int>(s->items.size()) - 1));
-      refresh(hwnd, *s);
-      return TRUE;
-    }
-    case LVM_DELETEALLITEMS: {
-      NMLISTVIEW note{};
-      note.iItem = -1;
-      notifyParent(hwnd, &note.hdr, LVN_DELETEALLITEMS);
-      s->items.clear();
-      s->selectionMark = -1;
-      s->top = 0;
-      refresh(hwnd, *s);
-      return TRUE;
-    }
-    case LVM_GETITEMCOUNT: return count;
-    case LVM_SETITEMCOUNT: return TRUE;
-    case LVM_SETITEMSTATE: {
-      auto in = reinterpret_cast<const LVITEMA*>(lParam);
-      if (!in) return FALSE;
-      if (index == -1) {
-        for (int i = 0; i < count; ++i) changeState(hwnd, *s, i, in->state, in->stateMask);
-        return TRUE;
-      }
-      return validItem(*s, index) ? changeState(hwnd, *s, index, in->state, in->stateMask) : FALSE;
-    }
-    case LVM_GETITEMSTATE:
-      return validItem(*s, index) ? s->items[index].state & static_cast<UINT>(lParam) : 0;
-    case LVM_GETNEXTITEM: {
-      UINT flags = LOWORD(lParam);
-      UINT need = flags & (LVNI_SELECTED | LVNI_FOCUSED | LVNI_CUT | LVNI_DROPHILITED);
-      for (int i = index + 1; i < count; ++i)
-        if ((s->items[i].state & need) == need) return i;
-      return -1;
-    }
-    case LVM_GETSELECTEDCOUNT:
-      return std::count_if(s->items.begin(), s->items.end(), [](const Item& i) { return i.state & LVIS_SELECTED; });
-    case LVM_GETITEMRECT: {
-      RECT* r = reinterpret_cast<RECT*>(lParam);
-      if (!r || !validItem(*s, index)) return FALSE;
-      *r = partOf(hwnd, *s, index, r->left);
-      return TRUE;
-    }
-    case LVM_GETSUBITEMRECT: {
-      RECT* r = reinterpret_cast<RECT*>(lParam);
-      if (!r || !validItem(*s, index) || r->top < 0 || r->top >= std::max<int>(1, static_cast<int>(s->columns.size()))) return FALSE;
-      int sub = r->top, code = r->left;
-      if (sub == 0) {
-        *r = partOf(hwnd, *s, index, code == LVIR_BOUNDS ? LVIR_BOUNDS : code);
-        return TRUE;
-      }
-      RECT bounds = boundsOf(hwnd, *s, index);
-      int x = 0;
-      for (int c = 0; c < sub; ++c) x += s->columns[c].width;
-      *r = RECT{x, bounds.top, x + s->columns[sub].width, bounds.bottom};
-      return TRUE;
-    }
-    case LVM_HITTEST:
-    case LVM_SUBITEMHITTEST: {
-      auto* hit = reinterpret_cast<LVHITTESTINFO*>(lParam);
-      return hit ? hitTest(hwnd, *s, *hit) : -1;
-    }
-    case LVM_ENSUREVISIBLE:
-      if (!validItem(*s, index)) return FALSE;
-      ensureVisible(hwnd, *s, index);
-      return TRUE;
-    case LVM_REDRAWITEMS:
-      refresh(hwnd, *s);
-      return TRUE;
-    case LVM_GETTOPINDEX: return s->top;
-    case LVM_GETCOUNTPERPAGE: {
-      RECT client;
-      GetClientRect(hwnd, &client);
-      return std::max(0, static_cast<int>((client.bottom - headerHeight(hwnd, *s)) / std::max(1, rowHeight(hwnd, *s))));
-    }
-    case LVM_SETIMAGELIST: {
-      if (index < 0 || index > 2) return 0;
-      HIMAGELIST old = s->images[index];
-      s->images[index] = reinterpret_cast<HIMAGELIST>(lParam);
-      refresh(hwnd, *s);
-      return reinterpret_cast<LRESULT>(old);
-    }
-    case LVM_GETIMAGELIST: return index >= 0 && index <= 2 ? reinterpret_cast<LRESULT>(s->images[index]) : 0;
-    case LVM_GETSELECTIONMARK: return s->selectionMark;
-    case LVM_SETSELECTIONMARK: {
-      int old = s->selectionMark;
-      s->selectionMark = static_cast<int>(lParam);
-      return old;
-    }
-    case LVM_SETEXTENDEDLISTVIEWSTYLE: {
-      DWORD old = s->extended;
-      DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFF;
-      s->extended = (s->extended & ~mask) | (static_cast<DWORD>(lParam) & mask);
-      refresh(hwnd, *s);
-      return old;
-    }
-    case LVM_GETEXTENDEDLISTVIEWSTYLE: return s->extended;
-    case LVM_GETHEADER: return reinterpret_cast<LRESULT>(s->header);
-    case LVM_SETBKCOLOR: s->background = static_cast<COLORREF>(lParam); refresh(hwnd, *s); return TRUE;
-    case LVM_GETBKCOLOR: return s->background == CLR_DEFAULT ? GetSysColor(COLOR_WINDOW) : s->background;
-    case LVM_SETTEXTCOLOR: s->text = static_cast<COLORREF>(lParam); refresh(hwnd, *s); return TRUE;
-    case LVM_SETTEXTBKCOLOR: s->textBackground = static_cast<COLORREF>(lParam); return TRUE;
-    case LVM_GETSTRINGWIDTHA: {
-      if (!lParam) return 0;
-      HDC hdc = GetDC(hwnd);
-      HGDIOBJ old = SelectObject(hdc, fontOf(*s));
-      SIZE size{};
-      GetTextExtentPoint32A(hdc, reinterpret_cast<LPCSTR>(lParam), -1, &size);
-      SelectObject(hdc, old);
-      ReleaseDC(hwnd, hdc);
-      return size.cx;
-    }
-    case LVM_FINDITEMA: {
-      auto find = reinterpret_cast<const LVFINDINFOA*>(lParam);
-      if (!find) return -1;
-      for (int i = index + 1; i < count; ++i) {
-        if ((find->flags & LVFI_PARAM) && s->items[i].param == find->lParam) return i;
-        if ((find->flags & (LVFI_STRING | LVFI_PARTIAL)) && find->psz) {
-          std::string text = textOf(s->items[i], 0);
-          bool partial = find->flags & LVFI_PARTIAL;
-          if (partial ? strncasecmp(text.c_str(), find->psz, strlen(find->psz)) == 0 : strcasecmp(text.c_str(), find->psz) == 0) return i;
-        }
-      }
-      return -1;
-    }
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-      if (GetFocus() != hwnd) SetFocus(hwnd);
-      LVHITTESTINFO hit{{(SHORT)LOWORD(lParam), (SHORT)HIWORD(lParam)}, 0, -1, 0};
-      int hitItem = hitTest(hwnd, *s, hit);
-      if (hitItem >= 0 && (hit.flags & LVHT_ONITEMSTATEICON) && (s->extended & LVS_EX_CHECKBOXES)) {
-        UINT image = (s->items[hitItem].state & LVIS_STATEIMAGEMASK) >> 12;
-        changeState(hwnd, *s, hitItem, INDEXTOSTATEIMAGEMASK(image == 2 ? 1 : 2), LVIS_STATEIMAGEMASK);
-      }
-      if (hitItem >= 0) clickItem(hwnd, *s, hitItem, wParam);
-      NMHDR header{};
-      notifyParent(hwnd, &header, message == WM_LBUTTONDBLCLK ? NM_DBLCLK : NM_CLICK);
-      return 0;
-    }
-    case WM_KEYDOWN: {
-      NMLVKEYDOWN key{{}, static_cast<WORD>(wParam), 0};
-      notifyParent(hwnd, &key.hdr, LVN_KEYDOWN);
-      int focusedItem = -1;
-      for (int i = 0; i < count; ++i)
-        if (s->items[i].state & LVIS_FOCUSED) focusedItem = i;
-      int target = -1;
-      if (wParam == VK_DOWN) target = std::min(count - 1, focusedItem + 1);
-      if (wParam == VK_UP) target = std::max(0, focusedItem - 1);
-      if (wParam == VK_HOME) target = 0;
-      if (wParam == VK_END) target = count - 1;
-      // Page keys move the focus a page on, as a list view does: to the last row in view first.
-      int rows = rowsPerPage(hwnd, *s);
-      if (wParam == VK_NEXT) target = std::min(count - 1, focusedItem == s->top + rows - 1 ? focusedItem + rows - 1 : s->top + rows - 1);
-      if (wParam == VK_PRIOR) target = std::max(0, focusedItem == s->top ? focusedItem - rows + 1 : s->top);
-      if (wParam == VK_SPACE && validItem(*s, focusedItem) && (s->extended & LVS_EX_CHECKBOXES)) {
-        UINT image = (s->items[focusedItem].state & LVIS_STATEIMAGEMASK) >> 12;
-        changeState(hwnd, *s, focusedItem, INDEXTOSTATEIMAGEMASK(image == 2 ? 1 : 2), LVIS_STATEIMAGEMASK);
-      }
-      if (validItem(*s, target)) {
-        clickItem(hwnd, *s, target, 0);
-        ensureVisible(hwnd, *s, target);
-      }
-      return 0;
-    }
-    case WM_VSCROLL:
-    case WM_MOUSEWHEEL:
-      scrollTo(hwnd, *s, scrolledTopRow(hwnd, message, wParam, s->top, rowsPerPage(hwnd, *s), count));
-      return 0;
-    case WM_HSCROLL:
-      s->left = scrolledLeftPixel(hwnd, wParam, s->left, 8);
-      refresh(hwnd, *s);
-      return 0;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS: {
-      s->focused = message == WM_SETFOCUS;
-      refresh(hwnd, *s);
-      NMHDR header{};
-      notifyParent(hwnd, &header, message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
-      return 0;
-    }
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC hdc = BeginPaint(hwnd, &ps);
-      paintList(hwnd, hdc, *s);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    default: return DefWindowProcA(hwnd, message, wParam, lParam);
-  }
+  return dispatchMessage(kListViewHandlers, hwnd, *s, message, wParam, lParam);
 }
 
 }  // namespace win32

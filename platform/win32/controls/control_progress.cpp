@@ -95,13 +95,7 @@ LRESULT CALLBACK progressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       return old;
     }
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC hdc = BeginPaint(hwnd, &ps);
-      paintProgress(hwnd, hdc, *s);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
+    case WM_PAINT: return paintControl(hwnd, [&](HDC hdc) { paintProgress(hwnd, hdc, *s); });
     default: return DefWindowProcA(hwnd, message, wParam, lParam);
   }
 }

@@ -1,13 +1,16 @@
 // Registers the layer's own window classes (the standard and common controls and the dialog
-// class) the first time any class is looked up, and the helpers the controls share.
+// class) the first time any class is looked up, and the helpers the controls share. The window
+// manager calls the registrar this file installs; the library's link options name
+// vantrelControlClassesLinked so that this file, and with it the registrar, is always linked.
 #include <mutex>
 
 #include "control_common.h"
 #include "dialog_state.h"
 
 namespace win32 {
+namespace {
 
-void ensureSystemClasses() {
+void registerControlClasses() {
   static std::once_flag once;
   std::call_once(once, [] {
     struct SystemClass {
@@ -46,6 +49,10 @@ void ensureSystemClasses() {
     }
   });
 }
+
+const bool registrarInstalled = (setSystemClassRegistrar(registerControlClasses), true);
+
+}  // namespace
 
 bool handleFontMessage(ControlBase& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (message == WM_SETFONT) {
@@ -90,3 +97,5 @@ int lineHeightOf(HWND control, HFONT font) {
 }
 
 }  // namespace win32
+
+extern "C" const bool vantrelControlClassesLinked = win32::registrarInstalled;

@@ -74,73 +74,110 @@ void spin(HWND hwnd, SpinState& s, int direction) {
 
 }  // namespace
 
+namespace {
+
+LRESULT onCreate(HWND hwnd, SpinState& state, UINT, WPARAM, LPARAM) {
+  if (styleOf(hwnd) & UDS_AUTOBUDDY) attachBuddy(hwnd, state, GetWindow(hwnd, GW_HWNDPREV));
+  return 0;
+}
+
+LRESULT onSetRange(HWND, SpinState& state, UINT, WPARAM, LPARAM lParam) {
+  state.low = static_cast<SHORT>(HIWORD(lParam));
+  state.high = static_cast<SHORT>(LOWORD(lParam));
+  return 0;
+}
+
+LRESULT onGetRange(HWND, SpinState& state, UINT, WPARAM, LPARAM) {
+  return MAKELONG(state.high, state.low);
+}
+
+LRESULT onSetRange32(HWND, SpinState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  state.low = static_cast<int>(wParam);
+  state.high = static_cast<int>(lParam);
+  return 0;
+}
+
+LRESULT onGetRange32(HWND, SpinState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  if (wParam) *reinterpret_cast<int*>(wParam) = state.low;
+  if (lParam) *reinterpret_cast<int*>(lParam) = state.high;
+  return 0;
+}
+
+LRESULT onSetPos(HWND hwnd, SpinState& state, UINT message, WPARAM, LPARAM lParam) {
+  int old = state.position;
+  int value = message == UDM_SETPOS ? static_cast<SHORT>(LOWORD(lParam)) : static_cast<int>(lParam);
+  state.position = std::max(std::min(state.low, state.high), std::min(std::max(state.low, state.high), value));
+  showInBuddy(hwnd, state);
+  return old;
+}
+
+LRESULT onGetPos(HWND hwnd, SpinState& state, UINT message, WPARAM, LPARAM) {
+  readBuddy(hwnd, state);
+  return message == UDM_GETPOS ? MAKELONG(state.position, 0) : state.position;
+}
+
+LRESULT onSetBuddy(HWND hwnd, SpinState& state, UINT, WPARAM wParam, LPARAM) {
+  HWND old = state.buddy;
+  attachBuddy(hwnd, state, reinterpret_cast<HWND>(wParam));
+  return reinterpret_cast<LRESULT>(old);
+}
+
+LRESULT onGetBuddy(HWND, SpinState& state, UINT, WPARAM, LPARAM) {
+  return reinterpret_cast<LRESULT>(state.buddy);
+}
+
+LRESULT onLButtonDown(HWND hwnd, SpinState& state, UINT, WPARAM, LPARAM lParam) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  bool horizontal = styleOf(hwnd) & UDS_HORZ;
+  bool up = horizontal ? (SHORT)LOWORD(lParam) >= client.right / 2 : (SHORT)HIWORD(lParam) < client.bottom / 2;
+  spin(hwnd, state, up ? 1 : -1);
+  return 0;
+}
+
+LRESULT onKeyDown(HWND hwnd, SpinState& state, UINT, WPARAM wParam, LPARAM) {
+  if (wParam == VK_UP || wParam == VK_RIGHT) spin(hwnd, state, 1);
+  if (wParam == VK_DOWN || wParam == VK_LEFT) spin(hwnd, state, -1);
+  return 0;
+}
+
+LRESULT onPaint(HWND hwnd, SpinState&, UINT, WPARAM, LPARAM) {
+  return paintControl(hwnd, [&](HDC hdc) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    bool horizontal = styleOf(hwnd) & UDS_HORZ;
+    RECT first = client, second = client;
+    if (horizontal) first.right = second.left = client.right / 2;
+    else first.bottom = second.top = client.bottom / 2;
+    DrawFrameControl(hdc, &first, DFC_SCROLL, horizontal ? DFCS_SCROLLLEFT : DFCS_SCROLLUP);
+    DrawFrameControl(hdc, &second, DFC_SCROLL, horizontal ? DFCS_SCROLLRIGHT : DFCS_SCROLLDOWN);
+  });
+}
+
+const MessageHandler<SpinState> kSpinHandlers[] = {
+    {WM_CREATE, onCreate},
+    {UDM_SETRANGE, onSetRange},
+    {UDM_GETRANGE, onGetRange},
+    {UDM_SETRANGE32, onSetRange32},
+    {UDM_GETRANGE32, onGetRange32},
+    {UDM_SETPOS, onSetPos},
+    {UDM_SETPOS32, onSetPos},
+    {UDM_GETPOS, onGetPos},
+    {UDM_GETPOS32, onGetPos},
+    {UDM_SETBUDDY, onSetBuddy},
+    {UDM_GETBUDDY, onGetBuddy},
+    {WM_LBUTTONDOWN, onLButtonDown},
+    {WM_KEYDOWN, onKeyDown},
+    {WM_ERASEBKGND, leaveBackgroundToPaint<SpinState>},
+    {WM_PAINT, onPaint},
+};
+
+}  // namespace
+
 LRESULT CALLBACK spinProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = controlState<SpinState>(hwnd);
   if (!s) return 0;
-  switch (message) {
-    case WM_CREATE:
-      if (styleOf(hwnd) & UDS_AUTOBUDDY) attachBuddy(hwnd, *s, GetWindow(hwnd, GW_HWNDPREV));
-      return 0;
-    case UDM_SETRANGE:
-      s->low = static_cast<SHORT>(HIWORD(lParam));
-      s->high = static_cast<SHORT>(LOWORD(lParam));
-      return 0;
-    case UDM_GETRANGE: return MAKELONG(s->high, s->low);
-    case UDM_SETRANGE32:
-      s->low = static_cast<int>(wParam);
-      s->high = static_cast<int>(lParam);
-      return 0;
-    case UDM_GETRANGE32:
-      if (wParam) *reinterpret_cast<int*>(wParam) = s->low;
-      if (lParam) *reinterpret_cast<int*>(lParam) = s->high;
-      return 0;
-    case UDM_SETPOS:
-    case UDM_SETPOS32: {
-      int old = s->position;
-      int value = message == UDM_SETPOS ? static_cast<SHORT>(LOWORD(lParam)) : static_cast<int>(lParam);
-      s->position = std::max(std::min(s->low, s->high), std::min(std::max(s->low, s->high), value));
-      showInBuddy(hwnd, *s);
-      return old;
-    }
-    case UDM_GETPOS:
-    case UDM_GETPOS32:
-      readBuddy(hwnd, *s);
-      return message == UDM_GETPOS ? MAKELONG(s->position, 0) : s->position;
-    case UDM_SETBUDDY: {
-      HWND old = s->buddy;
-      attachBuddy(hwnd, *s, reinterpret_cast<HWND>(wParam));
-      return reinterpret_cast<LRESULT>(old);
-    }
-    case UDM_GETBUDDY: return reinterpret_cast<LRESULT>(s->buddy);
-    case WM_LBUTTONDOWN: {
-      RECT client;
-      GetClientRect(hwnd, &client);
-      bool horizontal = styleOf(hwnd) & UDS_HORZ;
-      bool up = horizontal ? (SHORT)LOWORD(lParam) >= client.right / 2 : (SHORT)HIWORD(lParam) < client.bottom / 2;
-      spin(hwnd, *s, up ? 1 : -1);
-      return 0;
-    }
-    case WM_KEYDOWN:
-      if (wParam == VK_UP || wParam == VK_RIGHT) spin(hwnd, *s, 1);
-      if (wParam == VK_DOWN || wParam == VK_LEFT) spin(hwnd, *s, -1);
-      return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC hdc = BeginPaint(hwnd, &ps);
-      RECT client;
-      GetClientRect(hwnd, &client);
-      bool horizontal = styleOf(hwnd) & UDS_HORZ;
-      RECT first = client, second = client;
-      if (horizontal) first.right = second.left = client.right / 2;
-      else first.bottom = second.top = client.bottom / 2;
-      DrawFrameControl(hdc, &first, DFC_SCROLL, horizontal ? DFCS_SCROLLLEFT : DFCS_SCROLLUP);
-      DrawFrameControl(hdc, &second, DFC_SCROLL, horizontal ? DFCS_SCROLLRIGHT : DFCS_SCROLLDOWN);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    default: return DefWindowProcA(hwnd, message, wParam, lParam);
-  }
+  return dispatchMessage(kSpinHandlers, hwnd, *s, message, wParam, lParam);
 }
 
 }  // namespace win32

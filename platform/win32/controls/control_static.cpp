@@ -128,74 +128,105 @@ void paintStatic(HWND hwnd, HDC hdc, StaticState& s) {
 
 }  // namespace
 
+namespace {
+
+LRESULT onCreate(HWND hwnd, StaticState& state, UINT, WPARAM, LPARAM lParam) {
+  DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+  UINT type = style & SS_TYPEMASK;
+  auto cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+  std::string text = cs && cs->lpszName ? cs->lpszName : "";
+  if (type == SS_BITMAP && !text.empty()) {
+    state.image = LoadBitmapA(cs->hInstance, resourceName(text));
+    state.ownsImage = state.image != nullptr;
+    BITMAP bm{};
+    if (state.image && !(style & (SS_CENTERIMAGE | SS_REALSIZEIMAGE)) && GetObjectA(state.image, sizeof bm, &bm))
+      SetWindowPos(hwnd, nullptr, 0, 0, bm.bmWidth, bm.bmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  } else if (type == SS_ICON && !text.empty()) {
+    state.image = LoadIconA(cs->hInstance, resourceName(text));
+  }
+  return 0;
+}
+
+LRESULT onGetDlgCode(HWND, StaticState&, UINT, WPARAM, LPARAM) {
+  return DLGC_STATIC;
+}
+
+LRESULT onNcHitTest(HWND hwnd, StaticState&, UINT, WPARAM, LPARAM) {
+  DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+  return (style & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
+}
+
+LRESULT onLButtonDown(HWND hwnd, StaticState&, UINT, WPARAM, LPARAM) {
+  DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+  if (style & SS_NOTIFY) notifyParent(hwnd, STN_CLICKED);
+  return 0;
+}
+
+LRESULT onLButtonDblClk(HWND hwnd, StaticState&, UINT, WPARAM, LPARAM) {
+  DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+  if (style & SS_NOTIFY) notifyParent(hwnd, STN_DBLCLK);
+  return 0;
+}
+
+LRESULT onEnable(HWND hwnd, StaticState&, UINT, WPARAM wParam, LPARAM) {
+  DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+  if (style & SS_NOTIFY) notifyParent(hwnd, wParam ? STN_ENABLE : STN_DISABLE);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return 0;
+}
+
+LRESULT onSetImage(HWND hwnd, StaticState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  HANDLE old = state.image;
+  if (state.ownsImage && old) {
+    DeleteObject(old);
+    old = nullptr;
+  }
+  state.image = reinterpret_cast<HANDLE>(message == STM_SETICON ? wParam : lParam);
+  state.ownsImage = false;
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return reinterpret_cast<LRESULT>(old);
+}
+
+LRESULT onGetImage(HWND, StaticState& state, UINT, WPARAM, LPARAM) {
+  return reinterpret_cast<LRESULT>(state.image);
+}
+
+LRESULT onSetText(HWND hwnd, StaticState&, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+  UINT type = style & SS_TYPEMASK;
+  LRESULT r = DefWindowProcA(hwnd, message, wParam, lParam);
+  if (type != SS_BITMAP && type != SS_ICON) InvalidateRect(hwnd, nullptr, TRUE);
+  return r;
+}
+
+LRESULT onPaint(HWND hwnd, StaticState& state, UINT, WPARAM, LPARAM) {
+  return paintControl(hwnd, [&](HDC hdc) { paintStatic(hwnd, hdc, state); });
+}
+
+const MessageHandler<StaticState> kStaticHandlers[] = {
+    {WM_SETFONT, fontMessage<StaticState>},
+    {WM_GETFONT, fontMessage<StaticState>},
+    {WM_CREATE, onCreate},
+    {WM_GETDLGCODE, onGetDlgCode},
+    {WM_NCHITTEST, onNcHitTest},
+    {WM_LBUTTONDOWN, onLButtonDown},
+    {WM_LBUTTONDBLCLK, onLButtonDblClk},
+    {WM_ENABLE, onEnable},
+    {STM_SETIMAGE, onSetImage},
+    {STM_SETICON, onSetImage},
+    {STM_GETIMAGE, onGetImage},
+    {STM_GETICON, onGetImage},
+    {WM_SETTEXT, onSetText},
+    {WM_ERASEBKGND, leaveBackgroundToPaint<StaticState>},
+    {WM_PAINT, onPaint},
+};
+
+}  // namespace
+
 LRESULT CALLBACK staticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = controlState<StaticState>(hwnd);
   if (!s) return 0;
-  LRESULT result;
-  if (handleFontMessage(*s, hwnd, message, wParam, lParam, result)) return result;
-  DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
-  UINT type = style & SS_TYPEMASK;
-  switch (message) {
-    case WM_CREATE: {
-      auto cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-      std::string text = cs && cs->lpszName ? cs->lpszName : "";
-      if (type == SS_BITMAP && !text.empty()) {
-        s->image = LoadBitmapA(cs->hInstance, resourceName(text));
-        s->ownsImage = s->image != nullptr;
-        BITMAP bm{};
-        if (s->image && !(style & (SS_CENTERIMAGE | SS_REALSIZEIMAGE)) && GetObjectA(s->image, sizeof bm, &bm))
-          SetWindowPos(hwnd, nullptr, 0, 0, bm.bmWidth, bm.bmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-      } else if (type == SS_ICON && !text.empty()) {
-        s->image = LoadIconA(cs->hInstance, resourceName(text));
-      }
-      return 0;
-    }
-    case WM_GETDLGCODE:
-      return DLGC_STATIC;
-    case WM_NCHITTEST:
-      return (style & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
-    case WM_LBUTTONDOWN:
-      if (style & SS_NOTIFY) notifyParent(hwnd, STN_CLICKED);
-      return 0;
-    case WM_LBUTTONDBLCLK:
-      if (style & SS_NOTIFY) notifyParent(hwnd, STN_DBLCLK);
-      return 0;
-    case WM_ENABLE:
-      if (style & SS_NOTIFY) notifyParent(hwnd, wParam ? STN_ENABLE : STN_DISABLE);
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return 0;
-    case STM_SETIMAGE:
-    case STM_SETICON: {
-      HANDLE old = s->image;
-      if (s->ownsImage && old) {
-        DeleteObject(old);
-        old = nullptr;
-      }
-      s->image = reinterpret_cast<HANDLE>(message == STM_SETICON ? wParam : lParam);
-      s->ownsImage = false;
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return reinterpret_cast<LRESULT>(old);
-    }
-    case STM_GETIMAGE:
-    case STM_GETICON:
-      return reinterpret_cast<LRESULT>(s->image);
-    case WM_SETTEXT: {
-      LRESULT r = DefWindowProcA(hwnd, message, wParam, lParam);
-      if (type != SS_BITMAP && type != SS_ICON) InvalidateRect(hwnd, nullptr, TRUE);
-      return r;
-    }
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC hdc = BeginPaint(hwnd, &ps);
-      paintStatic(hwnd, hdc, *s);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    default:
-      return DefWindowProcA(hwnd, message, wParam, lParam);
-  }
+  return dispatchMessage(kStaticHandlers, hwnd, *s, message, wParam, lParam);
 }
 
 }  // namespace win32

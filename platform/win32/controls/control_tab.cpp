@@ -101,130 +101,205 @@ void storeItem(TabItem& item, const TCITEMA* in) {
 
 }  // namespace
 
+namespace {
+
+LRESULT onInsertItem(HWND hwnd, TabState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int count = static_cast<int>(state.items.size());
+  int index = static_cast<int>(wParam);
+  if (!lParam) return -1;
+  TabItem item;
+  storeItem(item, reinterpret_cast<const TCITEMA*>(lParam));
+  index = std::max(0, std::min(index, count));
+  state.items.insert(state.items.begin() + index, item);
+  if (state.current < 0) state.current = 0;
+  else if (state.current >= index && count > 0) ++state.current;
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return index;
+}
+
+LRESULT onSetItem(HWND hwnd, TabState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int count = static_cast<int>(state.items.size());
+  int index = static_cast<int>(wParam);
+  if (index < 0 || index >= count || !lParam) return FALSE;
+  storeItem(state.items[index], reinterpret_cast<const TCITEMA*>(lParam));
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return TRUE;
+}
+
+LRESULT onGetItem(HWND, TabState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int count = static_cast<int>(state.items.size());
+  int index = static_cast<int>(wParam);
+  if (index < 0 || index >= count || !lParam) return FALSE;
+  copyItem(state.items[index], reinterpret_cast<TCITEMA*>(lParam));
+  return TRUE;
+}
+
+LRESULT onDeleteItem(HWND hwnd, TabState& state, UINT, WPARAM wParam, LPARAM) {
+  int count = static_cast<int>(state.items.size());
+  int index = static_cast<int>(wParam);
+  if (index < 0 || index >= count) return FALSE;
+  state.items.erase(state.items.begin() + index);
+  if (state.current >= static_cast<int>(state.items.size())) state.current = static_cast<int>(state.items.size()) - 1;
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return TRUE;
+}
+
+LRESULT onDeleteAllItems(HWND hwnd, TabState& state, UINT, WPARAM, LPARAM) {
+  state.items.clear();
+  state.current = -1;
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return TRUE;
+}
+
+LRESULT onGetItemCount(HWND, TabState& state, UINT, WPARAM, LPARAM) {
+  int count = static_cast<int>(state.items.size());
+  return count;
+}
+
+LRESULT onGetCurSel(HWND, TabState& state, UINT, WPARAM, LPARAM) {
+  return state.current;
+}
+
+LRESULT onSetCurSel(HWND hwnd, TabState& state, UINT, WPARAM wParam, LPARAM) {
+  int count = static_cast<int>(state.items.size());
+  int index = static_cast<int>(wParam);
+  if (index < 0 || index >= count) return -1;
+  int old = state.current;
+  select(hwnd, state, index, false);
+  return old;
+}
+
+LRESULT onGetCurFocus(HWND, TabState& state, UINT, WPARAM, LPARAM) {
+  return state.focusItem < 0 ? state.current : state.focusItem;
+}
+
+LRESULT onSetCurFocus(HWND hwnd, TabState& state, UINT, WPARAM wParam, LPARAM) {
+  int count = static_cast<int>(state.items.size());
+  int index = static_cast<int>(wParam);
+  if (index >= 0 && index < count) select(hwnd, state, index, true);
+  return 0;
+}
+
+LRESULT onGetItemRect(HWND hwnd, TabState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int count = static_cast<int>(state.items.size());
+  int index = static_cast<int>(wParam);
+  if (index < 0 || index >= count || !lParam) return FALSE;
+  *reinterpret_cast<RECT*>(lParam) = tabRect(hwnd, state, index);
+  return TRUE;
+}
+
+LRESULT onSetImageList(HWND, TabState& state, UINT, WPARAM, LPARAM lParam) {
+  HIMAGELIST old = state.images;
+  state.images = reinterpret_cast<HIMAGELIST>(lParam);
+  return reinterpret_cast<LRESULT>(old);
+}
+
+LRESULT onGetImageList(HWND, TabState& state, UINT, WPARAM, LPARAM) {
+  return reinterpret_cast<LRESULT>(state.images);
+}
+
+LRESULT onAdjustRect(HWND hwnd, TabState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  RECT* r = reinterpret_cast<RECT*>(lParam);
+  if (!r) return 0;
+  int height = tabHeight(hwnd, state);
+  if (wParam) {
+    r->top -= height;
+    InflateRect(r, 2, 2);
+  } else {
+    r->top += height;
+    InflateRect(r, -2, -2);
+  }
+  return 0;
+}
+
+LRESULT onHitTest(HWND hwnd, TabState& state, UINT, WPARAM, LPARAM lParam) {
+  int count = static_cast<int>(state.items.size());
+  struct HitTest {
+    POINT pt;
+    UINT flags;
+  };
+  auto* hit = reinterpret_cast<HitTest*>(lParam);
+  if (!hit) return -1;
+  for (int i = 0; i < count; ++i) {
+    RECT r = tabRect(hwnd, state, i);
+    if (PtInRect(&r, hit->pt)) {
+      hit->flags = 6;
+      return i;
+    }
+  }
+  hit->flags = 1;
+  return -1;
+}
+
+LRESULT onGetDlgCode(HWND, TabState&, UINT, WPARAM, LPARAM) {
+  return DLGC_WANTARROWS;
+}
+
+LRESULT onLButtonDownOrDblClk(HWND hwnd, TabState& state, UINT, WPARAM, LPARAM lParam) {
+  int count = static_cast<int>(state.items.size());
+  POINT p{(SHORT)LOWORD(lParam), (SHORT)HIWORD(lParam)};
+  for (int i = 0; i < count; ++i) {
+    RECT r = tabRect(hwnd, state, i);
+    if (PtInRect(&r, p)) {
+      SetFocus(hwnd);
+      select(hwnd, state, i, true);
+      break;
+    }
+  }
+  return 0;
+}
+
+LRESULT onKeyDown(HWND hwnd, TabState& state, UINT, WPARAM wParam, LPARAM) {
+  int count = static_cast<int>(state.items.size());
+  if ((wParam == VK_LEFT || wParam == VK_RIGHT) && count) {
+    int target = std::max(0, std::min(count - 1, state.current + (wParam == VK_LEFT ? -1 : 1)));
+    select(hwnd, state, target, true);
+  }
+  return 0;
+}
+
+LRESULT onFocusChange(HWND hwnd, TabState&, UINT, WPARAM, LPARAM) {
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return 0;
+}
+
+LRESULT onPaint(HWND hwnd, TabState& state, UINT, WPARAM, LPARAM) {
+  return paintControl(hwnd, [&](HDC hdc) { paintTabs(hwnd, hdc, state); });
+}
+
+const MessageHandler<TabState> kTabHandlers[] = {
+    {WM_SETFONT, fontMessage<TabState>},
+    {WM_GETFONT, fontMessage<TabState>},
+    {TCM_INSERTITEMA, onInsertItem},
+    {TCM_SETITEMA, onSetItem},
+    {TCM_GETITEMA, onGetItem},
+    {TCM_DELETEITEM, onDeleteItem},
+    {TCM_DELETEALLITEMS, onDeleteAllItems},
+    {TCM_GETITEMCOUNT, onGetItemCount},
+    {TCM_GETCURSEL, onGetCurSel},
+    {TCM_SETCURSEL, onSetCurSel},
+    {TCM_GETCURFOCUS, onGetCurFocus},
+    {TCM_SETCURFOCUS, onSetCurFocus},
+    {TCM_GETITEMRECT, onGetItemRect},
+    {TCM_SETIMAGELIST, onSetImageList},
+    {TCM_GETIMAGELIST, onGetImageList},
+    {TCM_ADJUSTRECT, onAdjustRect},
+    {TCM_HITTEST, onHitTest},
+    {WM_GETDLGCODE, onGetDlgCode},
+    {WM_LBUTTONDOWN, onLButtonDownOrDblClk},
+    {WM_KEYDOWN, onKeyDown},
+    {WM_SETFOCUS, onFocusChange},
+    {WM_KILLFOCUS, onFocusChange},
+    {WM_ERASEBKGND, leaveBackgroundToPaint<TabState>},
+    {WM_PAINT, onPaint},
+};
+
+}  // namespace
+
 LRESULT CALLBACK tabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = controlState<TabState>(hwnd);
   if (!s) return 0;
-  LRESULT result;
-  if (handleFontMessage(*s, hwnd, message, wParam, lParam, result)) return result;
-  int count = static_cast<int>(s->items.size());
-  int index = static_cast<int>(wParam);
-  switch (message) {
-    case TCM_INSERTITEMA: {
-      if (!lParam) return -1;
-      TabItem item;
-      storeItem(item, reinterpret_cast<const TCITEMA*>(lParam));
-      index = std::max(0, std::min(index, count));
-      s->items.insert(s->items.begin() + index, item);
-      if (s->current < 0) s->current = 0;
-      else if (s->current >= index && count > 0) ++s->current;
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return index;
-    }
-    case TCM_SETITEMA:
-      if (index < 0 || index >= count || !lParam) return FALSE;
-      storeItem(s->items[index], reinterpret_cast<const TCITEMA*>(lParam));
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return TRUE;
-    case TCM_GETITEMA:
-      if (index < 0 || index >= count || !lParam) return FALSE;
-      copyItem(s->items[index], reinterpret_cast<TCITEMA*>(lParam));
-      return TRUE;
-    case TCM_DELETEITEM:
-      if (index < 0 || index >= count) return FALSE;
-      s->items.erase(s->items.begin() + index);
-      if (s->current >= static_cast<int>(s->items.size())) s->current = static_cast<int>(s->items.size()) - 1;
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return TRUE;
-    case TCM_DELETEALLITEMS:
-      s->items.clear();
-      s->current = -1;
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return TRUE;
-    case TCM_GETITEMCOUNT: return count;
-    case TCM_GETCURSEL: return s->current;
-    case TCM_SETCURSEL: {
-      if (index < 0 || index >= count) return -1;
-      int old = s->current;
-      select(hwnd, *s, index, false);
-      return old;
-    }
-    case TCM_GETCURFOCUS: return s->focusItem < 0 ? s->current : s->focusItem;
-    case TCM_SETCURFOCUS:
-      if (index >= 0 && index < count) select(hwnd, *s, index, true);
-      return 0;
-    case TCM_GETITEMRECT:
-      if (index < 0 || index >= count || !lParam) return FALSE;
-      *reinterpret_cast<RECT*>(lParam) = tabRect(hwnd, *s, index);
-      return TRUE;
-    case TCM_SETIMAGELIST: {
-      HIMAGELIST old = s->images;
-      s->images = reinterpret_cast<HIMAGELIST>(lParam);
-      return reinterpret_cast<LRESULT>(old);
-    }
-    case TCM_GETIMAGELIST: return reinterpret_cast<LRESULT>(s->images);
-    case TCM_ADJUSTRECT: {
-      RECT* r = reinterpret_cast<RECT*>(lParam);
-      if (!r) return 0;
-      int height = tabHeight(hwnd, *s);
-      if (wParam) {
-        r->top -= height;
-        InflateRect(r, 2, 2);
-      } else {
-        r->top += height;
-        InflateRect(r, -2, -2);
-      }
-      return 0;
-    }
-    case TCM_HITTEST: {
-      struct HitTest {
-        POINT pt;
-        UINT flags;
-      };
-      auto* hit = reinterpret_cast<HitTest*>(lParam);
-      if (!hit) return -1;
-      for (int i = 0; i < count; ++i) {
-        RECT r = tabRect(hwnd, *s, i);
-        if (PtInRect(&r, hit->pt)) {
-          hit->flags = 6;
-          return i;
-        }
-      }
-      hit->flags = 1;
-      return -1;
-    }
-    case WM_GETDLGCODE: return DLGC_WANTARROWS;
-    case WM_LBUTTONDOWN: {
-      POINT p{(SHORT)LOWORD(lParam), (SHORT)HIWORD(lParam)};
-      for (int i = 0; i < count; ++i) {
-        RECT r = tabRect(hwnd, *s, i);
-        if (PtInRect(&r, p)) {
-          SetFocus(hwnd);
-          select(hwnd, *s, i, true);
-          break;
-        }
-      }
-      return 0;
-    }
-    case WM_KEYDOWN:
-      if ((wParam == VK_LEFT || wParam == VK_RIGHT) && count) {
-        int target = std::max(0, std::min(count - 1, s->current + (wParam == VK_LEFT ? -1 : 1)));
-        select(hwnd, *s, target, true);
-      }
-      return 0;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC hdc = BeginPaint(hwnd, &ps);
-      paintTabs(hwnd, hdc, *s);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    default: return DefWindowProcA(hwnd, message, wParam, lParam);
-  }
+  return dispatchMessage(kTabHandlers, hwnd, *s, message, wParam, lParam);
 }
 
 }  // namespace win32

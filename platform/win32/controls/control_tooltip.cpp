@@ -267,138 +267,189 @@ void paintTip(HWND hwnd, HDC hdc, ToolTipState& s) {
 
 }  // namespace
 
+namespace {
+
+LRESULT onAddTool(HWND hwnd, ToolTipState& state, UINT, WPARAM, LPARAM lParam) {
+  auto info = reinterpret_cast<TOOLINFOA*>(lParam);
+  if (!info) return FALSE;
+  Tool tool;
+  tool.flags = info->uFlags;
+  tool.hwnd = info->hwnd;
+  tool.id = info->uId;
+  tool.rect = info->rect;
+  tool.instance = info->hinst;
+  tool.lParam = info->lParam;
+  storeText(tool, info);
+  int existing = findTool(state, info);
+  if (existing >= 0) state.tools[existing] = tool;
+  else state.tools.push_back(tool);
+  if (tool.flags & TTF_SUBCLASS) relayFrom(hwnd, watchedWindow(tool));
+  return TRUE;
+}
+
+LRESULT onDelTool(HWND hwnd, ToolTipState& state, UINT, WPARAM, LPARAM lParam) {
+  auto info = reinterpret_cast<TOOLINFOA*>(lParam);
+  int index = findTool(state, info);
+  if (index < 0) return 0;
+  forgetHover(hwnd, state);
+  Tool gone = state.tools[index];
+  state.tools.erase(state.tools.begin() + index);
+  if (gone.flags & TTF_SUBCLASS) stopRelaying(hwnd, watchedWindow(gone), state.tools);
+  return 0;
+}
+
+LRESULT onNewToolRect(HWND, ToolTipState& state, UINT, WPARAM, LPARAM lParam) {
+  auto info = reinterpret_cast<TOOLINFOA*>(lParam);
+  int index = findTool(state, info);
+  if (index >= 0) state.tools[index].rect = info->rect;
+  return 0;
+}
+
+LRESULT onUpdateTipText(HWND hwnd, ToolTipState& state, UINT, WPARAM, LPARAM lParam) {
+  auto info = reinterpret_cast<TOOLINFOA*>(lParam);
+  int index = findTool(state, info);
+  if (index < 0) return 0;
+  state.tools[index].instance = info->hinst;
+  storeText(state.tools[index], info);
+  if (state.shown == index) {
+    SetWindowTextA(hwnd, textOf(hwnd, state.tools[index]).c_str());
+    InvalidateRect(hwnd, nullptr, TRUE);
+  }
+  return 0;
+}
+
+LRESULT onGetText(HWND, ToolTipState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  auto info = reinterpret_cast<TOOLINFOA*>(lParam);
+  int index = findTool(state, info);
+  if (index < 0 || !info->lpszText) return 0;
+  const Tool& tool = state.tools[index];
+  std::string text = tool.textId ? loadString(tool.instance, tool.textId) : tool.text;
+  size_t room = wParam ? wParam : 80;
+  size_t n = std::min(text.size(), room - 1);
+  memcpy(info->lpszText, text.data(), n);
+  info->lpszText[n] = '\0';
+  return static_cast<LRESULT>(n);
+}
+
+LRESULT onGetToolInfo(HWND, ToolTipState& state, UINT, WPARAM, LPARAM lParam) {
+  auto info = reinterpret_cast<TOOLINFOA*>(lParam);
+  int index = findTool(state, info);
+  if (index < 0) return FALSE;
+  const Tool& tool = state.tools[index];
+  info->uFlags = tool.flags;
+  info->rect = tool.rect;
+  info->hinst = tool.instance;
+  info->lParam = tool.lParam;
+  return TRUE;
+}
+
+LRESULT onGetToolCount(HWND, ToolTipState& state, UINT, WPARAM, LPARAM) {
+  return static_cast<LRESULT>(state.tools.size());
+}
+
+LRESULT onActivate(HWND hwnd, ToolTipState& state, UINT, WPARAM wParam, LPARAM) {
+  state.active = wParam != 0;
+  if (!state.active) forgetHover(hwnd, state);
+  return 0;
+}
+
+LRESULT onSetDelayTime(HWND, ToolTipState& state, UINT, WPARAM wParam, LPARAM lParam) {
+  int value = static_cast<int>(static_cast<SHORT>(LOWORD(lParam)));
+  switch (wParam) {
+    case TTDT_AUTOMATIC:
+      if (value < 0) value = 500;
+      state.initialDelay = value, state.popDelay = 10 * value, state.reshowDelay = value / 5;
+      break;
+    case TTDT_INITIAL: state.initialDelay = value < 0 ? 500 : value; break;
+    case TTDT_AUTOPOP: state.popDelay = value < 0 ? 5000 : value; break;
+    case TTDT_RESHOW: state.reshowDelay = value < 0 ? 100 : value; break;
+    default: break;
+  }
+  return 0;
+}
+
+LRESULT onGetDelayTime(HWND, ToolTipState& state, UINT, WPARAM wParam, LPARAM) {
+  return wParam == TTDT_AUTOPOP ? state.popDelay : wParam == TTDT_RESHOW ? state.reshowDelay : state.initialDelay;
+}
+
+LRESULT onSetMaxTipWidth(HWND, ToolTipState& state, UINT, WPARAM, LPARAM lParam) {
+  int old = state.maxWidth;
+  state.maxWidth = static_cast<int>(lParam);
+  return old;
+}
+
+LRESULT onGetMaxTipWidth(HWND, ToolTipState& state, UINT, WPARAM, LPARAM) {
+  return state.maxWidth;
+}
+
+LRESULT onRelayEvent(HWND hwnd, ToolTipState& state, UINT, WPARAM, LPARAM lParam) {
+  if (lParam) relay(hwnd, state, *reinterpret_cast<const MSG*>(lParam));
+  return 0;
+}
+
+LRESULT onPop(HWND hwnd, ToolTipState& state, UINT, WPARAM, LPARAM) {
+  pop(hwnd, state);
+  return 0;
+}
+
+LRESULT onTimer(HWND hwnd, ToolTipState& state, UINT, WPARAM wParam, LPARAM) {
+  KillTimer(hwnd, wParam);
+  if (wParam == kShowTimer) show(hwnd, state);
+  else if (wParam == kPopTimer) pop(hwnd, state);
+  return 0;
+}
+
+LRESULT onNcHitTest(HWND, ToolTipState&, UINT, WPARAM, LPARAM) {
+  return HTTRANSPARENT;
+}
+
+LRESULT onDestroy(HWND hwnd, ToolTipState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  std::vector<Tool> tools;
+  tools.swap(state.tools);
+  for (const Tool& tool : tools)
+    if (tool.flags & TTF_SUBCLASS) stopRelaying(hwnd, watchedWindow(tool), state.tools);
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+LRESULT onMouseActivate(HWND, ToolTipState&, UINT, WPARAM, LPARAM) {
+  return MA_NOACTIVATE;
+}
+
+LRESULT onPaint(HWND hwnd, ToolTipState& state, UINT, WPARAM, LPARAM) {
+  return paintControl(hwnd, [&](HDC hdc) { paintTip(hwnd, hdc, state); });
+}
+
+const MessageHandler<ToolTipState> kToolTipHandlers[] = {
+    {WM_SETFONT, fontMessage<ToolTipState>},
+    {WM_GETFONT, fontMessage<ToolTipState>},
+    {TTM_ADDTOOLA, onAddTool},
+    {TTM_DELTOOLA, onDelTool},
+    {TTM_NEWTOOLRECTA, onNewToolRect},
+    {TTM_UPDATETIPTEXTA, onUpdateTipText},
+    {TTM_GETTEXTA, onGetText},
+    {TTM_GETTOOLINFOA, onGetToolInfo},
+    {TTM_GETTOOLCOUNT, onGetToolCount},
+    {TTM_ACTIVATE, onActivate},
+    {TTM_SETDELAYTIME, onSetDelayTime},
+    {TTM_GETDELAYTIME, onGetDelayTime},
+    {TTM_SETMAXTIPWIDTH, onSetMaxTipWidth},
+    {TTM_GETMAXTIPWIDTH, onGetMaxTipWidth},
+    {TTM_RELAYEVENT, onRelayEvent},
+    {TTM_POP, onPop},
+    {WM_TIMER, onTimer},
+    {WM_NCHITTEST, onNcHitTest},
+    {WM_DESTROY, onDestroy},
+    {WM_MOUSEACTIVATE, onMouseActivate},
+    {WM_ERASEBKGND, leaveBackgroundToPaint<ToolTipState>},
+    {WM_PAINT, onPaint},
+};
+
+}  // namespace
+
 LRESULT CALLBACK toolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = controlState<ToolTipState>(hwnd);
   if (!s) return 0;
-  LRESULT result;
-  if (handleFontMessage(*s, hwnd, message, wParam, lParam, result)) return result;
-  auto info = reinterpret_cast<TOOLINFOA*>(lParam);
-  switch (message) {
-    case TTM_ADDTOOLA: {
-      if (!info) return FALSE;
-      Tool tool;
-      tool.flags = info->uFlags;
-      tool.hwnd = info->hwnd;
-      tool.id = info->uId;
-      tool.rect = info->rect;
-      tool.instance = info->hinst;
-      tool.lParam = info->lParam;
-      storeText(tool, info);
-      int existing = findTool(*s, info);
-      if (existing >= 0) s->tools[existing] = tool;
-      else s->tools.push_back(tool);
-      if (tool.flags & TTF_SUBCLASS) relayFrom(hwnd, watchedWindow(tool));
-      return TRUE;
-    }
-    case TTM_DELTOOLA: {
-      int index = findTool(*s, info);
-      if (index < 0) return 0;
-      forgetHover(hwnd, *s);
-      Tool gone = s->tools[index];
-      s->tools.erase(s->tools.begin() + index);
-      if (gone.flags & TTF_SUBCLASS) stopRelaying(hwnd, watchedWindow(gone), s->tools);
-      return 0;
-    }
-    case TTM_NEWTOOLRECTA: {
-      int index = findTool(*s, info);
-      if (index >= 0) s->tools[index].rect = info->rect;
-      return 0;
-    }
-    case TTM_UPDATETIPTEXTA: {
-      int index = findTool(*s, info);
-      if (index < 0) return 0;
-      s->tools[index].instance = info->hinst;
-      storeText(s->tools[index], info);
-      if (s->shown == index) {
-        SetWindowTextA(hwnd, textOf(hwnd, s->tools[index]).c_str());
-        InvalidateRect(hwnd, nullptr, TRUE);
-      }
-      return 0;
-    }
-    case TTM_GETTEXTA: {
-      int index = findTool(*s, info);
-      if (index < 0 || !info->lpszText) return 0;
-      const Tool& tool = s->tools[index];
-      std::string text = tool.textId ? loadString(tool.instance, tool.textId) : tool.text;
-      size_t room = wParam ? wParam : 80;
-      size_t n = std::min(text.size(), room - 1);
-      memcpy(info->lpszText, text.data(), n);
-      info->lpszText[n] = '\0';
-      return static_cast<LRESULT>(n);
-    }
-    case TTM_GETTOOLINFOA: {
-      int index = findTool(*s, info);
-      if (index < 0) return FALSE;
-      const Tool& tool = s->tools[index];
-      info->uFlags = tool.flags;
-      info->rect = tool.rect;
-      info->hinst = tool.instance;
-      info->lParam = tool.lParam;
-      return TRUE;
-    }
-    case TTM_GETTOOLCOUNT:
-      return static_cast<LRESULT>(s->tools.size());
-    case TTM_ACTIVATE:
-      s->active = wParam != 0;
-      if (!s->active) forgetHover(hwnd, *s);
-      return 0;
-    case TTM_SETDELAYTIME: {
-      int value = static_cast<int>(static_cast<SHORT>(LOWORD(lParam)));
-      switch (wParam) {
-        case TTDT_AUTOMATIC:
-          if (value < 0) value = 500;
-          s->initialDelay = value, s->popDelay = 10 * value, s->reshowDelay = value / 5;
-          break;
-        case TTDT_INITIAL: s->initialDelay = value < 0 ? 500 : value; break;
-        case TTDT_AUTOPOP: s->popDelay = value < 0 ? 5000 : value; break;
-        case TTDT_RESHOW: s->reshowDelay = value < 0 ? 100 : value; break;
-        default: break;
-      }
-      return 0;
-    }
-    case TTM_GETDELAYTIME:
-      return wParam == TTDT_AUTOPOP ? s->popDelay : wParam == TTDT_RESHOW ? s->reshowDelay : s->initialDelay;
-    case TTM_SETMAXTIPWIDTH: {
-      int old = s->maxWidth;
-      s->maxWidth = static_cast<int>(lParam);
-      return old;
-    }
-    case TTM_GETMAXTIPWIDTH:
-      return s->maxWidth;
-    case TTM_RELAYEVENT:
-      if (lParam) relay(hwnd, *s, *reinterpret_cast<const MSG*>(lParam));
-      return 0;
-    case TTM_POP:
-      pop(hwnd, *s);
-      return 0;
-    case WM_TIMER:
-      KillTimer(hwnd, wParam);
-      if (wParam == kShowTimer) show(hwnd, *s);
-      else if (wParam == kPopTimer) pop(hwnd, *s);
-      return 0;
-    case WM_NCHITTEST:
-      return HTTRANSPARENT;
-    case WM_DESTROY: {
-      std::vector<Tool> tools;
-      tools.swap(s->tools);
-      for (const Tool& tool : tools)
-        if (tool.flags & TTF_SUBCLASS) stopRelaying(hwnd, watchedWindow(tool), s->tools);
-      return DefWindowProcA(hwnd, message, wParam, lParam);
-    }
-    case WM_MOUSEACTIVATE:
-      return MA_NOACTIVATE;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC hdc = BeginPaint(hwnd, &ps);
-      paintTip(hwnd, hdc, *s);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    default:
-      return DefWindowProcA(hwnd, message, wParam, lParam);
-  }
+  return dispatchMessage(kToolTipHandlers, hwnd, *s, message, wParam, lParam);
 }
 
 }  // namespace win32

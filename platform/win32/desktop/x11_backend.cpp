@@ -214,6 +214,7 @@ void X11Backend::show(HWND hwnd, const win32::Window& w) {
       size.min_height = size.max_height = height;
     }
     XSetWMNormalHints(display_, s.xid, &size);
+    if (decorated) setFrameHints(s.xid, w.style);
     if (auto owner = shown_.find(w.owner); owner != shown_.end()) {
       XSetTransientForHint(display_, s.xid, owner->second.xid);
       Atom type = atom(decorated ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_POPUP_MENU");
@@ -263,6 +264,21 @@ void X11Backend::show(HWND hwnd, const win32::Window& w) {
   s.placed = placed;
   if (!decorated) XRaiseWindow(display_, s.xid);
   s.dirty = true;
+}
+
+void X11Backend::setFrameHints(::Window xid, DWORD style) {
+  // The Motif hints record: flags, functions, decorations, input mode, status.
+  enum : unsigned long { kFunctions = 1, kDecorations = 2 };
+  enum : unsigned long { kFuncResize = 2, kFuncMove = 4, kFuncMinimize = 8, kFuncMaximize = 16, kFuncClose = 32 };
+  enum : unsigned long { kDecorBorder = 2, kDecorResize = 4, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32,
+                         kDecorMaximize = 64 };
+  const bool sizable = (style & WS_THICKFRAME) != 0;
+  unsigned long hints[5] = {kFunctions | kDecorations, kFuncMove | kFuncClose, kDecorBorder | kDecorTitle | kDecorMenu, 0, 0};
+  if (sizable) hints[1] |= kFuncResize, hints[2] |= kDecorResize;
+  if (style & WS_MINIMIZEBOX) hints[1] |= kFuncMinimize, hints[2] |= kDecorMinimize;
+  if ((style & WS_MAXIMIZEBOX) && sizable) hints[1] |= kFuncMaximize, hints[2] |= kDecorMaximize;
+  Atom motif = atom("_MOTIF_WM_HINTS");
+  XChangeProperty(display_, xid, motif, motif, 32, PropModeReplace, reinterpret_cast<unsigned char*>(hints), 5);
 }
 
 void X11Backend::setTitle(::Window xid, const std::string& text1252) {

@@ -70,6 +70,10 @@ class X11Backend : public DisplayBackend {
   void show(HWND hwnd, const win32::Window& w);
   void hide(HWND hwnd);
   void setTitle(::Window xid, const std::string& text1252);
+  // The window manager's buttons and functions as the window's style offers them (the Motif
+  // hints, which window managers read): a dialog gets no minimize or maximize box, and a window
+  // of fixed size no maximize.
+  void setFrameHints(::Window xid, DWORD style);
   void copyPicture(HWND hwnd, Shown& shown, const RECT* area);
   void flushPictures();
   void handle(XEvent& event);

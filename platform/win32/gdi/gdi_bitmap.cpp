@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "gdi_objects.h"
-#include "user_resources.h"
 
 namespace win32 {
 namespace {
@@ -173,34 +172,6 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT, void** bits, HANDLE,
   bitmap->surface = std::shared_ptr<cairo_surface_t>(s, cairo_surface_destroy);
   if (bits) *bits = bitmap->dibBits.data();
   return reinterpret_cast<HBITMAP>(addGdiObject(bitmap));
-}
-
-HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name) {
-  const BitmapResource* resource = findBitmapResource(instance, name);
-  if (!resource) {
-    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-    return nullptr;
-  }
-  HBITMAP bitmap = bitmapFromBmpFile(resource->file);
-  if (!bitmap) bitmap = CreateBitmap(resource->width, resource->height, 1, 32, nullptr);
-  return bitmap;
-}
-
-HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int, int, UINT flags) {
-  if (type != IMAGE_BITMAP) return LoadIconA(instance, name);
-  if (!(flags & LR_LOADFROMFILE)) return LoadBitmapA(instance, name);
-  if (!name || IS_INTRESOURCE(name)) return nullptr;
-  FILE* f = fopen(name, "rb");
-  if (!f) {
-    SetLastError(ERROR_FILE_NOT_FOUND);
-    return nullptr;
-  }
-  std::vector<uint8_t> file;
-  uint8_t buffer[65536];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) file.insert(file.end(), buffer, buffer + n);
-  fclose(f);
-  return bitmapFromBmpFile(file);
 }
 
 BOOL GetBitmapDimensionEx(HBITMAP bitmap, LPSIZE size) {

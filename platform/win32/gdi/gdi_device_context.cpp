@@ -1,11 +1,11 @@
 // Device contexts: the table behind HDC, window and memory DCs, selection, attributes,
 // mapping modes, clipping, and the cairo context every drawing call works through.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "gdi_objects.h"
-#include "user_handle_table.h"
-#include "user_window.h"
+#include "handle_table.h"
 
 namespace win32 {
 namespace {
@@ -14,9 +14,6 @@ HandleTable<DeviceContext>& dcTable() {
   static auto* table = new HandleTable<DeviceContext>;
   return *table;
 }
-
-// DC handles carry their own tag so that they never equal a window or GDI object handle.
-constexpr uintptr_t kDcTag = 0x40000000u;
 
 void selectDefaults(DeviceContext& dc) {
   dc.state.pen = reinterpret_cast<HPEN>(GetStockObject(BLACK_PEN));
@@ -57,13 +54,15 @@ std::shared_ptr<GdiBitmap> makeBitmap(int width, int height) {
 
 std::shared_ptr<DeviceContext> findDC(HDC hdc) {
   uintptr_t value = reinterpret_cast<uintptr_t>(hdc);
-  if ((value & 0xC0000000u) != kDcTag) return nullptr;
+  if ((value & kHandleTagMask) != kDcTag) return nullptr;
   return dcTable().find(value & ~kDcTag);
 }
 
 HDC addDC(std::shared_ptr<DeviceContext> dc) {
   selectDefaults(*dc);
-  return reinterpret_cast<HDC>(dcTable().add(std::move(dc)) | kDcTag);
+  uintptr_t value = dcTable().add(std::move(dc));
+  assert(!(value & kHandleTagMask) && "the table's own handles leave the tag bits free");
+  return reinterpret_cast<HDC>(value | kDcTag);
 }
 
 void releaseDC(HDC hdc) {
@@ -71,41 +70,6 @@ void releaseDC(HDC hdc) {
   if (!dc) return;
   if (auto bitmap = gdiObjectAs<GdiBitmap>(dc->state.bitmap)) bitmap->selected = false;
   dcTable().remove(reinterpret_cast<uintptr_t>(hdc) & ~kDcTag);
-}
-
-HDC createWindowDC(HWND hwnd, bool wholeWindow, const RECT* paintClip) {
-  auto w = peekWindow(hwnd);
-  if (!w) return nullptr;
-  auto top = peekWindow(topLevelOf(hwnd));
-  if (!top) return nullptr;
-  ensureSurface(*top);
-  auto dc = std::make_shared<DeviceContext>();
-  dc->window = hwnd;
-  dc->surface = top->surface;
-  RECT topScreen = windowRectOnScreen(*top);
-  RECT windowScreen = windowRectOnScreen(*w);
-  POINT origin = wholeWindow ? POINT{windowScreen.left, windowScreen.top} : clientOriginOnScreen(*w);
-  dc->origin = POINT{origin.x - topScreen.left, origin.y - topScreen.top};
-  dc->visible = wholeWindow ? RECT{0, 0, windowScreen.right - windowScreen.left, windowScreen.bottom - windowScreen.top}
-                            : clientRectOf(*w);
-  if (paintClip) IntersectRect(&dc->visible, &dc->visible, paintClip);
-  // Ancestors clip their children to their client areas.
-  for (auto a = (w->style & WS_CHILD) ? peekWindow(w->parent) : nullptr; a;
-       a = (a->style & WS_CHILD) ? peekWindow(a->parent) : nullptr) {
-    POINT ao = clientOriginOnScreen(*a);
-    RECT client = clientRectOf(*a);
-    OffsetRect(&client, ao.x - origin.x, ao.y - origin.y);
-    IntersectRect(&dc->visible, &dc->visible, &client);
-  }
-  if (!wholeWindow && (w->style & WS_CLIPCHILDREN)) {
-    for (HWND child : w->children) {
-      auto c = peekWindow(child);
-      if (!c || !(c->style & WS_VISIBLE)) continue;
-      RECT r;
-      if (IntersectRect(&r, &c->rect, &dc->visible)) dc->excluded.push_back(r);
-    }
-  }
-  return addDC(dc);
 }
 
 POINT toDevice(const DeviceContext& dc, int x, int y) {

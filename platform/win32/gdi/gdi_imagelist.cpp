@@ -5,7 +5,7 @@
 #include <map>
 
 #include "gdi_objects.h"
-#include "user_handle_table.h"
+#include "handle_table.h"
 
 namespace win32 {
 namespace {
@@ -197,16 +197,4 @@ BOOL ImageList_SetOverlayImage(HIMAGELIST handle, int image, int overlay) {
   if (!list || overlay < 1 || overlay > 15) return FALSE;
   list->overlays[overlay] = image;
   return TRUE;
-}
-
-HIMAGELIST ImageList_LoadImageA(HINSTANCE instance, LPCSTR name, int cx, int, COLORREF mask, UINT, UINT) {
-  HBITMAP bitmap = LoadBitmapA(instance, name);
-  if (!bitmap) return nullptr;
-  BITMAP info;
-  GetObjectA(bitmap, sizeof info, &info);
-  HIMAGELIST list = ImageList_Create(cx, info.bmHeight, ILC_COLOR24 | (mask != CLR_NONE ? ILC_MASK : 0), 0, 0);
-  if (mask != CLR_NONE) ImageList_AddMasked(list, bitmap, mask);
-  else ImageList_Add(list, bitmap, nullptr);
-  DeleteObject(bitmap);
-  return list;
 }

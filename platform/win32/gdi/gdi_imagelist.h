@@ -44,7 +44,3 @@ BOOL ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy);
 COLORREF ImageList_SetBkColor(HIMAGELIST list, COLORREF color);
 COLORREF ImageList_GetBkColor(HIMAGELIST list);
 BOOL ImageList_SetOverlayImage(HIMAGELIST list, int image, int overlay);
-HIMAGELIST ImageList_LoadImageA(HINSTANCE instance, LPCSTR name, int cx, int grow, COLORREF mask, UINT type,
-                                UINT flags);
-#define ImageList_LoadBitmap(i, n, cx, grow, mask) ImageList_LoadImageA(i, n, cx, grow, mask, 0, 0)
-#define ImageList_LoadImage ImageList_LoadImageA

@@ -1,9 +1,10 @@
 // The GDI object table, stock objects, creation, selection and deletion of pens, brushes,
 // fonts and regions.
+#include <cassert>
 #include <cstring>
 
 #include "gdi_objects.h"
-#include "user_handle_table.h"
+#include "handle_table.h"
 
 namespace win32 {
 namespace {
@@ -15,22 +16,23 @@ HandleTable<GdiObject>& objectTable() {
 
 }  // namespace
 
-// GDI handles carry a tag in the generation's high bit so that they never equal a window handle.
 HGDIOBJ addGdiObject(std::shared_ptr<GdiObject> object) {
-  return reinterpret_cast<HGDIOBJ>(objectTable().add(std::move(object)) | 0x80000000u);
+  uintptr_t value = objectTable().add(std::move(object));
+  assert(!(value & kHandleTagMask) && "the table's own handles leave the tag bits free");
+  return reinterpret_cast<HGDIOBJ>(value | kGdiObjectTag);
 }
 
 std::shared_ptr<GdiObject> findGdiObject(HGDIOBJ handle) {
   uintptr_t value = reinterpret_cast<uintptr_t>(handle);
-  if (!(value & 0x80000000u)) return nullptr;
-  return objectTable().find(value & ~uintptr_t(0x80000000u));
+  if (!(value & kGdiObjectTag)) return nullptr;
+  return objectTable().find(value & ~kGdiObjectTag);
 }
 
 namespace {
 bool removeGdiObject(HGDIOBJ handle) {
   uintptr_t value = reinterpret_cast<uintptr_t>(handle);
-  if (!(value & 0x80000000u)) return false;
-  return objectTable().remove(value & ~uintptr_t(0x80000000u)) != nullptr;
+  if (!(value & kGdiObjectTag)) return false;
+  return objectTable().remove(value & ~kGdiObjectTag) != nullptr;
 }
 
 HGDIOBJ makeStock(int index) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "wingdi.h"
-#include "winuser.h"
 
 namespace win32 {
 
@@ -53,6 +52,13 @@ struct GdiRegion : GdiObject {
   DWORD type() const override { return OBJ_REGION; }
 };
 
+// GDI object and DC handles carry a tag in the top two of their 32 bits, which the tables' own
+// handles never reach (they would need 16,384 slots), so that neither kind ever equals a
+// window handle or one of the other kind.
+constexpr uintptr_t kHandleTagMask = 0xC0000000u;
+constexpr uintptr_t kGdiObjectTag = 0x80000000u;
+constexpr uintptr_t kDcTag = 0x40000000u;
+
 HGDIOBJ addGdiObject(std::shared_ptr<GdiObject> object);
 std::shared_ptr<GdiObject> findGdiObject(HGDIOBJ handle);
 template <typename T>
@@ -61,6 +67,8 @@ std::shared_ptr<T> gdiObjectAs(HGDIOBJ handle) {
 }
 
 std::shared_ptr<cairo_surface_t> makeSurface(int width, int height);
+// A bitmap decoded from the bytes of a .bmp file; null when they are not one.
+HBITMAP bitmapFromBmpFile(const std::vector<uint8_t>& file);
 std::shared_ptr<GdiBitmap> makeBitmap(int width, int height);
 
 struct DcState {
@@ -100,9 +108,6 @@ struct DeviceContext {
 
 std::shared_ptr<DeviceContext> findDC(HDC hdc);
 HDC addDC(std::shared_ptr<DeviceContext> dc);
-// A DC on a window: its client area (or the whole window), clipped by its ancestors and, for
-// BeginPaint, by the update rectangle (client coordinates).
-HDC createWindowDC(HWND hwnd, bool wholeWindow, const RECT* paintClip);
 void releaseDC(HDC hdc);
 
 // Coordinates.

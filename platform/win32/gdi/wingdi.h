@@ -1,5 +1,8 @@
 // The GDI part of the Windows platform: device contexts, pens, brushes, fonts, bitmaps, text,
-// drawing, mapping modes, clipping and image lists, drawn with cairo and pango.
+// drawing, mapping modes, clipping and image lists, drawn with cairo and pango; and the
+// rectangle helpers and system colours that drawing uses (user32's on Windows, here below the
+// window manager so that GDI needs nothing of it). Windows' DCs and bitmaps from resources are
+// made by the window manager (BeginPaint, GetDC, LoadBitmap in user_resources.h).
 //
 // Every device context draws on a cairo image surface: a window's DC on its top-level
 // window's picture, a memory DC on its selected bitmap. Fonts come from the DejaVu files of
@@ -503,15 +506,6 @@ int SetTextCharacterExtra(HDC hdc, int extra);
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
 HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD offset);
-HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name);
-HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags);
-#define LoadBitmap LoadBitmapA
-#define LoadImage LoadImageA
-#define LR_DEFAULTCOLOR 0x0000
-#define LR_LOADFROMFILE 0x0010
-#define LR_LOADTRANSPARENT 0x0020
-#define LR_CREATEDIBSECTION 0x2000
-#define LR_SHARED 0x8000
 BOOL GetBitmapDimensionEx(HBITMAP bitmap, LPSIZE size);
 BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, DWORD rop);
 BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
@@ -522,5 +516,58 @@ int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, int sour
                       UINT scanLines, const void* bits, const BITMAPINFO* info, UINT usage);
 
 int MulDiv(int number, int numerator, int denominator);
+
+// System colours.
+#define COLOR_SCROLLBAR 0
+#define COLOR_BACKGROUND 1
+#define COLOR_DESKTOP 1
+#define COLOR_ACTIVECAPTION 2
+#define COLOR_INACTIVECAPTION 3
+#define COLOR_MENU 4
+#define COLOR_WINDOW 5
+#define COLOR_WINDOWFRAME 6
+#define COLOR_MENUTEXT 7
+#define COLOR_WINDOWTEXT 8
+#define COLOR_CAPTIONTEXT 9
+#define COLOR_ACTIVEBORDER 10
+#define COLOR_INACTIVEBORDER 11
+#define COLOR_APPWORKSPACE 12
+#define COLOR_HIGHLIGHT 13
+#define COLOR_HIGHLIGHTTEXT 14
+#define COLOR_BTNFACE 15
+#define COLOR_3DFACE 15
+#define COLOR_BTNSHADOW 16
+#define COLOR_3DSHADOW 16
+#define COLOR_GRAYTEXT 17
+#define COLOR_BTNTEXT 18
+#define COLOR_INACTIVECAPTIONTEXT 19
+#define COLOR_BTNHIGHLIGHT 20
+#define COLOR_3DHIGHLIGHT 20
+#define COLOR_3DHILIGHT 20
+#define COLOR_BTNHILIGHT 20
+#define COLOR_3DDKSHADOW 21
+#define COLOR_3DLIGHT 22
+#define COLOR_INFOTEXT 23
+#define COLOR_INFOBK 24
+#define COLOR_HOTLIGHT 26
+#define COLOR_GRADIENTACTIVECAPTION 27
+#define COLOR_GRADIENTINACTIVECAPTION 28
+
+// The classic scheme's colours, and a brush of each that the caller never deletes.
+DWORD GetSysColor(int index);
+HBRUSH GetSysColorBrush(int index);
+
+// Rectangles.
+BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom);
+BOOL SetRectEmpty(LPRECT rect);
+BOOL CopyRect(LPRECT destination, const RECT* source);
+BOOL InflateRect(LPRECT rect, int dx, int dy);
+BOOL OffsetRect(LPRECT rect, int dx, int dy);
+BOOL IsRectEmpty(const RECT* rect);
+BOOL EqualRect(const RECT* a, const RECT* b);
+BOOL PtInRect(const RECT* rect, POINT point);
+BOOL IntersectRect(LPRECT destination, const RECT* a, const RECT* b);
+BOOL UnionRect(LPRECT destination, const RECT* a, const RECT* b);
+BOOL SubtractRect(LPRECT destination, const RECT* a, const RECT* b);
 
 #include "gdi_imagelist.h"

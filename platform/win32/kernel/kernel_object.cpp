@@ -1,30 +1,19 @@
 // Handle table: slots with generation counts; see kernel_object.h.
 #include "kernel_object.h"
 
+#include <cassert>
 #include <mutex>
 #include <type_traits>
-#include <vector>
 
+#include "handle_table.h"
 #include "winerror.h"
 
 namespace win32 {
 namespace {
 
-struct Slot {
-  std::shared_ptr<KernelObject> object;
-  uint32_t generation = 1;
-};
-
-// Handle values: (slot index + 1) << 12 | generation bits, which keeps them far from NULL
-// and from INVALID_HANDLE_VALUE and makes a reused slot's old handles fail.
-constexpr uintptr_t kGenerationBits = 12;
-constexpr uintptr_t kGenerationMask = (uintptr_t(1) << kGenerationBits) - 1;
-
-struct Table {
-  std::vector<Slot> slots;
-  std::vector<size_t> freeSlots;
-  size_t openHandles() const { return slots.size() - freeSlots.size(); }
-};
+// Handle values keep 12 generation bits, which keeps them far from NULL and from
+// INVALID_HANDLE_VALUE and makes a reused slot's old handles fail.
+using KernelTable = HandleTable<KernelObject, 12>;
 
 // The table of this module's copy of the layer lives while the module does and, past its end
 // (its unload, or exit for the program), for as long as a handle is still open: a static object
@@ -32,12 +21,12 @@ struct Table {
 // lock and the pointer are never destroyed.
 static_assert(std::is_trivially_destructible_v<std::mutex>, "the table's lock must outlive every handle");
 std::mutex tableLock;
-Table* table = nullptr;  // under tableLock
+KernelTable* table = nullptr;  // under tableLock
 bool moduleEnded = false;
 
 // Frees the table once neither the module nor an open handle needs it; called under tableLock.
 void releaseTableIfUnused() {
-  if (moduleEnded && table && table->openHandles() == 0) {
+  if (moduleEnded && table && table->size() == 0) {
     delete table;
     table = nullptr;
   }
@@ -51,69 +40,36 @@ struct ModuleEnd {
   }
 } moduleEnd;
 
-HANDLE makeHandle(size_t index, uint32_t generation) {
-  return reinterpret_cast<HANDLE>(((index + 1) << kGenerationBits) | (generation & kGenerationMask));
-}
-
-bool decodeHandle(HANDLE handle, size_t& index, uint32_t& generation) {
-  uintptr_t value = reinterpret_cast<uintptr_t>(handle);
-  if (value == 0 || handle == INVALID_HANDLE_VALUE) return false;
-  uintptr_t slot = value >> kGenerationBits;
-  if (slot == 0) return false;
-  index = slot - 1;
-  generation = static_cast<uint32_t>(value & kGenerationMask);
-  return true;
-}
+uintptr_t handleValue(HANDLE handle) { return reinterpret_cast<uintptr_t>(handle); }
 
 }  // namespace
 
 HANDLE registerHandle(std::shared_ptr<KernelObject> object) {
   std::lock_guard<std::mutex> lock(tableLock);
-  if (!table) table = new Table;
-  Table& t = *table;
-  size_t index;
-  if (!t.freeSlots.empty()) {
-    index = t.freeSlots.back();
-    t.freeSlots.pop_back();
-  } else {
-    index = t.slots.size();
-    t.slots.emplace_back();
-  }
-  Slot& slot = t.slots[index];
-  slot.object = std::move(object);
-  return makeHandle(index, slot.generation);
+  if (!table) table = new KernelTable;
+  HANDLE handle = reinterpret_cast<HANDLE>(table->add(std::move(object)));
+  assert(handle != nullptr && handle != INVALID_HANDLE_VALUE);
+  return handle;
 }
 
 std::shared_ptr<KernelObject> lookupHandle(HANDLE handle) {
-  size_t index;
-  uint32_t generation;
-  if (decodeHandle(handle, index, generation)) {
+  {
     std::lock_guard<std::mutex> lock(tableLock);
-    if (table && index < table->slots.size() && table->slots[index].object &&
-        (table->slots[index].generation & kGenerationMask) == generation)
-      return table->slots[index].object;
+    if (table)
+      if (auto object = table->find(handleValue(handle))) return object;
   }
   SetLastError(ERROR_INVALID_HANDLE);
   return nullptr;
 }
 
 bool unregisterHandle(HANDLE handle) {
-  size_t index;
-  uint32_t generation;
   std::shared_ptr<KernelObject> released;  // destroyed outside the lock
-  if (decodeHandle(handle, index, generation)) {
+  {
     std::lock_guard<std::mutex> lock(tableLock);
-    if (table && index < table->slots.size() && table->slots[index].object &&
-        (table->slots[index].generation & kGenerationMask) == generation) {
-      Slot& slot = table->slots[index];
-      released = std::move(slot.object);
-      slot.generation = (slot.generation + 1) & kGenerationMask;
-      if (slot.generation == 0) slot.generation = 1;
-      table->freeSlots.push_back(index);
-      releaseTableIfUnused();
-      return true;
-    }
+    if (table) released = table->remove(handleValue(handle));
+    if (released) releaseTableIfUnused();
   }
+  if (released) return true;
   SetLastError(ERROR_INVALID_HANDLE);
   return false;
 }

@@ -8,6 +8,7 @@
 
 #include "processenv.h"
 #include "stringapi.h"
+#include "text_tools.h"
 
 extern char** environ;
 
@@ -18,12 +19,6 @@ std::mutex& environmentLock() {
   return *instance;
 }
 
-bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (win32::toUpper1252(a[i]) != win32::toUpper1252(b[i])) return false;
-  return true;
-}
 
 // The host name of a variable as it is stored: the exact name, else the first whose name
 // differs only in case. Called with the lock held.
@@ -33,7 +28,7 @@ std::optional<std::string> storedName(const std::string& hostName) {
     const char* equals = std::strchr(*entry, '=');
     if (!equals) continue;
     const std::string_view name(*entry, size_t(equals - *entry));
-    if (sameNameIgnoringCase(name, hostName)) return std::string(name);
+    if (win32::equalsIgnoringCase1252(name, hostName)) return std::string(name);
   }
   return std::nullopt;
 }

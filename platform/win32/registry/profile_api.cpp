@@ -12,6 +12,7 @@
 #include "profileapi.h"
 #include "file_atomic.h"
 #include "winpath.h"
+#include "text_tools.h"
 
 namespace win32 {
 namespace {
@@ -26,12 +27,6 @@ void makeWindowsFolder() {
 }
 
 bool isBareName(const char* name) { return !std::strchr(name, '\\') && !std::strchr(name, '/') && !std::strchr(name, ':'); }
-
-std::string trimTrailingBlanks(const char* text) {
-  std::string value(text ? text : "");
-  while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
-  return value;
-}
 
 std::string withoutQuotes(const std::string& value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
@@ -116,7 +111,7 @@ extern "C" DWORD GetPrivateProfileStringA(LPCSTR lpAppName, LPCSTR lpKeyName, LP
   std::string value;
   if (document.find(lpAppName, lpKeyName, value)) return copyValue(withoutQuotes(value), lpReturnedString, nSize);
   if (found) SetLastError(ERROR_FILE_NOT_FOUND);  // as Windows reports a missing key
-  return copyValue(trimTrailingBlanks(lpDefault), lpReturnedString, nSize);
+  return copyValue(trimmedRight(lpDefault ? lpDefault : ""), lpReturnedString, nSize);
 }
 
 extern "C" UINT GetPrivateProfileIntA(LPCSTR lpAppName, LPCSTR lpKeyName, INT nDefault, LPCSTR lpFileName) {

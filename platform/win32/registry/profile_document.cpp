@@ -2,18 +2,12 @@
 #include "profile_document.h"
 
 #include "registry_text.h"
+#include "text_tools.h"
 
 namespace win32 {
 namespace {
 
 const size_t npos = std::string::npos;
-
-std::string trimmed(const std::string& text) {
-  size_t first = text.find_first_not_of(" \t");
-  if (first == npos) return std::string();
-  size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
 
 void addUnique(std::vector<std::string>& names, const std::string& name) {
   for (const std::string& existing : names)

@@ -2,6 +2,7 @@
 #include "registry_text.h"
 
 #include "stringapi.h"
+#include "text_tools.h"
 
 namespace win32 {
 
@@ -15,13 +16,7 @@ std::string foldedName(const std::string& name) {
   return folded;
 }
 
-bool namesEqual(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (upperCase1252(static_cast<unsigned char>(a[i])) != upperCase1252(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
+bool namesEqual(const std::string& a, const std::string& b) { return equalsIgnoringCase1252(a, b); }
 
 bool NameLess::operator()(const std::string& a, const std::string& b) const {
   size_t n = a.size() < b.size() ? a.size() : b.size();

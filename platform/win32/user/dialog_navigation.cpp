@@ -64,6 +64,19 @@ bool handleMnemonic(HWND dialog, char key) {
   return false;
 }
 
+// The dialog that Escape ends: a dialog nested in another as its child (a property page in its
+// sheet) hands it to the dialog it sits in, as the sheet's Cancel is the one that closes.
+HWND outermostDialog(HWND dialog) {
+  HWND outer = dialog;
+  while (GetWindowLongA(outer, GWL_STYLE) & WS_CHILD) {
+    HWND parent = GetParent(outer);
+    char className[16] = {};
+    if (!parent || !GetClassNameA(parent, className, sizeof className) || std::strcmp(className, "#32770") != 0) break;
+    outer = parent;
+  }
+  return outer;
+}
+
 void pressButton(HWND dialog, int id) {
   HWND control = GetDlgItem(dialog, id);
   if (control && !IsWindowEnabled(control)) {
@@ -180,7 +193,7 @@ BOOL IsDialogMessageA(HWND dialog, LPMSG msg) {
           }
           case VK_ESCAPE:
             if (code & DLGC_WANTALLKEYS) break;
-            pressButton(dialog, IDCANCEL);
+            pressButton(outermostDialog(dialog), IDCANCEL);
             return TRUE;
           default:
             break;

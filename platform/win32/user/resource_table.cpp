@@ -4,7 +4,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "user_handle_table.h"
+#include "handle_table.h"
 #include "user_window.h"
 
 namespace win32 {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "user_display.h"
+#include "message_dispatch.h"
 #include "user_input.h"
 #include "user_message_queue.h"
 #include "user_window.h"
@@ -48,167 +49,255 @@ void sendHelp(HWND hwnd) {
 
 }  // namespace
 
+namespace {
+
+LRESULT onNcCreate(HWND, Window& window, UINT, WPARAM, LPARAM lParam) {
+  auto cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+  if (cs && cs->lpszName) window.text = cs->lpszName;
+  return TRUE;
+}
+
+LRESULT onSetText(HWND hwnd, Window& window, UINT, WPARAM, LPARAM lParam) {
+  window.text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
+  if ((window.style & WS_CAPTION) == WS_CAPTION) {
+    window.frameNeeded = true;
+    invalidateWindow(hwnd, nullptr, false, false);
+  }
+  if (!(window.style & WS_CHILD))
+    if (DisplayBackend* display = displayBackend()) display->windowChanged(hwnd);  // the desktop's title
+  return TRUE;
+}
+
+LRESULT onGetText(HWND, Window& window, UINT, WPARAM wParam, LPARAM lParam) {
+  if (wParam == 0 || !lParam) return 0;
+  size_t length = std::min<size_t>(window.text.size(), wParam - 1);
+  memcpy(reinterpret_cast<char*>(lParam), window.text.data(), length);
+  reinterpret_cast<char*>(lParam)[length] = '\0';
+  return static_cast<LRESULT>(length);
+}
+
+LRESULT onGetTextLength(HWND, Window& window, UINT, WPARAM, LPARAM) {
+  return static_cast<LRESULT>(window.text.size());
+}
+
+LRESULT onPaint(HWND hwnd, Window&, UINT, WPARAM, LPARAM) {
+  PAINTSTRUCT ps;
+  BeginPaint(hwnd, &ps);
+  EndPaint(hwnd, &ps);
+  return 0;
+}
+
+LRESULT onNcPaint(HWND hwnd, Window&, UINT, WPARAM, LPARAM) {
+  paintNonClient(hwnd);
+  return 0;
+}
+
+LRESULT onEraseBkgnd(HWND, Window& window, UINT, WPARAM wParam, LPARAM) {
+  HBRUSH brush = classBackground(window);
+  if (!brush) return 0;
+  RECT client = clientRectOf(window);
+  FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
+  return 1;
+}
+
+LRESULT onClose(HWND hwnd, Window&, UINT, WPARAM, LPARAM) {
+  DestroyWindow(hwnd);
+  return 0;
+}
+
+LRESULT onSysCommand(HWND hwnd, Window&, UINT, WPARAM wParam, LPARAM lParam) {
+  if ((wParam & 0xFFF0) == SC_KEYMENU) trackMenuBarByKey(topLevelOf(hwnd), static_cast<UINT>(lParam));
+  else if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(hwnd, WM_CLOSE, 0, 0);
+  else if ((wParam & 0xFFF0) == SC_MINIMIZE) ShowWindow(hwnd, SW_MINIMIZE);
+  else if ((wParam & 0xFFF0) == SC_MAXIMIZE) ShowWindow(hwnd, SW_MAXIMIZE);
+  else if ((wParam & 0xFFF0) == SC_RESTORE) ShowWindow(hwnd, SW_RESTORE);
+  return 0;
+}
+
+LRESULT onActivate(HWND hwnd, Window&, UINT, WPARAM wParam, LPARAM) {
+  if (LOWORD(wParam) != WA_INACTIVE) {
+    HWND focus = GetFocus();
+    if (focus != hwnd && !IsChild(hwnd, focus)) SetFocus(hwnd);
+  }
+  return 0;
+}
+
+LRESULT onNcActivate(HWND hwnd, Window& window, UINT, WPARAM wParam, LPARAM) {
+  if (window.captionActive != (wParam != 0)) {
+    window.captionActive = wParam != 0;
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+  }
+  window.frameNeeded = true;
+  return TRUE;
+}
+
+LRESULT onMouseActivate(HWND, Window& window, UINT, WPARAM wParam, LPARAM lParam) {
+  if ((window.style & WS_CHILD) && window.parent) {
+    LRESULT answer = SendMessageA(window.parent, WM_MOUSEACTIVATE, wParam, lParam);
+    if (answer) return answer;
+  }
+  return MA_ACTIVATE;
+}
+
+LRESULT onSetCursor(HWND, Window& window, UINT, WPARAM wParam, LPARAM lParam) {
+  if ((window.style & WS_CHILD) && window.parent && SendMessageA(window.parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+  if (LOWORD(lParam) == HTCLIENT && window.windowClass->cursor) SetCursor(window.windowClass->cursor);
+  else if (LOWORD(lParam) != HTCLIENT) SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+  return FALSE;
+}
+
+LRESULT onNcHitTest(HWND hwnd, Window&, UINT, WPARAM, LPARAM lParam) {
+  return nonClientHitTest(hwnd, pointOf(lParam));
+}
+
+LRESULT onNonClientMouse(HWND hwnd, Window&, UINT message, WPARAM wParam, LPARAM lParam) {
+  return nonClientMouse(hwnd, message, wParam, pointOf(lParam));
+}
+
+LRESULT onRButtonUp(HWND hwnd, Window&, UINT, WPARAM, LPARAM lParam) {
+  POINT screen = pointOf(lParam);
+  ClientToScreen(hwnd, &screen);
+  sendContextMenu(hwnd, screen);
+  return 0;
+}
+
+LRESULT onNcRButtonUp(HWND hwnd, Window&, UINT, WPARAM wParam, LPARAM lParam) {
+  if (wParam != HTCAPTION && wParam != HTCLOSE) sendContextMenu(hwnd, pointOf(lParam));
+  return 0;
+}
+
+LRESULT onKeyF1(HWND hwnd, Window&, UINT, WPARAM, LPARAM) {
+  sendHelp(hwnd);
+  return 0;
+}
+
+LRESULT onMouseWheel(HWND, Window& window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if ((window.style & WS_CHILD) && window.parent) return SendMessageA(window.parent, message, wParam, lParam);
+  return 0;
+}
+
+LRESULT onCtlColor(HWND, Window&, UINT message, WPARAM wParam, LPARAM) {
+  return controlColor(reinterpret_cast<HDC>(wParam), message);
+}
+
+LRESULT onSetRedraw(HWND, Window& window, UINT, WPARAM wParam, LPARAM) {
+  window.redrawDisabled = !wParam;
+  return 0;
+}
+
+LRESULT onWindowPosChanged(HWND hwnd, Window& window, UINT, WPARAM, LPARAM lParam) {
+  auto pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+  if (!pos) return 0;
+  if (!(pos->flags & SWP_NOMOVE)) {
+    RECT insets = nonClientInsets(window);
+    SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(window.rect.left + insets.left, window.rect.top + insets.top));
+  }
+  if (!(pos->flags & SWP_NOSIZE)) {
+    RECT client = clientRectOf(window);
+    WPARAM kind = (window.style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : (window.style & WS_MINIMIZE) ? SIZE_MINIMIZED : SIZE_RESTORED;
+    SendMessageA(hwnd, WM_SIZE, kind, MAKELPARAM(client.right, client.bottom));
+  }
+  return 0;
+}
+
+LRESULT onContextMenuOrHelp(HWND, Window& window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if ((window.style & WS_CHILD) && window.parent) return SendMessageA(window.parent, message, wParam, lParam);
+  return 0;
+}
+
+LRESULT onKeyOrCharToItem(HWND, Window&, UINT, WPARAM, LPARAM) {
+  return -1;
+}
+
+LRESULT onKeyDown(HWND, Window&, UINT, WPARAM, LPARAM) {
+  menuKeyAlone = false;
+  return 0;
+}
+
+LRESULT onKeyUp(HWND hwnd, Window&, UINT, WPARAM wParam, LPARAM) {
+  if (wParam == VK_APPS) sendContextMenu(hwnd, POINT{-1, -1});
+  return 0;
+}
+
+LRESULT onSysKeyDown(HWND hwnd, Window&, UINT, WPARAM wParam, LPARAM lParam) {
+  menuKeyAlone = (wParam == VK_MENU || wParam == VK_F10) && !(lParam & (1 << 30));
+  if (wParam == VK_F4 && (lParam & (1 << 29))) {
+    PostMessageA(topLevelOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+  } else if (wParam == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000)) {
+    menuKeyAlone = false;
+    sendContextMenu(hwnd, POINT{-1, -1});
+  }
+  return 0;
+}
+
+LRESULT onSysKeyUp(HWND hwnd, Window&, UINT, WPARAM wParam, LPARAM) {
+  if ((wParam == VK_MENU || wParam == VK_F10) && menuKeyAlone) {
+    menuKeyAlone = false;
+    SendMessageA(topLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+  }
+  return 0;
+}
+
+LRESULT onSysChar(HWND hwnd, Window&, UINT, WPARAM wParam, LPARAM lParam) {
+  menuKeyAlone = false;
+  if (wParam == VK_SPACE || !(lParam & (1 << 29))) return 0;
+  SendMessageA(topLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
+  return 0;
+}
+
+LRESULT onGetFont(HWND, Window&, UINT, WPARAM, LPARAM) {
+  return 0;
+}
+
+const MessageHandler<Window> kDefaultHandlers[] = {
+    {WM_NCCREATE, onNcCreate},
+    {WM_SETTEXT, onSetText},
+    {WM_GETTEXT, onGetText},
+    {WM_GETTEXTLENGTH, onGetTextLength},
+    {WM_PAINT, onPaint},
+    {WM_NCPAINT, onNcPaint},
+    {WM_ERASEBKGND, onEraseBkgnd},
+    {WM_CLOSE, onClose},
+    {WM_SYSCOMMAND, onSysCommand},
+    {WM_ACTIVATE, onActivate},
+    {WM_NCACTIVATE, onNcActivate},
+    {WM_MOUSEACTIVATE, onMouseActivate},
+    {WM_SETCURSOR, onSetCursor},
+    {WM_NCHITTEST, onNcHitTest},
+    {WM_NCLBUTTONDOWN, onNonClientMouse},
+    {WM_NCLBUTTONDBLCLK, onNonClientMouse},
+    {WM_NCMOUSEMOVE, onNonClientMouse},
+    {WM_NCLBUTTONUP, onNonClientMouse},
+    {WM_RBUTTONUP, onRButtonUp},
+    {WM_NCRBUTTONUP, onNcRButtonUp},
+    {WM_KEYF1, onKeyF1},
+    {WM_MOUSEWHEEL, onMouseWheel},
+    {WM_CTLCOLORMSGBOX, onCtlColor},
+    {WM_CTLCOLOREDIT, onCtlColor},
+    {WM_CTLCOLORLISTBOX, onCtlColor},
+    {WM_CTLCOLORBTN, onCtlColor},
+    {WM_CTLCOLORDLG, onCtlColor},
+    {WM_CTLCOLORSCROLLBAR, onCtlColor},
+    {WM_CTLCOLORSTATIC, onCtlColor},
+    {WM_SETREDRAW, onSetRedraw},
+    {WM_WINDOWPOSCHANGED, onWindowPosChanged},
+    {WM_CONTEXTMENU, onContextMenuOrHelp},
+    {WM_HELP, onContextMenuOrHelp},
+    {WM_VKEYTOITEM, onKeyOrCharToItem},
+    {WM_CHARTOITEM, onKeyOrCharToItem},
+    {WM_KEYDOWN, onKeyDown},
+    {WM_KEYUP, onKeyUp},
+    {WM_SYSKEYDOWN, onSysKeyDown},
+    {WM_SYSKEYUP, onSysKeyUp},
+    {WM_SYSCHAR, onSysChar},
+    {WM_GETFONT, onGetFont},
+};
+
+}  // namespace
+
 LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto w = peekWindow(hwnd);
   if (!w) return 0;
-  switch (message) {
-    case WM_NCCREATE: {
-      auto cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-      if (cs && cs->lpszName) w->text = cs->lpszName;
-      return TRUE;
-    }
-    case WM_SETTEXT: {
-      w->text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
-      if ((w->style & WS_CAPTION) == WS_CAPTION) {
-        w->frameNeeded = true;
-        invalidateWindow(hwnd, nullptr, false, false);
-      }
-      if (!(w->style & WS_CHILD))
-        if (DisplayBackend* display = displayBackend()) display->windowChanged(hwnd);  // the desktop's title
-      return TRUE;
-    }
-    case WM_GETTEXT: {
-      if (wParam == 0 || !lParam) return 0;
-      size_t length = std::min<size_t>(w->text.size(), wParam - 1);
-      memcpy(reinterpret_cast<char*>(lParam), w->text.data(), length);
-      reinterpret_cast<char*>(lParam)[length] = '\0';
-      return static_cast<LRESULT>(length);
-    }
-    case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(w->text.size());
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(hwnd, &ps);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    case WM_NCPAINT:
-      paintNonClient(hwnd);
-      return 0;
-    case WM_ERASEBKGND: {
-      HBRUSH brush = classBackground(*w);
-      if (!brush) return 0;
-      RECT client = clientRectOf(*w);
-      FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
-      return 1;
-    }
-    case WM_CLOSE:
-      DestroyWindow(hwnd);
-      return 0;
-    case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == SC_KEYMENU) trackMenuBarByKey(topLevelOf(hwnd), static_cast<UINT>(lParam));
-      else if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(hwnd, WM_CLOSE, 0, 0);
-      else if ((wParam & 0xFFF0) == SC_MINIMIZE) ShowWindow(hwnd, SW_MINIMIZE);
-      else if ((wParam & 0xFFF0) == SC_MAXIMIZE) ShowWindow(hwnd, SW_MAXIMIZE);
-      else if ((wParam & 0xFFF0) == SC_RESTORE) ShowWindow(hwnd, SW_RESTORE);
-      return 0;
-    case WM_ACTIVATE:
-      if (LOWORD(wParam) != WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus != hwnd && !IsChild(hwnd, focus)) SetFocus(hwnd);
-      }
-      return 0;
-    case WM_NCACTIVATE:
-      if (w->captionActive != (wParam != 0)) {
-        w->captionActive = wParam != 0;
-        RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
-      }
-      w->frameNeeded = true;
-      return TRUE;
-    case WM_MOUSEACTIVATE:
-      if ((w->style & WS_CHILD) && w->parent) {
-        LRESULT answer = SendMessageA(w->parent, WM_MOUSEACTIVATE, wParam, lParam);
-        if (answer) return answer;
-      }
-      return MA_ACTIVATE;
-    case WM_SETCURSOR:
-      if ((w->style & WS_CHILD) && w->parent && SendMessageA(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
-      if (LOWORD(lParam) == HTCLIENT && w->windowClass->cursor) SetCursor(w->windowClass->cursor);
-      else if (LOWORD(lParam) != HTCLIENT) SetCursor(LoadCursorA(nullptr, IDC_ARROW));
-      return FALSE;
-    case WM_NCHITTEST:
-      return nonClientHitTest(hwnd, pointOf(lParam));
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK:
-    case WM_NCMOUSEMOVE:
-    case WM_NCLBUTTONUP:
-      return nonClientMouse(hwnd, message, wParam, pointOf(lParam));
-    case WM_RBUTTONUP: {
-      POINT screen = pointOf(lParam);
-      ClientToScreen(hwnd, &screen);
-      sendContextMenu(hwnd, screen);
-      return 0;
-    }
-    case WM_NCRBUTTONUP:
-      if (wParam != HTCAPTION && wParam != HTCLOSE) sendContextMenu(hwnd, pointOf(lParam));
-      return 0;
-    case WM_KEYF1:
-      sendHelp(hwnd);
-      return 0;
-    case WM_MOUSEWHEEL:
-      if ((w->style & WS_CHILD) && w->parent) return SendMessageA(w->parent, message, wParam, lParam);
-      return 0;
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-      return controlColor(reinterpret_cast<HDC>(wParam), message);
-    case WM_SETREDRAW:
-      w->redrawDisabled = !wParam;
-      return 0;
-    case WM_WINDOWPOSCHANGED: {
-      auto pos = reinterpret_cast<const WINDOWPOS*>(lParam);
-      if (!pos) return 0;
-      if (!(pos->flags & SWP_NOMOVE)) {
-        RECT insets = nonClientInsets(*w);
-        SendMessageA(hwnd, WM_MOVE, 0, MAKELPARAM(w->rect.left + insets.left, w->rect.top + insets.top));
-      }
-      if (!(pos->flags & SWP_NOSIZE)) {
-        RECT client = clientRectOf(*w);
-        WPARAM kind = (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : (w->style & WS_MINIMIZE) ? SIZE_MINIMIZED : SIZE_RESTORED;
-        SendMessageA(hwnd, WM_SIZE, kind, MAKELPARAM(client.right, client.bottom));
-      }
-      return 0;
-    }
-    case WM_CONTEXTMENU:
-    case WM_HELP:
-      if ((w->style & WS_CHILD) && w->parent) return SendMessageA(w->parent, message, wParam, lParam);
-      return 0;
-    case WM_VKEYTOITEM:
-    case WM_CHARTOITEM:
-      return -1;
-    case WM_KEYDOWN:
-      menuKeyAlone = false;
-      return 0;
-    case WM_KEYUP:
-      if (wParam == VK_APPS) sendContextMenu(hwnd, POINT{-1, -1});
-      return 0;
-    case WM_SYSKEYDOWN:
-      menuKeyAlone = (wParam == VK_MENU || wParam == VK_F10) && !(lParam & (1 << 30));
-      if (wParam == VK_F4 && (lParam & (1 << 29))) {
-        PostMessageA(topLevelOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
-      } else if (wParam == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000)) {
-        menuKeyAlone = false;
-        sendContextMenu(hwnd, POINT{-1, -1});
-      }
-      return 0;
-    case WM_SYSKEYUP:
-      if ((wParam == VK_MENU || wParam == VK_F10) && menuKeyAlone) {
-        menuKeyAlone = false;
-        SendMessageA(topLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
-      }
-      return 0;
-    case WM_SYSCHAR:
-      menuKeyAlone = false;
-      if (wParam == VK_SPACE || !(lParam & (1 << 29))) return 0;
-      SendMessageA(topLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
-      return 0;
-    case WM_GETFONT:
-      return 0;
-    default:
-      return 0;
-  }
+  if (auto handler = handlerFor(kDefaultHandlers, message)) return handler(hwnd, *w, message, wParam, lParam);
+  return 0;
 }

@@ -1,7 +1,7 @@
 // The desktop as the program sees it, with fixed values so that layouts are the same on
 // every machine: one screen (1024 x 768 with a 28-pixel task bar at the bottom headless, the
-// display's size and work area under a desktop backend), the classic Windows colour scheme and
-// metrics; and the rectangle helpers.
+// display's size and work area under a desktop backend) and the classic Windows metrics. The
+// colour scheme and the rectangle helpers live in GDI, which draws with them.
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -13,31 +13,6 @@
 namespace {
 
 constexpr int kScreenWidth = 1024, kScreenHeight = 768, kTaskBarHeight = 28;
-
-struct SystemColour {
-  int index;
-  COLORREF color;
-};
-
-// The classic scheme.
-const SystemColour kSystemColours[] = {
-    {COLOR_SCROLLBAR, RGB(212, 208, 200)},     {COLOR_BACKGROUND, RGB(58, 110, 165)},
-    {COLOR_ACTIVECAPTION, RGB(10, 36, 106)},   {COLOR_INACTIVECAPTION, RGB(128, 128, 128)},
-    {COLOR_MENU, RGB(212, 208, 200)},          {COLOR_WINDOW, RGB(255, 255, 255)},
-    {COLOR_WINDOWFRAME, RGB(0, 0, 0)},         {COLOR_MENUTEXT, RGB(0, 0, 0)},
-    {COLOR_WINDOWTEXT, RGB(0, 0, 0)},          {COLOR_CAPTIONTEXT, RGB(255, 255, 255)},
-    {COLOR_ACTIVEBORDER, RGB(212, 208, 200)},  {COLOR_INACTIVEBORDER, RGB(212, 208, 200)},
-    {COLOR_APPWORKSPACE, RGB(128, 128, 128)},  {COLOR_HIGHLIGHT, RGB(10, 36, 106)},
-    {COLOR_HIGHLIGHTTEXT, RGB(255, 255, 255)}, {COLOR_BTNFACE, RGB(212, 208, 200)},
-    {COLOR_BTNSHADOW, RGB(128, 128, 128)},     {COLOR_GRAYTEXT, RGB(128, 128, 128)},
-    {COLOR_BTNTEXT, RGB(0, 0, 0)},             {COLOR_INACTIVECAPTIONTEXT, RGB(212, 208, 200)},
-    {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},  {COLOR_3DDKSHADOW, RGB(64, 64, 64)},
-    {COLOR_3DLIGHT, RGB(212, 208, 200)},       {COLOR_INFOTEXT, RGB(0, 0, 0)},
-    {COLOR_INFOBK, RGB(255, 255, 225)},        {25, RGB(181, 181, 181)},
-    {COLOR_HOTLIGHT, RGB(0, 0, 128)},          {COLOR_GRADIENTACTIVECAPTION, RGB(166, 202, 240)},
-    {COLOR_GRADIENTINACTIVECAPTION, RGB(192, 192, 192)},
-};
-constexpr int kColourCount = sizeof(kSystemColours) / sizeof(kSystemColours[0]);
 
 struct SystemMetric {
   int index;
@@ -111,108 +86,4 @@ BOOL SystemParametersInfoA(UINT action, UINT, PVOID data, UINT) {
     default:
       return FALSE;
   }
-}
-
-DWORD GetSysColor(int index) {
-  for (const SystemColour& c : kSystemColours)
-    if (c.index == index) return c.color;
-  return 0;
-}
-
-HBRUSH GetSysColorBrush(int index) {
-  static HBRUSH brushes[kColourCount] = {};
-  static std::once_flag once;
-  std::call_once(once, [] {
-    for (int i = 0; i < kColourCount; ++i) brushes[i] = CreateSolidBrush(kSystemColours[i].color);
-  });
-  for (int i = 0; i < kColourCount; ++i)
-    if (kSystemColours[i].index == index) return brushes[i];
-  return nullptr;
-}
-
-BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom) {
-  if (!rect) return FALSE;
-  *rect = RECT{left, top, right, bottom};
-  return TRUE;
-}
-
-BOOL SetRectEmpty(LPRECT rect) { return SetRect(rect, 0, 0, 0, 0); }
-
-BOOL CopyRect(LPRECT destination, const RECT* source) {
-  if (!destination || !source) return FALSE;
-  *destination = *source;
-  return TRUE;
-}
-
-BOOL InflateRect(LPRECT rect, int dx, int dy) {
-  if (!rect) return FALSE;
-  rect->left -= dx;
-  rect->right += dx;
-  rect->top -= dy;
-  rect->bottom += dy;
-  return TRUE;
-}
-
-BOOL OffsetRect(LPRECT rect, int dx, int dy) {
-  if (!rect) return FALSE;
-  rect->left += dx;
-  rect->right += dx;
-  rect->top += dy;
-  rect->bottom += dy;
-  return TRUE;
-}
-
-BOOL IsRectEmpty(const RECT* rect) { return !rect || rect->right <= rect->left || rect->bottom <= rect->top; }
-
-BOOL EqualRect(const RECT* a, const RECT* b) {
-  return a && b && a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom;
-}
-
-BOOL PtInRect(const RECT* rect, POINT point) {
-  return rect && point.x >= rect->left && point.x < rect->right && point.y >= rect->top && point.y < rect->bottom;
-}
-
-BOOL IntersectRect(LPRECT destination, const RECT* a, const RECT* b) {
-  if (!destination || !a || !b) return FALSE;
-  RECT r{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right), std::min(a->bottom, b->bottom)};
-  if (IsRectEmpty(&r)) {
-    SetRectEmpty(destination);
-    return FALSE;
-  }
-  *destination = r;
-  return TRUE;
-}
-
-BOOL UnionRect(LPRECT destination, const RECT* a, const RECT* b) {
-  if (!destination || !a || !b) return FALSE;
-  if (IsRectEmpty(a)) {
-    *destination = IsRectEmpty(b) ? RECT{0, 0, 0, 0} : *b;
-  } else if (IsRectEmpty(b)) {
-    *destination = *a;
-  } else {
-    *destination = RECT{std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right),
-                        std::max(a->bottom, b->bottom)};
-  }
-  return !IsRectEmpty(destination);
-}
-
-BOOL SubtractRect(LPRECT destination, const RECT* a, const RECT* b) {
-  if (!destination || !a || !b) return FALSE;
-  RECT r = *a, overlap;
-  if (IntersectRect(&overlap, a, b)) {
-    // Only a cut across a whole side leaves a rectangle.
-    if (overlap.top == a->top && overlap.bottom == a->bottom) {
-      if (overlap.left == a->left) r.left = overlap.right;
-      else if (overlap.right == a->right) r.right = overlap.left;
-    } else if (overlap.left == a->left && overlap.right == a->right) {
-      if (overlap.top == a->top) r.top = overlap.bottom;
-      else if (overlap.bottom == a->bottom) r.bottom = overlap.top;
-    }
-  }
-  if (IsRectEmpty(&r)) {
-    SetRectEmpty(destination);
-    return FALSE;
-  }
-  *destination = r;
-  return TRUE;
 }

@@ -47,6 +47,43 @@ void paintTree(HWND hwnd, bool children) {
   for (auto it = list.rbegin(); it != list.rend(); ++it) paintTree(*it, true);
 }
 
+// A DC on a window: its client area (or the whole window) on the top-level window's picture,
+// clipped by its ancestors and, for BeginPaint, by the update rectangle (client coordinates).
+HDC createWindowDC(HWND hwnd, bool wholeWindow, const RECT* paintClip) {
+  auto w = peekWindow(hwnd);
+  if (!w) return nullptr;
+  auto top = peekWindow(topLevelOf(hwnd));
+  if (!top) return nullptr;
+  ensureSurface(*top);
+  auto dc = std::make_shared<DeviceContext>();
+  dc->window = hwnd;
+  dc->surface = top->surface;
+  RECT topScreen = windowRectOnScreen(*top);
+  RECT windowScreen = windowRectOnScreen(*w);
+  POINT origin = wholeWindow ? POINT{windowScreen.left, windowScreen.top} : clientOriginOnScreen(*w);
+  dc->origin = POINT{origin.x - topScreen.left, origin.y - topScreen.top};
+  dc->visible = wholeWindow ? RECT{0, 0, windowScreen.right - windowScreen.left, windowScreen.bottom - windowScreen.top}
+                            : clientRectOf(*w);
+  if (paintClip) IntersectRect(&dc->visible, &dc->visible, paintClip);
+  // Ancestors clip their children to their client areas.
+  for (auto a = (w->style & WS_CHILD) ? peekWindow(w->parent) : nullptr; a;
+       a = (a->style & WS_CHILD) ? peekWindow(a->parent) : nullptr) {
+    POINT ao = clientOriginOnScreen(*a);
+    RECT client = clientRectOf(*a);
+    OffsetRect(&client, ao.x - origin.x, ao.y - origin.y);
+    IntersectRect(&dc->visible, &dc->visible, &client);
+  }
+  if (!wholeWindow && (w->style & WS_CLIPCHILDREN)) {
+    for (HWND child : w->children) {
+      auto c = peekWindow(child);
+      if (!c || !(c->style & WS_VISIBLE)) continue;
+      RECT r;
+      if (IntersectRect(&r, &c->rect, &dc->visible)) dc->excluded.push_back(r);
+    }
+  }
+  return addDC(dc);
+}
+
 }  // namespace
 
 void invalidateWindow(HWND hwnd, const RECT* clientRect, bool erase, bool children) {

@@ -17,6 +17,7 @@
 
 #include "win32_types.h"
 #include "dialog_template.h"
+#include "wingdi.h"
 
 typedef struct tagACCEL ACCEL;
 
@@ -95,3 +96,19 @@ LPVOID LockResource(HGLOBAL resource);
 DWORD SizeofResource(HMODULE module, HRSRC resource);
 BOOL FreeResource(HGLOBAL resource);
 HMENU LoadMenuIndirectA(LPCMENUTEMPLATEA menuTemplate);
+
+// Bitmaps from the resources (or, with LR_LOADFROMFILE, from a .bmp file), and image lists cut
+// from such a bitmap; other image types load as icons.
+HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name);
+HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags);
+#define LoadBitmap LoadBitmapA
+#define LoadImage LoadImageA
+#define LR_DEFAULTCOLOR 0x0000
+#define LR_LOADFROMFILE 0x0010
+#define LR_LOADTRANSPARENT 0x0020
+#define LR_CREATEDIBSECTION 0x2000
+#define LR_SHARED 0x8000
+HIMAGELIST ImageList_LoadImageA(HINSTANCE instance, LPCSTR name, int cx, int grow, COLORREF mask, UINT type,
+                                UINT flags);
+#define ImageList_LoadBitmap(i, n, cx, grow, mask) ImageList_LoadImageA(i, n, cx, grow, mask, 0, 0)
+#define ImageList_LoadImage ImageList_LoadImageA

@@ -120,8 +120,12 @@ void forgetTopLevel(HWND hwnd);
 
 std::shared_ptr<WindowClass> findClass(const std::string& name, HINSTANCE instance);
 void registerSystemClass(const WNDCLASSA& wc);
-// Registers the standard controls and the dialog class once.
+// Registers the standard controls and the dialog class before a class is looked up, through the
+// registrar the control library installs (the window manager sits below the controls and does
+// not name them); without one, only the classes registered so far exist.
 void ensureSystemClasses();
+using SystemClassRegistrar = void (*)();
+void setSystemClassRegistrar(SystemClassRegistrar registrar);
 
 // Geometry.
 RECT nonClientInsets(const Window& w);  // left/top/right/bottom thickness of frame, caption, menu
@@ -141,7 +145,7 @@ void paintNonClient(HWND hwnd);
 void paintNow(HWND hwnd, bool children);
 void drawMenuBar(HDC hdc, HMENU menu, const RECT& bar);
 void drawWindowScrollBars(HDC hdc, Window& w, const RECT& inner);
-// A window's own scroll bars (control_scrollbar.cpp): the part `along` pixels into a bar `length`
+// A window's own scroll bars (window_scrollbars.cpp): the part `along` pixels into a bar `length`
 // pixels long (SB_LINEUP, SB_PAGEDOWN, ..., SB_THUMBTRACK on the thumb, whose start is returned),
 // and the position a thumb dragged to start at `thumbStart` stands for.
 int scrollBarPartAt(HWND hwnd, int bar, int along, int length, int* thumbStart);

@@ -5,9 +5,10 @@
 #include <cstring>
 #include <mutex>
 
-#include "user_handle_table.h"
+#include "handle_table.h"
 #include "user_message_queue.h"
 #include "user_window.h"
+#include "text_tools.h"
 
 namespace win32 {
 namespace {
@@ -26,11 +27,6 @@ struct ClassTable {
 ClassTable& classTable() {
   static auto* table = new ClassTable;
   return *table;
-}
-
-bool sameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return tolower((unsigned char)x) == tolower((unsigned char)y); });
 }
 
 std::string classNameOf(LPCSTR name) {
@@ -108,7 +104,7 @@ std::shared_ptr<WindowClass> findClass(const std::string& name, HINSTANCE instan
   std::lock_guard<std::mutex> lock(t.mutex);
   std::shared_ptr<WindowClass> global;
   for (auto& c : t.classes) {
-    bool nameMatches = sameName(c->name, name) || (name.size() > 1 && name[0] == '#' && "#" + std::to_string(c->atom) == name);
+    bool nameMatches = equalsIgnoringAsciiCase(c->name, name) || (name.size() > 1 && name[0] == '#' && "#" + std::to_string(c->atom) == name);
     if (!nameMatches) continue;
     if (c->instance == instance) return c;
     if (!global) global = c;
@@ -121,7 +117,7 @@ ATOM addClass(std::shared_ptr<WindowClass> c) {
   ClassTable& t = classTable();
   std::lock_guard<std::mutex> lock(t.mutex);
   for (auto& existing : t.classes)
-    if (sameName(existing->name, c->name) && (existing->instance == c->instance || existing->system == c->system)) {
+    if (equalsIgnoringAsciiCase(existing->name, c->name) && (existing->instance == c->instance || existing->system == c->system)) {
       if (c->system) return existing->atom;
       SetLastError(ERROR_CLASS_ALREADY_EXISTS);
       return 0;
@@ -147,6 +143,18 @@ std::shared_ptr<WindowClass> classFrom(const WNDCLASSEXA& wc) {
   return c;
 }
 }  // namespace
+
+namespace {
+// Set during static initialisation, read afterwards; atomic so that a thread's first lookup
+// never sees it half written.
+std::atomic<SystemClassRegistrar> systemClassRegistrar{nullptr};
+}  // namespace
+
+void setSystemClassRegistrar(SystemClassRegistrar registrar) { systemClassRegistrar.store(registrar); }
+
+void ensureSystemClasses() {
+  if (SystemClassRegistrar registrar = systemClassRegistrar.load()) registrar();
+}
 
 void registerSystemClass(const WNDCLASSA& wc) {
   WNDCLASSEXA ex{sizeof(WNDCLASSEXA), wc.style, wc.lpfnWndProc, wc.cbClsExtra, wc.cbWndExtra, nullptr, wc.hIcon,
@@ -255,7 +263,7 @@ BOOL UnregisterClassA(LPCSTR className, HINSTANCE instance) {
   ClassTable& t = classTable();
   std::lock_guard<std::mutex> lock(t.mutex);
   for (auto it = t.classes.begin(); it != t.classes.end(); ++it)
-    if (!(*it)->system && sameName((*it)->name, name) && (*it)->instance == instance) {
+    if (!(*it)->system && equalsIgnoringAsciiCase((*it)->name, name) && (*it)->instance == instance) {
       t.classes.erase(it);
       return TRUE;
     }

@@ -1,6 +1,6 @@
 // The user part of the Windows platform: windows, classes, messages and the thread's queue,
-// focus and activation, timers, dialogs, the standard controls, message boxes, menus,
-// accelerators and resources.
+// focus and activation, timers, dialogs, the standard controls' messages, message boxes, menus,
+// accelerators and resources. It includes GDI's header, whose rectangles and colours it uses.
 //
 // Windows live in the layer's own window manager; HWND is a handle into its table, checked on
 // every use. Nothing here needs a display: every top-level window keeps its picture as a cairo
@@ -11,7 +11,8 @@
 #include "win32_types.h"
 #include "winerror.h"
 #include "user_constants.h"
-#include "control_constants.h"
+#include "standard_control_constants.h"
+#include "wingdi.h"
 
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
@@ -334,22 +335,6 @@ BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows);
 int GetSystemMetrics(int index);
 BOOL SystemParametersInfoA(UINT action, UINT param, PVOID data, UINT winIni);
 #define SystemParametersInfo SystemParametersInfoA
-DWORD GetSysColor(int index);
-HBRUSH GetSysColorBrush(int index);
-
-// Rectangles.
-BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom);
-BOOL SetRectEmpty(LPRECT rect);
-BOOL CopyRect(LPRECT destination, const RECT* source);
-BOOL InflateRect(LPRECT rect, int dx, int dy);
-BOOL OffsetRect(LPRECT rect, int dx, int dy);
-BOOL IsRectEmpty(const RECT* rect);
-BOOL EqualRect(const RECT* a, const RECT* b);
-BOOL PtInRect(const RECT* rect, POINT point);
-BOOL IntersectRect(LPRECT destination, const RECT* a, const RECT* b);
-BOOL UnionRect(LPRECT destination, const RECT* a, const RECT* b);
-BOOL SubtractRect(LPRECT destination, const RECT* a, const RECT* b);
-
 // Dialogs.
 #include "dialog_api.h"
 

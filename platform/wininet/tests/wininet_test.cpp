@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "support/TestHttpServer.h"
+#include "support/test_http_server.h"
 #include "wininet.h"
 
 using testnet::TestHttpServer;

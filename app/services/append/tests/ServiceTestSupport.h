@@ -7,7 +7,7 @@
 #include <string>
 
 #include "QEV_WSSoap.h"
-#include "TestHttpServer.h"
+#include "test_http_server.h"
 
 namespace servicetest {
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <set>
@@ -247,4 +249,24 @@ TEST_F(StoreFolder, AFailedSaveIsReported) {
   EXPECT_FALSE(store.SaveSection(JobStore::kBilling));
   EXPECT_FALSE(store.SaveFile());
   EXPECT_FALSE(store.RemoveSection(JobStore::kBilling));
+}
+
+// A save killed before its rename left "VT_DAT.xml.tmp.<process>.<n>": the next save removes
+// it, and keeps the temporary file of a process that still runs.
+TEST_F(StoreFolder, TheTemporaryFileOfAKilledSaveGoesAtTheNextSave) {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  waitpid(gone, nullptr, 0);
+  const std::string killed = storePath + ".tmp." + std::to_string(gone) + ".1";
+  const std::string running = storePath + ".tmp." + std::to_string(getpid()) + ".99999";
+  storetest::writeFile(killed, "<?xml version=\"1.0\"?>\r\n<VT_DAT><SYSTEM_OPT>");
+  storetest::writeFile(running, "<?xml version=\"1.0\"?>\r\n<VT_DAT/>\r\n");
+  JobStore store;
+  ASSERT_TRUE(store.Open("VT_DAT.xml"));
+  SET_TEXT(store.BillingBuffer().COMPANY, "Acme");
+  ASSERT_TRUE(store.SaveSection(JobStore::kBilling));
+  EXPECT_NE(access(killed.c_str(), F_OK), 0);
+  EXPECT_EQ(access(running.c_str(), F_OK), 0);
+  ASSERT_EQ(unlink(running.c_str()), 0);
 }

@@ -14,7 +14,7 @@
 
 #include "InternetTransfer.h"
 #include "Serv_Proc_Waiting.h"
-#include "TestHttpServer.h"
+#include "test_http_server.h"
 #include "TransferEnvironment.h"
 #include "TransferSettings.h"
 #include "services_wait_resources.h"

@@ -1,6 +1,7 @@
 // The add-fields process: the list copied with the new fields through posted steps, swapped
 // in under its name with the old file as backup, the new fields mapped and saved; and every
-// forced failure leaving the list as it was, byte for byte, open.
+// forced failure leaving the list as it was, byte for byte, open; kills before each step of
+// the swap and during the copy, each ended at the next open.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -18,6 +19,7 @@
 #include "ParameterObject.h"
 #include "ServicesBase.h"
 #include "StepWindow.h"
+#include "../../../listfile/tests/SwapKillTestSupport.h"
 #include "UpdateTestSupport.h"
 #include "xBaseObject.h"
 
@@ -414,3 +416,45 @@ TEST_F(AddFields, AnEarlierBackupIsReplacedOnlyByASwapThatHappens) {
 }
 
 }  // namespace
+
+// A run killed before each step of its swap, and before its journal goes: the next open
+// completes it, and the list holds every record and memo text with the new field. One killed
+// while it writes its copy leaves the list as it was and no copy after the next open.
+TEST_F(AddFields, AKillAtAnyPointLeavesTheListWholeWithItsMemosAtTheNextOpen) {
+  for (bool memos : {false, true}) {
+    const std::string caseFolder = folder + "/" + (memos ? "memos" : "plain");
+    ASSERT_EQ(mkdir(caseFolder.c_str(), 0700), 0);
+    const std::string path = caseFolder + "/Members.dbf";
+    std::vector<std::string> recovered;
+    const size_t steps = swapkill::SweepKills(
+        {[&] { swapkill::RemoveFilesIn(caseFolder); },
+         [&] {
+           MemberList members(path, 30, memos);
+           Run(members);
+         },
+         path, [&](const std::string& report) {
+           EXPECT_TRUE(swapkill::SaysCompleted(report)) << report;
+           EXPECT_NE(report.find("The adding of fields of \"" + path + "\""), std::string::npos) << report;
+           recovered.push_back(swapkill::TableDump(path));
+           EXPECT_FALSE(Exists(caseFolder + "/Members.TMP") || Exists(caseFolder + "/Members~ADD.TMP") ||
+                        Exists(caseFolder + "/Members~ADD.DBT") || Exists(path + ".SWJ"));
+         }});
+    EXPECT_EQ(steps, memos ? 5u : 3u) << "the backups, the copy's memo file and table in, the journal's end";
+    const std::string added = swapkill::TableDump(path);
+    EXPECT_NE(added.find("'RETURN_CD'"), std::string::npos) << added;
+    if (memos) EXPECT_NE(added.find("'note 29" + std::string(629, 'n') + "'"), std::string::npos) << added;
+    for (const std::string& dump : recovered) EXPECT_EQ(dump, added);
+
+    swapkill::RemoveFilesIn(caseFolder);
+    std::unique_ptr<MemberList> members;
+    ASSERT_TRUE(swapkill::KilledWhileWriting(
+        8192, [&] { Run(*members); },  // past the settings file's writes, within the copy's
+        [&] { members = std::make_unique<MemberList>(path, 300, memos); }));
+    ASSERT_TRUE(Exists(caseFolder + (memos ? "/Members~ADD.TMP" : "/Members.TMP")));
+    EXPECT_EQ(swapkill::OpenAndClose(path), "");
+    EXPECT_EQ(swapkill::TableDump(path).find("RETURN_CD"), std::string::npos);
+    EXPECT_NE(swapkill::TableDump(path).find("' Member 299'"), std::string::npos);
+    EXPECT_FALSE(Exists(caseFolder + "/Members.TMP") || Exists(caseFolder + "/Members~ADD.TMP") ||
+                 Exists(caseFolder + "/Members~ADD.DBT") || Exists(path + ".SWJ"));
+  }
+}

@@ -286,10 +286,24 @@ TEST_F(Packaging, AnOddArchiveFromElsewhereGivesItsFirstTableAndNamesAllItLeftOu
   EXPECT_FALSE(ordertest::exists("/tmp/UD" + job + ".ABS"));
 }
 
-// A packaging killed before its rename left its temporary file, holding the card: the next one
-// removes it. The package is the user's alone to read, and a link at its name, even one that
-// leads nowhere, stops the packaging with the link and both job files kept.
+// A packaging killed before its rename left its temporary file, the first part of an archive
+// whose entries are enciphered: the next one removes it. The package is the user's alone to
+// read, and a link at its name, even one that leads nowhere, stops the packaging with the link
+// and both job files kept.
 TEST_F(Packaging, ALeftoverOfAKilledPackagingGoesAndThePackageIsTheUsersAlone) {
+  // What a killed packaging leaves: half of the archive an earlier packaging wrote.
+  std::string written;
+  {
+    FakeService earlier;
+    ExportJob(earlier, 475);
+    JobPackager packager(&table->list, &earlier);
+    ASSERT_TRUE(packager.PackageJob()) << packager.GetErrorText();
+    written = ordertest::readFile(folder + "/VT00475.ZIP");
+    ASSERT_EQ(unlink((folder + "/VT00475.ZIP").c_str()), 0);
+  }
+  ASSERT_GT(written.size(), 100u);
+  written.resize(written.size() / 2);
+  ASSERT_EQ(written.find(kCard), std::string::npos) << "no card in the clear";
   FakeService job;
   ExportJob(job, 474);
   const pid_t gone = fork();
@@ -297,7 +311,7 @@ TEST_F(Packaging, ALeftoverOfAKilledPackagingGoesAndThePackageIsTheUsersAlone) {
   ASSERT_GT(gone, 0);
   waitpid(gone, nullptr, 0);
   const std::string leftover = folder + "/VT00474.ZIP.tmp." + std::to_string(gone) + ".0";
-  ordertest::writeFile(leftover, std::string("enciphered ") + kCard);
+  ordertest::writeFile(leftover, written);
   ASSERT_EQ(symlink((folder + "/nowhere").c_str(), (folder + "/VT00474.ZIP").c_str()), 0);
 
   JobPackager packager(&table->list, &job);

@@ -1,7 +1,9 @@
 // The order instruction and its copy: golden texts of three kinds of order, the payment line
 // masked in every file and in full only in memory for the package, the copy without payment
-// lines, and an order that cannot be written whole.
+// lines, an order that cannot be written whole, and a killed writer's temporary file.
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "OrderTestSupport.h"
 #include "OrderWriter.h"
@@ -146,4 +148,27 @@ TEST_F(OrderFile, AnOrderThatCannotBeWrittenWholeFailsAndKeepsTheFilesThere) {
   EXPECT_TRUE(job.GetPackageOrderText().empty());
   EXPECT_TRUE(ordertest::filesHolding(folder, kCard).empty());
   EXPECT_EQ(ordertest::temporaryFiles(folder), "");
+}
+
+// A writer killed before its rename left "<order>.tmp.<process>.<n>": the next write of the
+// order removes it, and keeps the temporary file of a process that still runs.
+TEST_F(OrderFile, TheTemporaryFileOfAKilledWriteGoesAtTheNextWrite) {
+  keytest::ListTable table(folder + "/LIST.DBF", ordertest::listColumns(), ordertest::listRows(2));
+  StoreOrderDetails(table.list, 0, 0);
+  FakeService job;
+  StartJob(job, table.list, 15, 477);
+  job.SetCardNumber(kCard);
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  waitpid(gone, nullptr, 0);
+  const std::string order = job.GetJobRecord().ORD_FNAME;
+  const std::string killed = order + ".tmp." + std::to_string(gone) + ".1";
+  const std::string running = order + ".tmp." + std::to_string(getpid()) + ".99999";
+  ordertest::writeFile(killed, "the first lines of an order, its card masked");
+  ordertest::writeFile(running, "another writer's order");
+  ASSERT_TRUE(job.WriteOrderFile());
+  EXPECT_FALSE(ordertest::exists(killed));
+  EXPECT_TRUE(ordertest::exists(running));
+  ASSERT_EQ(unlink(running.c_str()), 0);
 }

@@ -1,7 +1,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 
-#include "DomTestSupport.h"
+#include "dom_test_support.h"
 #include "msxml2.h"
 #include "stringapi.h"
 
