@@ -94,7 +94,11 @@ TEST_F(DatTables, ScfBoundsStartEmptySoScfZeroIsSearched) {
   EXPECT_FLOAT_EQ(ny.minimumLatitude, 40.75f) << "the first record of each ZIP";
   ScfArea again{100, 0, 0, 0, 0};
   readers.zips.GetSCFArea(&again);
-  EXPECT_EQ(memcmp(&ny, &again, sizeof ny), 0);
+  EXPECT_EQ(again.scf, ny.scf);
+  EXPECT_FLOAT_EQ(again.minimumLatitude, ny.minimumLatitude);
+  EXPECT_FLOAT_EQ(again.maximumLatitude, ny.maximumLatitude);
+  EXPECT_FLOAT_EQ(again.minimumLongitude, ny.minimumLongitude);
+  EXPECT_FLOAT_EQ(again.maximumLongitude, ny.maximumLongitude);
 }
 
 TEST_F(DatTables, MatchCityInZip) {
