@@ -323,6 +323,34 @@ bool ReadStreetRows(const std::string& folder, const DatContents& contents, std:
   return true;
 }
 
+bool ReadElotRows(const std::string& folder, std::vector<ElotRow>& rows, bool& present, TextTableError& error) {
+  TableFile file(folder, "elot.txt", error);
+  rows.clear();
+  present = file.IsOpen();
+  if (!present) return true;
+  std::vector<std::string> f;
+  while (file.Next(f)) {
+    if (f.size() != 6) return file.Fail("expected 6 fields: ZIP, route, add-on low, add-on high, sequence, A or D");
+    ElotRow row;
+    long zip, low, high, sequence;
+    if (f[0].size() != 5 || !ReadInteger(f[0], 1, 99999, zip)) return file.Fail("the ZIP is not 5 digits");
+    if (f[1].size() != 4 || !strchr("CHRBG", f[1][0]) || !IsDigits(f[1].substr(1)))
+      return file.Fail("the carrier route is not C, H, R, B or G and 3 digits");
+    if (f[2].size() != 4 || f[3].size() != 4 || !ReadInteger(f[2], 0, 9999, low) || !ReadInteger(f[3], 0, 9999, high) ||
+        low > high)
+      return file.Fail("the add-on range is not two 4-digit numbers, low to high");
+    if (!ReadInteger(f[4], 1, 32767, sequence)) return file.Fail("the sequence is not 1 to 32767");
+    if (f[5] != "A" && f[5] != "D") return file.Fail("the order is not A or D");
+    row.zip = int32_t(zip);
+    row.route = f[1];
+    row.addonLow = uint16_t(low);
+    row.addonHigh = uint16_t(high);
+    row.sequence = int16_t(f[5] == "D" ? -sequence : sequence);
+    rows.push_back(row);
+  }
+  return true;
+}
+
 std::string TextTableError::Describe() const {
   return line > 0 ? file + ":" + std::to_string(line) + ": " + reason : file + ": " + reason;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DatFileWriter.h"
+#include "ElotFileWriter.h"
 #include "StreetFileWriter.h"
 
 struct TextTableError {
@@ -21,3 +22,7 @@ bool ReadTextTables(const std::string& folder, DatContents& contents, TextTableE
 // Reads streets.txt of the folder, whose ZIPs must be those of `contents`.
 bool ReadStreetRows(const std::string& folder, const DatContents& contents, std::vector<DetailRow>& rows,
                     TextTableError& error);
+
+// Reads elot.txt of the folder when there is one: false with `error` set for a malformed line;
+// `present` says whether the file exists.
+bool ReadElotRows(const std::string& folder, std::vector<ElotRow>& rows, bool& present, TextTableError& error);

@@ -3,7 +3,7 @@
 //
 //   locivex_convert <text folder> <data folder>
 //
-// Every input is read and checked before anything is written; a malformed line is reported with
+// elot.txt, when the text folder has one, becomes vkELOT.dat. Every input is read and checked before anything is written; a malformed line is reported with
 // its file and line and leaves the data folder as it was. Each output is written beside its
 // final name and renamed over it, so a reader never sees half a file.
 #include <unistd.h>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DatFileWriter.h"
+#include "ElotFileWriter.h"
 #include "StreetFileWriter.h"
 #include "TextTables.h"
 
@@ -41,17 +42,23 @@ int main(int argc, char** argv) {
   DatContents contents;
   TextTableError error;
   std::vector<DetailRow> details;
-  if (!ReadTextTables(argv[1], contents, error) || !ReadStreetRows(argv[1], contents, details, error)) {
+  std::vector<ElotRow> elot;
+  bool hasElot = false;
+  if (!ReadTextTables(argv[1], contents, error) || !ReadStreetRows(argv[1], contents, details, error) ||
+      !ReadElotRows(argv[1], elot, hasElot, error)) {
     std::fprintf(stderr, "locivex_convert: %s\n", error.Describe().c_str());
     return 1;
   }
   StreetFiles streets = WriteStreetFiles(contents, details);
   const std::string folder = argv[2];
-  const struct {
+  struct Output {
     const char* name;
     std::vector<unsigned char> bytes;
-  } outputs[] = {{"duZari.dat", WriteDatFile(contents)}, {"duZari.str", streets.streets}, {"duZari.nat", streets.details}};
-  for (const auto& output : outputs) {
+  };
+  std::vector<Output> outputs = {
+      {"duZari.dat", WriteDatFile(contents)}, {"duZari.str", streets.streets}, {"duZari.nat", streets.details}};
+  if (hasElot) outputs.push_back({"vkELOT.dat", WriteElotFile(elot)});
+  for (const Output& output : outputs) {
     std::string path = folder + "/" + output.name;
     if (!ReplaceFile(path, output.bytes)) {
       std::fprintf(stderr, "locivex_convert: %s cannot be written\n", path.c_str());

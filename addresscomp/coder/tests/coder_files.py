@@ -134,3 +134,15 @@ def read_nat(data):
             'suite_low': text(r[50:61]), 'suite_high': text(r[61:72]), 'street': text(r[72:100]),
             'firm': text(r[100:140]), 'key': text(r[140:146]), 'urbanization': text(r[146:152])})
     return {'date': date, 'details': details}
+
+
+def read_elot(data):
+    """vkELOT.dat: (ZIP, route, add-on low, add-on high, signed sequence) in file order."""
+    if len(data) < 16 or data[:4] != b'VKEL' or struct.unpack_from('>H', data, 4)[0] != 1:
+        raise Refused('not an eLOT file of this version')
+    count, at = struct.unpack_from('>II', data, 8)
+    out = []
+    for r in table(data, at, count, 16):
+        z, route, low, high, sequence = struct.unpack('>i4sHHh2x', r)
+        out.append((z, text(route), low, high, sequence))
+    return out

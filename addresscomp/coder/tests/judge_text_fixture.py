@@ -104,6 +104,13 @@ for name in ('duZari.str', 'duZari.nat'):
         except coder_files.Refused:
             pass
 
+# vkELOT.dat: every line of elot.txt, sorted, the order as the sign of the sequence.
+with open(os.path.join(out, 'vkELOT.dat'), 'rb') as f:
+    elot = coder_files.read_elot(f.read())
+want_elot = sorted((int(f[0]), f[1], int(f[2]), int(f[3]), int(f[4]) * (-1 if f[5] == 'D' else 1))
+                   for f in lines('elot.txt'))
+check(elot == want_elot, 'eLOT records %r' % elot)
+
 # Malformed lines: refused with file and line, the earlier output kept byte for byte.
 cases = [
     ('zips.txt', '1000\tX\tNY\t1\t1\t\t\t\t\t\t\t\t\t\t\n', 'zips.txt:1:'),
@@ -116,6 +123,8 @@ cases = [
     ('counties.txt', '3606\tA\t5\n', 'counties.txt:1:'),
     ('phones.txt', '212\t0\tNY\t\t\t\tL\t\n212\t0\tNY\t\t\t\tL\t\n', 'phones.txt:2:'),
     ('header.txt', 'date\t2026-13-01\n', 'header.txt:1:'),
+    ('elot.txt', '10001\tC001\t1001\t1002\t12\tX\n', 'elot.txt:1:'),
+    ('elot.txt', '10001\tC001\t1003\t1002\t12\tA\n', 'elot.txt:1:'),
     ('streets.txt', '10001\tMAIN\tNN\tST\t\tS\t1\t9\tB' + '\t' * 14 + '\n', 'streets.txt:1:'),
     ('streets.txt', '10001\tMAIN\t\tSTREETS\t\tS\t1\t9\tB' + '\t' * 14 + '\n', 'streets.txt:1:'),
     ('streets.txt', '10002\tMAIN\t\tST\t\tS\t1\t9\tB' + '\t' * 14 + '\n', 'streets.txt:1:'),
@@ -131,7 +140,8 @@ for name, content, where in cases:
     check(run.returncode == 1 and where in run.stderr, '%s %r: status %d, %r' % (name, content, run.returncode, run.stderr))
     with open(os.path.join(out, 'duZari.dat'), 'rb') as f:
         check(f.read() == original, '%s %r: the output changed' % (name, content))
-    check(sorted(os.listdir(out)) == ['duZari.dat', 'duZari.nat', 'duZari.str'], 'left behind: %r' % os.listdir(out))
+    check(sorted(os.listdir(out)) == ['duZari.dat', 'duZari.nat', 'duZari.str', 'vkELOT.dat'],
+          'left behind: %r' % os.listdir(out))
 
 # The independent reader refuses what the coder's readers refuse: every cut at 64 bytes.
 for cut in range(0, len(original), 64):
