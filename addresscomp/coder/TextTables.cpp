@@ -351,6 +351,35 @@ bool ReadElotRows(const std::string& folder, std::vector<ElotRow>& rows, bool& p
   return true;
 }
 
+bool ReadSuiteLinkRows(const std::string& folder, std::vector<SuiteLinkRow>& rows, bool& present,
+                       TextTableError& error) {
+  TableFile file(folder, "stelink.txt", error);
+  rows.clear();
+  present = file.IsOpen();
+  if (!present) return true;
+  std::vector<std::string> f;
+  while (file.Next(f)) {
+    if (f.size() != 6) return file.Fail("expected 6 fields: ZIP, add-on, primary number, firm, designator, number");
+    SuiteLinkRow row;
+    long zip, addon = 0;
+    if (f[0].size() != 5 || !ReadInteger(f[0], 1, 99999, zip)) return file.Fail("the ZIP is not 5 digits");
+    if (!f[1].empty() && (f[1].size() != 4 || !ReadInteger(f[1], 1, 9999, addon)))
+      return file.Fail("the add-on is not empty or 4 digits");
+    if (f[2].size() > 11) return file.Fail("the primary number is longer than 11 characters");
+    if (f[3].empty() || f[3].size() > 40) return file.Fail("the firm name is empty or longer than 40 characters");
+    if (f[4].empty() || f[4].size() > 4 || f[5].size() > 8)
+      return file.Fail("the designator (1 to 4 characters) or the number (up to 8) does not fit");
+    row.zip = int32_t(zip);
+    row.addon = uint16_t(addon);
+    row.primary = f[2];
+    row.firm = f[3];
+    row.designator = f[4];
+    row.number = f[5];
+    rows.push_back(row);
+  }
+  return true;
+}
+
 std::string TextTableError::Describe() const {
   return line > 0 ? file + ":" + std::to_string(line) + ": " + reason : file + ": " + reason;
 }

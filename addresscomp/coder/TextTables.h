@@ -6,7 +6,7 @@
 #include <string>
 
 #include "DatFileWriter.h"
-#include "ElotFileWriter.h"
+#include "AddonFileWriter.h"
 #include "StreetFileWriter.h"
 
 struct TextTableError {
@@ -26,3 +26,6 @@ bool ReadStreetRows(const std::string& folder, const DatContents& contents, std:
 // Reads elot.txt of the folder when there is one: false with `error` set for a malformed line;
 // `present` says whether the file exists.
 bool ReadElotRows(const std::string& folder, std::vector<ElotRow>& rows, bool& present, TextTableError& error);
+// Reads stelink.txt of the folder when there is one, as ReadElotRows.
+bool ReadSuiteLinkRows(const std::string& folder, std::vector<SuiteLinkRow>& rows, bool& present,
+                       TextTableError& error);

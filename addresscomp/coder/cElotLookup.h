@@ -5,32 +5,25 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <string>
 
-#include "cBlobFile.h"
+#include "AddonFile.h"
 
 class cElotLookup {
  public:
-  enum { kRecordSize = 16, kHeaderSize = 16, kRouteWidth = 4 };
+  enum { kRecordSize = 16, kRouteWidth = 4 };
+  static const char kMagic[4];
 
-  cElotLookup();
-  ~cElotLookup();
+  cElotLookup() = default;
   cElotLookup(const cElotLookup&) = delete;
   cElotLookup& operator=(const cElotLookup&) = delete;
 
   // vkELOT.dat of the first folder, else of the second; folders end with '/'.
   bool Open(const char* firstFolder, const char* secondFolder);
-  const char* GetOpenError() const { return m_openError.c_str(); }
+  const char* GetOpenError() const { return m_file.GetOpenError(); }
   // The sequence (positive ascending, negative descending) of the record whose add-on range
   // holds the add-on; the delivery point does not narrow the search.
   bool Find(int32_t zip, const char* route, int addon, int deliveryPoint, int16_t* sequence) const;
 
  private:
-  bool OpenFile(const std::string& path);
-
-  std::unique_ptr<proclib::cBlobFile> m_pFile;
-  const unsigned char* m_pRecords = nullptr;
-  uint32_t m_nRecords = 0;
-  std::string m_openError;
+  AddonFile m_file;
 };

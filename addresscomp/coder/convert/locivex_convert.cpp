@@ -3,7 +3,7 @@
 //
 //   locivex_convert <text folder> <data folder>
 //
-// elot.txt, when the text folder has one, becomes vkELOT.dat. Every input is read and checked before anything is written; a malformed line is reported with
+// elot.txt and stelink.txt, when the text folder has them, become vkELOT.dat and vkSteLink.dat. Every input is read and checked before anything is written; a malformed line is reported with
 // its file and line and leaves the data folder as it was. Each output is written beside its
 // final name and renamed over it, so a reader never sees half a file.
 #include <unistd.h>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "DatFileWriter.h"
-#include "ElotFileWriter.h"
+#include "AddonFileWriter.h"
 #include "StreetFileWriter.h"
 #include "TextTables.h"
 
@@ -43,9 +43,10 @@ int main(int argc, char** argv) {
   TextTableError error;
   std::vector<DetailRow> details;
   std::vector<ElotRow> elot;
-  bool hasElot = false;
+  std::vector<SuiteLinkRow> suites;
+  bool hasElot = false, hasSuites = false;
   if (!ReadTextTables(argv[1], contents, error) || !ReadStreetRows(argv[1], contents, details, error) ||
-      !ReadElotRows(argv[1], elot, hasElot, error)) {
+      !ReadElotRows(argv[1], elot, hasElot, error) || !ReadSuiteLinkRows(argv[1], suites, hasSuites, error)) {
     std::fprintf(stderr, "locivex_convert: %s\n", error.Describe().c_str());
     return 1;
   }
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   std::vector<Output> outputs = {
       {"duZari.dat", WriteDatFile(contents)}, {"duZari.str", streets.streets}, {"duZari.nat", streets.details}};
   if (hasElot) outputs.push_back({"vkELOT.dat", WriteElotFile(elot)});
+  if (hasSuites) outputs.push_back({"vkSteLink.dat", WriteSuiteLinkFile(suites)});
   for (const Output& output : outputs) {
     std::string path = folder + "/" + output.name;
     if (!ReplaceFile(path, output.bytes)) {

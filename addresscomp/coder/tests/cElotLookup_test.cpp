@@ -9,7 +9,7 @@
 
 #include "BigEndian.h"
 #include "DatFixture.h"
-#include "ElotFileWriter.h"
+#include "AddonFileWriter.h"
 
 using coder_test::TempFolder;
 

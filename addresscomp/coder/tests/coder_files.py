@@ -146,3 +146,12 @@ def read_elot(data):
         z, route, low, high, sequence = struct.unpack('>i4sHHh2x', r)
         out.append((z, text(route), low, high, sequence))
     return out
+
+
+def read_stelink(data):
+    """vkSteLink.dat: (ZIP, add-on, primary, firm key, designator, number) in file order."""
+    if len(data) < 16 or data[:4] != b'VKSL' or struct.unpack_from('>H', data, 4)[0] != 1:
+        raise Refused('not a SuiteLink file of this version')
+    count, at = struct.unpack_from('>II', data, 8)
+    return [(struct.unpack_from('>i', r, 0)[0], struct.unpack_from('>H', r, 4)[0], text(r[8:20]), text(r[20:60]),
+             text(r[60:64]), text(r[64:72])) for r in table(data, at, count, 72)]

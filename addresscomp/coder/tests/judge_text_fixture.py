@@ -5,6 +5,7 @@ is refused with its file and line and leaves the earlier output untouched.
   judge_text_fixture.py <locivex_convert> <text fixture folder> <work folder>
 """
 import math
+import re
 import os
 import shutil
 import subprocess
@@ -111,6 +112,20 @@ want_elot = sorted((int(f[0]), f[1], int(f[2]), int(f[3]), int(f[4]) * (-1 if f[
                    for f in lines('elot.txt'))
 check(elot == want_elot, 'eLOT records %r' % elot)
 
+# vkSteLink.dat: every line of stelink.txt, the firm as its key (capitals, letters and digits,
+# words one blank apart), sorted by ZIP, firm key and primary number.
+with open(os.path.join(out, 'vkSteLink.dat'), 'rb') as f:
+    suites = coder_files.read_stelink(f.read())
+
+
+def firm_key(name):
+    return ' '.join(re.findall(r'[0-9A-Za-z\u00c0-\u00ff]+', name)).upper()
+
+
+want_suites = sorted((int(f[0]), int(f[1] or 0), f[2], firm_key(f[3]), f[4], f[5]) for f in lines('stelink.txt'))
+want_suites.sort(key=lambda r: (r[0], r[3], r[2]))
+check(suites == want_suites, 'SuiteLink records %r' % suites)
+
 # Malformed lines: refused with file and line, the earlier output kept byte for byte.
 cases = [
     ('zips.txt', '1000\tX\tNY\t1\t1\t\t\t\t\t\t\t\t\t\t\n', 'zips.txt:1:'),
@@ -124,6 +139,7 @@ cases = [
     ('phones.txt', '212\t0\tNY\t\t\t\tL\t\n212\t0\tNY\t\t\t\tL\t\n', 'phones.txt:2:'),
     ('header.txt', 'date\t2026-13-01\n', 'header.txt:1:'),
     ('elot.txt', '10001\tC001\t1001\t1002\t12\tX\n', 'elot.txt:1:'),
+    ('stelink.txt', '10001\t\t200\tACME\tSUITE\t5\n', 'stelink.txt:1:'),
     ('elot.txt', '10001\tC001\t1003\t1002\t12\tA\n', 'elot.txt:1:'),
     ('streets.txt', '10001\tMAIN\tNN\tST\t\tS\t1\t9\tB' + '\t' * 14 + '\n', 'streets.txt:1:'),
     ('streets.txt', '10001\tMAIN\t\tSTREETS\t\tS\t1\t9\tB' + '\t' * 14 + '\n', 'streets.txt:1:'),
@@ -140,7 +156,7 @@ for name, content, where in cases:
     check(run.returncode == 1 and where in run.stderr, '%s %r: status %d, %r' % (name, content, run.returncode, run.stderr))
     with open(os.path.join(out, 'duZari.dat'), 'rb') as f:
         check(f.read() == original, '%s %r: the output changed' % (name, content))
-    check(sorted(os.listdir(out)) == ['duZari.dat', 'duZari.nat', 'duZari.str', 'vkELOT.dat'],
+    check(sorted(os.listdir(out)) == ['duZari.dat', 'duZari.nat', 'duZari.str', 'vkELOT.dat', 'vkSteLink.dat'],
           'left behind: %r' % os.listdir(out))
 
 # The independent reader refuses what the coder's readers refuse: every cut at 64 bytes.
