@@ -6,8 +6,13 @@
 
 using namespace coderdata;
 
-AddonFile::~AddonFile() {
+AddonFile::~AddonFile() { Close(); }
+
+void AddonFile::Close() {
   if (m_pFile) m_pFile->Close();
+  m_pFile.reset();
+  m_pRecords = nullptr;
+  m_nRecords = 0;
 }
 
 bool AddonFile::OpenInFolders(const char* const* folders, int folderCount, const char* name, const char magic[4],

@@ -22,6 +22,10 @@ class AddonFile {
   bool OpenInFolders(const char* const* folders, int folderCount, const char* name, const char magic[4],
                      uint32_t recordSize);
   const char* GetOpenError() const { return m_openError.c_str(); }
+  void Close();
+  // The file's bytes from its start (null when not open), for what stands between the header
+  // and the table.
+  const unsigned char* Data() const { return m_pFile ? m_pFile->GetData() : nullptr; }
   uint32_t GetCount() const { return m_nRecords; }
   const unsigned char* Record(uint32_t n) const { return m_pRecords + uint64_t(n) * m_nRecordSize; }
   // The first record for which `sortsBefore` is false, the records being sorted so that every
