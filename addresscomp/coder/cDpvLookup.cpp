@@ -43,8 +43,7 @@ void cDpvLookup::ResetFootnotes() {
   m_bMilitary = m_bGeneralDelivery = m_bUniqueZip = false;
 }
 
-bool cDpvLookup::Holds(Table table, const std::string& keyText) const {
-  DpvKey key = MakeDpvKey(keyText);
+bool cDpvLookup::Holds(Table table, const DpvKey& key) const {
   const AddonFile& file = m_tables[table];
   uint32_t n = file.LowerBound([&](const unsigned char* r) { return memcmp(r, key.bytes, kDpvKeySize) < 0; });
   return n < file.GetCount() && memcmp(file.Record(n), key.bytes, kDpvKeySize) == 0;
@@ -69,8 +68,9 @@ void cDpvLookup::Evaluate(int32_t zip, int addon, const char* primary, const cha
     m_footnotes[boxOrRoute ? kP1 : kM1] = true;
     return;
   }
-  std::string primaryKey = DpvKeyText(zip, addon, primary, "");
-  std::string fullKey = DpvKeyText(zip, addon, primary, suiteNumber);
+  // Each key text is hashed once, however many tables it is looked up in.
+  const DpvKey primaryKey = MakeDpvKey(DpvKeyText(zip, addon, primary, ""));
+  const DpvKey fullKey = IsBlank(suiteNumber) ? primaryKey : MakeDpvKey(DpvKeyText(zip, addon, primary, suiteNumber));
   if (!Holds(kMain, primaryKey)) {
     m_footnotes[boxOrRoute ? kP3 : kM3] = true;
     m_bFalsePositive = Holds(kFalsePositive, primaryKey);
@@ -87,7 +87,7 @@ void cDpvLookup::Evaluate(int32_t zip, int addon, const char* primary, const cha
   }
   m_bCmra = Holds(kCmra, primaryKey);
   if (m_bCmra) m_footnotes[IsBlank(pmbNumber) ? kR1 : kRR] = true;
-  m_bFalsePositive = Holds(kFalsePositive, fullKey) || Holds(kFalsePositive, primaryKey);
+  m_bFalsePositive = Holds(kFalsePositive, fullKey) || (!IsBlank(suiteNumber) && Holds(kFalsePositive, primaryKey));
   m_bAs17 = Holds(kAs17, primaryKey);
   m_bAs16 = Holds(kAs16, primaryKey);
 }

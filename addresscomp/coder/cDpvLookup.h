@@ -44,7 +44,7 @@ class cDpvLookup {
 
  private:
   enum Table { kMain, kCmra, kFalsePositive, kAs17, kAs16, kTableCount };
-  bool Holds(Table table, const std::string& keyText) const;
+  bool Holds(Table table, const DpvKey& key) const;
 
   AddonFile m_tables[kTableCount];
   std::string m_versionText;
