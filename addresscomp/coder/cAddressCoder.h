@@ -2,8 +2,12 @@
 // data (DATManager) and owns the address-line parser (loaded with the suffix file), serves the
 // ZIP, city, county and SCF look-ups, the parse services, and the primary-range test.
 //
-// Not here yet: CodeAddress (the coding of one address), ApplyCasing and the Reserved values;
-// the engines do not call the coder for them until they are built.
+// CodeAddress codes one address to ZIP+4: the ZIP from the record or from its city and state,
+// the line parsed, the one detail record it names (cStreetRangeMatcher), and from it the add-on,
+// route, delivery point, check digit, county and standardised lines. Its error letters: ' '
+// coded, 'Z' no ZIP, 'N' no such street in the ZIP, 'R' no range holds the house number, 'M'
+// several records match equally. Not here yet: the alias modes, the second pass, the early
+// warning, ApplyCasing and the Reserved values.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +16,7 @@
 
 #include "AddressFieldsRecord.h"
 #include "AddressWorkRecord.h"
+#include "CassSummaryRecord.h"
 #include "DATManager.h"
 
 class CDetailRecord;
@@ -31,6 +36,10 @@ class cAddressCoder {
   int GetDatabaseYear() const { return m_data.GetDate().year; }
   int GetDatabaseMonth() const { return m_data.GetDate().month; }
   int GetDatabaseDay() const { return m_data.GetDate().day; }
+
+  // `threshold` in percent: the street-name distance still taken as near.
+  void CodeAddress(AddressFieldsBlock& block, AddressWorkRecord& input, AddressWorkRecord& parsed,
+                   CassSummaryRecord& cass, int threshold);
 
   const ZipResult* FindZip(const char* zipText);
   const ZipResult* FindZipNext();

@@ -1,0 +1,112 @@
+#include "cStreetRangeMatcher.h"
+
+#include <strings.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "DATManager.h"
+#include "WordDistance.h"
+#include "cAddressCoder.h"
+
+namespace {
+// Weights: an agreeing part counts, a contradicting one costs more than it gains; a part the
+// line does not give costs nothing.
+enum { kAgree = 2, kContradict = -3, kSecondaryInRange = 3, kNotScored = -1000, kNameBytes = 41 };
+
+int PartScore(const char* parsed, const char* stored) {
+  if (!*parsed) return 0;
+  return strcasecmp(parsed, stored) == 0 ? kAgree : kContradict;
+}
+
+bool SecondaryInRange(const char* unit, const CDetailRecord& detail) {
+  if (!*unit || detail.HasNoSuiteRange()) return false;
+  if (detail.IsSuiteRangeNumeric()) {
+    char* end;
+    long n = strtol(unit, &end, 10);
+    if (*end || end == unit) return false;
+    if (n < detail.GetSuiteLowNumber() || n > detail.GetSuiteHighNumber()) return false;
+    char parity = detail.GetSuiteOddEvenCode();
+    return !(parity == 'E' && n % 2) && !(parity == 'O' && n % 2 == 0);
+  }
+  return strcasecmp(unit, detail.GetSuiteLowText()) >= 0 && strcasecmp(unit, detail.GetSuiteHighText()) <= 0;
+}
+}  // namespace
+
+int cStreetRangeMatcher::Score(const AddressWorkRecord& parsed, CDetailRecord& detail) const {
+  if (!m_coder.MatchPrimaryRange(parsed, detail)) return kNotScored;
+  int score = PartScore(parsed.Suffix, detail.GetSuffix()) + PartScore(parsed.PreDirection, detail.GetPreDirection()) +
+              PartScore(parsed.PostDirection, detail.GetPostDirection());
+  if (!*parsed.PreDirection && *detail.GetPreDirection()) score -= 1;
+  if (!*parsed.PostDirection && *detail.GetPostDirection()) score -= 1;
+  if (SecondaryInRange(parsed.SuiteRange, detail)) score += kSecondaryInRange;
+  else if (*parsed.SuiteRange && !detail.HasNoSuiteRange()) score -= 1;
+  return score;
+}
+
+void cStreetRangeMatcher::Consider(const AddressWorkRecord& parsed, const char* key, bool exact) {
+  CDetailRecord detail;
+  for (int64_t at = detail.LoadFirstByStreet(m_data, key); at >= 0; at = detail.LoadNext(m_data)) {
+    m_bAnyStreet = true;
+    int score = Score(parsed, detail);
+    if (score == kNotScored) continue;
+    if (m_nBestCount == 0 || score > m_nBestScore) {
+      m_best = detail;
+      m_nBestScore = score;
+      m_nBestCount = 1;
+      m_bNearName = !exact;
+    } else if (score == m_nBestScore && (detail.GetPlus4Low() != m_best.GetPlus4Low() ||
+                                         strcmp(detail.GetStreetName(), m_best.GetStreetName()) != 0)) {
+      ++m_nBestCount;
+    }
+  }
+}
+
+cStreetRangeMatcher::Result cStreetRangeMatcher::Match(const AddressWorkRecord& parsed, double nearLimit) {
+  m_best.Clear();
+  m_nBestScore = 0;
+  m_nBestCount = 0;
+  m_bAnyStreet = false;
+  m_bNearName = false;
+  // A street name of the detail records holds 28 characters; a longer parsed name is cut to
+  // what CompareStreetNames's buffers hold.
+  char name[kNameBytes];
+  memcpy(name, parsed.StreetName, kNameBytes - 1);
+  name[kNameBytes - 1] = '\0';
+  if (!*name) return kNoStreet;
+  Consider(parsed, name, true);
+  if (!m_bAnyStreet) {
+    // No street of that name: the near names of the ZIP, each street once.
+    std::vector<std::string> near;
+    CDetailRecord detail;
+    std::string last;
+    for (int64_t at = detail.LoadFirstByStreet(m_data, "*"); at >= 0; at = detail.LoadNext(m_data)) {
+      if (last == detail.GetStreetName()) continue;
+      last = detail.GetStreetName();
+      char a[kNameBytes], b[kNameBytes];
+      snprintf(a, sizeof a, "%s", name);
+      snprintf(b, sizeof b, "%s", last.c_str());
+      if (CompareStreetNames(a, b) <= nearLimit) near.push_back(last);
+    }
+    for (const std::string& street : near) Consider(parsed, street.c_str(), false);
+  }
+  if (!m_bAnyStreet) return kNoStreet;
+  if (m_nBestCount == 0) return kNoRange;
+  return m_nBestCount > 1 ? kAmbiguous : kMatched;
+}
+
+int cStreetRangeMatcher::GetAddon(const AddressWorkRecord& parsed, bool* isDefault) const {
+  *isDefault = false;
+  int low = m_best.GetPlus4Low(), high = m_best.GetPlus4High();
+  if (low == high) return low;
+  if (SecondaryInRange(parsed.SuiteRange, m_best) && m_best.IsSuiteRangeNumeric()) {
+    long step = strtol(parsed.SuiteRange, nullptr, 10) - m_best.GetSuiteLowNumber();
+    if (m_best.GetSuiteOddEvenCode() == 'E' || m_best.GetSuiteOddEvenCode() == 'O') step /= 2;
+    if (low + step <= high) return int(low + step);
+  }
+  *isDefault = true;
+  return low;
+}
