@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,24 @@ enum { kAgree = 2, kContradict = -3, kSecondaryInRange = 3, kNotScored = -1000, 
 int PartScore(const char* parsed, const char* stored) {
   if (!*parsed) return 0;
   return strcasecmp(parsed, stored) == 0 ? kAgree : kContradict;
+}
+
+// The letters' own edit distance (a swap of neighbours one edit) over the longer length: the
+// sound skeletons of CompareStreetNames alone take names of few shared letters as near (NILES,
+// BANUELOS).
+double LetterDistance(const std::string& a, const std::string& b) {
+  const size_t m = a.size(), n = b.size();
+  std::vector<std::vector<size_t>> d(m + 1, std::vector<size_t>(n + 1));
+  for (size_t i = 0; i <= m; ++i) d[i][0] = i;
+  for (size_t j = 0; j <= n; ++j) d[0][j] = j;
+  for (size_t i = 1; i <= m; ++i) {
+    for (size_t j = 1; j <= n; ++j) {
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  }
+  size_t longer = std::max(m, n);
+  return longer ? double(d[m][n]) / double(longer) : 0;
 }
 
 bool SecondaryInRange(const char* unit, const CDetailRecord& detail) {
@@ -89,7 +108,7 @@ cStreetRangeMatcher::Result cStreetRangeMatcher::Match(const AddressWorkRecord& 
       char a[kNameBytes], b[kNameBytes];
       snprintf(a, sizeof a, "%s", name);
       snprintf(b, sizeof b, "%s", last.c_str());
-      if (CompareStreetNames(a, b) <= nearLimit) near.push_back(last);
+      if (CompareStreetNames(a, b) <= nearLimit && LetterDistance(name, last) <= nearLimit) near.push_back(last);
     }
     for (const std::string& street : near) Consider(parsed, street.c_str(), false);
   }

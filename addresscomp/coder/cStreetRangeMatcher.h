@@ -1,6 +1,6 @@
 // cStreetRangeMatcher: finds the one detail record of a ZIP that a parsed delivery line names:
-// the street exactly, else the streets whose names are near it (CompareStreetNames within the
-// threshold); among their records those whose primary range and odd/even rule hold the house
+// the street exactly, else the streets whose names are near it (CompareStreetNames and the
+// letters' edit distance both within the threshold); among their records those whose primary range and odd/even rule hold the house
 // number, scored by suffix, directionals and secondary number. Several records of equal best
 // score and different add-ons are an ambiguous match.
 #pragma once
