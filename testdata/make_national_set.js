@@ -21,16 +21,7 @@ if (!outputDir) {
   process.exit(2);
 }
 
-let seed = Number(seedText) >>> 0;
-function random() {
-  seed = (seed + 0x6d2b79f5) | 0;
-  let t = seed;
-  t = Math.imul(t ^ (t >>> 15), t | 1);
-  t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-  return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-}
-const pick = (list) => list[Math.floor(random() * list.length)];
-const chance = (p) => random() < p;
+const { random, pick, chance } = require('./seeded_random.js')(Number(seedText));
 
 // Words the parser reads as something other than a name are kept out of the street names.
 const notNames = new Set(['NORTH', 'SOUTH', 'EAST', 'WEST', 'PARK', 'LANE', 'COURT', 'STREET', 'AVENUE', 'DRIVE',

@@ -1,0 +1,20 @@
+// mulberry32: a small random generator with a fixed seed, for the generators of test data, so
+// that every build writes the same data.
+'use strict';
+
+module.exports = function seededRandom(initialSeed) {
+  let seed = initialSeed | 0;
+  function random() {
+    seed = (seed + 0x6d2b79f5) | 0;
+    let t = seed;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  }
+  return {
+    random,
+    pick: (list) => list[Math.floor(random() * list.length)],
+    chance: (p) => random() < p,
+    number: (low, high) => low + Math.floor(random() * (high - low + 1)),
+  };
+};
