@@ -1,8 +1,9 @@
-// The ZIP+4 coder's look-ups on one core, beside the address-line parser on the same lines (the
-// parser is the floor: coding a line parses it first). FindZip over every ZIP of the build's
-// auxiliary tables (the public ZIP list, 42,555 ZIPs) in a shuffled order; the delivery-point
-// check (Evaluate) over a key table of 200,000 generated delivery points, half the look-ups
-// present. CodeAddress itself is not built yet, so it has no figure here.
+// The ZIP+4 coder on one core: CodeAddress over the addresses of the synthetic national set of
+// the benchmark's seed (testdata/make_national_set.js, converted once into TMPDIR), beside
+// ParseAddressLine on the same lines (the parser is the floor: coding a line parses it first);
+// FindZip over every ZIP of the build's auxiliary tables (the public ZIP list, 42,555 ZIPs) in a
+// shuffled order; the delivery-point check (Evaluate) over a key table of 200,000 generated
+// delivery points, half the look-ups present.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -23,23 +24,39 @@
 
 namespace {
 
-std::vector<std::string> streetLines() {
-  std::vector<std::string> out;
-  std::ifstream in(VANTREL_BENCH_STREET_LINES);
-  std::string row;
-  while (std::getline(in, row)) out.push_back(row.substr(0, row.find('\t')));
+struct Address {
+  std::string line, zip;
+};
+
+// The addresses of the benchmark's national set, in their file's order.
+const std::vector<Address>& addresses() {
+  static const std::vector<Address> out = [] {
+    std::vector<Address> lines;
+    std::ifstream in(std::string(VANTREL_BENCH_NATIONAL_SET) + "/truth.tsv");
+    std::string row;
+    while (std::getline(in, row)) {
+      std::stringstream columns(row);
+      std::string kind;
+      Address a;
+      std::getline(columns, kind, '\t');
+      std::getline(columns, a.line, '\t');
+      std::getline(columns, a.zip, '\t');
+      lines.push_back(a);
+    }
+    return lines;
+  }();
   return out;
 }
 
 void BM_ParseAddressLine(benchmark::State& state) {
   static cAddressLineParser parser(true);
   parser.Initialize(VANTREL_SUFFIX_FOLDER);
-  std::vector<std::string> lines = streetLines();
+  const std::vector<Address>& lines = addresses();
   size_t n = 0;
   AddressWorkRecord record;
   char buffer[cAddressLineParser::kLineLimit + 1];
   for (auto _ : state) {
-    snprintf(buffer, sizeof buffer, "%s", lines[n++ % lines.size()].c_str());
+    snprintf(buffer, sizeof buffer, "%s", lines[n++ % lines.size()].line.c_str());
     memset(&record, 0, sizeof record);
     parser.ParseAddressLine(buffer, record, "");
     benchmark::DoNotOptimize(record);
@@ -47,6 +64,40 @@ void BM_ParseAddressLine(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ParseAddressLine);
+
+void BM_CodeAddress(benchmark::State& state) {
+  const char* base = std::getenv("TMPDIR");
+  std::string folder = std::string(base && *base ? base : "/tmp") + "/bench-coder-" + std::to_string(getpid()) + "/";
+  std::string command = "mkdir -p '" + folder + "' && '" VANTREL_LOCIVEX_CONVERT "' '" VANTREL_BENCH_NATIONAL_SET "' '" +
+                        folder + "' > /dev/null";
+  if (std::system(command.c_str()) != 0) {
+    state.SkipWithError("the national set was not converted");
+    return;
+  }
+  {
+    cAddressCoder coder;
+    if (!coder.Open(folder.c_str(), folder.c_str(), "")) state.SkipWithError(coder.GetErrorDetail());
+    coder.InitializeParser(VANTREL_SUFFIX_FOLDER);
+    const std::vector<Address>& lines = addresses();
+    size_t n = 0, coded = 0;
+    CassSummaryRecord cass;
+    AddressWorkRecord input, parsed;
+    for (auto _ : state) {
+      const Address& a = lines[n++ % lines.size()];
+      AddressFieldsBlock block = {};
+      snprintf(block.record.Address, sizeof block.record.Address, "%s", a.line.c_str());
+      snprintf(block.record.Zip, sizeof block.record.Zip, "%s", a.zip.c_str());
+      coder.CodeAddress(block, input, parsed, cass, 30);
+      if (block.record.ErrorCode == ' ') ++coded;
+      benchmark::DoNotOptimize(block);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["coded"] = benchmark::Counter(double(coded) / double(std::max<size_t>(n, 1)));
+  }
+  command = "rm -rf '" + folder + "'";
+  if (std::system(command.c_str()) != 0) state.SkipWithError("the converted set was not removed");
+}
+BENCHMARK(BM_CodeAddress);
 
 void BM_FindZip(benchmark::State& state) {
   static cAddressCoder coder;

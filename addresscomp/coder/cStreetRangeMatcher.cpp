@@ -105,10 +105,12 @@ cStreetRangeMatcher::Result cStreetRangeMatcher::Match(const AddressWorkRecord& 
     for (int64_t at = detail.LoadFirstByStreet(m_data, "*"); at >= 0; at = detail.LoadNext(m_data)) {
       if (last == detail.GetStreetName()) continue;
       last = detail.GetStreetName();
+      // The letters' distance first: it is the cheaper test and turns most names away.
+      if (LetterDistance(name, last) > nearLimit) continue;
       char a[kNameBytes], b[kNameBytes];
       snprintf(a, sizeof a, "%s", name);
       snprintf(b, sizeof b, "%s", last.c_str());
-      if (CompareStreetNames(a, b) <= nearLimit && LetterDistance(name, last) <= nearLimit) near.push_back(last);
+      if (CompareStreetNames(a, b) <= nearLimit) near.push_back(last);
     }
     for (const std::string& street : near) Consider(parsed, street.c_str(), false);
   }
