@@ -1,9 +1,10 @@
-// mulberry32: a small random generator with a fixed seed, for the generators of test data, so
-// that every build writes the same data.
+// A small random generator with a fixed seed (mulberry32) for the scripts that write test data,
+// so that every build writes the same data. seededRandom(seed) gives random() in [0, 1) and the
+// helpers pick(list), chance(p) and number(low, high) (both ends included) over it.
 'use strict';
 
 module.exports = function seededRandom(initialSeed) {
-  let seed = initialSeed | 0;
+  let seed = initialSeed;
   function random() {
     seed = (seed + 0x6d2b79f5) | 0;
     let t = seed;
