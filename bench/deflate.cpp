@@ -1,9 +1,11 @@
-// The archive writer's Deflate compressor against zlib's raw deflate, both at level 8, over
-// inputs of 16 MiB: a mailing-list table as a service job exports it (fixed-width records of
-// names, addresses, ZIP codes and phone numbers), English-like text and incompressible bytes.
+// The archive writer's Deflate compressor against zlib's raw deflate and libdeflate's, all at
+// level 8, over inputs of 16 MiB: a mailing-list table as a service job exports it
+// (fixed-width records of names, addresses, ZIP codes and phone numbers), English-like text,
+// incompressible bytes, data compressed already (the text through zlib) and zero bytes.
 // Each run reports the throughput and, as counters, the compressed size and its ratio to
 // the input.
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -114,11 +116,28 @@ Bytes incompressibleBytes() {
   return bytes;
 }
 
+// The English-like text deflated by zlib at level 9, repeated up to the input size.
+Bytes compressedAlready() {
+  const Bytes text = englishText();
+  uLongf capacity = compressBound(uLong(text.size()));
+  Bytes once(capacity);
+  if (compress2(once.data(), &capacity, text.data(), uLong(text.size()), 9) != Z_OK) std::abort();
+  once.resize(capacity);
+  Bytes bytes;
+  bytes.reserve(kInputSize + once.size());
+  while (bytes.size() < kInputSize) bytes.insert(bytes.end(), once.begin(), once.end());
+  bytes.resize(kInputSize);
+  return bytes;
+}
+
 const Bytes& input(int kind) {
-  static const Bytes inputs[] = {mailingListTable(), englishText(), incompressibleBytes()};
+  static const Bytes inputs[] = {mailingListTable(), englishText(), incompressibleBytes(), compressedAlready(),
+                                 Bytes(kInputSize, 0)};
   return inputs[kind];
 }
-const char* const kInputNames[] = {"mailing_list_table", "english_text", "incompressible"};
+const char* const kInputNames[] = {"mailing_list_table", "english_text", "incompressible", "compressed_already",
+                                   "zero_bytes"};
+constexpr int kInputCount = sizeof kInputNames / sizeof *kInputNames;
 
 void report(benchmark::State& state, const Bytes& data, size_t compressedSize) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(data.size()));
@@ -184,12 +203,32 @@ void ZlibRawDeflateLevel8(benchmark::State& state) {
   report(state, data, compressedSize);
 }
 
-// Both compressors on the same input one after the other, so that the figures sit side by side.
-BENCHMARK(DeflateEngineLevel8)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(ZlibRawDeflateLevel8)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(DeflateEngineLevel8)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(ZlibRawDeflateLevel8)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(DeflateEngineLevel8)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(ZlibRawDeflateLevel8)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// libdeflate works on whole buffers: the input at once, into a buffer of its bound.
+void LibdeflateLevel8(benchmark::State& state) {
+  const Bytes& data = input(static_cast<int>(state.range(0)));
+  libdeflate_compressor* compressor = libdeflate_alloc_compressor(8);
+  if (!compressor) std::abort();
+  Bytes output(libdeflate_deflate_compress_bound(compressor, data.size()));
+  size_t compressedSize = 0;
+  for (auto _ : state) {
+    compressedSize = libdeflate_deflate_compress(compressor, data.data(), data.size(), output.data(), output.size());
+    benchmark::DoNotOptimize(output.data());
+  }
+  libdeflate_free_compressor(compressor);
+  if (compressedSize == 0) state.SkipWithError("libdeflate's output did not fit its bound");
+  report(state, data, compressedSize);
+}
+
+// The compressors on the same input one after the other, so that the figures sit side by side.
+const bool kRegistered = [] {
+  for (int kind = 0; kind < kInputCount; ++kind) {
+    for (benchmark::internal::Benchmark* benchmark :
+         {benchmark::RegisterBenchmark("DeflateEngineLevel8", DeflateEngineLevel8),
+          benchmark::RegisterBenchmark("ZlibRawDeflateLevel8", ZlibRawDeflateLevel8),
+          benchmark::RegisterBenchmark("LibdeflateLevel8", LibdeflateLevel8)})
+      benchmark->Arg(kind)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+  }
+  return true;
+}();
 
 }  // namespace

@@ -1,11 +1,11 @@
-// Exporting a 1 M-record, ten-field dBase list to a comma-delimited file. The program's run is
-// the export progress screen in a list window of the program (headless): one posted step
-// message per record, the pump before each step, the gauge and count as the screen shows them.
+// Exporting a 1 M-record, ten-field dBase list to a comma-delimited and to a fixed-length
+// file. The program's run is the export progress screen in a list window of the program
+// (headless): one posted step message per record, the pump before each step, the gauge and count as the screen shows them.
 // Beside it, in the same run: the same record work called in a plain loop with no messages
 // (so the share of the step messages is the difference), the floor (a plain C++ loop that
 // reads the table file with stdio and writes the same CSV bytes), and Python's dbfread with
-// csv under /usr/bin/python3 writing the same bytes. Every output is compared with the floor's
-// byte for byte. items_per_second is records per second.
+// csv under /usr/bin/python3 writing the same bytes. Every comma-delimited output is compared
+// with the floor's byte for byte. items_per_second is records per second.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -173,8 +173,10 @@ std::string& FloorBytes() {
   return bytes;
 }
 
+// Only the comma-delimited file has the floor's bytes; a fixed-length one is named as such.
 void Compare(benchmark::State& state, const std::string& path) {
-  if (FloorBytes().empty()) return;
+  state.SetLabel(state.range(0) == kExportFixed ? "fixed-length" : "comma-delimited");
+  if (FloorBytes().empty() || state.range(0) != kExportComma) return;
   if (ReadAll(path) != FloorBytes()) state.SkipWithError(("the output differs from the floor's: " + path).c_str());
 }
 
@@ -237,10 +239,11 @@ Program& TheProgram() {
   return program;
 }
 
-ExportNthOptions CommaOptions(const std::string& path) {
+// The benchmark's argument is the export's file type: comma-delimited or fixed-length.
+ExportNthOptions ExportOptions(const std::string& path, int64_t fileType) {
   ExportNthOptions options{};
   std::strncpy(options.path, path.c_str(), sizeof options.path - 1);
-  options.fileType = kExportComma;
+  options.fileType = static_cast<decltype(options.fileType)>(fileType);
   options.selection = kSelectAll;
   return options;
 }
@@ -258,7 +261,7 @@ std::vector<FieldDescriptor> Descriptors() {
 
 void BM_ExportScreenSteps(benchmark::State& state) {
   Program& program = TheProgram();
-  std::string out = Folder() + "/SCREEN.CSV";
+  std::string out = Folder() + (state.range(0) == kExportFixed ? "/SCREEN.TXT" : "/SCREEN.CSV");
   std::vector<FieldDescriptor> fields = Descriptors();
   int64_t exported = 0;
   for (auto _ : state) {
@@ -266,7 +269,7 @@ void BM_ExportScreenSteps(benchmark::State& state) {
     auto* progress = dynamic_cast<dBExportImportProc*>(CreateListScreen(listView, RUNTIME_CLASS(dBExportImportProc)));
     if (!progress) std::abort();
     uint8_t failed = 0;
-    progress->SetupSelectiveExport(CommaOptions(out), fields.data(), kColumnCount, &failed);
+    progress->SetupSelectiveExport(ExportOptions(out, state.range(0)), fields.data(), kColumnCount, &failed);
     if (failed) std::abort();
     HWND progressWindow = progress->m_hWnd;
     ShowListScreen(listView, progress);
@@ -292,12 +295,12 @@ void BM_ExportScreenSteps(benchmark::State& state) {
 void BM_ExportRecordLoop(benchmark::State& state) {
   Program& program = TheProgram();
   FileObject& list = *program.Document()->GetFileObject();
-  std::string out = Folder() + "/LOOP.CSV";
+  std::string out = Folder() + (state.range(0) == kExportFixed ? "/LOOP.TXT" : "/LOOP.CSV");
   std::vector<FieldDescriptor> fields = Descriptors();
   int64_t exported = 0;
   for (auto _ : state) {
     ExportImportRun run;
-    if (!run.SetupSelectiveExport(list, CommaOptions(out), fields.data(), kColumnCount)) std::abort();
+    if (!run.SetupSelectiveExport(list, ExportOptions(out, state.range(0)), fields.data(), kColumnCount)) std::abort();
     run.Begin();
     while (run.ProcessRecord()) {
     }
@@ -349,10 +352,14 @@ void BM_PythonDbfreadCsv(benchmark::State& state) {
 // The floor first, so that every later output is compared with its bytes; then the sides take
 // turns round by round, so that a change of load on the machine meets all of them.
 BENCHMARK(BM_StdioFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ExportScreenSteps)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ExportRecordLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExportScreenSteps)->Arg(kExportComma)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExportScreenSteps)->Arg(kExportFixed)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExportRecordLoop)->Arg(kExportComma)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExportRecordLoop)->Arg(kExportFixed)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_StdioFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PythonDbfreadCsv)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
-BENCHMARK(BM_ExportScreenSteps)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ExportRecordLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PythonDbfreadCsv)->Arg(kExportComma)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ExportScreenSteps)->Arg(kExportComma)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExportScreenSteps)->Arg(kExportFixed)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExportRecordLoop)->Arg(kExportComma)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExportRecordLoop)->Arg(kExportFixed)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_StdioFloor)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -3,9 +3,10 @@
 // name columns fills the job table record by record through the export's loop, then the
 // packager writes the order and zips the job table and the order with the package password
 // (written, read back with every CRC checked, renamed into place). The floor in the same run
-// copies the same columns record by record into a dBase table through the table library and
-// packs it and an order text with Info-ZIP "zip -8 -P". items_per_second is list records per
-// second; the goal is at most twice the floor's time.
+// copies a table with the job table's bytes record by record through the table library and
+// packs the copy and an order text with Info-ZIP "zip -8 -P", so that the package sizes
+// compare the two compressors. items_per_second is list records per second; the goal is at
+// most 1.1 times the floor's time.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -106,6 +109,11 @@ const Workspace& TheWorkspace() {
   return workspace;
 }
 
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // The list opened with its columns mapped to the service fields of their names.
 struct MappedList {
   FieldList fields;
@@ -149,30 +157,44 @@ void StoreOrderDetails(FileObject& list) {
   ServicesStore(&list).SavePayment(payment);
 }
 
-// The job table's columns as the stand-in service declares them for this list, found once by
-// creating a job table and reading its layout.
-const std::vector<FieldDescriptor>& JobColumns() {
-  static const std::vector<FieldDescriptor> columns = [] {
-    MappedList list(TheWorkspace().listPath);
+// One export through the job (untimed): the job table it writes is kept as the floor's source,
+// so that the floor copies the very bytes the job table holds and the two packages hold the
+// same table.
+struct JobTableImage {
+  std::string path;
+  std::vector<FieldDescriptor> columns;
+  JobTableImage() {
+    const Workspace& workspace = TheWorkspace();
+    path = workspace.folder + "/IMAGE.DBF";
+    MappedList list(workspace.listPath);
     FakeService job;
     job.m_pList = &list.list;
     job.m_nServiceId = 15;
-    job.SetJobNumberDraw([](int16_t) { return 99.0; });
+    job.SetJobNumberDraw([](int16_t) { return 500.0; });
     if (!job.MakeJobFileNames()) std::abort();
-    job.ResetJobFields();
-    job.DefineJobFields();
-    if (!job.CreateJobTable()) std::abort();
+    ExportProcess process(nullptr, &list.list, &job);
+    if (!process.Run()) std::abort();
     FileObject* table = job.GetJobTable();
-    std::vector<FieldDescriptor> fields(size_t(table->GetFieldCount()) + 1);
     for (int16_t i = 0; i < table->GetFieldCount(); ++i) {
-      std::strncpy(fields[size_t(i)].name, table->GetFieldName(i), sizeof fields[size_t(i)].name - 1);
-      fields[size_t(i)].type = 'C';
-      fields[size_t(i)].length = table->GetFieldLength(i);
+      FieldDescriptor field{};
+      std::strncpy(field.name, table->GetFieldName(i), sizeof field.name - 1);
+      field.type = table->GetFieldType(i);
+      field.length = table->GetFieldLength(i);
+      field.decimals = table->GetFieldDecimals(i);
+      columns.push_back(field);
     }
+    columns.push_back(FieldDescriptor{});
+    while (process.AppendRecord()) {
+    }
+    if (process.GetOutcome() != ExportProcess::Outcome::Complete) std::abort();
+    std::filesystem::copy_file(job.GetJobRecord().DB_FNAME, path, std::filesystem::copy_options::overwrite_existing);
     job.DeleteJobTable();
-    return fields;
-  }();
-  return columns;
+  }
+};
+
+const JobTableImage& TheJobTableImage() {
+  static const JobTableImage image;
+  return image;
 }
 
 void BM_ExportAndPackage(benchmark::State& state) {
@@ -218,36 +240,29 @@ void BM_ExportAndPackage(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
 
-// The floor: the same columns filled from the list record by record through the table library,
-// then Info-ZIP packs the table and an order text of the same size with the password.
+// The floor: a plain copy of a table with the job table's bytes, record by record and field by
+// field through the table library, then Info-ZIP packs the copy and an order text of the same
+// size with the password. The copy is checked once against its source, byte for byte.
 void BM_CopyAndInfoZip(benchmark::State& state) {
   const Workspace& workspace = TheWorkspace();
-  const std::vector<FieldDescriptor>& columns = JobColumns();
-  const int16_t columnCount = int16_t(columns.size() - 1);
+  const JobTableImage& image = TheJobTableImage();
+  const int16_t columnCount = int16_t(image.columns.size() - 1);
   const std::string tablePath = workspace.folder + "/FLOOR.DBF", orderPath = workspace.folder + "/FLOOR.ORD",
                     zipPath = workspace.folder + "/FLOOR.zip";
   std::string order(1200, 'o');
   for (auto _ : state) {
-    FileObject list;
-    if (!list.Open(workspace.listPath.c_str())) std::abort();
+    FileObject source;
+    if (!source.Open(image.path.c_str())) std::abort();
     FileObject table;
-    if (!table.Create(tablePath.c_str(), columns.data(), columnCount, 1)) std::abort();
-    char first[256], last[256], value[256], name[520], key[16], number[16];
-    for (int32_t r = 0; r < kRecords; ++r) {
-      if (!list.ReadRecord(r) || !table.AppendBlankRecord()) std::abort();
-      list.GetField(0, first);
-      list.GetField(1, last);
-      list.GetField(3, value);
-      std::snprintf(key, sizeof key, "%.5s%.5s", value, first);
-      std::snprintf(number, sizeof number, "%d", r + 1);
-      std::snprintf(name, sizeof name, "%s %s", first, last);
-      bool ok = table.PutField(0, "00500") && table.PutField(1, key) && table.PutField(2, number) &&
-                table.PutField(3, value);
-      for (int16_t source = 4, target = 5; ok && source <= 6; ++source, ++target)
-        ok = list.GetField(source, value) && table.PutField(target, value);
-      if (!ok || !table.PutField(columnCount - 1, name)) std::abort();
+    if (!table.Create(tablePath.c_str(), image.columns.data(), columnCount, 1)) std::abort();
+    const int32_t records = source.GetRecordCount();
+    char value[256];
+    for (int32_t r = 0; r < records; ++r) {
+      if (!source.ReadRecord(r) || !table.AppendBlankRecord()) std::abort();
+      for (int16_t c = 0; c < columnCount; ++c)
+        if (!source.GetField(c, value) || !table.PutField(c, value)) std::abort();
     }
-    if (!table.Close() || !list.Close()) std::abort();
+    if (!table.Close() || !source.Close()) std::abort();
     std::FILE* file = std::fopen(orderPath.c_str(), "wb");
     std::fwrite(order.data(), 1, order.size(), file);
     std::fclose(file);
@@ -255,6 +270,8 @@ void BM_CopyAndInfoZip(benchmark::State& state) {
     const std::string command = "cd '" + workspace.folder + "' && zip -q -8 -P 816379 FLOOR.zip FLOOR.DBF FLOOR.ORD";
     if (std::system(command.c_str()) != 0) std::abort();
     state.PauseTiming();
+    static const bool sameBytes = ReadAll(tablePath) == ReadAll(image.path);
+    if (!sameBytes) state.SkipWithError("the floor's table differs from the job table");
     std::FILE* package = std::fopen(zipPath.c_str(), "rb");
     std::fseek(package, 0, SEEK_END);
     state.counters["package_bytes"] = double(std::ftell(package));

@@ -4,12 +4,16 @@
 // in the same run. The workbook is written once by openpyxl (write-only mode) and kept in the
 // temporary folder. items_per_second is rows per second; the child's time includes starting
 // Python and importing openpyxl (about a tenth of a second), as a user running it would pay.
+// Each side also reports its peak resident memory while it reads (peak_bytes): this process's
+// high-water mark, reset before the reading, and the child's maximum resident size.
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "AdoExcelObj.h"
@@ -52,6 +56,17 @@ bool ensureWorkbook() {
   return ready;
 }
 
+// The process's resident high-water mark starts again from what is resident now (Linux).
+void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+double peakMemoryBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.compare(0, 6, "VmHWM:") == 0) return std::atof(line.c_str() + 6) * 1024;
+  return 0;
+}
+
 void BM_AdoExcelObj_ReadEveryValue(benchmark::State& state) {
   if (!ensureWorkbook()) {
     state.SkipWithError("the workbook could not be made (python3-openpyxl)");
@@ -59,7 +74,9 @@ void BM_AdoExcelObj_ReadEveryValue(benchmark::State& state) {
   }
   int64_t rows = 0;
   size_t characters = 0;
+  double peak = 0;
   for (auto _ : state) {
+    resetPeakMemory();
     AdoExcelObj list;
     FieldList fields;
     if (!list.Open(workbookPath().c_str()) || !list.OpenTable("Customers$")) {
@@ -78,10 +95,12 @@ void BM_AdoExcelObj_ReadEveryValue(benchmark::State& state) {
       }
       ++rows;
     }
+    peak = std::max(peak, peakMemoryBytes());
     list.Close();
   }
   benchmark::DoNotOptimize(characters);
   state.SetItemsProcessed(rows);
+  state.counters["peak_bytes"] = peak;
 }
 
 void BM_Openpyxl_ReadOnly_ReadEveryValue(benchmark::State& state) {
@@ -96,20 +115,24 @@ void BM_Openpyxl_ReadOnly_ReadEveryValue(benchmark::State& state) {
       "for row in book['Customers'].iter_rows(min_row=2, values_only=True):\n"
       "    for value in row: str(value)\n"
       "    rows += 1\n"
-      "print(rows)\" '" + workbookPath() + "'";
+      "import resource\n"
+      "print(rows, resource.getrusage(resource.RUSAGE_SELF).ru_maxrss)\" '" + workbookPath() + "'";
   int64_t rows = 0;
+  double peak = 0;
   for (auto _ : state) {
     FILE* pipe = popen(command.c_str(), "r");
-    long counted = 0;
-    if (!pipe || fscanf(pipe, "%ld", &counted) != 1) {
+    long counted = 0, peakKilobytes = 0;
+    if (!pipe || fscanf(pipe, "%ld %ld", &counted, &peakKilobytes) != 2) {
       if (pipe) pclose(pipe);
       state.SkipWithError("openpyxl failed");
       return;
     }
     pclose(pipe);
     rows += counted;
+    peak = std::max(peak, double(peakKilobytes) * 1024);
   }
   state.SetItemsProcessed(rows);
+  state.counters["peak_bytes"] = peak;
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ bool FixedLengthObject::OpenFile(const char* path, uint32_t creationDisposition)
 
 void FixedLengthObject::CloseFile() {
   m_window.Detach();
+  m_bCreated = false;
   m_pFile.reset();
   m_bFileOpen = false;
   m_bRecordChanged = false;
@@ -149,7 +150,9 @@ bool FixedLengthObject::Create(const char* path, const FieldDescriptor* descript
   }
   if (recordLength < 1 || recordLength > INT32_MAX || table.size() > size_t(INT16_MAX)) return false;
   if (!OpenFile(path, CREATE_ALWAYS)) return false;
-  m_window.Attach(m_pFile.get(), false, 0);
+  // Records are appended one after another: the window gathers them into large writes.
+  m_window.Attach(m_pFile.get(), true, 0);
+  m_bCreated = true;
   m_fieldTable = std::move(table);
   UseRecordLength(static_cast<int32_t>(recordLength));
   m_nFileClass = kClassLineEnds;
@@ -339,7 +342,19 @@ bool FixedLengthObject::AppendBlankRecord() {
   std::fill(m_record.begin(), m_record.end(), kBlank);
   if (m_nFileClass == kClassLineEnds && m_lineEnd.size() <= m_record.size())
     std::copy(m_lineEnd.begin(), m_lineEnd.end(), m_record.end() - static_cast<std::ptrdiff_t>(m_lineEnd.size()));
-  if (m_nRecordCount == INT32_MAX || !m_window.FlushAndEmpty()) {
+  if (m_nRecordCount == INT32_MAX) {
+    m_nErrorCode = kWriteRecordError;
+    return false;
+  }
+  if (m_bCreated) {
+    // Nothing trails the records of a file made here: the blank record is a changed record,
+    // stored through the window with what the caller puts in it.
+    ++m_nRecordCount;
+    m_nCurrentIndex = m_nRecordCount - 1;
+    m_bRecordChanged = true;
+    return true;
+  }
+  if (!m_window.FlushAndEmpty()) {
     m_nErrorCode = kWriteRecordError;
     return false;
   }

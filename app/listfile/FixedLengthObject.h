@@ -96,7 +96,8 @@ class FixedLengthObject : public FileBase {
   bool Create(const char* path, const FieldDescriptor* descriptors, int32_t count, int32_t subtype) override;
   // A blank record after the last whole record, made current; in a class-4 file it ends in the
   // file's own line end (CR LF in a created file). Bytes that trailed the records (an
-  // end-of-file mark) move behind it.
+  // end-of-file mark) move behind it. In a file made by Create the new record is a changed
+  // record: it reaches the file with the next store (a failed write is reported there).
   bool AppendBlankRecord() override;
   bool SetDelimiter(char) override { return false; }
   bool BlankRecordRange(int32_t offset, int32_t length) override;
@@ -129,6 +130,7 @@ class FixedLengthObject : public FileBase {
   int32_t m_nRecordLength = 0;
   std::vector<char> m_record;
   bool m_bRecordChanged = false;
+  bool m_bCreated = false;  // the file was made by Create, so only this object's records are in it
   FixedLengthWindow m_window;
   std::vector<FieldTableEntry> m_fieldTable;
   std::string m_lineEnd;  // what ends each record of a class-4 file

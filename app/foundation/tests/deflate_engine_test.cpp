@@ -150,6 +150,40 @@ TEST(DeflateEngine, EveryOutputInflatesToTheInput) {
   }
 }
 
+// The compressed streams are pinned by size and CRC-32: a change of the matcher that is only
+// meant to make it faster must leave every stream as it was. The inputs are the kinds whose
+// searches differ most: text with long chains, bytes without repeats (false candidates), runs,
+// and the mixes of them where one search ends as the other begins.
+TEST(DeflateEngine, StreamsStayByteForByte) {
+  Bytes mixed;
+  for (uint32_t piece = 0; piece < 40; ++piece) {
+    Bytes next = piece % 3 == 0 ? randomBytes(3000 + piece * 97, piece)
+                 : piece % 3 == 1 ? englishLikeText(5000 + piece * 31, piece)
+                                  : Bytes(700 + piece * 13, uint8_t(piece));
+    mixed = concat(mixed, next);
+  }
+  Bytes fewSymbols = randomBytes(200000, 21);
+  for (auto& b : fewSymbols) b &= 3;
+  const struct {
+    const char* name;
+    Bytes input;
+    size_t size;
+    uint32_t crc;
+  } cases[] = {
+      {"text", englishLikeText(1 << 20, 2), 191137, 0xf77632adu},
+      {"random", randomBytes(300000, 1), 300050, 0x1291621du},
+      {"run", Bytes(1 << 20, 'x'), 1033, 0xf14a8a1bu},
+      {"text, random and runs in turn", mixed, 87295, 0xf61c4f02u},
+      {"four byte values", fewSymbols, 58393, 0xd6f4c600u},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes output = deflate(c.input);
+    EXPECT_EQ(output.size(), c.size);
+    EXPECT_EQ(crc32(0, output.data(), uInt(output.size())), c.crc);
+  }
+}
+
 TEST(DeflateEngine, ShortReadsGiveTheSameStream) {
   Bytes input = concat(englishLikeText(150000, 8), randomBytes(30000, 9));
   DeflateEngine engine;

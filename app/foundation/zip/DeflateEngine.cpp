@@ -342,16 +342,74 @@ struct DeflateEngine::State {
   static uint32_t hashAt(const uint8_t* p) { return ((uint32_t(p[0]) << 10) ^ (uint32_t(p[1]) << 5) ^ p[2]) & kHashMask; }
 
   // Enters the string at `at` into its hash chain; the result is the chain's previous head
-  // (a position plus one, 0 for none).
-  uint32_t insertString(uint32_t at) {
+  // (a position plus one, 0 for none), and `following` the link after that head.
+  uint32_t insertString(uint32_t at, uint32_t& following) {
     const uint32_t hash = hashAt(&window[at]);
     const uint32_t head = hashHead[hash];
     const uint32_t link = at + 1;
     hashChain[link] = static_cast<uint16_t>(head);
     // The entry of a head too far back may be stale; the walk never gets past such a head.
-    hashChainSkip[link] = hashChain[head];
+    following = hashChain[head];
+    hashChainSkip[link] = static_cast<uint16_t>(following);
     hashHead[hash] = static_cast<uint16_t>(link);
     return head;
+  }
+
+  // Enters the strings at `first` .. `last` into their chains, exactly as insertString one
+  // after another. Consecutive strings of one hash (a run of one byte, mostly) take their head
+  // and skip link from registers, so that a long run does not wait on its own stores.
+  void insertStrings(uint32_t first, uint32_t last) {
+    if (first > last) return;
+    uint16_t* const chain = hashChain.data();
+    uint16_t* const skip = hashChainSkip.data();
+    uint16_t* const heads = hashHead.data();
+    uint32_t hash = hashAt(&window[first]);
+    uint32_t head = heads[hash];
+    uint32_t headFollowing = chain[head];
+    for (uint32_t at = first;; ++at) {
+      const uint32_t link = at + 1;
+      chain[link] = static_cast<uint16_t>(head);
+      skip[link] = static_cast<uint16_t>(headFollowing);
+      if (at == last) {
+        heads[hash] = static_cast<uint16_t>(link);
+        return;
+      }
+      // From the string's own bytes, not rolled from the previous hash: no chain from one
+      // string's hash to the next.
+      const uint32_t next = hashAt(&window[at + 1]);
+      if (next == hash) {
+        headFollowing = head;
+        head = link;
+      } else {
+        heads[hash] = static_cast<uint16_t>(link);
+        hash = next;
+        head = heads[hash];
+        headFollowing = chain[head];
+      }
+    }
+  }
+
+  // Whether the search from `chainHead` and `second` (just returned by insertString for the
+  // current position) with no match known yet can only come back empty: neither of the first two
+  // candidates in reach agrees on three bytes and no third one is in reach. The answer is
+  // worked out without branches, so that data without repeats does not pay a mispredicted
+  // branch on every false candidate; when it is not sure, the full search decides.
+  bool surelyNoMatch(uint32_t chainHead, uint32_t second) const {
+    const uint8_t* const base = window.data();
+    // The walk's bound on links; the head itself is in reach down to one less.
+    const uint32_t linkLimit = position > kMaxDistance ? position - kMaxDistance + 1 : 0;
+    const uint32_t headLimit = linkLimit - (linkLimit != 0);
+    const uint32_t scanStart = load32(base + position) & 0x00FFFFFFu;
+    const uint32_t third = hashChainSkip[chainHead];
+    // All-ones masks rather than conditions, so that every load is made and no branch is.
+    const uint32_t firstValid = 0u - uint32_t(chainHead > headLimit);
+    const uint32_t secondValid = firstValid & (0u - uint32_t(second > linkLimit));
+    const uint32_t thirdValid = secondValid & (0u - uint32_t(third > linkLimit));
+    auto agrees = [&](uint32_t link, uint32_t valid) {
+      const uint32_t bytes = load32(base + ((link - 1) & valid)) & 0x00FFFFFFu;
+      return valid & (0u - uint32_t(bytes == scanStart));
+    };
+    return (agrees(chainHead, firstValid) | agrees(second, secondValid) | thirdValid) == 0;
   }
 
   void slideWindow() {
@@ -360,7 +418,9 @@ struct DeflateEngine::State {
     position -= kWindowSize;
     blockStart -= kWindowSize;
     auto slidLink = [](uint16_t link) { return link > kWindowSize ? static_cast<uint16_t>(link - kWindowSize) : 0; };
-    for (uint16_t& head : hashHead) head = slidLink(head);
+    // A loop of a known count, which the compiler turns into vector instructions.
+    uint16_t* const heads = hashHead.data();
+    for (uint32_t hash = 0; hash < kHashSize; ++hash) heads[hash] = slidLink(heads[hash]);
     // A link's entries move down with the string they belong to.
     for (std::vector<uint16_t>* table : {&hashChain, &hashChainSkip}) {
       uint16_t* entries = table->data();
@@ -664,11 +724,15 @@ struct DeflateEngine::State {
         fillWindow();
         if (lookahead == 0) break;
       }
-      uint32_t chainHead = lookahead >= kMinMatch ? insertString(position) : 0;
+      uint32_t second = 0;
+      uint32_t chainHead = lookahead >= kMinMatch ? insertString(position, second) : 0;
       uint32_t previousLength = length;
       uint32_t previousMatch = matchStart;
       length = kMinMatch - 1;
-      if (chainHead != 0 && previousLength < kMaxLazyLength && position - (chainHead - 1) <= kMaxDistance) {
+      // With no match pending, the quick test comes first: on data without repeats it is the
+      // only branch of the position that depends on the chain.
+      if ((previousLength >= kMinMatch || !surelyNoMatch(chainHead, second)) && chainHead != 0 &&
+          previousLength < kMaxLazyLength && position - (chainHead - 1) <= kMaxDistance) {
         length = longestMatch(chainHead, previousLength);
         if (length == kMinMatch && position - matchStart > kTooFar) length = kMinMatch - 1;
       }
@@ -677,9 +741,8 @@ struct DeflateEngine::State {
         bool full = tallyMatch(position - 1 - previousMatch, previousLength);
         // The match began at the previous position, whose string is in its chain already.
         lookahead -= previousLength - 1;
-        for (uint32_t n = previousLength - 2; n > 0; --n)
-          if (++position <= lastInsertable) insertString(position);
-        ++position;
+        insertStrings(position + 1, std::min(position + previousLength - 2, lastInsertable));
+        position += previousLength - 1;
         literalPending = false;
         length = kMinMatch - 1;
         if (full) flushBlock(false);

@@ -400,6 +400,48 @@ TEST(FixedLengthObject, FailedWritesAreReportedAndNotTakenForSuccess) {
   EXPECT_EQ(bytes.substr(0, 22), ListTestFolder::read(path).substr(0, 22));
 }
 
+// A created file gathers its appended records in the window: records read back and changed
+// before the close, across refills of the window, all reach the file; a write the file refuses
+// is reported at the close, never taken for success.
+TEST(FixedLengthObject, RecordsAppendedToACreatedFileReachItWhole) {
+  ListTestFolder folder;
+  FieldDescriptor fields[3] = {{"NAME", 'C', 5, 0}, {"CODE", 'C', 3, 0}};
+  const int count = 3000;  // 30,000 bytes: the window fills and moves on
+  std::string expected;
+  {
+    FixedLengthObject file;
+    ASSERT_TRUE(file.Create(folder.file("new.txt").c_str(), fields, 2, 13));
+    char name[8], code[8];
+    for (int i = 0; i < count; ++i) {
+      ASSERT_TRUE(file.AppendBlankRecord());
+      ASSERT_EQ(i + 1, file.GetRecordCount());
+      snprintf(name, sizeof name, "N%04d", i);
+      snprintf(code, sizeof code, "%03d", i % 1000);
+      ASSERT_TRUE(file.PutField(0, name));
+      if (i % 7) {
+        ASSERT_TRUE(file.PutField(1, code));  // every seventh record keeps its blanks
+      }
+      expected += std::string(name) + (i % 7 ? code : "   ") + "\r\n";
+    }
+    char area[16] = {};
+    ASSERT_TRUE(file.ReadRecord(5));  // still in the window
+    ASSERT_TRUE(file.GetFieldAtOffset(0, area, 8));
+    EXPECT_STREQ("N0005005", area);
+    ASSERT_TRUE(file.ReadRecord(1));  // written out already
+    ASSERT_TRUE(file.PutField(1, "ONE"));
+    expected.replace(10 + 5, 3, "ONE");
+    ASSERT_TRUE(file.ReadRecord(count - 1));
+    ASSERT_TRUE(file.Close());
+  }
+  EXPECT_EQ(expected, ListTestFolder::read(folder.file("new.txt")));
+
+  FixedLengthObject refused;
+  ASSERT_TRUE(refused.Create(folder.file("small.txt").c_str(), fields, 2, 13));
+  FileSizeLimit limit(15);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(refused.AppendBlankRecord()) << "the records wait in the window";
+  EXPECT_FALSE(refused.Close()) << "the file may not take them";
+}
+
 TEST(FixedLengthObject, TakesTheLastWriteTimeAtOpen) {
   ListTestFolder folder;
   std::string path = folder.write("list.txt", records("\r\n", 3));

@@ -1,0 +1,245 @@
+// The standardised lines composed from a matched Canada Post record.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "CanadianAddressComposer.h"
+#include "cCanadianStreetProcessor.h"
+
+namespace {
+
+#define SET(field, text) std::snprintf(field, sizeof field, "%s", text)
+
+CanadianMatchRecord LockBoxMatch() {
+  CanadianMatchRecord match{};
+  SET(match.RecordTypeCode, "3");
+  SET(match.DeliveryInstallationTypeDescription, "STN");
+  SET(match.DeliveryInstallationQualifierName, "A");
+  return match;
+}
+
+TEST(CanadianComposition, LockBoxWordsFollowTheProvinceOrTheTypedWord) {
+  struct Case {
+    const char *address, *province, *lockBoxType, *composed;
+  };
+  const Case cases[] = {
+      {"12 STN A", "QC", "", "CP 12 STN A"},
+      {"12 STN A", "ON", "", "PO BOX 12 STN A"},
+      {"PO BOX 12 STN A", "QC", "STN", "PO BOX 12 STN A"},
+      {"CASE POSTALE 12", "ON", "CP", "CP 12 STN A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.address) + " " + c.province);
+    CanadianAddressRecord record{};
+    SET(record.Address, c.address);
+    SET(record.Province, c.province);
+    SET(record.LockBoxNumber, "12");
+    SET(record.DeliveryInstallationType, c.lockBoxType);
+    record.ResultFlagsLow = 0xffffffff;
+    ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(record, LockBoxMatch(), 0, 0, false, false));
+    EXPECT_STREQ(record.Address, c.composed);
+    EXPECT_EQ(record.ResultFlagsLow, 0x1e00000u);
+    EXPECT_EQ(record.AddressType[0], '3');
+  }
+}
+
+TEST(CanadianComposition, GeneralDeliveryWordsAreStandardised) {
+  const std::pair<const char*, const char*> cases[] = {{"GENDEL", "GD"}, {"POSTERESTANTE", "PR"}, {"GD", "GD"}};
+  for (const auto& c : cases) {
+    CanadianAddressRecord record{};
+    SET(record.Address, c.first);
+    record.ResultFlagsHigh = 0xffffffff;
+    CanadianMatchRecord match{};
+    SET(match.RecordTypeCode, "F");
+    ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(record, match, 0, 0, false, false));
+    EXPECT_STREQ(record.Address, c.second) << c.first;
+    EXPECT_EQ(record.ResultFlagsHigh, 0x3fffu);
+  }
+}
+
+TEST(CanadianComposition, StreetLines) {
+  struct Case {
+    const char *range, *suiteName, *suiteNumber;
+    bool suiteOff;
+    const char *trace, *type, *matchType, *address, *suite;
+  };
+  const Case cases[] = {
+      {"123", "", "5", false, "1?sC1 #NSCC", "ST", "ST", "5-123 MAIN ST", ""},
+      {"123", "#", "5", false, "1?sL1 #NSCC", "ST", "ST", "5-123 MAIN ST", ""},
+      {"123", "#", "5", true, "1?sL1 #NSCC", "ST", "ST", "123 MAIN ST", "5"},
+      {"123", "APT", "5", false, "1?sC1 #NSCC", "ST", "ST", "123 MAIN ST", "APT 5"},
+      {"123", "", "", false, "1s? #SN", "RUE", "ST", "123 RUE MAIN", ""},
+      {"123", "", "", false, "1s? #SN", "AV", "AVE", "123 AV MAIN", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.trace) + " " + c.suiteName + " " + c.suiteNumber);
+    CanadianAddressRecord record{};
+    SET(record.Address, "APT 5");
+    SET(record.Address2, "123 MAIN ST");
+    SET(record.Range, c.range);
+    SET(record.StreetName, "MAIN");
+    SET(record.StreetType, c.type);
+    SET(record.SuiteName, c.suiteName);
+    SET(record.SuiteNumber, c.suiteNumber);
+    SET(record.Trace, c.trace);
+    CanadianMatchRecord match{};
+    SET(match.RecordTypeCode, "1");
+    SET(match.StreetName, "MAIN");
+    SET(match.StreetTypeCode, c.matchType);
+    ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(record, match, 0, 0, false, c.suiteOff));
+    EXPECT_STREQ(record.Address, c.address);
+    EXPECT_STREQ(record.Suite, c.suite);
+    EXPECT_STREQ(record.Address2, "");
+  }
+}
+
+TEST(CanadianComposition, BuildingSuiteFlags) {
+  struct Case {
+    const char *suiteNumber, *suiteFrom;
+    uint32_t matchFlags, verifyFlags, low;
+  };
+  const Case cases[] = {
+      {"", "5", 0, 0, 0x10000},        // the match has suites, none was given
+      {"5", "5", 0, 0, 0x20000},       // given, but the match did not confirm it
+      {"5", "5", 0x400, 0, 0},         // confirmed
+      {"5", "", 0x400, 0, 0x100000},   // the building has no suite range
+  };
+  for (const Case& c : cases) {
+    CanadianAddressRecord record{};
+    SET(record.Range, "123");
+    SET(record.StreetName, "MAIN");
+    SET(record.StreetType, "ST");
+    SET(record.SuiteName, "APT");
+    SET(record.SuiteNumber, c.suiteNumber);
+    SET(record.Trace, "1?s #NS");
+    CanadianMatchRecord match{};
+    SET(match.RecordTypeCode, "A");
+    SET(match.StreetName, "MAIN");
+    SET(match.StreetTypeCode, "ST");
+    SET(match.SuiteFromNumber, c.suiteFrom);
+    SET(match.SuiteToNumber, c.suiteFrom);
+    ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(record, match, c.matchFlags, c.verifyFlags, false, false));
+    EXPECT_EQ(record.ResultFlagsLow & 0x130000, c.low) << c.suiteNumber << " " << c.suiteFrom << " " << c.matchFlags;
+  }
+}
+
+TEST(CanadianComposition, EmptyAddressTakesAddress2AndExtraWordsFollowWhileTheyFit) {
+  CanadianAddressRecord record{};
+  SET(record.Address2, "GENDEL");
+  SET(record.ExtraInformation, "C/O SMITH");
+  CanadianMatchRecord match{};
+  SET(match.RecordTypeCode, "5");
+  ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(record, match, 0, 0, false, false));
+  EXPECT_STREQ(record.Address, "GD");
+  EXPECT_STREQ(record.Address2, "C/O SMITH");
+  EXPECT_STREQ(record.ExtraInformation, "");
+
+  CanadianAddressRecord full{};
+  std::string long_line(245, 'X');
+  SET(full.Address, "GD");
+  SET(full.Address2, long_line.c_str());
+  SET(full.ExtraInformation, "ABC DEFGHIJ");
+  ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(full, match, 0, 0, false, false));
+  EXPECT_EQ(std::string(full.Address2), long_line + " ABC");
+  EXPECT_STREQ(full.ExtraInformation, "DEFGHIJ");
+
+  CanadianMatchRecord unknown{};
+  SET(unknown.RecordTypeCode, "Z");
+  EXPECT_FALSE(cCanadianStreetProcessor::ComposeVerifiedAddress(full, unknown, 0, 0, false, false));
+}
+
+TEST(CanadianComposition, RouteServiceWordsAreReplacedInPlace) {
+  struct Case {
+    const char *address, *address2, *composed, *composed2;
+  };
+  const Case cases[] = {
+      {"JOHN SMITH RR 02 STN MAIN", "", "JOHN SMITH RR 2 STN MAIN", ""},
+      {"RURALROUTE 2", "", "RR 2 STN MAIN", ""},
+      // Without typed route words the route fills the empty line, or follows Address.
+      {"JOHN SMITH", "", "JOHN SMITH", "RR 2 STN MAIN"},
+      {"JOHN SMITH", "C/O ACME", "JOHN SMITH RR 2 STN MAIN", "C/O ACME"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    CanadianAddressRecord record{};
+    SET(record.Address, c.address);
+    SET(record.Address2, c.address2);
+    SET(record.RouteServiceName, "RR");
+    SET(record.RouteServiceNumber, "2");
+    CanadianMatchRecord match{};
+    SET(match.RecordTypeCode, "4");
+    SET(match.RouteServiceTypeDescription, "RR");
+    SET(match.RouteServiceNumber, "0002");
+    SET(match.DeliveryInstallationTypeDescription, "STN");
+    SET(match.DeliveryInstallationQualifierName, "MAIN");
+    ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(record, match, 0x20000, 0, false, false));
+    EXPECT_STREQ(record.Address, c.composed);
+    EXPECT_STREQ(record.Address2, c.composed2);
+    EXPECT_STREQ(record.RouteServiceNumber, "2");
+  }
+}
+
+TEST(CanadianComposition, NamedRecordsKeepOrReplaceTheLines) {
+  CanadianMatchRecord street{};
+  SET(street.RecordTypeCode, "B");
+  SET(street.StreetName, "WELLINGTON");
+  SET(street.StreetTypeCode, "ST");
+  SET(street.SAFromNumber, "100");
+  SET(street.LargeVolumeReceiverName, "ACME TOWER");
+  CanadianAddressRecord kept{};
+  SET(kept.Address, "123 MAIN ST");
+  kept.AddressType[0] = '1';
+  ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(kept, street, 0, 0, false, false));
+  EXPECT_STREQ(kept.Address, "123 MAIN ST");
+  CanadianAddressRecord replaced = kept;
+  SET(replaced.Address, "123 MAIN ST");
+  ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(replaced, street, 0, 0, true, false));
+  EXPECT_STREQ(replaced.Address, "100 WELLINGTON ST");
+  EXPECT_STREQ(replaced.Company, "ACME TOWER");
+
+  CanadianMatchRecord box{};
+  SET(box.RecordTypeCode, "E");
+  SET(box.LockBoxBagFromNumber, "77");
+  SET(box.LockBoxBagToNumber, "77");
+  SET(box.DepartmentName, "REVENUE");
+  SET(box.BranchName, "TAX");
+  CanadianAddressRecord government{};
+  SET(government.Address, "ANY TEXT");
+  SET(government.Province, "ON");
+  ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(government, box, 0, 0, false, false));
+  EXPECT_STREQ(government.Address, "PO BOX 77");
+  EXPECT_STREQ(government.Company, "REVENUE TAX");
+  EXPECT_EQ(government.ResultFlagsLow, 0x400000u);
+}
+
+TEST(CanadianComposition, WordHelpers) {
+  CanadianAddressRecord record{};
+  SET(record.Address, "123 MAIN ST EXTENSION APT 4");
+  SET(record.StreetName, "MAIN ST EXTENSION");
+  SET(record.ExtraInformation, "APT");
+  CanadianMatchRecord match{};
+  SET(match.StreetName, "MAIN ST");
+  EXPECT_TRUE(CanadianAddressComposer::TrimStreetNameToMatch(record, match));
+  EXPECT_STREQ(record.StreetName, "MAIN ST");
+  EXPECT_STREQ(record.ExtraInformation, "EXTENSION APT");
+  EXPECT_FALSE(CanadianAddressComposer::TrimStreetNameToMatch(record, match));
+
+  char target[] = "STN CENTRE VILLE 12";
+  CanadianAddressComposer::RemoveMatchedWords("CENTER VILLE", target, true);
+  EXPECT_STREQ(target, "STN 12");
+  char exact[] = "STN CENTRE VILLE";
+  CanadianAddressComposer::RemoveMatchedWords("CENTER VILLE", exact, false);
+  EXPECT_STREQ(exact, "STN CENTRE");
+
+  size_t start = 0, end = 0;
+  ASSERT_TRUE(CanadianAddressComposer::FindRouteWords("JOHN RR # 4 SMITH", &start, &end));
+  EXPECT_EQ(start, 1u);
+  EXPECT_EQ(end, 4u);
+  EXPECT_FALSE(CanadianAddressComposer::FindRouteWords("123 MAIN ST", &start, &end));
+  EXPECT_EQ(CanadianAddressComposer::ChooseLineByBoxWords("PO BOX 12", "123 MAIN ST", "12"), 1);
+  EXPECT_TRUE(CanadianAddressComposer::IsFrenchType("MONTEE"));
+  EXPECT_FALSE(CanadianAddressComposer::IsFrenchType("AVE"));
+}
+
+}  // namespace
