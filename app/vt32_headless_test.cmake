@@ -1,5 +1,6 @@
 # Runs vt32 --headless --screenshot on a fresh copy of the sample list and checks what it says:
-# the list window's title with the record count, a picture written, exit code 0.
+# the list window's title with the record count, a picture written, exit code 0. Without a list
+# it shows the services window on its welcome screen, and the picture is written too.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/config ${WORK}/registry ${WORK}/tmp)
 file(COPY_FILE ${SAMPLE} ${WORK}/sample.dbf)
@@ -20,6 +21,19 @@ if(out MATCHES "box ")
 endif()
 if(NOT EXISTS ${WORK}/vt32.png OR NOT EXISTS ${WORK}/sample.RQ7)
   message(FATAL_ERROR "no picture or no settings file")
+endif()
+
+execute_process(COMMAND ${PROGRAM} --headless --screenshot ${WORK}/welcome.png
+  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+message("${out}")
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "vt32 without a list ended with ${code}: ${err}")
+endif()
+if(NOT out MATCHES "services window: Serv_Welcome_Screen" OR out MATCHES "list window:")
+  message(FATAL_ERROR "without a list the services window is not on its welcome screen")
+endif()
+if(NOT EXISTS ${WORK}/welcome.png)
+  message(FATAL_ERROR "no picture of the welcome screen")
 endif()
 
 # Under a file-size limit the first open's settings file cannot be written whole: vt32 shows the

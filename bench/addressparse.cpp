@@ -6,6 +6,7 @@
 // without a last line, and on the 62 labelled lines of the peer's own test table (read as data).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -55,8 +56,12 @@ cAddressLineParser& parser() {
 }
 
 void parseLine(cAddressLineParser& p, const Line& line, AddressWorkRecord& record) {
+  // The line cut to the parser's limit, as a formatted print into the buffer would cut it, but
+  // without its cost in the measured loop.
   char buffer[cAddressLineParser::kLineLimit + 1];
-  snprintf(buffer, sizeof buffer, "%s", line.text.c_str());
+  size_t length = std::min(line.text.size(), sizeof buffer - 1);
+  memcpy(buffer, line.text.data(), length);
+  buffer[length] = '\0';
   memset(&record, 0, sizeof record);
   record.ZipNumber = line.zip;
   p.ParseAddressLine(buffer, record, line.state.c_str());

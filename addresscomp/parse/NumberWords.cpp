@@ -1,6 +1,7 @@
 // Number words and the fraction test (see NumberWords.h).
 #include "NumberWords.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -35,27 +36,50 @@ const char* suffixByRule(int value) {
 struct Tables {
   NumberWord cardinals[kTableSize];
   NumberWord ordinals[kTableSize];
-  // Per table, its rows by first letter, each letter's rows in table order: rows
-  // byLetter[start[c]] to byLetter[start[c + 1] - 1] begin with c.
-  struct LetterIndex {
-    int start[257];
-    int byLetter[kTableSize];
+  // Per table, the first row of each word in an open-addressed hash, and the first row of each
+  // value: every word of a line is looked up, so a lookup costs a hash and one comparison
+  // rather than a walk, and finds the row a scan of the table in order would.
+  struct WordIndex {
+    enum { kSlots = 256, kLastValue = 1000 };
+    int16_t slots[kSlots];
+    int16_t byValue[kLastValue + 1];
     int lengths[kTableSize];
+    // Bit n of a first character's mask: some word of length n begins with it (words are
+    // shorter than 32), so most words of a line are refused before any hash.
+    uint32_t lengthsByFirst[256];
 
+    static uint32_t hash(const char* word, int length) {
+      uint32_t h = 2166136261u;
+      for (int i = 0; i < length; ++i) h = (h ^ (unsigned char)word[i]) * 16777619u;
+      return h;
+    }
     void build(const NumberWord* table) {
-      int count[256] = {};
+      static_assert(kTableSize < kSlots / 2, "the word hash stays at most half full");
+      static_assert(sizeof table->word <= 32, "a word's length is a bit of its first character's mask");
+      for (int16_t& slot : slots) slot = -1;
+      for (int16_t& row : byValue) row = -1;
+      for (uint32_t& mask : lengthsByFirst) mask = 0;
       for (int i = 0; i < kTableSize; ++i) {
         lengths[i] = int(std::strlen(table[i].word));
-        ++count[(unsigned char)table[i].word[0]];
+        lengthsByFirst[(unsigned char)table[i].word[0]] |= uint32_t(1) << lengths[i];
+        if (table[i].value >= 0 && table[i].value <= kLastValue && byValue[table[i].value] < 0)
+          byValue[table[i].value] = int16_t(i);
+        if (find(table, table[i].word, lengths[i]) >= 0) continue;
+        uint32_t slot = hash(table[i].word, lengths[i]) % kSlots;
+        while (slots[slot] >= 0) slot = (slot + 1) % kSlots;
+        slots[slot] = int16_t(i);
       }
-      start[0] = 0;
-      for (int c = 0; c < 256; ++c) start[c + 1] = start[c] + count[c];
-      int next[256];
-      for (int c = 0; c < 256; ++c) next[c] = start[c];
-      for (int i = 0; i < kTableSize; ++i) byLetter[next[(unsigned char)table[i].word[0]]++] = i;
+    }
+    int find(const NumberWord* table, const char* word, int length) const {
+      if (length < 32 && !(lengthsByFirst[(unsigned char)word[0]] & (uint32_t(1) << length))) return -1;
+      for (uint32_t slot = hash(word, length) % kSlots; slots[slot] >= 0; slot = (slot + 1) % kSlots) {
+        int i = slots[slot];
+        if (lengths[i] == length && std::memcmp(table[i].word, word, size_t(length)) == 0) return i;
+      }
+      return -1;
     }
   };
-  LetterIndex cardinalIndex, ordinalIndex;
+  WordIndex cardinalIndex, ordinalIndex;
 
   static void put(NumberWord* table, int& count, const char* word, const char* tail, int value) {
     NumberWord& row = table[count++];
@@ -93,24 +117,22 @@ const Tables& tables() {
   return built;
 }
 
+const Tables::WordIndex& indexOf(const NumberWord* table) {
+  const Tables& built = tables();
+  return table == built.cardinals ? built.cardinalIndex : built.ordinalIndex;
+}
+
 const NumberWord* findWord(const NumberWord* table, const char* word, int length) {
   if (!word || length <= 0 || length >= int(sizeof table->word)) return nullptr;
-  const Tables& built = tables();
-  const Tables::LetterIndex& index = table == built.cardinals ? built.cardinalIndex : built.ordinalIndex;
-  // Every word of a line is looked up: only the rows of its first letter are compared, in table
-  // order, so the first row that matches is found as by a scan of the whole table.
-  unsigned char letter = (unsigned char)word[0];
-  for (int k = index.start[letter]; k < index.start[letter + 1]; ++k) {
-    int i = index.byLetter[k];
-    if (index.lengths[i] == length && std::memcmp(table[i].word, word, size_t(length)) == 0) return &table[i];
-  }
-  return nullptr;
+  int row = indexOf(table).find(table, word, length);
+  return row < 0 ? nullptr : &table[row];
 }
 
 const NumberWord* findValue(const NumberWord* table, int value) {
-  for (int i = 0; i < kTableSize; ++i)
-    if (table[i].value == value) return &table[i];
-  return nullptr;
+  // Every row's value lies in 0 to 1000.
+  if (value < 0 || value > Tables::WordIndex::kLastValue) return nullptr;
+  int row = indexOf(table).byValue[value];
+  return row < 0 ? nullptr : &table[row];
 }
 
 }  // namespace

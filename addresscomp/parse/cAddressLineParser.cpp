@@ -133,7 +133,7 @@ void cAddressLineParser::ParseAddressLine(char* line, AddressWorkRecord& record,
   if (!state) state = "";
 
   char zip[16];
-  snprintf(zip, sizeof zip, "%05d", int(record.ZipNumber));
+  FormatZipNumber(int(record.ZipNumber), zip);
   m_pStreetProcessor->Reset();
   m_pStreetProcessor->SetLine(m_line);
   m_pStreetProcessor->SetUrbanization(record.Urbanization);

@@ -50,6 +50,12 @@ uint32_t readHex32(const char* text, int length) {
   return uint32_t(value);
 }
 
+uint32_t hashKey(const char* key, int length) {
+  uint32_t hash = 2166136261u;
+  for (int i = 0; i < length; ++i) hash = (hash ^ static_cast<unsigned char>(key[i])) * 16777619u;
+  return hash;
+}
+
 int compareKeyPrefix(const unsigned char* row, const char* text, int length) {
   return std::memcmp(text, row, size_t(length));
 }
@@ -69,8 +75,14 @@ cDictionary::cDictionary(const char* const* rows, const char* configPath, const 
       m_nPositionCount(0),
       m_nPositionSubKeyLength(0),
       m_nPositionEntryWidth(0),
-      m_bFlagWords(flagWords) {
+      m_bFlagWords(flagWords),
+      m_pExactSlots(nullptr),
+      m_nExactMask(0),
+      m_pPrefixSlots(nullptr),
+      m_nPrefixMask(0) {
   Build(rows, configPath, section, keepDuplicates);
+  BuildExactIndex();
+  BuildPrefixIndex();
   if (positionCount > 0 && subKeyLength > 0) BuildPositionIndex(positionCount, subKeyLength);
 }
 
@@ -83,7 +95,11 @@ cDictionary::cDictionary(const cDictionary& other)
       m_nPositionCount(other.m_nPositionCount),
       m_nPositionSubKeyLength(other.m_nPositionSubKeyLength),
       m_nPositionEntryWidth(other.m_nPositionEntryWidth),
-      m_bFlagWords(other.m_bFlagWords) {}
+      m_bFlagWords(other.m_bFlagWords),
+      m_pExactSlots(other.m_pExactSlots),
+      m_nExactMask(other.m_nExactMask),
+      m_pPrefixSlots(other.m_pPrefixSlots),
+      m_nPrefixMask(other.m_nPrefixMask) {}
 
 cDictionary::~cDictionary() = default;
 
@@ -229,6 +245,89 @@ void cDictionary::BuildPositionIndex(int positionCount, int subKeyLength) {
   m_pPositionEntryCounts = m_positionCountStorage.data();
 }
 
+void cDictionary::BuildExactIndex() {
+  uint32_t slots = 16;
+  while (slots < uint32_t(std::max(m_nRowCount, 0)) * 2) slots *= 2;
+  m_exactSlotStorage.assign(slots, -1);
+  m_nExactMask = slots - 1;
+  int keyWidth = KeyWidth();
+  int saved = m_nCurrentRow;
+  for (int row = 0; row < m_nRowCount; ++row) {
+    const char* key = GetKey(row);
+    int length = m_pKeyLengths[row];
+    uint32_t slot = hashKey(key, length) & m_nExactMask;
+    bool seen = false;
+    for (; m_exactSlotStorage[slot] >= 0; slot = (slot + 1) & m_nExactMask) {
+      int other = m_exactSlotStorage[slot];
+      if (m_pKeyLengths[other] == length && std::memcmp(GetKey(other), key, size_t(length)) == 0) {
+        seen = true;
+        break;
+      }
+    }
+    if (seen) continue;
+    // The key with its NUL, as a caller would give it, bisected as the search always did.
+    std::string text(key, size_t(length));
+    Bisect([&](int probe) { return std::strncmp(text.c_str(), GetKey(probe), size_t(keyWidth)); });
+    m_exactSlotStorage[slot] = m_nCurrentRow;
+  }
+  m_nCurrentRow = saved;
+  m_pExactSlots = m_exactSlotStorage.data();
+}
+
+int cDictionary::LookupExact(const char* key, int length) const {
+  for (uint32_t slot = hashKey(key, length) & m_nExactMask;; slot = (slot + 1) & m_nExactMask) {
+    int row = m_pExactSlots[slot];
+    if (row < 0) return -1;
+    if (m_pKeyLengths[row] == length && std::memcmp(GetKey(row), key, size_t(length)) == 0) return row;
+  }
+}
+
+void cDictionary::BuildPrefixIndex() {
+  size_t prefixes = 1;
+  for (int row = 0; row < m_nRowCount; ++row) prefixes += size_t(m_pKeyLengths[row]) + 1;
+  uint32_t slots = 16;
+  while (slots < prefixes * 2) slots *= 2;
+  m_prefixSlotStorage.assign(slots, PrefixRun{-1, 0, 0, 0});
+  m_nPrefixMask = slots - 1;
+  m_pPrefixSlots = m_prefixSlotStorage.data();
+  int saved = m_nCurrentRow;
+  for (int row = 0; row < m_nRowCount; ++row) {
+    const char* key = GetKey(row);
+    for (int length = 0; length <= m_pKeyLengths[row]; ++length) {
+      uint32_t slot = hashKey(key, length) & m_nPrefixMask;
+      bool seen = false;
+      for (; m_prefixSlotStorage[slot].row >= 0; slot = (slot + 1) & m_nPrefixMask) {
+        const PrefixRun& other = m_prefixSlotStorage[slot];
+        if (other.length == length && std::memcmp(GetKey(other.row), key, size_t(length)) == 0) {
+          seen = true;
+          break;
+        }
+      }
+      if (seen) continue;
+      // The run as the searches reach it: the row the bisection lands on, back to the first
+      // equal prefix before it, on to the last after it.
+      std::string text(key, size_t(length));
+      PrefixRun run{row, length, 0, 0};
+      if (FindPrefix(text.c_str(), length)) {
+        RewindToFirstMatch(text.c_str(), length);
+        run.first = m_nCurrentRow;
+        run.count = 1;
+        while (NextMatch(text.c_str(), length)) ++run.count;
+      }
+      m_prefixSlotStorage[slot] = run;
+    }
+  }
+  m_nCurrentRow = saved;
+}
+
+const cDictionary::PrefixRun* cDictionary::LookupPrefix(const char* text, int length) const {
+  for (uint32_t slot = hashKey(text, length) & m_nPrefixMask;; slot = (slot + 1) & m_nPrefixMask) {
+    const PrefixRun& run = m_pPrefixSlots[slot];
+    if (run.row < 0) return nullptr;
+    if (run.length == length && std::memcmp(GetKey(run.row), text, size_t(length)) == 0) return &run;
+  }
+}
+
 template <typename CompareT>
 bool cDictionary::Bisect(CompareT compare) {
   int low = 0, high = m_nRowCount - 1;
@@ -248,7 +347,11 @@ bool cDictionary::Bisect(CompareT compare) {
 bool cDictionary::FindExact(const char* key, int length) {
   int keyWidth = KeyWidth();
   if (!key || length > keyWidth || m_nRowCount <= 0) return false;
-  return Bisect([&](int row) { return std::strncmp(key, GetKey(row), size_t(keyWidth)); });
+  // The bisection compared at most the key width, up to the key's NUL.
+  int row = LookupExact(key, int(strnlen(key, size_t(keyWidth))));
+  if (row < 0) return false;
+  m_nCurrentRow = row;
+  return true;
 }
 
 bool cDictionary::FindPrefix(const char* text, int length) {
@@ -272,12 +375,24 @@ bool cDictionary::NextMatch(const char* text, int length) {
 }
 
 bool cDictionary::FindLongestKeyAt(const char* text, int length, int wordsLeft, int* wordCountOut) {
+  if (!text || length < 0 || length > KeyWidth() || m_nRowCount <= 0) return false;
   int saved = m_nCurrentRow;
-  if (!FindPrefix(text, length)) return false;
-  RewindToFirstMatch(text, length);
+  int first = 0, count = 0;
+  if (!std::memchr(text, 0, size_t(length))) {
+    if (const PrefixRun* run = LookupPrefix(text, length)) {
+      first = run->first;
+      count = run->count;
+    }
+  } else if (FindPrefix(text, length)) {
+    // A NUL inside the prefix could only meet a key's padding: the searches themselves decide.
+    RewindToFirstMatch(text, length);
+    first = m_nCurrentRow;
+    count = 1;
+    while (NextMatch(text, length)) ++count;
+  }
+  if (count == 0) return false;
   int bestWords = 0, bestRow = -1;
-  do {
-    int row = m_nCurrentRow;
+  for (int row = first; row < first + count; ++row) {
     int words = m_pKeyWordCounts[row];
     if (words <= bestWords || (wordsLeft > 0 && words > wordsLeft)) continue;
     int keyLength = m_pKeyLengths[row];
@@ -287,7 +402,7 @@ bool cDictionary::FindLongestKeyAt(const char* text, int length, int wordsLeft, 
     if (after != ' ' && after != '\0') continue;
     bestWords = words;
     bestRow = row;
-  } while (NextMatch(text, length));
+  }
   if (bestRow < 0) {
     m_nCurrentRow = saved;
     return false;
@@ -384,10 +499,11 @@ bool cDictionary::FindClosestVariant(const char* variant, int wordLength, int li
 
 bool cDictionary::HasWord(const char* word, int length, uint64_t classFlags) {
   if (!word || length <= 0 || length >= kWordBytes) return false;
-  char key[kWordBytes];
-  std::memcpy(key, word, size_t(length));
-  key[length] = '\0';
-  if (!FindExact(key, length)) return false;
+  // The word as a NUL-terminated key: up to a NUL inside it, if any.
+  if (length > KeyWidth() || m_nRowCount <= 0) return false;
+  int row = LookupExact(word, int(strnlen(word, size_t(length))));
+  if (row < 0) return false;
+  m_nCurrentRow = row;
   return classFlags == 0 || (GetColumnFlags(4) & classFlags) != 0;
 }
 

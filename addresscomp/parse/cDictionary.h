@@ -5,7 +5,10 @@
 // run of equal prefixes, the longest phrase at a word of a line, and the closest key to a
 // misspelled word through an optional index of key positions.
 //
-// Equal keys may occur; a search may land on any of them. A copy made with the copy
+// Equal keys may occur; a search may land on any of them. FindExact answers from a hash index
+// of the distinct keys, each holding the row the bisection lands on for it, so it lands where
+// the bisection would; the longest phrase at a word walks the run of keys with the word's prefix
+// kept for every prefix of every key, as the prefix search and its walk would find it. A copy made with the copy
 // constructor shares everything with the table it copies, owns nothing, has its own cursor and
 // must not outlive it. A table never changes after it is built.
 #pragma once
@@ -77,6 +80,20 @@ class cDictionary : public proclib::cLookup {
  private:
   void Build(const char* const* rows, const char* configPath, const char* section, bool keepDuplicates);
   void BuildPositionIndex(int positionCount, int subKeyLength);
+  void BuildExactIndex();
+  // The row the bisection lands on for the key of exactly these bytes (no NUL among them,
+  // at most the key width), or -1.
+  int LookupExact(const char* key, int length) const;
+  // Every prefix of every key (the empty one too) with the run of rows FindPrefix and the walk
+  // over equal prefixes reach for it: FindLongestKeyAt walks that run without the searches.
+  struct PrefixRun {
+    int32_t row;  // a row whose key begins with the prefix, or -1 for an empty slot
+    int32_t length;
+    int32_t first;
+    int32_t count;
+  };
+  void BuildPrefixIndex();
+  const PrefixRun* LookupPrefix(const char* text, int length) const;
   void WriteColumns(int row, const std::vector<std::string>& values);
   // Walks the run of keys that begin with the first `length` bytes of text and keeps the one of
   // most words whose whole key matches the text up to a blank or its end.
@@ -96,7 +113,14 @@ class cDictionary : public proclib::cLookup {
   int32_t m_nPositionSubKeyLength;
   int32_t m_nPositionEntryWidth;
   bool m_bFlagWords;
+  // Open addressing over a power-of-two number of slots, each a row or -1.
+  const int32_t* m_pExactSlots;
+  uint32_t m_nExactMask;
+  const PrefixRun* m_pPrefixSlots;
+  uint32_t m_nPrefixMask;
 
+  std::vector<int32_t> m_exactSlotStorage;
+  std::vector<PrefixRun> m_prefixSlotStorage;
   std::vector<std::vector<unsigned char>> m_positionStorage;
   std::vector<unsigned char*> m_positionPointers;
   std::vector<int32_t> m_keyWordCountStorage;

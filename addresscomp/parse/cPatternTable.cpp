@@ -1,6 +1,7 @@
 // cPatternTable, StringList and RegionTable (see cPatternTable.h).
 #include "cPatternTable.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,9 @@ namespace {
 
 // Option bits a row may only use when the caller allows them too.
 const uint64_t kUsGatedOptions[] = {0x40000000, 0x80000000, 0x1000000, 0x400000, 0x10000000, 0x20000000};
+const uint64_t kUsGatedMask = kUsGatedOptions[0] | kUsGatedOptions[1] | kUsGatedOptions[2] | kUsGatedOptions[3] |
+                              kUsGatedOptions[4] | kUsGatedOptions[5];
+static_assert(sizeof kUsGatedOptions / sizeof kUsGatedOptions[0] == 6, "the mask holds every gated option");
 const uint64_t kCanadianGatedOptions[] = {0x1, 0x2, 0x4, 0x8};
 const uint64_t kNeedsKeywordA = 0x4000000;
 const uint64_t kNeedsKeywordB = 0x8000000;
@@ -40,6 +44,10 @@ bool scanRegionRow(const char* text, RegionTable::Row& row) {
 
 int compareNoCaseN(const char* a, const char* b, int n) {
   for (int i = 0; i < n; ++i) {
+    if (a[i] == b[i]) {  // equal bytes are equal in any case
+      if (a[i] == '\0') return 0;
+      continue;
+    }
     int ca = std::toupper(static_cast<unsigned char>(a[i])), cb = std::toupper(static_cast<unsigned char>(b[i]));
     if (ca != cb) return ca < cb ? -1 : 1;
     if (ca == 0) return 0;
@@ -78,6 +86,25 @@ void mergeRows(const char* const* rows, const char* configPath, const char* sect
     if (!removed[i] && scan(builtIn[i], row)) out.push_back(row);
   for (const std::string& entry : entries)
     if (entry[0] != '-' && !isBuiltIn(entry) && scan(entry.c_str(), row)) out.push_back(row);
+}
+
+}  // namespace
+
+namespace {
+
+bool fitsLength(int rule, int patternLength, int untaken, int length) {
+  switch (rule) {
+    case 0: return patternLength <= untaken;
+    case 1: return patternLength == length;
+    default: return patternLength >= length;
+  }
+}
+
+int untakenCount(const char* classes) {
+  int count = 0;
+  for (const char* c = classes; *c; ++c)
+    if (*c != '*') ++count;
+  return count;
 }
 
 }  // namespace
@@ -127,7 +154,7 @@ bool StringList::Contains(const char* text) const {
 
 cPatternTable::cPatternTable()
     : m_bCopy(0), m_nCursor(0), m_nRowCount(0), m_pUsedRows(nullptr), m_pRows(nullptr), m_pszContextText(nullptr),
-      m_pszContextKey(nullptr), m_nContextLength(0), m_pKeywordsA(nullptr), m_pKeywordsB(nullptr) {}
+      m_pszContextKey(nullptr), m_nContextLength(0), m_pKeywordsA(nullptr), m_pKeywordsB(nullptr), m_lengthLists() {}
 
 cPatternTable::~cPatternTable() = default;
 
@@ -145,6 +172,32 @@ void cPatternTable::Load(const char* const* rows, const char* configPath, const 
   m_pKeywordsA = m_pKeywordsB = nullptr;
   if (keywordRowsA) m_pKeywordsA = &m_keywordStorage.emplace_back(keywordRowsA);
   if (keywordRowsB) m_pKeywordsB = &m_keywordStorage.emplace_back(keywordRowsB);
+  BuildLengthLists();
+}
+
+void cPatternTable::BuildLengthLists() {
+  // Offsets first, pointers once the storage stops growing.
+  size_t offsets[3][kLengthSteps];
+  m_lengthListStorage.clear();
+  for (int rule = 0; rule < 3; ++rule)
+    for (int length = 0; length < kLengthSteps; ++length) {
+      offsets[rule][length] = m_lengthListStorage.size();
+      for (int i = 0; i < m_nRowCount; ++i)
+        if (fitsLength(rule, m_pRows[i].patternLength, length, length)) m_lengthListStorage.push_back(i);
+      m_lengthLists[rule][length].count = int32_t(m_lengthListStorage.size() - offsets[rule][length]);
+    }
+  for (int rule = 0; rule < 3; ++rule)
+    for (int length = 0; length < kLengthSteps; ++length)
+      m_lengthLists[rule][length].rows = m_lengthListStorage.data() + offsets[rule][length];
+}
+
+cPatternTable::RowList cPatternTable::RowsFitting(Length rule, int length) const {
+  // Patterns are 0 to 9 classes long: a negative length no row equals and every row is at
+  // least (as at 0); a length past the last step fits as the last step does (no row equals it
+  // or is at least it, every row is at most it).
+  if (length < 0 && rule == Length::Exactly) return RowList{nullptr, 0};
+  int step = std::min(std::max(length, 0), int(kLengthSteps) - 1);
+  return m_lengthLists[int(rule)][step];
 }
 
 void cPatternTable::CopyForInstance(const cPatternTable& shared) {
@@ -153,6 +206,8 @@ void cPatternTable::CopyForInstance(const cPatternTable& shared) {
   m_nRowCount = shared.m_nRowCount;
   m_pKeywordsA = shared.m_pKeywordsA;
   m_pKeywordsB = shared.m_pKeywordsB;
+  std::memcpy(m_lengthLists, shared.m_lengthLists, sizeof m_lengthLists);
+  m_lengthListStorage.clear();
   m_rowStorage.clear();
   m_keywordStorage.clear();
   m_usedStorage.assign(size_t(m_nRowCount) + 1, 0);
@@ -166,8 +221,7 @@ void cPatternTable::ClearUsedRows() { std::fill(m_usedStorage.begin(), m_usedSto
 
 bool cPatternTable::PassesUsFilter(const PatternRow& row, uint64_t allowedOptions, uint64_t regionFlags) const {
   if (row.regionMask != 0 && (row.regionMask & regionFlags) == 0) return false;
-  for (uint64_t bit : kUsGatedOptions)
-    if ((row.optionFlags & bit) && !(allowedOptions & bit)) return false;
+  if (row.optionFlags & kUsGatedMask & ~allowedOptions) return false;
   if ((row.optionFlags & kNeedsKeywordA) &&
       !(m_pKeywordsA && m_pKeywordsA->HasKeyword(m_pszContextText, m_nContextLength, m_pszContextKey)))
     return false;
@@ -177,35 +231,20 @@ bool cPatternTable::PassesUsFilter(const PatternRow& row, uint64_t allowedOption
   return true;
 }
 
-namespace {
-
-bool fitsLength(int rule, int patternLength, int untaken, int length) {
-  switch (rule) {
-    case 0: return patternLength <= untaken;
-    case 1: return patternLength == length;
-    default: return patternLength >= length;
-  }
-}
-
-int untakenCount(const char* classes) {
-  int count = 0;
-  for (const char* c = classes; *c; ++c)
-    if (*c != '*') ++count;
-  return count;
-}
-
-}  // namespace
 
 bool cPatternTable::SearchUs(const char* classes, char* roles, int* position, uint64_t* flags, uint64_t* mask,
                              uint64_t allowedOptions, uint64_t regionFlags, Length rule, int length) {
   if (!classes) return false;
   int classLength = int(std::strlen(classes));
   int untaken = untakenCount(classes);
-  for (int i = m_nCursor < 0 ? 0 : m_nCursor; i < m_nRowCount; ++i) {
+  RowList fitting = RowsFitting(rule, rule == Length::AtMostUntaken ? untaken : length);
+  int cursor = m_nCursor < 0 ? 0 : m_nCursor;
+  const int32_t* end = fitting.rows + fitting.count;
+  for (const int32_t* next = std::lower_bound(fitting.rows, end, cursor); next != end; ++next) {
+    int i = *next;
     const PatternRow& row = m_pRows[i];
     if (m_pUsedRows[i]) continue;
     int patternLength = row.patternLength;
-    if (!fitsLength(int(rule), patternLength, untaken, length)) continue;
     if (!PassesUsFilter(row, allowedOptions, regionFlags)) continue;
     // A pattern longer than the classes, or an anchored one whose end of the classes differs,
     // cannot be taken; an anchored start is found only at the start.

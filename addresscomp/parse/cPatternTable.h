@@ -88,6 +88,15 @@ class cPatternTable {
   bool SearchCanadian(const char* classes, int* position, char* roles, uint64_t allowedOptions, Length rule,
                       int length);
   bool PassesUsFilter(const PatternRow& row, uint64_t allowedOptions, uint64_t regionFlags) const;
+  // For each rule and length (cut to 0..kLengthSteps-1), the rows in order whose pattern length
+  // passes it: a search walks only those. Built with the rows, shared by instance copies.
+  enum { kLengthSteps = sizeof(PatternRow::classPattern) + 1 };
+  void BuildLengthLists();
+  struct RowList {
+    const int32_t* rows;
+    int32_t count;
+  };
+  RowList RowsFitting(Length rule, int length) const;
 
   uint8_t m_bCopy;
   int32_t m_nCursor;
@@ -99,10 +108,12 @@ class cPatternTable {
   int32_t m_nContextLength;
   const StringList* m_pKeywordsA;
   const StringList* m_pKeywordsB;
+  RowList m_lengthLists[3][kLengthSteps];
 
   std::vector<PatternRow> m_rowStorage;
   std::vector<uint8_t> m_usedStorage;
   std::vector<StringList> m_keywordStorage;
+  std::vector<int32_t> m_lengthListStorage;
 };
 
 class RegionTable {

@@ -816,8 +816,12 @@ void cStreetPartStandardizer::CopyPartsFromGroups() {
       {kBoxNumber, gBoxNumber},   {kRouteName, gRouteName},           {kUnitNumber, gUnitNumber},
       {kUnitDesignator, gUnitDesignator}, {kMailboxNumber, gMailboxNumber}, {kMailboxDesignator, gMailboxDesignator}};
   for (const Source& source : kSources) {
-    char text[cWordGroup::kOwnTextSize];
     cWordGroup& group = m_reading.G(source.group);
+    if (group.GetWordCount() == 0) {  // most groups of a reading
+      m_reading.m_szParts[source.part][0] = '\0';
+      continue;
+    }
+    char text[cWordGroup::kOwnTextSize];
     group.CopyWords(1, text, group.GetWordCount());
     CopyCut(m_reading.m_szParts[source.part], size_t(PartCapacity(source.part)) + 1, text);
     assert(int(std::strlen(m_reading.m_szParts[source.part])) <= PartCapacity(source.part));

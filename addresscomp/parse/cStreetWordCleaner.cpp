@@ -77,6 +77,22 @@ const PhraseRule kPhraseRules[] = {
     {"P O", "PO"},  {"R F D", "RFD"},     {"R R", "RR"},         {"U S A", "USA"},        {"U S", "US"},
     {"U.S.", "US"}};
 
+// For each first character, the phrase rules whose key may begin there, one bit per rule in
+// table order (a rule of an empty key under every character).
+struct PhraseRuleIndex {
+  static_assert(sizeof kPhraseRules / sizeof kPhraseRules[0] <= 32, "one bit per phrase rule");
+  uint32_t byFirst[256] = {};
+  PhraseRuleIndex() {
+    int bit = 0;
+    for (const PhraseRule& rule : kPhraseRules) {
+      for (int c = 0; c < 256; ++c)
+        if (!rule.key[0] || (unsigned char)rule.key[0] == c) byFirst[c] |= uint32_t(1) << bit;
+      ++bit;
+    }
+  }
+};
+const PhraseRuleIndex kPhraseRuleIndex;
+
 const char* const kCareOfStarts[] = {"ATTN", "ATTENTION", "CARE OF", "C/O", "C/0", "C-O", "C-0", "C\\O", "C\\0", "CO:"};
 const char* const kSplitPrefixes[] = {"APT", "LOT", "POBOX", "BOX", "RFD", "ROUTE", "RR", "RT", "RTE"};
 
@@ -155,8 +171,8 @@ bool cStreetWordCleaner::PrepareWords(cWordList& words) {
       w = wordAt(words, i);
     }
     const char* from = words.GetWordText(i);
-    for (const PhraseRule& rule : kPhraseRules) {
-      if (rule.key[0] && from[0] != rule.key[0]) continue;  // the first letters differ
+    for (uint32_t rules = kPhraseRuleIndex.byFirst[(unsigned char)from[0]]; rules; rules &= rules - 1) {
+      const PhraseRule& rule = kPhraseRules[__builtin_ctz(rules)];
       size_t keyLength = std::strlen(rule.key);
       if (std::strncmp(from, rule.key, keyLength) != 0 || (from[keyLength] != ' ' && from[keyLength] != '\0')) continue;
       EditReplace(words, i, rule.replacement, WordCountOf(rule.key));

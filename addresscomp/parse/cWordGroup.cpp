@@ -277,10 +277,14 @@ void cWordGroup::CopyFrom(const cWordGroup& other) {
   std::copy(other.m_nWordNumbers, other.m_nWordNumbers + other.m_nWordCount, m_nWordNumbers);
   if (m_nMode == 1) {
     std::copy(other.m_ownEntries, other.m_ownEntries + other.m_nWordCount, m_ownEntries);
-    // The own text ends at its NUL; nothing reads past it.
-    size_t used = strnlen(other.m_szOwnText, kOwnTextSize - 1);
-    std::memcpy(m_szOwnText, other.m_szOwnText, used);
-    m_szOwnText[used] = '\0';
+    // The own text ends at its NUL; nothing reads past it. Most groups of a reading are empty.
+    if (other.m_szOwnText[0] == '\0') {
+      m_szOwnText[0] = '\0';
+    } else {
+      size_t used = strnlen(other.m_szOwnText, kOwnTextSize - 1);
+      std::memcpy(m_szOwnText, other.m_szOwnText, used);
+      m_szOwnText[used] = '\0';
+    }
   }
 }
 

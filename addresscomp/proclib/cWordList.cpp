@@ -30,6 +30,28 @@ cWordList::cWordList(char* line) : m_words(std::strlen(line) + 1), m_pLine(line)
   if (m_nCount > 0 || lastLength > 0) finishWord(length);
 }
 
+void cWordList::WordEntries::resize(size_t count) {
+  if (m_pData == m_inline && count <= size_t(kInlineEntries)) {
+    if (count > m_nSize) std::memset(m_inline + m_nSize, 0, sizeof(WordEntry) * (count - m_nSize));
+    m_nSize = count;
+    return;
+  }
+  if (m_pData == m_inline) m_heap.assign(m_inline, m_inline + m_nSize);
+  m_heap.resize(count);
+  m_pData = m_heap.data();
+  m_nSize = count;
+}
+
+cWordList::WordEntries& cWordList::WordEntries::operator=(const WordEntries& other) {
+  if (this == &other) return *this;
+  m_heap.clear();
+  m_pData = m_inline;
+  m_nSize = 0;
+  resize(other.m_nSize);
+  std::memcpy(m_pData, other.m_pData, sizeof(WordEntry) * other.m_nSize);
+  return *this;
+}
+
 void cWordList::MakeRoom(int count) {
   if (size_t(count) > m_words.size()) m_words.resize(size_t(count));
 }

@@ -6,9 +6,11 @@
 // blanks without punctuation (a normalised line) and a buffer with room for the growth; the
 // list checks the word numbers it is given but not the room in the caller's buffer.
 // The entry array starts with one entry per character of the line plus one and grows only if
-// edits add more words than that.
+// edits add more words than that; for a line of a street buffer's length it lives inside the
+// list, so taking a line apart allocates nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,10 +39,31 @@ class cWordList {
     int32_t length;
   };
 
+  // Entries in place for up to kInlineEntries of them, on the heap past that; new entries are
+  // zero, as a vector's are.
+  class WordEntries {
+   public:
+    enum { kInlineEntries = 162 };
+    explicit WordEntries(size_t count) { resize(count); }
+    WordEntries(const WordEntries& other) { *this = other; }
+    WordEntries& operator=(const WordEntries& other);
+    WordEntry& operator[](size_t i) { return m_pData[i]; }
+    const WordEntry& operator[](size_t i) const { return m_pData[i]; }
+    WordEntry* data() { return m_pData; }
+    size_t size() const { return m_nSize; }
+    void resize(size_t count);
+
+   private:
+    WordEntry m_inline[kInlineEntries];
+    std::vector<WordEntry> m_heap;
+    WordEntry* m_pData = m_inline;
+    size_t m_nSize = 0;
+  };
+
   bool IsWord(int n) const { return n >= 1 && n <= m_nCount; }
   void MakeRoom(int count);
 
-  std::vector<WordEntry> m_words;
+  WordEntries m_words;
   char* m_pLine;
   int32_t m_nCount;
 };

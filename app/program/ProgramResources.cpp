@@ -7,6 +7,7 @@
 #include "listmgr_finish_resources.h"
 #include "listmgr_pack_resources.h"
 #include "listmgr_structure_resources.h"
+#include "services_screens_resources.h"
 #include "services_wait_resources.h"
 #include "shared_controls_resources.h"
 #include "text_conversion_resources.h"
@@ -20,7 +21,7 @@ void RegisterProgramResources() {
       register_listmgr_pack_resources,     register_listmgr_filter_resources,
       register_listmgr_export_resources,   register_listmgr_finish_resources,
       register_listfile_table_chooser_resources, register_text_conversion_resources,
-      register_services_wait_resources,
+      register_services_wait_resources,    register_services_screens_resources,
   };
   for (Registration registerScript : kScripts) registerScript(nullptr);
 }

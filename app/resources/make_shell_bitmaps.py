@@ -6,7 +6,9 @@
 # - service_banner.bmp: the 548 x 38 banner over the service categories (256 colours), a dark
 #   blue band that fades to the window colour with a light stripe;
 # - update_banner.bmp: the 320 x 120 update banner (256 colours), blue bands around a white
-#   page with an arrow pointing into it.
+#   page with an arrow pointing into it;
+# - select_file_banner.bmp: the 548 x 38 banner over the file selection (256 colours), a
+#   placeholder: a green band that fades to the window colour, with a light stripe.
 import struct
 
 FACE = (0xC0, 0xC0, 0xC0)
@@ -85,6 +87,13 @@ def service_banner(x, y):
     return (0x10 + t * 11, 0x20 + t * 10, 0x70 + t * 5)
 
 
+def select_file_banner(x, y):
+    if 30 <= y <= 31:
+        return (0xD0, 0xF0, 0xD0)
+    t = x * 15 // 547
+    return (0x10 + t * 11, 0x50 + t * 8, 0x20 + t * 10)
+
+
 def update_banner(x, y):
     if 60 <= x <= 260 and 20 <= y <= 100:
         if x in (60, 260) or y in (20, 100):
@@ -101,3 +110,4 @@ if __name__ == '__main__':
     bmp24('shell_toolbar.bmp', 80, 16, button)
     bmp8('service_banner.bmp', 548, 38, service_banner)
     bmp8('update_banner.bmp', 320, 120, update_banner)
+    bmp8('select_file_banner.bmp', 548, 38, select_file_banner)

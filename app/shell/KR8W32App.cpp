@@ -16,6 +16,8 @@
 #include "ListResultsReset.h"
 #include "MainFrm.h"
 #include "MsgBoxObj.h"
+#include "Serv_ChildFrame.h"
+#include "ServicesFrameHost.h"
 #include "user_display.h"
 #include "vt32_shell.h"
 
@@ -164,6 +166,7 @@ BOOL CKR8W32App::InitInstance() {
   // accepted, the settings under the maker's key.
   InstallListResultsReset();
   InstallListScreenHost();
+  InstallServicesScreenHost();
   m_update.m_nUpdateMode = 0;
   m_nCommandCode = -1;
   m_bDownloadAccepted = false;
@@ -205,16 +208,44 @@ BOOL CKR8W32App::InitInstance() {
   main->SetWindowText(caption);
   main->UpdateWindow();
   static_cast<CFrameWnd*>(main)->SetTitle("Vantrel");
-  // No services window in this version: the status bar says where to start.
-  static_cast<CMainFrame*>(main)->SetMessageText(kNoServicesText);
-  // Started; the list named on the command line opens, and a failure to open it is kept.
+  // The one services frame, on the welcome screen; the list named on the command line then
+  // opens, and a failure to open it is kept.
+  if (!CreateServicesFrame()) return FALSE;
   m_bStarted = true;
-  if (!info.m_strFileName.IsEmpty()) {
-    char file[261] = {};
-    std::snprintf(file, sizeof file, "%s", static_cast<const char*>(info.m_strFileName));
-    if (OpenDocumentFile(file) == nullptr) m_bListFailed = true;
-  }
+  char file[261] = {};
+  std::snprintf(file, sizeof file, "%s", static_cast<const char*>(info.m_strFileName));
+  if (!m_pServicesFrame->OpenWelcomeScreen(file[0] ? 1 : 0, file, m_bConnection)) m_bListFailed = true;
+  // The status bar says where to start (or, with a list open, what to do with it).
+  static_cast<CMainFrame*>(main)->SetMessageText(AFX_IDS_IDLEMESSAGE);
   return TRUE;
+}
+
+bool CKR8W32App::CreateServicesFrame() {
+  auto* frame = new Serv_ChildFrame;
+  m_pServicesFrame = frame;
+  if (!frame->CreateInMain(static_cast<CMDIFrameWnd*>(m_pMainWnd), &m_pServicesFrame)) {
+    delete frame;
+    return false;
+  }
+  return true;
+}
+
+void CKR8W32App::ShowServiceFrame(bool show) {
+  if (m_pServicesFrame == nullptr || m_pServicesFrame->m_hWnd == nullptr) return;
+  m_pServicesFrame->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  if (show) m_pServicesFrame->MDIActivate();
+}
+
+void CKR8W32App::ShowServiceFinishScreen(bool update) {
+  if (m_pServicesFrame == nullptr || m_pServicesFrame->m_hWnd == nullptr) return;
+  ShowServiceFrame(true);
+  m_pServicesFrame->OpenFinishScreen(update);
+}
+
+void CKR8W32App::DestroyServicesFrame() {
+  // The frame deletes itself with its window, and clears this pointer then.
+  if (m_pServicesFrame && m_pServicesFrame->m_hWnd) m_pServicesFrame->DestroyWindow();
+  m_pServicesFrame = nullptr;
 }
 
 void CKR8W32App::OnFileOpen() {
@@ -248,7 +279,10 @@ CDocument* CKR8W32App::OpenDocumentFile(LPCSTR fileName) {
     if (RefuseCloseWhileProcessing()) return nullptr;
     CloseAllDocuments(FALSE);
   }
-  return CWinApp::OpenDocumentFile(fileName);
+  CDocument* document = CWinApp::OpenDocumentFile(fileName);
+  // The list's window takes the services frame's place.
+  if (document) ShowServiceFrame(false);
+  return document;
 }
 
 int CKR8W32App::ExitInstance() {
@@ -304,7 +338,11 @@ int CKR8W32App::RunHeadless() {
       if (CMDIChildWnd* child = mdi->MDIGetActive()) {
         CString childTitle;
         child->GetWindowText(childTitle);
-        std::printf("list window: %s\n", static_cast<const char*>(childTitle));
+        CView* screen = child->GetActiveView();
+        if (child == m_pServicesFrame)
+          std::printf("services window: %s\n", screen ? screen->GetRuntimeClass()->m_lpszClassName : "");
+        else
+          std::printf("list window: %s\n", static_cast<const char*>(childTitle));
       }
     }
     if (!m_strScreenshot.empty()) {

@@ -15,6 +15,8 @@
 #include "UpdateCheck.h"
 #include "afxwin.h"
 
+class Serv_ChildFrame;
+
 class CKR8W32App : public CWinApp {
  public:
   CKR8W32App();
@@ -43,9 +45,13 @@ class CKR8W32App : public CWinApp {
   // True when the path's extension is ".QEV" in any case.
   static bool IsUpdateArchiveName(const char* path);
 
-  void ShowServiceFrame(bool) {}
-  void ShowServiceFinishScreen(bool) {}
-  void DestroyServicesFrame() {}
+  // The services frame: shown or hidden, shown with the finish screen (the update page when
+  // `update`), destroyed with the main window.
+  void ShowServiceFrame(bool show);
+  void ShowServiceFinishScreen(bool update);
+  void DestroyServicesFrame();
+  // Whether the start-up's connection test succeeded.
+  bool StartedOnline() const { return m_bConnection; }
   // True (after the message) when the list window shows a process screen.
   bool RefuseCloseWhileProcessing();
   static void ShowAbortMsg(const char* text, const char* caption);
@@ -54,14 +60,10 @@ class CKR8W32App : public CWinApp {
   InternetTransfer m_transfer{};
   char m_szJobStorePath[260] = {};
   UpdateCheck m_update;
-  void* m_pServicesFrame = nullptr;
+  Serv_ChildFrame* m_pServicesFrame = nullptr;
   int16_t m_nTransferMode = -1;
   uint8_t m_bServerReachable = 0;
   int32_t m_nCommandCode = -1;
-
-  // The status bar's text while no services window exists.
-  static constexpr const char* kNoServicesText =
-      "Open a list with File > Open. The services window is not available in this version yet.";
 
  protected:
   afx_msg void OnShowTip();
@@ -77,6 +79,7 @@ class CKR8W32App : public CWinApp {
   void ReadCommandCode();
   void RegisterTemplates();
   bool CreateMainFrame();
+  bool CreateServicesFrame();
   int RunHeadless();
 
   bool m_bDownloadAccepted = false;

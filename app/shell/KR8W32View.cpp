@@ -1,5 +1,6 @@
 #include "KR8W32View.h"
 
+
 #include <cstring>
 
 #include "ChildFrm.h"
@@ -11,6 +12,7 @@
 #include "KR8W32Doc.h"
 #include "ListScreenHost.h"
 #include "MainFrm.h"
+#include "ScreenSwap.h"
 #include "ServicesStore.h"
 #include "dBMgrModifyList.h"
 #include "dBMgrDeleteRecallRecords.h"
@@ -180,19 +182,7 @@ void CKR8W32View::OnActivateView(BOOL activate, CView* activated, CView* deactiv
 }
 
 CView* CKR8W32View::SwapScreen(CView* current, CRuntimeClass* target, void (*before)(CView*), void (*after)(CView*)) {
-  CFrameWnd* frame = current ? current->GetParentFrame() : nullptr;
-  if (frame == nullptr) return nullptr;
-  CCreateContext context;
-  context.m_pNewViewClass = target;
-  context.m_pCurrentDoc = current->GetDocument();
-  auto* next = dynamic_cast<CView*>(frame->CreateView(&context, AFX_IDW_PANE_FIRST));
-  if (next == nullptr) return nullptr;
-  if (before) before(next);
-  next->OnInitialUpdate();
-  if (after) after(next);
-  frame->SetActiveView(next);
-  current->DestroyWindow();
-  return next;
+  return SwapScreenInFrame(current, target, before, after);
 }
 
 namespace {

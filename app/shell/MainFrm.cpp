@@ -1,5 +1,7 @@
 #include "MainFrm.h"
 
+#include "ChildFrm.h"
+
 #include <cstring>
 
 #include "CHyperLink.h"
@@ -120,14 +122,15 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
 }
 
 void CMainFrame::GetMessageString(UINT id, CString& message) const {
-  const bool listOpen = MDIGetActive() != nullptr;
+  // The services frame is no list window.
+  const bool listOpen = dynamic_cast<CChildFrame*>(MDIGetActive()) != nullptr;
   CMDIFrameWnd::GetMessageString(id == AFX_IDS_IDLEMESSAGE && listOpen ? UINT(IDS_LIST_IDLE) : id, message);
 }
 
 void CMainFrame::OnUpdateFrameTitle(BOOL addToTitle) {
   CMDIFrameWnd::OnUpdateFrameTitle(addToTitle);
   // A list window opened or closed since the idle text was last set: the text follows.
-  const int listShown = MDIGetActive() != nullptr ? 1 : 0;
+  const int listShown = dynamic_cast<CChildFrame*>(MDIGetActive()) != nullptr ? 1 : 0;
   if (m_nListShown >= 0 && listShown != m_nListShown) SetMessageText(AFX_IDS_IDLEMESSAGE);
   m_nListShown = listShown;
 }
@@ -193,7 +196,8 @@ void CMainFrame::OpenPage(const std::string& address) {
 void CMainFrame::OnHelpPage() { OpenPage(HelpAddress("main")); }
 
 BOOL CMainFrame::OnHelpInfo(HELPINFO*) {
-  if (MDIGetActive() == nullptr) OpenPage(HelpAddress("main"));
+  // The services frame is no list window: over it F1 opens the main page too.
+  if (dynamic_cast<CChildFrame*>(MDIGetActive()) == nullptr) OpenPage(HelpAddress("main"));
   return TRUE;
 }
 

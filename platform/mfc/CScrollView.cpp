@@ -97,18 +97,22 @@ void CScrollView::OnPrepareDC(CDC* dc, CPrintInfo* info) {
 void CScrollView::ResizeParentToFit(BOOL shrinkOnly) {
   CFrameWnd* frame = GetParentFrame();
   if (frame == nullptr) return;
-  CRect client;
-  GetClientRect(&client);
-  int dx = m_totalDev.cx - client.Width();
-  int dy = m_totalDev.cy - client.Height();
-  if (shrinkOnly) {
-    dx = std::min(dx, 0);
-    dy = std::min(dy, 0);
+  // A frame smaller than its own borders leaves the view no client area to measure from, so
+  // the first step gets only near; a second one, measured from a real client area, fits.
+  for (int pass = 0; pass < 2; ++pass) {
+    CRect client;
+    GetClientRect(&client);
+    int dx = m_totalDev.cx - client.Width();
+    int dy = m_totalDev.cy - client.Height();
+    if (shrinkOnly) {
+      dx = std::min(dx, 0);
+      dy = std::min(dy, 0);
+    }
+    if (dx == 0 && dy == 0) return;
+    CRect frameRect;
+    frame->GetWindowRect(&frameRect);
+    frame->SetWindowPos(nullptr, 0, 0, frameRect.Width() + dx, frameRect.Height() + dy,
+                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    frame->RecalcLayout();
   }
-  if (dx == 0 && dy == 0) return;
-  CRect frameRect;
-  frame->GetWindowRect(&frameRect);
-  frame->SetWindowPos(nullptr, 0, 0, frameRect.Width() + dx, frameRect.Height() + dy,
-                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  frame->RecalcLayout();
 }

@@ -4,4 +4,3 @@
 
 #include "afxwin.h"
 #include "CControlBar.h"
-#include "CHtmlView.h"

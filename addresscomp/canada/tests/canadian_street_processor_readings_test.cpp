@@ -135,7 +135,9 @@ TEST_F(CanadianReadings, FormatPartsKeepsTheSuffixBesideItsFraction) {
 class CanadianReadingsOverRows : public ::testing::Test {
  protected:
   void Load(const char* section) {
-    std::string path = std::string(VANTREL_TEST_SANDBOX_DIR) + "/tmp/readings.cfg";
+    // CTest runs the cases of this program side by side: each writes a file of its own name.
+    std::string path = std::string(VANTREL_TEST_SANDBOX_DIR) + "/tmp/readings-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".cfg";
     std::ofstream(path) << section;
     m_tables = std::make_unique<CanadianStreetTables>(path.c_str());
     ASSERT_EQ(m_processor.InitializeWithTables(*m_tables), 1);

@@ -1,9 +1,12 @@
 // The address-line parser as the coder calls it: the street processor first, the output lines,
 // pre-parsed mode, and lines built to overrun every field.
 #include "cAddressLineParser.h"
+#include "FieldText.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -286,4 +289,13 @@ TEST(AddressLineParser, WithoutInitializeBuildsItsProcessors) {
   AddressWorkRecord record = parse(parser, "12 ELM ST");
   EXPECT_STREQ(record.StreetName, "ELM");
   EXPECT_EQ(parser.GetErrorCode(), 0);
+}
+
+TEST(AddressLineParser, ZipNumberTextIsThePrintedForm) {
+  for (int value : {0, 7, 501, 12345, 99999, 123456, -5, -12345, INT_MIN, INT_MAX}) {
+    char expected[16], text[16];
+    snprintf(expected, sizeof expected, "%05d", value);
+    FormatZipNumber(value, text);
+    EXPECT_STREQ(text, expected) << value;
+  }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,30 @@ TEST(cWordList, ReplaceWords) {
     EXPECT_EQ(textsOf(list), c.words) << c.line;
     // Offsets stay right after the edit: every word sits where the line holds it.
     for (const Word& word : wordsOf(list)) EXPECT_EQ(std::string(line + word.offset, word.text.size()), word.text);
+  }
+}
+
+// Lines longer than a street buffer, whose entries leave the list for the heap, and copies of
+// lists of either kind, which keep their own entries once the list they copy is gone.
+TEST(cWordList, LongLinesAndCopiesKeepTheirWords) {
+  for (int count : {3, 200}) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += (i ? " W" : "W") + std::to_string(i);
+    std::vector<char> line(text.begin(), text.end());
+    line.resize(text.size() + 16, '\0');
+    auto original = std::make_unique<cWordList>(line.data());
+    ASSERT_EQ(original->GetCount(), count);
+    original->ReplaceWords(1, "A B C", 1);
+    cWordList copy(*original);
+    original.reset();
+    std::vector<std::string> texts = textsOf(copy);
+    ASSERT_EQ(int(texts.size()), count + 2);
+    EXPECT_EQ(texts[0], "A");
+    EXPECT_EQ(texts[2], "C");
+    EXPECT_EQ(texts.back(), "W" + std::to_string(count - 1));
+    copy.RemoveWords(1, 1);
+    EXPECT_EQ(copy.GetCount(), count + 1);
+    EXPECT_EQ(textsOf(copy).back(), "W" + std::to_string(count - 1));
   }
 }
 

@@ -82,7 +82,7 @@ TEST_F(FinishScreen, ShowsTheBannerAndTheBackupLineNamesTheList) {
   EXPECT_EQ(bannerRect.right - bannerRect.left, client.right);
   EXPECT_GT(bannerRect.bottom - bannerRect.top, 40);
   EXPECT_LE(bannerRect.bottom, filterButton.top);
-  EXPECT_FALSE(::IsWindowEnabled(control(IDC_FINISH_PREVIOUS))) << "no services wizard page to go back to";
+  EXPECT_TRUE(::IsWindowEnabled(control(IDC_FINISH_PREVIOUS))) << "the services' finish screen to go back to";
   for (int id : {IDC_FINISH_EXIT, IDC_FINISH_FILTER, IDC_FINISH_BROWSE, IDC_FINISH_EXPORT, IDC_FINISH_PACK, IDC_FINISH_HELP})
     EXPECT_TRUE(::IsWindowEnabled(control(id))) << id;
   picture("finish-screen");

@@ -27,6 +27,7 @@
 #include "MainFrm.h"
 #include "ParameterObject.h"
 #include "ProgramResources.h"
+#include "Serv_ChildFrame.h"
 #include "ServiceCategoryPanel.h"
 #include "ServicesStore.h"
 #include "ShellScreenTest.h"

@@ -1,6 +1,7 @@
 // The program on a real X server (an Xvfb of this test, driven with xdotool as a user would):
 // the list window shows, and Alt+H, A opens the About box, which the server shows as a window of
-// its own. Skipped where Xvfb or xdotool is not installed (Debian packages xvfb and xdotool).
+// its own; without a list the welcome screen shows, and a click on its "&Next >>" and Enter on
+// the file selection open the stored list. Skipped where Xvfb or xdotool is not installed (Debian packages xvfb and xdotool).
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -8,6 +9,7 @@
 #include <sys/wait.h>
 
 #include "ListProgramTest.h"
+#include "ProcessedFolderStore.h"
 #include "desktop_display.h"
 
 namespace {
@@ -106,3 +108,60 @@ TEST_F(DesktopProgram, TheSampleShowsAndAltHAOpensTheAboutBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// The X window that shows a top-level window of the program, by its title.
+std::string xWindowOf(const std::string& title) {
+  std::string id;
+  std::string command = "xdotool search --name '^" + title + "$' 2>/dev/null | head -1";
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[64] = {};
+    if (std::fgets(buffer, sizeof buffer, pipe)) id = buffer;
+    ::pclose(pipe);
+  }
+  while (!id.empty() && (id.back() == '\n' || id.back() == '\r')) id.pop_back();
+  return id;
+}
+
+// A control's centre on the screen, which is the X server's screen.
+POINT centreOnScreen(HWND control) {
+  RECT r{};
+  ::GetWindowRect(control, &r);
+  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+}  // namespace
+
+TEST_F(DesktopProgram, TheWelcomeShowsAndAClickOnNextThenEnterOpenTheStoredList) {
+  writeTable(file("SAMPLE.DBF"), {{"Ann", "Ames"}, {"Bob", "Byrd"}});
+  AddSingleProcessedFile(file("SAMPLE.DBF").c_str());
+  ASSERT_TRUE(start(""));
+  CView* welcome = app->m_pServicesFrame ? app->m_pServicesFrame->GetActiveView() : nullptr;
+  ASSERT_NE(welcome, nullptr);
+  EXPECT_STREQ(welcome->GetRuntimeClass()->m_lpszClassName, "Serv_Welcome_Screen");
+  std::string window = xWindowOf("Vantrel");
+  ASSERT_FALSE(window.empty()) << "the main window, with the welcome screen in it, is on the X server";
+  // The file-selection road: a click on "&Next >>" through the X server, then Enter on the
+  // file selection's default button, with the stored list in its field.
+  POINT next = centreOnScreen(driver.findByText(welcome->m_hWnd, "&Next >>"));
+  bool onSelection = false, opened = false;
+  ASSERT_EQ(shell("xdotool mousemove " + std::to_string(next.x) + " " + std::to_string(next.y) + " click 1"), 0);
+  for (int waited = 0; waited < 10000 && !onSelection; waited += 20) {
+    driver.runUntilIdle();
+    CView* shown = app->m_pServicesFrame->GetActiveView();
+    onSelection = shown && std::string(shown->GetRuntimeClass()->m_lpszClassName) == "Serv_Select_File";
+    ::usleep(20000);
+  }
+  ASSERT_TRUE(onSelection) << "the click reached \"&Next >>\"";
+  ASSERT_EQ(shell("xdotool key Return"), 0);
+  for (int waited = 0; waited < 10000 && !opened; waited += 20) {
+    driver.runUntilIdle();
+    opened = document() != nullptr;
+    ::usleep(20000);
+  }
+  ASSERT_TRUE(opened) << "Enter opened the list";
+  driver.runUntilIdle();
+  EXPECT_EQ(shell("xwininfo -name 'Vantrel - SAMPLE (2 records)' >/dev/null 2>&1"), 0)
+      << "the list's window is on the X server under its title";
+}

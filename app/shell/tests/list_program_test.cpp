@@ -128,18 +128,10 @@ TEST_F(ListProgram, StartsWithoutArgumentsAndNoListWindow) {
   CString title;
   main()->GetWindowText(title);
   EXPECT_STREQ(title, "Vantrel");
-  CString status;
-  main()->GetStatusBar().GetWindowText(status);
-  EXPECT_STREQ(status, CKR8W32App::kNoServicesText);
-  // And again after a menu was open (the idle text).
-  driver.whileMenuOpen([](uitest::Driver& d) {
-    d.pressKey(VK_ESCAPE);
-    d.pressKey(VK_ESCAPE);
-  });
-  ASSERT_TRUE(driver.openMenu(main()->m_hWnd, "&File"));
-  driver.runUntilIdle();
-  main()->GetStatusBar().GetWindowText(status);
-  EXPECT_STREQ(status, CKR8W32App::kNoServicesText);
+  // The services frame is the one child, and no list's window.
+  EXPECT_EQ(document(), nullptr);
+  ASSERT_NE(app->m_pServicesFrame, nullptr);
+  EXPECT_EQ(main()->MDIGetActive(), static_cast<CMDIChildWnd*>(app->m_pServicesFrame));
 }
 
 TEST_F(ListProgram, WithoutAConnectionTheUserIsAskedToRetryAndStartUpGoesOn) {
@@ -561,13 +553,13 @@ TEST_F(ListProgram, TheStatusBarSpeaksOfTheListWindowWhileOneIsOpen) {
     main()->GetStatusBar().GetWindowText(text);
     return std::string(text);
   };
-  EXPECT_EQ(status().rfind("Open a list with File > Open.", 0), 0u) << status();
+  EXPECT_EQ(status().rfind("Open a list with File > Open, or name it in the services window", 0), 0u) << status();
   ASSERT_NE(app->OpenDocumentFile(file("IDLE.DBF").c_str()), nullptr);
   driver.runUntilIdle();
   EXPECT_EQ(status(), "Choose a command from the Database menu, or a service and Next >>.");
   app->CloseAllDocuments(TRUE);
   driver.runUntilIdle();
-  EXPECT_EQ(status().rfind("Open a list with File > Open.", 0), 0u) << status();
+  EXPECT_EQ(status().rfind("Open a list with File > Open, or name it in the services window", 0), 0u) << status();
 }
 
 TEST_F(ListProgram, TheStatusBarPromptsForTheCommandUnderThePointer) {

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 class ProcessedFolderStore {
  public:
   static constexpr const char* kStoreName = "VT_DAT.xml";
   // The two shared folders searched before the program's own.
-  static constexpr const char* kAllUsersFolder = "C:\\Documents and Settings\\all users\\Application Data\\Quillon Data\\PARCELON\\";
+  static constexpr const char* kAllUsersFolder =
+      "C:\\Documents and Settings\\all users\\Application Data\\Quillon Data\\PARCELON\\";
   static constexpr const char* kProgramDataFolder = "C:\\ProgramData\\Quillon Data\\PARCELON\\";
 
   // True when a store was found and loaded; otherwise the message naming the three places.
@@ -23,12 +25,13 @@ class ProcessedFolderStore {
   bool CanSave(bool) { return true; }
   void SetOption(bool) {}
   const char* GetCurrentFile() const { return m_szCurrentFile; }
-  const char* GetStorePath() const { return m_szStorePath; }
+  const char* GetStorePath() const { return m_strStorePath.c_str(); }
 
  private:
   bool WriteCurrentFile(const char* path);
 
-  char m_szStorePath[260] = {};
+  // The whole path, however deep the program's folder lies.
+  std::string m_strStorePath;
   char m_szCurrentFile[260] = {};
 };
 

@@ -1,11 +1,13 @@
-// CHtmlView: a view that holds a web page. Navigating to a local file (a path or a file: URL)
-// loads its text and shows it as plain text, paragraphs kept, tags dropped; any other address
-// is kept as the page's location and shown as such (this platform renders no web content; the
-// program opens such pages in the user's browser). The navigation hooks run as the browser's
-// events would: OnBeforeNavigate2 (which may cancel), OnNavigateComplete2, OnDocumentComplete.
+// CHtmlView: a view that holds a web page, on the browser control's engine (BrowserPage): a
+// local page is laid out and painted as the control shows it, and any other address is kept as
+// the page's location and shown as a link (this platform fetches no web content; the program
+// opens such pages in the user's browser). The navigation hooks run as the browser's events
+// would: OnBeforeNavigate2 (which may cancel), OnNavigateComplete2, OnTitleChange,
+// OnDocumentComplete. The view works without a window too, laid out at its last width.
 #pragma once
 
 #include "AfxColl.h"
+#include "BrowserPage.h"
 #include "CView.h"
 
 class CHtmlView : public CView {
@@ -27,8 +29,8 @@ class CHtmlView : public CView {
   BOOL GetBusy() const { return FALSE; }
   CString GetLocationURL() const { return m_strLocation; }
   CString GetLocationName() const { return m_strTitle; }
-  // The page's text as shown: tags removed, entities of the common kind decoded.
-  CString GetPageText() const { return m_strText; }
+  // The page as it reads (see PageLayout::Text).
+  CString GetPageText() const { return CString(m_page.Layout().Text().c_str()); }
 
   virtual void OnBeforeNavigate2(LPCSTR url, DWORD flags, LPCSTR targetFrame, CByteArray& postData, LPCSTR headers,
                                  BOOL* cancel);
@@ -39,8 +41,8 @@ class CHtmlView : public CView {
   void OnDraw(CDC* dc) override;
 
  protected:
+  browser::BrowserPage m_page;
   CString m_strLocation;
   CString m_strTitle;
-  CString m_strText;
   CStringArray m_history;
 };

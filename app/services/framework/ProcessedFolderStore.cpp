@@ -29,8 +29,8 @@ bool ProcessedFolderStore::FindStoreFile() {
   const std::string places[] = {std::string(kAllUsersFolder) + kStoreName, std::string(kProgramDataFolder) + kStoreName,
                                 programFolder() + kStoreName};
   for (const std::string& place : places) {
-    if (place.size() >= 256 || !fileExists(place)) continue;
-    std::snprintf(m_szStorePath, sizeof m_szStorePath, "%s", place.c_str());
+    if (!fileExists(place)) continue;
+    m_strStorePath = place;
     return true;
   }
   return false;
@@ -39,12 +39,13 @@ bool ProcessedFolderStore::FindStoreFile() {
 bool ProcessedFolderStore::CheckStoreFile() {
   if (FindStoreFile()) {
     JobStore store;
-    if (store.Open(m_szStorePath)) return true;
+    if (store.Open(m_strStorePath.c_str())) return true;
   }
   char text[1200];
-  std::snprintf(text, sizeof text,
-                "%s could NOT be found in the following location \n-  %s \n-  %s \n-  %s\n\nDefault settings cannot be saved",
-                kStoreName, kAllUsersFolder, kProgramDataFolder, programFolder().c_str());
+  std::snprintf(
+      text, sizeof text,
+      "%s could NOT be found in the following location \n-  %s \n-  %s \n-  %s\n\nDefault settings cannot be saved",
+      kStoreName, kAllUsersFolder, kProgramDataFolder, programFolder().c_str());
   AfxMessageBox(text, MB_OK);
   return false;
 }
@@ -54,8 +55,8 @@ bool ProcessedFolderStore::ReadCurrentFile(const char* storeName) {
   JobStore store;
   if (!store.Open(storeName)) return false;
   store.ReadCurrentFile();
-  std::snprintf(m_szCurrentFile, sizeof m_szCurrentFile, "%.*s", static_cast<int>(sizeof store.CurrentFileBuffer().FILENAME),
-                store.CurrentFileBuffer().FILENAME);
+  std::snprintf(m_szCurrentFile, sizeof m_szCurrentFile, "%.*s",
+                static_cast<int>(sizeof store.CurrentFileBuffer().FILENAME), store.CurrentFileBuffer().FILENAME);
   return true;
 }
 
@@ -63,7 +64,7 @@ bool ProcessedFolderStore::SaveFolder(const char* path) { return WriteCurrentFil
 
 bool ProcessedFolderStore::WriteCurrentFile(const char* path) {
   JobStore store;
-  if (!store.Open(m_szStorePath)) return false;
+  if (!store.Open(m_strStorePath.c_str())) return false;
   CurrentFileRecord& record = store.CurrentFileBuffer();
   std::memset(&record, 0, sizeof record);
   record.NO_FILE = 0;
