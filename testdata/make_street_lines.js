@@ -22,18 +22,7 @@ if (!outputPath) {
   process.exit(2);
 }
 
-// mulberry32: a small generator with a fixed seed.
-let seed = 0x5eed1990;
-function random() {
-  seed = (seed + 0x6d2b79f5) | 0;
-  let t = seed;
-  t = Math.imul(t ^ (t >>> 15), t | 1);
-  t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-  return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-}
-const pick = (list) => list[Math.floor(random() * list.length)];
-const chance = (p) => random() < p;
-const number = (low, high) => low + Math.floor(random() * (high - low + 1));
+const { random, pick, chance, number } = require('./seeded_random.js')(0x5eed1990);
 
 const names = require(path.resolve(namesDir, 'lib', 'names.js'));
 const surnames = names.last.slice(0, 5000).map((n) => n.toUpperCase());
