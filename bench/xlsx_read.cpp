@@ -1,4 +1,4 @@
-// Reading every value of a 200,000-row, 10-column .xlsx workbook: through AdoExcelObj (the
+// Reading every value of a 1,000,000-row, 10-column .xlsx workbook: through AdoExcelObj (the
 // program's list format over the ADO layer's workbook provider) and, as the peer, through
 // openpyxl's read-only mode in a child process (/usr/bin/python3, Debian's python3-openpyxl),
 // in the same run. The workbook is written once by openpyxl (write-only mode) and kept in the
@@ -21,11 +21,11 @@
 
 namespace {
 
-constexpr int kRows = 200000;
+constexpr int kRows = 1000000;
 
 std::string workbookPath() {
   const char* tmp = getenv("TMPDIR");
-  return std::string(tmp && *tmp ? tmp : "/tmp") + "/vantrel_bench_200k.xlsx";
+  return std::string(tmp && *tmp ? tmp : "/tmp") + "/vantrel_bench_1m.xlsx";
 }
 
 bool ensureWorkbook() {

@@ -149,10 +149,10 @@ _RecordsetPtr Connection::OpenSchema(SchemaEnum schema) {
   for (const char* name : {"TABLE_CATALOG", "TABLE_SCHEMA", "TABLE_NAME", "TABLE_TYPE"})
     table.columns.push_back(ado::ColumnInfo{name, adVarWChar, 255, 255});
   for (const ado::TableEntry& entry : provider_->tables()) {
-    table.cells.push_back(ado::Cell{});
-    table.cells.push_back(ado::Cell{});
-    table.cells.push_back(ado::Cell{ado::CellKind::Text, table.addString(entry.name), 0});
-    table.cells.push_back(ado::Cell{ado::CellKind::Text, table.addString(entry.type), 0});
+    size_t row = table.rowCount();
+    table.appendRows(1);
+    table.set(row, 2, ado::Cell{ado::CellKind::Text, table.addString(entry.name), 0});
+    table.set(row, 3, ado::Cell{ado::CellKind::Text, table.addString(entry.type), 0});
   }
   auto recordset = std::make_shared<Recordset>();
   recordset->openOver(std::move(table));
@@ -313,7 +313,7 @@ void Recordset::storePendingRow() {
   for (size_t column = 0; column < pendingColumns_.size(); ++column) {
     if (!pendingColumns_[column]) continue;
     pendingColumns_[column] = false;
-    table_.at(static_cast<size_t>(position_), column) = pendingRow_[column];
+    table_.set(static_cast<size_t>(position_), column, pendingRow_[column]);
     edits_.push_back(ado::TableEdit{ado::TableEdit::SetCell, static_cast<size_t>(position_), column, pendingRow_[column]});
   }
 }
@@ -333,9 +333,7 @@ void Recordset::Delete(AffectEnum affect) {
   if (affect != adAffectCurrent) fail(adErrFeatureNotAvailable, "Only the current row can be deleted.");
   if (!Supports(adDelete)) fail(adErrFeatureNotAvailable, ado::kReadOnlySourceText);
   storePendingRow();
-  size_t width = table_.columns.size();
-  auto first = table_.cells.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(position_) * width);
-  table_.cells.erase(first, first + static_cast<std::ptrdiff_t>(width));
+  table_.eraseRow(static_cast<size_t>(position_));
   edits_.push_back(ado::TableEdit{ado::TableEdit::DeleteRow, static_cast<size_t>(position_), 0, ado::Cell{}});
   currentDeleted_ = true;
 }
@@ -343,7 +341,7 @@ void Recordset::Delete(AffectEnum affect) {
 _variant_t Recordset::valueAt(size_t column) const {
   requireCurrent();
   if (column >= table_.columns.size()) fail(static_cast<HRESULT>(0x800A0CC1), "Item cannot be found in the collection.");
-  const ado::Cell& cell = pending_ && pendingColumns_[column] ? pendingRow_[column] : table_.at(static_cast<size_t>(position_), column);
+  ado::Cell cell = pending_ && pendingColumns_[column] ? pendingRow_[column] : table_.at(static_cast<size_t>(position_), column);
   _variant_t value;
   switch (cell.kind) {
     case ado::CellKind::Empty:

@@ -314,11 +314,13 @@ bool OdbcProvider::loadTable(const std::string& name, TableData& table, std::str
       ok = false;
       break;
     }
-    if (table.cells.size() + fetches.size() > kMaxTableCells) {
+    if ((table.rowCount() + 1) * fetches.size() > kMaxTableCells) {
       SQLFreeHandle(SQL_HANDLE_STMT, statement);
       error = "The table is too large to open here.";
       return false;
     }
+    size_t row = table.rowCount();
+    table.appendRows(1);
     for (size_t i = 0; ok && i < fetches.size(); ++i) {
       SQLUSMALLINT column = static_cast<SQLUSMALLINT>(i + 1);
       Cell cell;
@@ -373,7 +375,7 @@ bool OdbcProvider::loadTable(const std::string& name, TableData& table, std::str
           break;
         }
       }
-      table.cells.push_back(cell);
+      table.set(row, i, cell);
     }
   }
   if (!ok) error = diagnostics(SQL_HANDLE_STMT, statement);

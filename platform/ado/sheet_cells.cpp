@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "oleauto.h"
 
@@ -62,7 +63,7 @@ size_t programTextWidth(const Cell& cell) {
   }
 }
 
-std::string valueAsText(const Cell& cell, const StringPool& strings) {
+std::string valueAsText(const Cell& cell, const TextArena& strings) {
   switch (cell.kind) {
     case CellKind::Number: return numberText(cell.number);
     case CellKind::Date: return dateText(cell.number);
@@ -74,60 +75,85 @@ std::string valueAsText(const Cell& cell, const StringPool& strings) {
 
 }  // namespace
 
-bool tableFromSheet(SheetCells&& sheet, TableData& table, std::string& error) {
-  table = TableData();
-  uint32_t lastRow = 1;
-  uint32_t columnCount = 1;
-  for (const PlacedCell& placed : sheet.cells) {
-    if (placed.value.kind == CellKind::Empty) continue;
-    lastRow = std::max(lastRow, placed.row);
-    columnCount = std::max(columnCount, placed.column + 1);
+namespace {
+constexpr TextArena::Ref kNoText = ~TextArena::Ref(0);
+}
+
+TextArena::Ref SheetTableBuilder::addText(std::string_view text) {
+  if (text.size() > kLongestRecentText) return table_.addString(text);
+  if (recentTexts_.empty()) recentTexts_.assign(kRecentTexts, kNoText);
+  TextArena::Ref& recent = recentTexts_[std::hash<std::string_view>()(text) & (kRecentTexts - 1)];
+  if (recent == kNoText || table_.strings[recent] != text) recent = table_.addString(text);
+  return recent;
+}
+
+bool SheetTableBuilder::add(uint32_t row, uint32_t column, const Cell& cell, std::string& error) {
+  if (cell.kind == CellKind::Empty) return true;
+  columnCount_ = std::max(columnCount_, column + 1);
+  if (row == 1) {
+    header_.emplace_back(column, cell);
+    return true;
   }
-  uint64_t rows = lastRow - 1;
+  size_t record = row - 2;
+  if (record >= table_.rowCount()) table_.appendRows(record + 1 - table_.rowCount());
+  table_.set(record, column, cell);
+  // The held cells never outnumber rows times columns, so past the limit the range is too large.
+  if (table_.heldCells() > kMaxTableCells) {
+    error = "The sheet is too large to open here.";
+    return false;
+  }
+  return true;
+}
+
+bool SheetTableBuilder::finish(std::string& error) {
+  uint64_t rows = table_.rowCount();
+  uint32_t columnCount = columnCount_;
   if (rows * columnCount > kMaxTableCells) {
     error = "The sheet is too large to open here.";
     return false;
   }
-  table.strings = std::move(sheet.strings);
-  table.columns.resize(columnCount);
-  table.cells.assign(static_cast<size_t>(rows) * columnCount, Cell{});
+  table_.columns.assign(columnCount, ColumnInfo());
   std::vector<bool> named(columnCount, false);
-  for (const PlacedCell& placed : sheet.cells) {
-    if (placed.value.kind == CellKind::Empty) continue;
-    if (placed.row == 1) {
-      std::string name = valueAsText(placed.value, table.strings);
-      if (!name.empty()) {
-        table.columns[placed.column].name = name;
-        named[placed.column] = true;
-      }
-    } else {
-      table.at(placed.row - 2, placed.column) = placed.value;
+  for (const auto& placed : header_) {
+    std::string name = valueAsText(placed.second, table_.strings);
+    if (!name.empty()) {
+      table_.columns[placed.first].name = name;
+      named[placed.first] = true;
     }
   }
-  std::vector<PlacedCell>().swap(sheet.cells);  // given back before the columns are typed
-  for (uint32_t column = 0; column < columnCount; ++column) {
-    ColumnInfo& info = table.columns[column];
-    if (!named[column]) info.name = "F" + std::to_string(column + 1);
+  std::vector<std::pair<uint32_t, Cell>>().swap(header_);
+  struct ColumnKinds {
     bool numbers = false, dates = false, logicals = false, texts = false;
     size_t width = 0;
-    for (size_t row = 0; row < rows; ++row) {
-      const Cell& cell = table.at(row, column);
-      numbers |= cell.kind == CellKind::Number;
-      dates |= cell.kind == CellKind::Date;
-      logicals |= cell.kind == CellKind::Boolean;
-      texts |= cell.kind == CellKind::Text;
-      width = std::max(width, programTextWidth(cell));
+  };
+  std::vector<ColumnKinds> kinds(columnCount);
+  // Row after row, as the cells lie in the store.
+  for (size_t row = 0; row < rows; ++row) {
+    for (uint32_t column = 0; column < columnCount; ++column) {
+      Cell cell = table_.at(row, column);
+      ColumnKinds& seen = kinds[column];
+      seen.numbers |= cell.kind == CellKind::Number;
+      seen.dates |= cell.kind == CellKind::Date;
+      seen.logicals |= cell.kind == CellKind::Boolean;
+      seen.texts |= cell.kind == CellKind::Text;
+      seen.width = std::max(seen.width, programTextWidth(cell));
     }
-    int kinds = numbers + dates + logicals + texts;
-    if (kinds == 1 && numbers) {
+  }
+  std::vector<uint32_t> toText;
+  for (uint32_t column = 0; column < columnCount; ++column) {
+    ColumnInfo& info = table_.columns[column];
+    const ColumnKinds& seen = kinds[column];
+    if (!named[column]) info.name = "F" + std::to_string(column + 1);
+    int kindCount = seen.numbers + seen.dates + seen.logicals + seen.texts;
+    if (kindCount == 1 && seen.numbers) {
       info.type = adDouble;
       info.definedSize = 8;
-      info.precision = static_cast<unsigned char>(std::min<size_t>(255, std::max<size_t>(15, width)));
-    } else if (kinds == 1 && dates) {
+      info.precision = static_cast<unsigned char>(std::min<size_t>(255, std::max<size_t>(15, seen.width)));
+    } else if (kindCount == 1 && seen.dates) {
       info.type = adDate;
       info.definedSize = 8;
-      info.precision = static_cast<unsigned char>(std::min<size_t>(255, std::max<size_t>(10, width)));
-    } else if (kinds == 1 && logicals) {
+      info.precision = static_cast<unsigned char>(std::min<size_t>(255, std::max<size_t>(10, seen.width)));
+    } else if (kindCount == 1 && seen.logicals) {
       info.type = adBoolean;
       info.definedSize = 2;
       info.precision = 1;
@@ -135,13 +161,15 @@ bool tableFromSheet(SheetCells&& sheet, TableData& table, std::string& error) {
       info.type = adVarWChar;
       info.definedSize = 255;
       info.precision = 255;
-      if (kinds > 1 || !texts) {
-        for (size_t row = 0; row < rows; ++row) {
-          Cell& cell = table.at(row, column);
-          if (cell.kind == CellKind::Number || cell.kind == CellKind::Date || cell.kind == CellKind::Boolean)
-            cell = Cell{CellKind::Text, table.addString(valueAsText(cell, table.strings)), 0};
-        }
-      }
+      if (kindCount > 1 || !seen.texts) toText.push_back(column);
+    }
+  }
+  // A text cell takes the place of the value it replaces: the table is changed in place.
+  for (size_t row = 0; row < rows && !toText.empty(); ++row) {
+    for (uint32_t column : toText) {
+      Cell cell = table_.at(row, column);
+      if (cell.kind == CellKind::Number || cell.kind == CellKind::Date || cell.kind == CellKind::Boolean)
+        table_.set(row, column, Cell{CellKind::Text, addText(valueAsText(cell, table_.strings)), 0});
     }
   }
   return true;

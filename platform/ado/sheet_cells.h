@@ -1,13 +1,15 @@
-// The cells of one worksheet as a reader found them, and how they become a table: row 1 names
-// the columns (F1, F2, ... where it is empty), every later row up to the last one holding a
-// value is a record, and a column's ADO type comes from the kinds of its values: numbers only
-// adDouble, dates only adDate, logicals only adBoolean, anything else (text, or kinds mixed)
-// adVarWChar with every value turned into text, so that no value is lost to its column's type.
+// How the cells of one worksheet become a table: row 1 names the columns (F1, F2, ... where it
+// is empty), every later row up to the last one holding a value is a record, and a column's
+// ADO type comes from the kinds of its values: numbers only adDouble, dates only adDate,
+// logicals only adBoolean, anything else (text, or kinds mixed) adVarWChar with every value
+// turned into text, so that no value is lost to its column's type.
 // Error values stay error values whatever the column's type.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ado_table.h"
@@ -18,20 +20,31 @@ namespace ado {
 constexpr uint32_t kMaxSheetRows = 1048576;
 constexpr uint32_t kMaxSheetColumns = 16384;
 
-struct PlacedCell {
-  uint32_t row;     // 1-based
-  uint32_t column;  // 0-based
-  Cell value;       // text in SheetCells::strings
-};
+// Builds the table from a sheet's cells as a reader meets them, straight into the table's rows
+// (a reader meets them row after row, so each row is filled at the end of the store; a cell of
+// an earlier row, or a later cell at a place already filled, still lands where it belongs, the
+// later value winning). Texts the cells refer to are in the table's arena.
+class SheetTableBuilder {
+ public:
+  explicit SheetTableBuilder(TableData& table) : table_(table) {}
+  // A text for a cell of the table. A sheet often repeats its texts (names, places, codes)
+  // where a writer did not share them: a text met lately is held once, the cells sharing it.
+  TextArena::Ref addText(std::string_view text);
+  // row is 1-based, column 0-based, both within the sheet's limits; an empty cell is ignored.
+  // False with a text when the used range grows too large to hold.
+  bool add(uint32_t row, uint32_t column, const Cell& cell, std::string& error);
+  // Names and types the columns; false with a text when the used range is too large to hold.
+  bool finish(std::string& error);
 
-struct SheetCells {
-  std::vector<PlacedCell> cells;
-  StringPool strings;  // UTF-8
-  std::vector<int> columnStyles;     // by column: the style of its first data cell, -1 none
-};
+ private:
+  static constexpr size_t kRecentTexts = 1 << 16;
+  static constexpr size_t kLongestRecentText = 64;
 
-// False with a text when the used range is too large to hold.
-bool tableFromSheet(SheetCells&& sheet, TableData& table, std::string& error);
+  TableData& table_;
+  std::vector<TextArena::Ref> recentTexts_;  // by hash of the text, kNoText where none
+  std::vector<std::pair<uint32_t, Cell>> header_;  // row 1 in the order met: the columns' names
+  uint32_t columnCount_ = 1;
+};
 
 // The texts a value takes in a text column.
 std::string numberText(double value);

@@ -80,7 +80,8 @@ bool XlsProvider::loadTable(const std::string& name, TableData& table, std::stri
     error = "The sheet is too large to open here.";
     return false;
   }
-  SheetCells sheet;
+  table = TableData();
+  SheetTableBuilder sheet(table);
   for (unsigned int row = 0; row < rows; ++row) {
     for (unsigned short column = 0; column < columns; ++column) {
       FreeXL_CellValue value;
@@ -102,7 +103,7 @@ bool XlsProvider::loadTable(const std::string& name, TableData& table, std::stri
         case FREEXL_CELL_SST_TEXT:
           if (value.value.text_value && *value.value.text_value) {
             cell.kind = CellKind::Text;
-            cell.text = sheet.strings.add(value.value.text_value);
+            cell.text = sheet.addText(value.value.text_value);
           }
           break;
         case FREEXL_CELL_DATE:
@@ -112,16 +113,16 @@ bool XlsProvider::loadTable(const std::string& name, TableData& table, std::stri
             cell.kind = CellKind::Date;
           } else if (value.value.text_value) {
             cell.kind = CellKind::Text;
-            cell.text = sheet.strings.add(value.value.text_value);
+            cell.text = sheet.addText(value.value.text_value);
           }
           break;
         default:
           break;
       }
-      if (cell.kind != CellKind::Empty) sheet.cells.push_back(PlacedCell{row + 1, column, cell});
+      if (!sheet.add(row + 1, column, cell, error)) return false;
     }
   }
-  return tableFromSheet(std::move(sheet), table, error);
+  return sheet.finish(error);
 }
 
 }  // namespace ado

@@ -176,7 +176,7 @@ bool runEvents(ZipReader& package, const std::string& part, xmlSAXHandler& handl
 const char* localName(const xmlChar* name) { return reinterpret_cast<const char*>(name); }
 
 struct SharedStringReader : EventReader {
-  StringPool* strings = nullptr;
+  SharedStrings* strings = nullptr;
   std::string current;
   int phoneticDepth = 0;  // inside <rPh>: a reading guide, not part of the text
   bool inItem = false;
@@ -201,7 +201,7 @@ void sharedEnd(void* self, const xmlChar* name, const xmlChar*, const xmlChar*) 
   auto* reader = static_cast<SharedStringReader*>(self);
   const char* element = localName(name);
   if (std::strcmp(element, "si") == 0) {
-    reader->strings->add(decodeEscapes(reader->current));
+    reader->strings->byIndex.push_back(reader->strings->texts.add(decodeEscapes(reader->current)));
     reader->inItem = false;
   } else if (std::strcmp(element, "rPh") == 0) {
     --reader->phoneticDepth;
@@ -217,8 +217,9 @@ void sharedCharacters(void* self, const xmlChar* text, int length) {
 
 struct SheetReader : EventReader {
   const WorkbookInfo* info = nullptr;
-  size_t sharedCount = 0;  // the first entries of the sheet's pool
-  SheetCells* sheet = nullptr;
+  const std::vector<TextArena::Ref>* shared = nullptr;
+  SheetTableBuilder* builder = nullptr;
+  std::vector<int>* columnStyles = nullptr;
   uint32_t row = 0;
   uint32_t column = 0;  // the next cell's column when a cell has no reference
   bool inCell = false;
@@ -310,7 +311,7 @@ bool parseIsoDate(const std::string& text, double& date) {
 
 void finishCell(SheetReader* reader) {
   if (reader->row >= 2) {
-    std::vector<int>& styles = reader->sheet->columnStyles;
+    std::vector<int>& styles = *reader->columnStyles;
     if (styles.size() <= reader->column) styles.resize(reader->column + 1, -1);
     if (styles[reader->column] < 0) styles[reader->column] = reader->style;
   }
@@ -318,16 +319,16 @@ void finishCell(SheetReader* reader) {
   const std::string& type = reader->type;
   if (type == "s") {
     double index = 0;
-    if (!parseNumber(reader->value, index) || index < 0 || index >= static_cast<double>(reader->sharedCount) ||
+    if (!parseNumber(reader->value, index) || index < 0 || index >= static_cast<double>(reader->shared->size()) ||
         std::floor(index) != index)
       return reader->stop("A cell names a shared string that does not exist.");
     cell.kind = CellKind::Text;
-    cell.text = static_cast<uint32_t>(index);
+    cell.text = (*reader->shared)[static_cast<size_t>(index)];
   } else if (type == "inlineStr" || type == "str") {
     std::string text = decodeEscapes(type == "str" ? reader->value : reader->inlineText);
     if (!text.empty()) {
       cell.kind = CellKind::Text;
-      cell.text = reader->sheet->strings.add(text);
+      cell.text = reader->builder->addText(text);
     }
   } else if (type == "b") {
     if (!reader->value.empty()) {
@@ -349,10 +350,11 @@ void finishCell(SheetReader* reader) {
     } else {
       // Not a number after all: kept as the text it is, never dropped.
       cell.kind = CellKind::Text;
-      cell.text = reader->sheet->strings.add(reader->value);
+      cell.text = reader->builder->addText(reader->value);
     }
   }
-  if (cell.kind != CellKind::Empty) reader->sheet->cells.push_back(PlacedCell{reader->row, reader->column, cell});
+  std::string error;
+  if (!reader->builder->add(reader->row, reader->column, cell, error)) reader->stop(error);
 }
 
 void sheetEnd(void* self, const xmlChar* name, const xmlChar*, const xmlChar*) {
@@ -418,9 +420,8 @@ bool readWorkbookInfo(ZipReader& package, WorkbookInfo& info, std::string& error
   return true;
 }
 
-bool readSharedStrings(ZipReader& package, const std::string& part, StringPool& strings,
-                       std::string& error) {
-  strings = StringPool();
+bool readSharedStrings(ZipReader& package, const std::string& part, SharedStrings& strings, std::string& error) {
+  strings = SharedStrings();
   if (part.empty() || !package.has(part)) return true;
   SharedStringReader reader;
   reader.strings = &strings;
@@ -431,19 +432,23 @@ bool readSharedStrings(ZipReader& package, const std::string& part, StringPool& 
   return runEvents(package, part, handler, reader, error);
 }
 
-bool readSheetCells(ZipReader& package, const std::string& part, const WorkbookInfo& info,
-                    const StringPool& sharedStrings, SheetCells& sheet, std::string& error) {
-  sheet = SheetCells();
+bool readSheetTable(ZipReader& package, const std::string& part, const WorkbookInfo& info,
+                    const SharedStrings& sharedStrings, TableData& table, std::vector<int>& columnStyles,
+                    std::string& error) {
+  table = TableData();
+  table.strings = sharedStrings.texts;
+  columnStyles.clear();
+  SheetTableBuilder builder(table);
   SheetReader reader;
   reader.info = &info;
-  sheet.strings = sharedStrings;
-  reader.sharedCount = sharedStrings.size();
-  reader.sheet = &sheet;
+  reader.shared = &sharedStrings.byIndex;
+  reader.builder = &builder;
+  reader.columnStyles = &columnStyles;
   xmlSAXHandler handler = {};
   handler.startElementNs = sheetStart;
   handler.endElementNs = sheetEnd;
   handler.characters = sheetCharacters;
-  return runEvents(package, part, handler, reader, error);
+  return runEvents(package, part, handler, reader, error) && builder.finish(error);
 }
 
 bool isDateFormat(int formatId, const std::string& formatCode) {

@@ -29,12 +29,19 @@ struct WorkbookInfo {
 };
 
 bool readWorkbookInfo(ZipReader& package, WorkbookInfo& info, std::string& error);
-bool readSharedStrings(ZipReader& package, const std::string& part, StringPool& strings,
-                       std::string& error);
-// The sheet's pool of texts starts with the shared strings, so that a cell naming one refers to
-// it and a repeated text is held once.
-bool readSheetCells(ZipReader& package, const std::string& part, const WorkbookInfo& info,
-                    const StringPool& sharedStrings, SheetCells& sheet, std::string& error);
+// The workbook's shared strings: the texts, and each one's reference by its index.
+struct SharedStrings {
+  TextArena texts;
+  std::vector<TextArena::Ref> byIndex;
+};
+
+bool readSharedStrings(ZipReader& package, const std::string& part, SharedStrings& strings, std::string& error);
+// Reads one sheet into a table (sheet_cells.h). The table's arena starts as a copy of the
+// shared strings, which shares their texts, so that a cell naming one refers to it and a
+// repeated text is held once. columnStyles: by column, the style of its first data cell, -1 none.
+bool readSheetTable(ZipReader& package, const std::string& part, const WorkbookInfo& info,
+                    const SharedStrings& sharedStrings, TableData& table, std::vector<int>& columnStyles,
+                    std::string& error);
 
 // A number format shows a date or time (built-in ids, or a format code with date letters).
 bool isDateFormat(int formatId, const std::string& formatCode);

@@ -74,10 +74,9 @@ bool XlsxProvider::loadTable(const std::string& name, TableData& table, std::str
     if (!readSharedStrings(package, info_.sharedStringsPart, sharedStrings_, error)) return false;
     sharedStringsRead_ = true;
   }
-  SheetCells cells;
-  if (!readSheetCells(package, info_.sheets[sheet->second.index].part, info_, sharedStrings_, cells, error)) return false;
-  std::vector<int> styles = std::move(cells.columnStyles);
-  if (!tableFromSheet(std::move(cells), table, error)) return false;
+  std::vector<int> styles;
+  if (!readSheetTable(package, info_.sheets[sheet->second.index].part, info_, sharedStrings_, table, styles, error))
+    return false;
   SheetWriteContext& context = sheet->second.context;
   context.dataRows = table.rowCount();
   context.date1904 = info_.date1904;

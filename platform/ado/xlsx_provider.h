@@ -57,7 +57,7 @@ class XlsxProvider : public Provider {
   WorkbookInfo info_;
   std::vector<TableEntry> tables_;
   std::map<std::string, SheetState> sheets_;  // by table name
-  StringPool sharedStrings_;
+  SharedStrings sharedStrings_;
   bool sharedStringsRead_ = false;
 };
 
