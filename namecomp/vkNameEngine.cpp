@@ -63,7 +63,12 @@ bool readDate(const char* text, char* out, size_t size) {
     return false;
   static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (year < 1900 || year > 9999 || month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) return false;
+  // g++ 12 does not carry the day's bound from the month table into its size estimate and warns
+  // of a cut that cannot happen: the checks above keep the date to ten characters.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-truncation"
   std::snprintf(out, size, "%04d-%02d-%02d", year, month, day);
+#pragma GCC diagnostic pop
   return true;
 }
 

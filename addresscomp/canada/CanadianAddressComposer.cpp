@@ -1,9 +1,11 @@
 // CanadianAddressComposer (see CanadianAddressComposer.h).
 #include "CanadianAddressComposer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "CanadianNames.h"
 #include "CanadianText.h"
 #include "StrFunctions.h"
 
@@ -98,6 +100,60 @@ bool CanadianAddressComposer::ReplaceGeneralDeliveryWords(char* line, size_t siz
   return replaced;
 }
 
+std::string CanadianAddressComposer::RestoreNameFromInput(const char* inputName, const std::string& matchName) {
+  std::vector<std::string> typed = CanadianText::SplitBlanks(inputName), matched = CanadianText::SplitBlanks(matchName);
+  if (typed.empty() || typed.size() != matched.size()) return matchName;
+  // Only the table-driven normalisation is used: without removals and without the has-number
+  // test it reads none of the tables the object would hold.
+  CanadianNames normalizer(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  auto comparable = [&normalizer](const std::string& word) {
+    char buffer[CanadianNames::kNameLimit + 1];
+    CopyCut(buffer, sizeof buffer, word.c_str());
+    CanadianText::RemoveAccents(buffer);
+    normalizer.NormalizeStreetName(buffer, nullptr, false);
+    return std::string(buffer);
+  };
+  for (size_t i = 0; i < typed.size(); ++i)
+    if (typed[i] != matched[i] && comparable(typed[i]) == comparable(matched[i])) matched[i] = typed[i];
+  std::string restored = CanadianText::JoinWords(matched);
+  return restored.size() < sizeof CanadianAddressRecord{}.StreetName ? restored : matchName;
+}
+
+void CanadianAddressComposer::ApplyRangeSuffixRules(CanadianAddressRecord& record, const std::string& name,
+                                                    std::string& direction, bool civicSuffixCodes) {
+  auto beginsWithLetterWord = [](const char* text, char letter, const char* separators) {
+    return letter && text[0] == letter && text[1] && std::strchr(separators, text[1]) != nullptr;
+  };
+  const char* typedName = record.StreetName;
+  char leading = typedName[0];
+  // A direction letter typed before the name belongs to the civic number when the match has no
+  // direction and its name does not start with that letter.
+  if (!record.RangeSuffix[0] && leading && std::strchr("NSEWO", leading) && typedName[1] == ' ' &&
+      name.c_str()[0] != leading && direction.empty()) {
+    record.RangeSuffix[0] = leading;
+    record.RangeSuffix[1] = '\0';
+  }
+  char suffix = record.RangeSuffix[0];
+  if (suffix >= 'A' && suffix <= 'Z' && beginsWithLetterWord(name.c_str(), suffix, "'- ") &&
+      !beginsWithLetterWord(typedName, suffix, "'- "))
+    record.RangeSuffix[0] = '\0';
+  if (!record.StreetDirection[0] && !civicSuffixCodes && record.RangeSuffix[0] &&
+      record.RangeSuffix[0] == direction.c_str()[0])
+    record.RangeSuffix[0] = '\0';
+  // O (ouest) and W (west) name the same direction: the input's language is kept.
+  const char* typedDirection = record.StreetDirection;
+  if (typedDirection[0] && std::strlen(typedDirection) == direction.size()) {
+    bool onlyWestLetters = true, west = false;
+    for (size_t k = 0; k < direction.size(); ++k) {
+      char a = typedDirection[k], b = direction[k];
+      if (a == b) continue;
+      if ((a == 'O' && b == 'W') || (a == 'W' && b == 'O')) west = true;
+      else onlyWestLetters = false;
+    }
+    if (west && onlyWestLetters) direction = typedDirection;
+  }
+}
+
 void CanadianAddressComposer::ComposeStreetLine(CanadianAddressRecord& record, const CanadianMatchRecord& match,
                                                 uint32_t matchFlags, uint32_t verifyFlags,
                                                 bool suiteStandardizationOff, const std::string& joined) {
@@ -127,6 +183,8 @@ void CanadianAddressComposer::ComposeStreetLine(CanadianAddressRecord& record, c
   }
   if ((type == 'A' || (verifyFlags & 0x800)) && !suiteRange) low |= 0x100000;
 
+  name = RestoreNameFromInput(record.StreetName, name);
+
   bool numberedName = !name.empty() && CanadianText::IsDigit(static_cast<unsigned char>(name[0]));
   bool before = IsTypeBeforeName(record.Trace, record.StreetType, false);
   bool after = IsTypeAfterName(record.Trace, record.StreetType, numberedName);
@@ -145,9 +203,7 @@ void CanadianAddressComposer::ComposeStreetLine(CanadianAddressRecord& record, c
              !(std::strcmp(pair.english, "ST") == 0 && french))
       matchType = pair.english;
   }
-  if (!record.StreetDirection[0] && match.SANumberSuffixFromCode[0] == '\0' && record.RangeSuffix[0] &&
-      record.RangeSuffix[0] == direction.c_str()[0])
-    record.RangeSuffix[0] = '\0';
+  ApplyRangeSuffixRules(record, name, direction, match.SANumberSuffixFromCode[0] != '\0');
 
   CopyCut(record.StreetName, sizeof record.StreetName, name.c_str());
   CopyCut(record.StreetType, sizeof record.StreetType, matchType.c_str());
@@ -209,9 +265,13 @@ void CanadianAddressComposer::ComposeLockBoxLines(CanadianAddressRecord& record,
   appendPiece(target, sizeof record.Address, (cp ? "CP " : "PO BOX ") + std::string(record.LockBoxNumber) + " ");
 
   std::string installation = NormalizeStationType(match.DeliveryInstallationTypeDescription, typed);
+  size_t start = 0, end = 0;
+  bool located = false, differed = false;
+  bool found = FindInstallationWords(joined.c_str(), record, match, &start, &end, &located, &differed);
   if (!installation.empty() && match.DeliveryInstallationQualifierName[0]) {
     appendPiece(target, sizeof record.Address, installation + " " + match.DeliveryInstallationQualifierName + " ");
-    if (typed.find(" " + installation + " ") == std::string::npos) record.ResultFlagsHigh |= 0x1;
+    if (!found) record.ResultFlagsHigh |= 0x1;
+    else if (!located || differed) record.ResultFlagsHigh |= 0x20;
   }
   if (joined.find('#') != std::string::npos) record.ResultFlagsLow |= 0x1000000;
   CanadianText::Trim(target);
@@ -306,6 +366,36 @@ bool CanadianAddressComposer::FindRouteWords(const char* line, size_t* start, si
   return true;
 }
 
+bool CanadianAddressComposer::FindInstallationWords(const char* line, CanadianAddressRecord& record,
+                                                    const CanadianMatchRecord& match, size_t* start, size_t* end,
+                                                    bool* located, bool* differed) {
+  std::vector<std::string> words = CanadianText::SplitBlanks(line);
+  std::vector<std::string> qualifier = CanadianText::SplitBlanks(match.DeliveryInstallationQualifierName);
+  *located = *differed = false;
+  size_t found = words.size();
+  for (size_t k = 0; k < words.size() && found == words.size(); ++k)
+    if (isListWord(words[k], kInstallationWords)) found = k;
+  if (found < words.size()) {
+    // The typed qualifier: as many words after the installation word as the match's has.
+    size_t count = std::min(std::max<size_t>(qualifier.size(), 1), words.size() - found - 1);
+    std::vector<std::string> typed(words.begin() + long(found) + 1, words.begin() + long(found + 1 + count));
+    *located = !qualifier.empty() && typed == qualifier;
+    *differed = !typed.empty() && !qualifier.empty() && typed != qualifier;
+    *start = found;
+    *end = found + 1 + count;
+  } else {
+    if (qualifier.empty()) return false;
+    for (size_t k = 0; k + qualifier.size() <= words.size() && found == words.size(); ++k)
+      if (std::equal(qualifier.begin(), qualifier.end(), words.begin() + long(k))) found = k;
+    if (found == words.size()) return false;
+    *located = true;
+    *start = found;
+    *end = found + qualifier.size();
+  }
+  record.ResultFlagsHigh |= *differed ? 0x20 : 0x2;
+  return true;
+}
+
 bool CanadianAddressComposer::TrimStreetNameToMatch(CanadianAddressRecord& record, const CanadianMatchRecord& match) {
   std::string name = match.StreetName;
   for (char& c : name)
@@ -362,6 +452,21 @@ void CanadianAddressComposer::AppendRouteLine(CanadianAddressRecord& record, con
   if (!record.RouteServiceName[0] && match.RouteServiceTypeDescription[0]) record.ResultFlagsLow |= 0x2000000;
   else if ((record.ParseFlags & 0x80000) || !(matchFlags & 0x10000)) record.ResultFlagsLow |= 0x8000000;
   if (record.ParseFlags & 0x2000000) record.ResultFlagsLow |= 0x4000000;
+  bool rural = match.PostalCode[1] == '0';
+  if (!rural) {
+    if (record.RouteServiceNumber[0] && !(matchFlags & 0x20000)) record.ResultFlagsHigh |= 0x10000;
+    else if (record.Range[0] && !(matchFlags & 0xf)) record.ResultFlagsHigh |= 0x8000;
+  } else if (record.RouteServiceNumber[0] && !(matchFlags & 0x20000)) {
+    record.ResultFlagsLow |= 0x20000000;
+  } else if (!record.RouteServiceNumber[0] && match.RouteServiceNumber[0]) {
+    record.ResultFlagsLow |= 0x10000000;
+  }
+  if (!(record.ParseFlags & 0x80000)) {
+    uint32_t& low = record.ResultFlagsLow;
+    bool supplied = low & 0x2000000, numberSupplied = low & 0x10000000;
+    if ((supplied && numberSupplied) || (supplied && !numberSupplied && !match.RouteServiceNumber[0]))
+      low &= ~uint32_t(0x2000000 | 0x10000000);
+  }
   if (!text.empty()) appendPiece(record.Address, sizeof record.Address, " " + text);
   CanadianText::Trim(record.Address);
 }
@@ -383,17 +488,14 @@ void CanadianAddressComposer::ComposeRouteServiceLines(CanadianAddressRecord& re
   std::string typed = " " + std::string(record.Address) + " " + record.Address2 + " ";
   std::string installation = NormalizeStationType(match.DeliveryInstallationTypeDescription, typed);
   for (char* line : {record.Address, record.Address2}) {
-    std::vector<std::string> words = CanadianText::SplitBlanks(line), kept;
-    bool found = false;
-    for (const std::string& word : words) {
-      bool installationWord = isListWord(word, kInstallationWords) || word == match.DeliveryInstallationQualifierName;
-      found = found || installationWord;
-      if (!installationWord) kept.push_back(word);
-    }
-    if (found) {
-      std::strcpy(line, CanadianText::JoinWords(kept).c_str());
-      break;
-    }
+    size_t start = 0, end = 0;
+    bool located = false, differed = false;
+    if (!FindInstallationWords(line, record, match, &start, &end, &located, &differed)) continue;
+    std::vector<std::string> words = CanadianText::SplitBlanks(line);
+    std::string rest = CanadianText::JoinWords(words, 0, start), after = CanadianText::JoinWords(words, end);
+    if (!after.empty()) rest += (rest.empty() ? "" : " ") + after;
+    std::strcpy(line, rest.c_str());  // never longer than the line
+    break;
   }
 
   std::string text = routeText(match.RouteServiceTypeDescription, record.RouteServiceNumber);

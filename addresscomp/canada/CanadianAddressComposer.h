@@ -40,6 +40,18 @@ class CanadianAddressComposer {
   // The span of the route-service words of a line (with a number or "#" after them and a number
   // before them), searched from the end; false when the line holds none.
   static bool FindRouteWords(const char* line, size_t* start, size_t* end);
+  // The span of the typed installation in a line: the first installation word (near to one of
+  // its longer forms too) with the qualifier words after it, else the match's qualifier name.
+  // Sets high flag 0x2 on the record when found, 0x20 instead when the typed qualifier differs
+  // from the match's; located says whether the match's qualifier name was in the span.
+  // False when the line holds neither.
+  static bool FindInstallationWords(const char* line, CanadianAddressRecord& record, const CanadianMatchRecord& match,
+                                    size_t* start, size_t* end, bool* located, bool* differed);
+  // The match's street name with each word that agrees with the input's word at its place
+  // (the same once accents are removed and the street-name normalisation applied) written as
+  // the input wrote it; names of different word counts, or a result over the field, keep the
+  // match's.
+  static std::string RestoreNameFromInput(const char* inputName, const std::string& matchName);
 
  private:
   void ComposeStreetLine(CanadianAddressRecord& record, const CanadianMatchRecord& match, uint32_t matchFlags,
@@ -48,6 +60,10 @@ class CanadianAddressComposer {
   void ComposeGeneralDeliveryLines(CanadianAddressRecord& record, const CanadianMatchRecord& match);
   void ComposeRouteServiceLines(CanadianAddressRecord& record, const CanadianMatchRecord& match, uint32_t matchFlags,
                                 uint32_t verifyFlags);
+  // The range suffix and direction letters of a street line, against the match's name and
+  // direction (direction may take the input's letters).
+  static void ApplyRangeSuffixRules(CanadianAddressRecord& record, const std::string& name, std::string& direction,
+                                    bool civicSuffixCodes);
   void AppendRouteLine(CanadianAddressRecord& record, const CanadianMatchRecord& match, uint32_t matchFlags);
   // False when the record keeps its own lines.
   bool ComposeNamedStreetLines(CanadianAddressRecord& record, const CanadianMatchRecord& match, uint32_t matchFlags,

@@ -45,9 +45,12 @@ std::vector<SpecialName> g_specialNames;
 std::vector<CrossReferenceKey> g_crossReferenceKeys;
 int g_nameTableBuilds = 0;
 
+// The text, cut to what the zero-terminated field of `size` bytes holds.
 void CopyText(char* out, size_t size, const char* text) {
   if (!out || size == 0) return;
-  std::snprintf(out, size, "%s", text ? text : "");
+  const size_t length = text ? strnlen(text, size - 1) : 0;
+  if (length) std::memcpy(out, text, length);
+  out[length] = '\0';
 }
 
 // A field of the current record by its catalogue name; empty when it cannot be read.

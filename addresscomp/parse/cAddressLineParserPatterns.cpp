@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AddressTokens.h"
+#include "FieldText.h"
 #include "cAddressLineParser.h"
 #include "cRegExp.h"
 
@@ -388,8 +389,8 @@ int cAddressLineParser::MatchGridAddress() {
   if (!(c0 == cNumber || c0 == cAlphanumeric || c0 == cDirectional) || count > 4) return 0;
   if (count >= 2 && k[0].tokenClass == cAlphanumeric && k[1].tokenClass == cAlphanumeric) {
     char a[kTokenBytes], b[kTokenBytes], da[kTokenBytes], db[kTokenBytes];
-    snprintf(a, sizeof a, "%s", k[0].text);
-    snprintf(b, sizeof b, "%s", k[1].text);
+    CopyField(a, k[0].text);
+    CopyField(b, k[1].text);
     if (SplitTrailingDirectional(a, da) && SplitTrailingDirectional(b, db) && m_nTokenCount + 2 <= kMaxTokens) {
       AbbreviateDirectional(da);
       AbbreviateDirectional(db);

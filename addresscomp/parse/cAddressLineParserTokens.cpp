@@ -459,7 +459,8 @@ void cAddressLineParser::AssignRolesAfterStart(int s) {
         } else if ((!strcmp(k[post].text, "E") || !strcmp(k[post].text, "W")) &&
                    (k[i].text[0] == 'N' || k[i].text[0] == 'S')) {
           AbbreviateDirectional(k[i].text);
-          char joined[kTokenBytes];
+          // Room for both whole; the token keeps what fits.
+          char joined[2 * kTokenBytes];
           snprintf(joined, sizeof joined, "%s%s", k[i].text, k[post].text);
           CopyField(k[i].text, joined);
           k[post].role = rDropped;

@@ -15,15 +15,27 @@ FieldListWriter::FieldListWriter(FileBase& list, FieldList& fields, ParameterObj
 FieldListWriter::FieldListWriter(FileObject& list)
     : m_pList(list.GetFormat()), m_pFields(list.GetFieldList()), m_pParameters(list.GetParameters()) {}
 
+namespace {
+
+// The text, cut to what the zero-terminated field holds.
+template <size_t N>
+void copyText(char (&field)[N], const char* text) {
+  const size_t length = text ? strnlen(text, N - 1) : 0;
+  if (length) std::memcpy(field, text, length);
+  field[length] = '\0';
+}
+
+}  // namespace
+
 FieldListWriter::FieldRecordImage FieldListWriter::MakeImage(const FieldObject& field) {
   FieldRecordImage image;
   std::memset(&image, 0, sizeof image);
-  std::strncpy(image.name, field.GetName(), sizeof image.name - 1);
+  copyText(image.name, field.GetName());
   image.mappedLength = field.GetMappedLength();
   image.mappedOffset = field.GetMappedOffset();
   image.minLength = field.GetMinLength();
   image.maxLength = field.GetMaxLength();
-  std::strncpy(image.text, field.GetText(), sizeof image.text - 1);
+  copyText(image.text, field.GetText());
   return image;
 }
 

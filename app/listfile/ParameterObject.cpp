@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UtilityObject.h"
+#include "windows.h"
 
 const char* const ParameterObject::kSubStorages[16] = {
     "AddressCheck", "DuplicateCheck", "Labels",      "Presort",         "NameParse", "DemographicProfiler",
@@ -16,18 +17,62 @@ ParameterObject::ParameterObject()
     : m_pContainer(std::make_unique<ContainerFileObject>()),
       m_pOptions(std::make_unique<ParmOptions>(*m_pContainer)) {}
 
+namespace {
+
+std::string SettingsPathOf(const char* dataPath) {
+  std::vector<char> settingsPath(strlen(dataPath) + strlen(ParameterObject::kExtension) + 1);
+  strcpy(settingsPath.data(), dataPath);
+  UtilityObject::SetExtension(settingsPath.data(), ParameterObject::kExtension);
+  return settingsPath.data();
+}
+
+}  // namespace
+
 ParameterObject::~ParameterObject() {
   m_pOptions.reset();
   m_pContainer.reset();
+  DeleteCopy();
 }
 
 bool ParameterObject::Create(const char* dataPath) {
   if (!dataPath || strlen(dataPath) >= size_t(kListInfoSize)) return false;
-  std::vector<char> settingsPath(strlen(dataPath) + strlen(kExtension) + 1);
-  strcpy(settingsPath.data(), dataPath);
-  UtilityObject::SetExtension(settingsPath.data(), kExtension);
-  if (!m_pContainer->Create(settingsPath.data())) return false;
-  m_path = settingsPath.data();
+  std::string settingsPath = SettingsPathOf(dataPath);
+  return CreateAt(settingsPath, dataPath, settingsPath);
+}
+
+bool ParameterObject::OpenUnkept(const char* dataPath) {
+  if (!dataPath || strlen(dataPath) >= size_t(kListInfoSize)) return false;
+  char folder[MAX_PATH] = {}, copy[MAX_PATH] = {};
+  DWORD length = GetTempPathA(sizeof folder, folder);
+  if (length == 0 || length >= sizeof folder || !GetTempFileNameA(folder, "vtq", 0, copy)) return false;
+  m_copyPath = copy;
+  const std::string settingsPath = SettingsPathOf(dataPath);
+  const bool existing = GetFileAttributesA(settingsPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+  bool opened = false;
+  try {
+    opened = existing ? CopyFileA(settingsPath.c_str(), copy, FALSE) && Open(copy) : CreateAt(copy, dataPath, copy);
+  } catch (...) {
+    DeleteCopy();
+    throw;
+  }
+  if (!opened) {
+    DeleteCopy();
+    return false;
+  }
+  m_path = settingsPath;
+  return true;
+}
+
+void ParameterObject::DeleteCopy() {
+  if (m_copyPath.empty()) return;
+  DeleteFileA(m_copyPath.c_str());
+  m_copyPath.clear();
+}
+
+bool ParameterObject::CreateAt(const std::string& containerPath, const char* dataPath, const std::string& path) {
+  if (!m_pContainer->Create(containerPath.c_str())) return false;
+  // Named at once, so that a write failing below leaves a file the caller can find and delete.
+  m_path = path;
 
   m_pContainer->CreateStream(kVersionStream);
   m_pContainer->Write(kVersionText, uint32_t(strlen(kVersionText)));
@@ -58,8 +103,9 @@ bool ParameterObject::Open(const char* settingsPath) {
 }
 
 bool ParameterObject::Close() {
-  m_pContainer->Close();
   m_nOpen = 0;
+  m_pContainer->Close();
+  DeleteCopy();
   return true;
 }
 

@@ -36,6 +36,13 @@ class ParameterObject {
   bool Create(const char* dataPath);
   // Opens the settings file read-write and reads its list info (empty without "ListInfo").
   bool Open(const char* settingsPath);
+  // For a list whose folder may not be written: its settings live in a private copy in the
+  // temporary folder (of the settings file beside the data file when there is one, else new
+  // ones), which Close deletes, so nothing of this open is kept. GetPath still names the
+  // list's own settings file. False when the copy cannot be made.
+  bool OpenUnkept(const char* dataPath);
+  // False while the settings are such a private copy.
+  bool IsKept() const { return m_copyPath.empty(); }
   bool Close();
   // False (nothing changed) for a text of 260 characters or more.
   bool SetListInfo(const char* text);
@@ -81,10 +88,15 @@ class ParameterObject {
 
  private:
   bool WriteListInfo();
+  // Creates new settings for the data file in the compound file at `containerPath`, which
+  // GetPath names as `path` from the moment it exists.
+  bool CreateAt(const std::string& containerPath, const char* dataPath, const std::string& path);
+  void DeleteCopy();
 
   std::unique_ptr<ContainerFileObject> m_pContainer;
   std::unique_ptr<ParmOptions> m_pOptions;
   char m_szListInfo[kListInfoSize] = {};
   std::string m_path;
+  std::string m_copyPath;  // the private copy an unkept open works on; empty otherwise
   int32_t m_nOpen = 0;
 };

@@ -93,7 +93,8 @@ bool CKR8W32App::RegisterComponentDll(const char* fileName) {
   if (module == nullptr) return false;
   bool ok = false;
   using RegisterServer = HRESULT (*)();
-  if (auto entry = reinterpret_cast<RegisterServer>(::GetProcAddress(module, "DllRegisterServer")))
+  // The entry's real type differs from the loader's generic one: it crosses as a plain address.
+  if (auto entry = reinterpret_cast<RegisterServer>(reinterpret_cast<void*>(::GetProcAddress(module, "DllRegisterServer"))))
     ok = entry() >= 0;
   ::FreeLibrary(module);
   return ok;

@@ -106,9 +106,14 @@ void report(const std::string& text) { ShowAbortMsg(text.c_str(), kCaption); }
 
 // A settings-file failure as the user reads it: what happened and what to do, with the
 // storage's own text and code kept after it for support.
-void reportStorageFault(const StorageException& e, const std::string& settingsPath) {
-  std::string folder = folderOf(settingsPath);
+std::string folderNameOf(const std::string& path) {
+  std::string folder = folderOf(path);
   if (folder.size() > 1) folder.pop_back();
+  return folder;
+}
+
+void reportStorageFault(const StorageException& e, const std::string& settingsPath) {
+  std::string folder = folderNameOf(settingsPath);
   std::string advice = StorageErrorText(e.m_sc, folder);
   report(advice.empty() ? std::string(e.what()) : advice + "\n(" + e.what() + ")");
 }
@@ -316,7 +321,40 @@ bool CKR8W32Doc::FileIsUnreadable(const char* path) {
   return true;
 }
 
+namespace {
+
+// Whether a settings-file failure means that the list's folder, or its settings file, may not
+// be written.
+bool settingsUnwritable(const StorageException& e) {
+  const uint32_t code = static_cast<uint32_t>(e.m_sc);
+  const DWORD error = code & 0xFFFFu;
+  return (code & 0xFFFF0000u) == 0x80030000u && (error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT);
+}
+
+}  // namespace
+
 bool CKR8W32Doc::OpenSettingsFile(std::string& openPath, const std::string& dataPath, bool& created) {
+  try {
+    return OpenKeptSettings(openPath, dataPath, created);
+  } catch (const StorageException& e) {
+    if (!settingsUnwritable(e)) throw;
+    // What the failed attempt left is dropped; the list's own files are not touched.
+    CloseSettings(false);
+    created = false;
+    openPath = withExtension(openPath, ".RQ7");
+    m_pParameters = std::make_unique<ParameterObject>();
+    if (!m_pParameters->OpenUnkept(dataPath.c_str())) {
+      reportStorageFault(e, openPath);
+      return false;
+    }
+    if (!fileExists(openPath)) m_bFirstOpen = 1;
+    report("The folder " + folderNameOf(openPath) +
+           " is read-only: the list opens read-only and its settings are not kept.\n(" + e.what() + ")");
+    return true;
+  }
+}
+
+bool CKR8W32Doc::OpenKeptSettings(std::string& openPath, const std::string& dataPath, bool& created) {
   auto notValid = [&](const std::string& path) {
     report(path + " is not a valid Vantrel format file");
     return false;

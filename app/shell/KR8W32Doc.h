@@ -74,7 +74,10 @@ class CKR8W32Doc : public ListDocument {
   afx_msg void OnUpdateListCommand(CCmdUI* ui);
 
  private:
+  // The list's settings file, made when missing; where it may not be written, a private copy
+  // that is not kept, and the user is told so.
   bool OpenSettingsFile(std::string& openPath, const std::string& dataPath, bool& created);
+  bool OpenKeptSettings(std::string& openPath, const std::string& dataPath, bool& created);
   bool OpenList(const std::string& openPath, std::string dataPath, bool& created);
   void CloseSettings(bool deleteFile);
   void LoadListStatus();

@@ -307,7 +307,8 @@ DispatchOutcome callMember(IDispatch* self, VARIANT* args, VARIANT* result, std:
   using Interface = typename Traits::Interface;
   std::tuple<typename SlotFor<decltype(Method), Kind, N>::type...> slots;
   DispatchOutcome outcome;
-  auto load = [&](auto& slot, size_t index) {
+  // Unused only for a member without arguments, whose fold below expands to nothing.
+  [[maybe_unused]] auto load = [&](auto& slot, size_t index) {
     using Slot = std::remove_reference_t<decltype(slot)>;
     if constexpr (!IsResultSlot<Slot>::value) {
       if (FAILED(outcome.conversion)) return;

@@ -1,5 +1,7 @@
 #include "AfxControls.h"
 
+#include <algorithm>
+
 #include "CDC.h"
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
@@ -112,17 +114,17 @@ void CCheckListBox::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
 void CCheckListBox::DrawItem(LPDRAWITEMSTRUCT item) {
   if (item == nullptr || static_cast<int>(item->itemID) < 0) return;
   CDC* dc = CDC::FromHandle(item->hDC);
-  CRect box(item->rcItem.left + 1, item->rcItem.top + 1, item->rcItem.left + 12, item->rcItem.top + 12);
-  dc->Draw3dRect(&box, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNHIGHLIGHT));
-  if (GetCheck(static_cast<int>(item->itemID))) {
-    dc->MoveTo(box.left + 2, box.top + 5);
-    dc->LineTo(box.left + 4, box.bottom - 3);
-    dc->LineTo(box.right - 2, box.top + 2);
-  }
+  // The box a check box button draws, whole and centred on the item's line.
+  constexpr int kBox = 13;
+  const int top = item->rcItem.top + std::max(0, static_cast<int>(item->rcItem.bottom - item->rcItem.top) - kBox) / 2;
+  RECT box{item->rcItem.left + 1, top, item->rcItem.left + 1 + kBox, top + kBox};
+  const int index = static_cast<int>(item->itemID);
+  ::DrawFrameControl(item->hDC, &box, DFC_BUTTON,
+                     DFCS_BUTTONCHECK | (GetCheck(index) ? DFCS_CHECKED : 0) | (IsEnabled(index) ? 0 : DFCS_INACTIVE));
   CString text;
   GetText(static_cast<int>(item->itemID), text);
   CRect textRect = item->rcItem;
-  textRect.left += 16;
+  textRect.left += kBox + 4;
   dc->DrawText(text, &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 

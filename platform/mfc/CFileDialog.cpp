@@ -193,6 +193,15 @@ void CFileDialog::OnOK() {
     FillList();
     return;
   }
+  // A listed name with '?' is a file whose name has characters the program's texts cannot
+  // hold (a Windows name never has '?'): it cannot be opened by that name.
+  if (typed.Find('?') >= 0 &&
+      SendDlgItemMessage(AFX_IDC_FILE_LIST, LB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>((LPCSTR)typed)) >= 0) {
+    MessageBox(typed + "\nThis name has characters that cannot be shown in Windows-1252, the program's character set"
+                       " ('?' stands for them).\nRename the file with letters of that set to open it.",
+               m_bOpenFileDialog ? "Open" : "Save As", MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
   if (hasWildcard(typed)) {
     m_strPattern = typed;
     SetDlgItemText(AFX_IDC_FILE_NAME, "");

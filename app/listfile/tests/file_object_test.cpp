@@ -119,7 +119,9 @@ TEST_F(FacadeFolder, AListBeginningWithZeroIsTextAndEveryTableVersionIsATable) {
     FileObject list;
     ASSERT_TRUE(list.Open(path.c_str()));
     EXPECT_EQ(list.GetFileClass(), c.fileClass);
-    if (c.fileClass != 5) EXPECT_EQ(list.GetRecordCount(), c.subtype ? 1 : 3000);  // a delimited list is not counted
+    if (c.fileClass != 5) {  // a delimited list is not counted
+      EXPECT_EQ(list.GetRecordCount(), c.subtype ? 1 : 3000);
+    }
     ASSERT_TRUE(list.ReadNext());
     // A fixed-length list has no fields before it is formatted: its first bytes are read. A
     // delimited list counts its fields from 1.

@@ -31,7 +31,9 @@ TEST_P(xBaseModuleTable, ReadsBackTheSame) {
   for (int16_t i = 0; i < int16_t(fields.size()); ++i) {
     EXPECT_STREQ(table.GetFieldName(i), fields[size_t(i)].name);
     EXPECT_EQ(table.GetFieldType(i), char(fields[size_t(i)].type));
-    if (fields[size_t(i)].type != 'M') EXPECT_EQ(table.GetFieldLength(i), fields[size_t(i)].length);
+    if (fields[size_t(i)].type != 'M') {
+      EXPECT_EQ(table.GetFieldLength(i), fields[size_t(i)].length);
+    }
     EXPECT_EQ(table.GetFieldDecimals(i), fields[size_t(i)].decimals);
   }
 

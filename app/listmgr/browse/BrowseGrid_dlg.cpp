@@ -354,7 +354,7 @@ bool BrowseGrid_dlg::NormalizeDateText(const char* text, std::string& date) {
   if (month.size() > 2 || day.size() > 2 || year.size() != 4) return false;
   int m = std::atoi(month.c_str()), d = std::atoi(day.c_str()), y = std::atoi(year.c_str());
   if (m < 1 || m > 12 || y < 1 || d < 1 || d > daysInMonth(m, y)) return false;
-  char buffer[16];
+  char buffer[40];  // room for any three numbers, though the checks above keep it to ten characters
   std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", m, d, y);
   date = buffer;
   return true;

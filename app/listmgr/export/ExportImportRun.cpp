@@ -123,7 +123,7 @@ bool ExportImportRun::Fail(const std::string& message) {
 
 FieldDescriptor ExportImportRun::ExportDescriptor(const FieldDescriptor& field) {
   FieldDescriptor out{};
-  std::strncpy(out.name, field.name, 11);
+  std::memcpy(out.name, field.name, strnlen(field.name, sizeof out.name - 1));
   out.type = field.type;
   switch (char(field.type)) {
     case 'C': out.length = std::min(field.length, 254); break;

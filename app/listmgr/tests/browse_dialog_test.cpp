@@ -1,7 +1,9 @@
 // The browse dialog through the test driver: its layout at two sizes, Close saving the widths
 // and Escape not, Go To with the filter on and off, Find in each match mode with and without
 // whole word and case, Find Next and the start-over question.
+#include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -307,3 +309,53 @@ TEST_F(BrowseDialogTest, TheChecksBeforeBrowsingTellWhyThereIsNothingToShow) {
 }
 
 }  // namespace
+
+// Each field's tick box in Find's field list shows whole: all four sides inside its line.
+TEST_F(BrowseDialogTest, FindsFieldListShowsEachTickBoxWhole) {
+  browse([&](uitest::Driver& d, Dbmgr_Browse_Dlg&, HWND hwnd) {
+    d.answerNextDialog([](uitest::Driver& d2, const uitest::DialogInfo& info) {
+      const char* dir = std::getenv("TMPDIR");
+      const std::string path = std::string(dir ? dir : "/tmp") + "/find-fields.png";
+      ASSERT_TRUE(d2.renderToPng(info.dialog, path));
+      cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
+      ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS);
+      HWND box = ::GetDlgItem(info.dialog, IDC_SEARCH_FIELDS);
+      RECT window, item;
+      ::GetWindowRect(info.dialog, &window);
+      ::SendMessageA(box, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+      ::MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&item), 2);
+      ::OffsetRect(&item, -window.left, -window.top);
+      const unsigned char* data = cairo_image_surface_get_data(picture);
+      const int stride = cairo_image_surface_get_stride(picture);
+      const COLORREF background = ::GetSysColor(COLOR_WINDOW);
+      auto marked = [&](int x, int y) {
+        const unsigned char* p = data + y * stride + x * 4;  // B, G, R
+        return RGB(p[2], p[1], p[0]) != background;
+      };
+      // The box's rows in the check column before the text: each must be drawn across.
+      const int height = item.bottom - item.top;
+      int first = -1, last = -1;
+      for (int y = item.top; y < item.bottom; ++y)
+        for (int x = item.left; x < item.left + height; ++x)
+          if (marked(x, y)) {
+            if (first < 0) first = y;
+            last = y;
+          }
+      ASSERT_GE(first, 0) << "no box drawn";
+      auto width = [&](int y) {
+        int n = 0;
+        for (int x = item.left; x < item.left + height; ++x) n += marked(x, y);
+        return n;
+      };
+      EXPECT_GT(first, item.top) << "the top side lies inside the line";
+      EXPECT_GE(last - first + 1, 12) << "the box is as tall as a check box's";
+      EXPECT_GE(width(first), 11) << "top side";
+      EXPECT_GE(width(last), 11) << "bottom side";
+      cairo_surface_destroy(picture);
+      if (!std::getenv("VANTREL_KEEP_PICTURES")) ::unlink(path.c_str());
+      ::EndDialog(info.dialog, IDCANCEL);
+    });
+    d.click(d.find(hwnd, IDC_BROWSE_FIND));
+    ::EndDialog(hwnd, IDCANCEL);
+  });
+}

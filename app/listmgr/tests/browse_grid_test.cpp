@@ -60,7 +60,9 @@ void makeTenRecordTable(const std::string& path) {
     ASSERT_TRUE(table.PutField(3, date));
     ASSERT_TRUE(table.PutField(4, i % 2 ? "T" : "F"));
     ASSERT_TRUE(xbase->PutMemoText(5, std::string("Notes of ") + kNames[i]));
-    if (i == 2 || i == 6) ASSERT_TRUE(table.DeleteRecord());
+    if (i == 2 || i == 6) {
+      ASSERT_TRUE(table.DeleteRecord());
+    }
   }
   ASSERT_TRUE(table.Close());
 }
@@ -224,7 +226,9 @@ TEST_F(BrowseGridTest, DatesLogicalsAndRefusedValuesAreCheckedBeforeTheyAreWritt
     typeInto(1, c.col, c.typed);
     EXPECT_EQ(driver.pendingAnswers(), 0u);
     EXPECT_EQ(c.refused, !message.empty()) << message;
-    if (c.refused) EXPECT_NE(message.find(c.typed), std::string::npos) << message;
+    if (c.refused) {
+      EXPECT_NE(message.find(c.typed), std::string::npos) << message;
+    }
     EXPECT_STREQ(g.GetDisplayText(1, c.col), c.shown);
   }
 }

@@ -155,8 +155,12 @@ TEST_F(ExportRun, RandomRecordsAreTheSameForOneSeedAndNeverTwice) {
     std::vector<std::string> picked = names(rows);
     EXPECT_EQ(std::set<std::string>(picked.begin(), picked.end()).size(), 120u) << "no record twice";
     if (run == 0) first = rows;
-    if (run == 1) EXPECT_EQ(rows, first) << "the same seed, the same records";
-    if (run == 2) EXPECT_NE(rows, first) << "another seed, another choice";
+    if (run == 1) {
+      EXPECT_EQ(rows, first) << "the same seed, the same records";
+    }
+    if (run == 2) {
+      EXPECT_NE(rows, first) << "another seed, another choice";
+    }
   }
   RandomRecordOrder::ClearSeed();
 }
@@ -333,7 +337,9 @@ TEST(ExportMemo, MemoTextsReachDbaseAndDelimitedOutputs) {
     for (int i = 0; i < 3; ++i) {
       ASSERT_TRUE(table.AppendBlankRecord());
       ASSERT_TRUE(table.PutField(0, ("N" + std::to_string(i)).c_str()));
-      if (*notes[i]) ASSERT_TRUE(static_cast<xBaseObject*>(table.GetFormat())->PutMemoText(1, notes[i]));
+      if (*notes[i]) {
+        ASSERT_TRUE(static_cast<xBaseObject*>(table.GetFormat())->PutMemoText(1, notes[i]));
+      }
     }
     ASSERT_TRUE(table.Close());
   }
@@ -366,7 +372,9 @@ void makeMemoTable(const std::string& path, const char* nameField, const char* m
   for (const auto& row : rows) {
     ASSERT_TRUE(table.AppendBlankRecord());
     ASSERT_TRUE(table.PutField(0, row.first.c_str()));
-    if (!row.second.empty()) ASSERT_TRUE(static_cast<xBaseObject*>(table.GetFormat())->PutMemoText(1, row.second));
+    if (!row.second.empty()) {
+      ASSERT_TRUE(static_cast<xBaseObject*>(table.GetFormat())->PutMemoText(1, row.second));
+    }
   }
   ASSERT_TRUE(table.Close());
 }

@@ -69,9 +69,13 @@ void makeList(const std::string& path) {
     ASSERT_TRUE(table.PutField(1, nameOf(i).c_str()));
     ASSERT_TRUE(table.PutField(2, cityOf(i).c_str()));
     ASSERT_TRUE(table.PutField(3, amountOf(i).c_str()));
-    if (!noteOf(i).empty()) ASSERT_TRUE(format->PutMemoText(4, noteOf(i)));
+    if (!noteOf(i).empty()) {
+      ASSERT_TRUE(format->PutMemoText(4, noteOf(i)));
+    }
     ASSERT_TRUE(table.PutField(5, joinedOf(i).c_str()));
-    if (deletedAt(i)) ASSERT_TRUE(table.DeleteRecord());
+    if (deletedAt(i)) {
+      ASSERT_TRUE(table.DeleteRecord());
+    }
   }
   ASSERT_TRUE(table.Close());
 }

@@ -1,6 +1,5 @@
 #include "Serv_Welcome_Screen.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "ScreenSwap.h"
@@ -26,8 +25,10 @@ char* WelcomeHelpPage(int kind, char* buffer) {
   char folder[4096] = {};
   if (!UtilityObject::GetModuleFolder(folder, sizeof folder)) return buffer;
   const char* name = kind == 0 || kind == 1 ? kLocalPages[kind] : "";
-  if (std::strlen(folder) + std::strlen(name) >= static_cast<size_t>(kPathSize)) return buffer;
-  std::snprintf(buffer, kPathSize, "%s%s", folder, name);
+  const size_t folderLength = std::strlen(folder), nameLength = std::strlen(name);
+  if (folderLength + nameLength >= static_cast<size_t>(kPathSize)) return buffer;
+  std::memcpy(buffer, folder, folderLength);
+  std::memcpy(buffer + folderLength, name, nameLength + 1);
   return buffer;
 }
 

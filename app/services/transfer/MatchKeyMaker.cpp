@@ -183,7 +183,8 @@ void MatchKeyMaker::PhoneDigitsKey(char* key) {
   PhoneParts parts = {};
   ListValue(kPhoneId, parts.text, 24);
   if (m_pWriter && m_pWriter->SplitPhone(parts)) {
-    snprintf(key, 6, "%s%s", parts.prefix + 1, parts.lineNumber + 1);
+    // The prefix's last two digits and the line number's last three.
+    lstrcpynA(key, (std::string(parts.prefix + 1) + (parts.lineNumber + 1)).c_str(), 6);
     return;
   }
   char compact[32] = {};
@@ -224,7 +225,8 @@ bool MatchKeyMaker::MakeAddressKey(char* output) {
   char key[8] = {};
   MakeFiveCharKey(address, key);
   ZeroPad(zip, 5);
-  snprintf(output, 11, "%s%s", key, zip);
+  // The key is the first ten characters of the two.
+  lstrcpynA(output, (std::string(key) + zip).c_str(), 11);
   BlanksToZeros(output);
   return true;
 }

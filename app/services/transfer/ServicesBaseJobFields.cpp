@@ -299,7 +299,7 @@ void ServicesBase::ExportStreetAddress(int16_t entry, bool& ok) {
   char suite[kLine] = {};
   if (*suiteName) {
     if (*suiteNumber)
-      snprintf(suite, sizeof(suite), "%s %s", suiteName, suiteNumber);
+      lstrcpynA(suite, (std::string(suiteName) + " " + suiteNumber).c_str(), sizeof(suite));
     else
       ReadListSuite(suite, sizeof(suite));
   } else {

@@ -212,7 +212,7 @@ bool ServicesBase::FindKey(const char* key, int32_t& position) {
 bool ServicesBase::ChooseNearestRecord(const char* key, int32_t position, int32_t& record) {
   record = -1;
   char padded[12] = {};
-  strncpy(padded, key, sizeof(padded));
+  memcpy(padded, key, strnlen(key, sizeof(padded)));
   auto sameKey = [&](const KeyIndexEntry& entry) { return _strnicmp(entry.key, padded, sizeof(padded)) == 0; };
   int32_t n = KeyEntryCount();
   KeyIndexEntry entry = {};

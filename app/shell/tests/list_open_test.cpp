@@ -7,6 +7,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <filesystem>
+
 #include "FieldListWriter.h"
 #include "ListProgramTest.h"
 #include "../../listfile/tests/SwapKillTestSupport.h"
@@ -292,6 +294,68 @@ TEST_F(ListOpening, TheShippedRulesMapTheSampleAndAWorkbooksCommonFieldNames) {
     EXPECT_TRUE(browsed);
     app->CloseAllDocuments(TRUE);
   }
+}
+
+// A folder the user may not change (root's, opened as user 65534 in a child process, since
+// root writes anywhere): a list there opens, its stored settings are read from a private copy
+// and it can be browsed; nothing is written into the folder and the copy goes at close.
+TEST_F(ListOpening, AListInAReadOnlyFolderOpensWithItsSettingsNotKept) {
+  const std::string shelf = file("shelf");
+  ASSERT_EQ(::mkdir(shelf.c_str(), 0755), 0);
+  writeTable(shelf + "/KEPT.DBF", {{"Ann", "Ames"}, {"Bob", "Byrd"}});
+  writeTable(shelf + "/FRESH.DBF", {{"Cy", "Cole"}});
+  ASSERT_TRUE(start(shelf + "/KEPT.DBF"));
+  mapAndStore(kCompanyId, 1);
+  app->CloseAllDocuments(TRUE);
+  const std::string settings = readAll(shelf + "/KEPT.RQ7");
+  const std::string copies = file("tmp");
+  ASSERT_EQ(::mkdir(copies.c_str(), 0700), 0);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.path().string().rfind(shelf, 0) != 0) {
+      ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0);
+    }
+  ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setenv("TMPDIR", copies.c_str(), 1);
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(10);
+    struct Case {
+      const char* list;
+      const char* title;
+      bool browses;  // only the list with a stored mapping has fields to browse
+    };
+    for (const Case& c : {Case{"KEPT", "KEPT (2 records)", true}, Case{"FRESH", "FRESH (1 record)", false}}) {
+      SCOPED_TRACE(c.list);
+      expectBox("The folder " + shelf +
+                    " is read-only: the list opens read-only and its settings are not kept.\n(OLE Failed on ",
+                "&OK");
+      ASSERT_NE(app->OpenDocumentFile((shelf + "/" + c.list + ".DBF").c_str()), nullptr);
+      EXPECT_EQ(driver.pendingAnswers(), 0u);
+      EXPECT_STREQ(document()->GetTitle(), c.title);
+      EXPECT_EQ(document()->GetFileObject()->IsFieldMapped(kCompanyId), c.browses);
+      if (c.browses) {
+        std::string caption;
+        driver.answerNextDialog([&](uitest::Driver&, const uitest::DialogInfo& info) {
+          caption = info.caption;
+          ::EndDialog(info.dialog, IDCANCEL);
+        });
+        view()->SendMessage(WM_COMMAND, ID_LIST_BROWSE);
+        driver.runUntilIdle();
+        EXPECT_EQ(caption.rfind("Browse - ", 0), 0u) << caption;
+      }
+      app->CloseAllDocuments(TRUE);
+    }
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a check failed as user 65534; 10: could not become that user";
+  EXPECT_EQ(readAll(shelf + "/KEPT.RQ7"), settings) << "the stored settings are not written";
+  EXPECT_FALSE(exists(shelf + "/FRESH.RQ7"));
+  EXPECT_TRUE(std::filesystem::is_empty(copies)) << "the private copies go at close";
 }
 
 TEST_F(ListOpening, AListHeldByAnotherWindowSaysSoAndKeepsTheCodeForSupport) {

@@ -507,6 +507,44 @@ TEST_F(ListProgram, FileOpenStartsOnEveryListKindAndAnOverlongPathLeavesTheListO
   EXPECT_STREQ(document()->GetTitle(), "OPEN (1 record)");
 }
 
+// The desktop names files in UTF-8 and the program's texts are Windows-1252: File > Open lists
+// a UTF-8 name as the program reads it, opens it typed so, and titles the list by it; a name
+// 1252 cannot show is listed with '?' and refused with a message that says why.
+TEST_F(ListProgram, AUtf8FileNameIsListedTypedAndTitledInTheProgramsCharacters) {
+  writeTable(file("Liste \xC3\xA9.dbf"), {{"Gu", "Gay"}});
+  writeTable(file("Liste \xE4\xB8\xAD.dbf"), {{"Hu", "Ho"}});
+  ASSERT_TRUE(start(""));
+  std::vector<std::string> listed;
+  driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
+    HWND edit = ::GetDlgItem(info.dialog, AFX_IDC_FILE_NAME);
+    auto typeAndOpen = [&](const std::string& text) {
+      ::SetWindowTextA(edit, "");
+      d.type(edit, text);
+      d.click(::GetDlgItem(info.dialog, IDOK));
+    };
+    typeAndOpen(folder);
+    HWND list = ::GetDlgItem(info.dialog, AFX_IDC_FILE_LIST);
+    for (LRESULT i = 0, n = ::SendMessageA(list, LB_GETCOUNT, 0, 0); i < n; ++i) {
+      char text[MAX_PATH] = {};
+      ::SendMessageA(list, LB_GETTEXT, WPARAM(i), LPARAM(text));
+      if (std::string(text).rfind("Liste ", 0) == 0) listed.push_back(text);
+    }
+    expectBox("Liste ?.dbf\nThis name has characters that cannot be shown in Windows-1252", "&OK");
+    typeAndOpen("Liste ?.dbf");
+    typeAndOpen("Liste \xE9.dbf");
+  });
+  ASSERT_TRUE(driver.chooseMenu(main()->m_hWnd, "&File/&Open..."));
+  driver.runUntilIdle();
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  EXPECT_EQ(listed, (std::vector<std::string>{"Liste ?.dbf", "Liste \xE9.dbf"}));
+  ASSERT_NE(document(), nullptr);
+  EXPECT_STREQ(document()->GetTitle(), "Liste \xE9 (1 record)");
+  char title[256] = {};
+  ::GetWindowTextA(main()->MDIGetActive()->m_hWnd, title, sizeof title);
+  EXPECT_NE(std::string(title).find("Liste \xE9"), std::string::npos) << title;
+  EXPECT_TRUE(exists(file("Liste \xC3\xA9.RQ7"))) << "the settings file is named in UTF-8 beside it";
+}
+
 TEST_F(ListProgram, TheStatusBarSpeaksOfTheListWindowWhileOneIsOpen) {
   writeTable(file("IDLE.DBF"), {{"Fy", "Fox"}});
   ASSERT_TRUE(start(""));

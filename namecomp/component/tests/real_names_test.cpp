@@ -160,9 +160,10 @@ TEST(RealNamesUtf8, AUtf8NameWithNoEncodingComesBackAsUtf8) {
     name.Parse();
     EXPECT_STREQ(name.GetFirstName(), c.first);
     EXPECT_STREQ(name.GetLastName(), c.last);
-    if (std::string(c.full).find('\xE9') == std::string::npos)
+    if (std::string(c.full).find('\xE9') == std::string::npos) {
       for (const char* out : {name.GetFirstName(), name.GetLastName(), name.GetSalutation()})
         EXPECT_EQ(pythonDecodes(out), "ok\n") << out;
+    }
   }
   // A UTF-8 letter outside Latin-1 cannot be read: the name is refused, not broken.
   name.SetFullName("\xC5\x81UKASZ NOWAK");

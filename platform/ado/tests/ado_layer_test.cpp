@@ -94,7 +94,9 @@ TEST(ConnectionString, ValuesKeepQuotedSemicolonsEqualsAndQuotes) {
   for (const Case& c : cases) {
     std::map<std::string, std::string> pairs;
     EXPECT_EQ(ado::parseConnectionString(c.text, pairs), c.valid) << c.text;
-    if (c.valid) EXPECT_EQ(pairs, c.pairs) << c.text;
+    if (c.valid) {
+      EXPECT_EQ(pairs, c.pairs) << c.text;
+    }
   }
   std::string path = "/tmp/a;b=\"c\".xlsx";
   std::map<std::string, std::string> pairs;

@@ -202,7 +202,9 @@ TEST_F(GridTest, AMillionRowsAreAskedForOnlyInViewAndScrollToTheLastAndBack) {
   EXPECT_EQ(g.highestRowAsked, 1000000);
   EXPECT_GE(g.lowestRowAsked, 1000000 - inView - 1) << "only the rows in view were asked for";
   EXPECT_LE(g.displayRequests, (inView + 2) * 5 + 5);
-  SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL};
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
   ASSERT_TRUE(::GetScrollInfo(g.GetSafeHwnd(), SB_VERT, &info));
   EXPECT_EQ(info.nMax, 999999);
   EXPECT_EQ(info.nPos + static_cast<int>(info.nPage), 1000000) << "the thumb is at the end";

@@ -268,7 +268,7 @@ TEST(TableRecords, KeepsTheHeaderAndEndOfFileTrueOnEveryWrite) {
   EXPECT_EQ(bytes[1], local.tm_year);
   EXPECT_EQ(bytes[2], local.tm_mon + 1);
   EXPECT_EQ(bytes[3], local.tm_mday);
-  char expected[11];
+  char expected[32];
   std::snprintf(expected, sizeof expected, "%02d/%02d/%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
   ASSERT_EQ(_DBGetLastUpdate(table.handle, date, DB_DATE_LONG), 0);
   EXPECT_STREQ(date, expected);
@@ -751,7 +751,9 @@ TEST(TableRecords, ManyRecordsSurviveTheGatheredWritesAndReadAhead) {
       std::string serial = std::to_string(n), text = "record " + serial;
       AppendRecord(table.handle, {serial.c_str(), text.c_str()});
       // Marks on records in the file and on records still gathered.
-      if (n % 700 == 0) ASSERT_EQ(_DBMarkRecordInActive(table.handle, n / 2), 0);
+      if (n % 700 == 0) {
+        ASSERT_EQ(_DBMarkRecordInActive(table.handle, n / 2), 0);
+      }
     }
   }
   std::vector<uint8_t> bytes = ReadBytes(path);

@@ -32,7 +32,9 @@ TEST_P(WrittenTable, ReadsTheSameInBothModules) {
   std::string expected = folder.file("sample.expected");
   std::ofstream(expected, std::ios::binary) << SampleExpectation(variant.memoLength);
   EXPECT_EQ(Judge(path, expected, "dbfread"), "same");
-  if (variant.dbfModuleReads) EXPECT_EQ(Judge(path, expected, "dbf"), "same");
+  if (variant.dbfModuleReads) {
+    EXPECT_EQ(Judge(path, expected, "dbf"), "same");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachVariant, WrittenTable,
@@ -85,7 +87,9 @@ TEST_P(ModuleTable, ReadsBackThroughTheLibrary) {
     ASSERT_EQ(_DBGetFieldDescription(handle, int32_t(i), &field), 0);
     EXPECT_STREQ(field.name, fields[i].name);
     EXPECT_EQ(field.type, fields[i].type);
-    if (field.type != 'M') EXPECT_EQ(field.length, fields[i].length);
+    if (field.type != 'M') {
+      EXPECT_EQ(field.length, fields[i].length);
+    }
     EXPECT_EQ(field.decimals, fields[i].decimals);
   }
   int32_t count = 0;

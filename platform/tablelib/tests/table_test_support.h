@@ -53,7 +53,7 @@ inline bool FileExists(const std::string& path) {
 
 inline DBFieldDescription Field(const char* name, char type, int32_t length, int32_t decimals = 0) {
   DBFieldDescription field{};
-  std::strncpy(field.name, name, sizeof field.name - 1);
+  std::memcpy(field.name, name, strnlen(name, sizeof field.name - 1));
   field.type = type;
   field.length = length;
   field.decimals = decimals;
@@ -131,7 +131,9 @@ inline void WriteSampleTable(const std::string& path, int32_t typeCode) {
     ASSERT_EQ(_DBPutMemo(handle, 5, record.memo.data(), int32_t(record.memo.size())), 0) << _DBGetErrorStr();
     int32_t number = 0;
     ASSERT_EQ(_DBPutRecord(handle, &number, DB_APPEND_RECORD), 0);
-    if (record.deleted) ASSERT_EQ(_DBMarkRecordInActive(handle, number), 0);
+    if (record.deleted) {
+      ASSERT_EQ(_DBMarkRecordInActive(handle, number), 0);
+    }
   }
   ASSERT_EQ(_DBCloseFile(handle), 0);
 }

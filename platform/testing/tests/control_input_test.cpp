@@ -290,7 +290,8 @@ TEST_F(ControlInput, AListViewReachesItsLastRowByItsScrollBarAndByPageDown) {
   EXPECT_EQ(lastInView(), 39) << "after " << clicks << " clicks";
   EXPECT_LT(clicks, 40);
   // A click on the last row in view selects row 39.
-  RECT row{LVIR_BOUNDS};
+  RECT row{};
+  row.left = LVIR_BOUNDS;
   SendMessageA(list, LVM_GETITEMRECT, 39, reinterpret_cast<LPARAM>(&row));
   ASSERT_TRUE(driver.clickAt(list, POINT{20, (row.top + row.bottom) / 2}));
   EXPECT_EQ(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 39);

@@ -95,3 +95,65 @@ TEST(Render, MessageBoxPictureShowsItsTextAndButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+// A message box holds its whole text, drawn in its own font at its own width, and its icon
+// at the icon's full size, above the buttons.
+TEST(Render, MessageBoxesFitTheirTextAndIcon) {
+  struct Case {
+    const char* text;
+    UINT type;
+  } cases[] = {
+      {"Saved.", MB_OK},
+      {"The folder /srv/lists/shared/north is read-only: the list opens read-only and its settings are not kept.\n"
+       "(OLE Failed on Create (0x80030005))",
+       MB_OK | MB_ICONEXCLAMATION},
+      {"Going back closes the list CUSTOMERS.\nClose it?", MB_YESNO | MB_ICONQUESTION},
+      {"One\nTwo\nThree\nFour\nFive lines, the last one longer than the others by far, long enough to wrap in the "
+       "box at the width it takes for its widest lines and more",
+       MB_OKCANCEL | MB_ICONHAND},
+  };
+  uitest::Driver driver;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    driver.answerNextMessageBox([&](const uitest::DialogInfo& info) {
+      HWND text = GetDlgItem(info.dialog, 0xFFFF), button = GetDlgItem(info.dialog, IDOK);
+      if (!button) button = GetDlgItem(info.dialog, IDYES);
+      RECT client, area, buttonRect;
+      GetClientRect(info.dialog, &client);
+      GetClientRect(text, &area);
+      GetWindowRect(button, &buttonRect);
+      MapWindowPoints(nullptr, info.dialog, reinterpret_cast<POINT*>(&buttonRect), 2);
+      HDC dc = CreateCompatibleDC(nullptr);
+      HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(text, WM_GETFONT, 0, 0)));
+      RECT needed{0, 0, area.right, 0};
+      DrawTextA(dc, c.text, -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+      SelectObject(dc, old);
+      DeleteDC(dc);
+      EXPECT_LE(needed.right, area.right);
+      EXPECT_LE(needed.bottom, area.bottom) << "every line shows";
+      RECT textRect;
+      GetWindowRect(text, &textRect);
+      MapWindowPoints(nullptr, info.dialog, reinterpret_cast<POINT*>(&textRect), 2);
+      EXPECT_LE(textRect.bottom, buttonRect.top);
+      EXPECT_LE(textRect.right, client.right);
+      EXPECT_LE(buttonRect.bottom, client.bottom);
+      if (c.type & MB_ICONMASK) {
+        HWND icon = GetDlgItem(info.dialog, 20);
+        RECT iconRect;
+        GetClientRect(icon, &iconRect);
+        EXPECT_GE(iconRect.right, GetSystemMetrics(SM_CXICON));
+        EXPECT_GE(iconRect.bottom, GetSystemMetrics(SM_CYICON));
+      }
+      std::string picture = temporaryPath(("message-box-fit-" + std::to_string(&c - cases)).c_str());
+      EXPECT_TRUE(driver.renderToPng(info.dialog, picture));
+      if (!getenv("VANTREL_KEEP_PICTURES")) unlink(picture.c_str());
+      return GetDlgCtrlID(button);
+    });
+    MessageBoxA(nullptr, c.text, "Message", c.type);
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+  }
+}
+
+}  // namespace

@@ -22,7 +22,8 @@ namespace {
 
 constexpr auto kFrame = std::chrono::milliseconds(16);  // pictures reach the screen once a frame
 constexpr long kEventMask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
-                            PointerMotionMask | EnterWindowMask | LeaveWindowMask | FocusChangeMask | StructureNotifyMask;
+                            PointerMotionMask | EnterWindowMask | LeaveWindowMask | FocusChangeMask | StructureNotifyMask |
+                            PropertyChangeMask;
 
 // The part of a top-level window's picture its X window shows, in window coordinates: inside the
 // frame and below the caption for a decorated window (the window manager draws those), all of it
@@ -497,13 +498,42 @@ void X11Backend::handle(XEvent& event) {
       handleDropData(event.xselection);
       break;
     case PropertyNotify:
-      continueTransfer(event.xproperty);
+      if (hwnd && event.xproperty.atom == atom("WM_STATE") && event.xproperty.state == PropertyNewValue)
+        handleWindowState(hwnd);
+      else
+        continueTransfer(event.xproperty);
       break;
     case MappingNotify:
       XRefreshKeyboardMapping(&event.xmapping);
       break;
     default:
       break;
+  }
+}
+
+// A window manager may iconify any window, and some iconify a dialog's owners with it. As on
+// Windows, a window without a minimize box, or one disabled behind a modal dialog, is not
+// minimized: it is mapped again at once, so the program never vanishes behind its own dialog.
+void X11Backend::handleWindowState(HWND hwnd) {
+  auto found = shown_.find(hwnd);
+  if (found == shown_.end()) return;
+  Atom state = atom("WM_STATE"), type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  bool iconic = false;
+  if (XGetWindowProperty(display_, found->second.xid, state, 0, 2, False, state, &type, &format, &count, &after, &data) ==
+          Success &&
+      data && format == 32 && count >= 1)
+    iconic = reinterpret_cast<long*>(data)[0] == IconicState;
+  if (data) XFree(data);
+  if (!iconic) return;
+  auto w = peekWindow(hwnd);
+  if (!w) return;
+  if (!(w->style & WS_MINIMIZEBOX) || !IsWindowEnabled(hwnd)) {
+    XMapRaised(display_, found->second.xid);
+    found->second.dirty = true;
+    XFlush(display_);
   }
 }
 

@@ -80,6 +80,7 @@ class X11Backend : public DisplayBackend {
   void handleKey(XKeyEvent& event, bool filtered);
   void handleButton(const XButtonEvent& event);
   void handleConfigure(HWND hwnd, Shown& shown, const XConfigureEvent& event);
+  void handleWindowState(HWND hwnd);
   void handleFocusIn(HWND hwnd);
   void handleClientMessage(HWND hwnd, const XClientMessageEvent& event);
   void followLockKeys();

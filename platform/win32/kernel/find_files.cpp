@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fileapi.h"
+#include "stringapi.h"
 #include "winpath.h"
 
 namespace win32 {
@@ -50,15 +51,20 @@ bool matchFrom(const char* pattern, const char* name) {
 
 class FindSearch : public KernelObject {
  public:
+  // An entry as the file system names it and as the program reads it.
+  struct Name {
+    std::string host, shown;
+  };
   std::string folder;
-  std::vector<std::string> names;
+  std::vector<Name> names;
   size_t next = 0;
 };
 
-void fill(const FindSearch& search, const std::string& name, WIN32_FIND_DATAA& data) {
+void fill(const FindSearch& search, const FindSearch::Name& found, WIN32_FIND_DATAA& data) {
   std::memset(&data, 0, sizeof data);
   HostFileInfo info;
-  std::string path = search.folder.empty() ? name : search.folder + "/" + name;
+  const std::string& name = found.shown;
+  std::string path = search.folder.empty() ? found.host : search.folder + "/" + found.host;
   if (readHostFileInfo(AT_FDCWD, path.c_str(), info)) {
     data.dwFileAttributes = info.attributes;
     data.ftCreationTime = info.creationTime;
@@ -108,17 +114,19 @@ extern "C" HANDLE FindFirstFileA(LPCSTR lpFileName, LPWIN32_FIND_DATAA lpFindFil
     return INVALID_HANDLE_VALUE;
   }
   while (dirent* entry = readdir(dir)) {
-    if (std::strlen(entry->d_name) >= MAX_PATH) continue;  // cannot be handed out
-    if (matchesWindowsPattern(pattern.c_str(), entry->d_name)) search->names.push_back(entry->d_name);
+    // Handed out as the program reads names: 1252, '?' for what it cannot show.
+    std::string name = narrowFromHost(entry->d_name);
+    if (name.size() >= MAX_PATH) continue;  // cannot be handed out
+    if (matchesWindowsPattern(pattern.c_str(), name.c_str())) search->names.push_back({entry->d_name, name});
   }
   closedir(dir);
   if (search->names.empty()) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return INVALID_HANDLE_VALUE;
   }
-  std::sort(search->names.begin(), search->names.end(), [](const std::string& a, const std::string& b) {
-    int order = compareNoCase1252(a.c_str(), b.c_str());
-    return order != 0 ? order < 0 : a < b;
+  std::sort(search->names.begin(), search->names.end(), [](const FindSearch::Name& a, const FindSearch::Name& b) {
+    int order = compareNoCase1252(a.shown.c_str(), b.shown.c_str());
+    return order != 0 ? order < 0 : a.host < b.host;
   });
   fill(*search, search->names[0], *lpFindFileData);
   search->next = 1;

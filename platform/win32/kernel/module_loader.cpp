@@ -10,6 +10,7 @@
 
 #include "kernel_object.h"
 #include "libloader.h"
+#include "stringapi.h"
 #include "winpath.h"
 
 namespace win32 {
@@ -207,6 +208,7 @@ extern "C" DWORD GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSi
       path = map->l_name;
     if (path.empty()) path = programPath();
   }
+  path = narrowFromHost(path);
   if (!lpFilename || nSize == 0) {
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return 0;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "fileapi.h"
+#include "stringapi.h"
 #include "winpath.h"
 
 namespace {
@@ -36,7 +37,7 @@ std::string currentDirectory() {
     if (errno != ERANGE) return {};
     buffer.resize(buffer.size() * 2);
   }
-  return buffer.data();
+  return win32::narrowFromHost(buffer.data());
 }
 
 bool isDirectory(const std::string& host) {
@@ -54,7 +55,7 @@ UINT nextTemporaryNumber() {
 
 extern "C" DWORD GetTempPathA(DWORD nBufferLength, LPSTR lpBuffer) {
   const char* fromEnvironment = std::getenv("TMPDIR");
-  std::string path = (fromEnvironment && *fromEnvironment) ? fromEnvironment : "/tmp";
+  std::string path = (fromEnvironment && *fromEnvironment) ? win32::narrowFromHost(fromEnvironment) : "/tmp";
   if (path.back() != '/') path += '/';
   return copyOut(path, nBufferLength, lpBuffer);
 }

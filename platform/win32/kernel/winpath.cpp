@@ -11,6 +11,8 @@
 
 #include <vector>
 
+#include "stringapi.h"
+
 namespace win32 {
 namespace {
 
@@ -48,13 +50,16 @@ std::string join(const std::string& base, const std::string& name) {
   return base + "/" + name;
 }
 
-// The entry of folder `base` whose name equals `name` without regard to case, or "".
+// The entry of folder `base` whose name, as the program reads it, equals the 1252 `name`
+// without regard to case, or "". A name the program cannot read whole matches nothing.
 std::string findNoCase(const std::string& base, const std::string& name) {
   DIR* dir = opendir(base.empty() ? "." : base.c_str());
   if (!dir) return {};
   std::string best;
   while (dirent* entry = readdir(dir)) {
-    if (compareNoCase1252(entry->d_name, name.c_str()) != 0) continue;
+    const std::string shown = narrowFromHost(entry->d_name);
+    if (shown != entry->d_name && !isRepresentable1252(entry->d_name)) continue;
+    if (compareNoCase1252(shown.c_str(), name.c_str()) != 0) continue;
     if (best.empty() || std::string(entry->d_name) < best) best = entry->d_name;
   }
   closedir(dir);
@@ -68,7 +73,7 @@ std::string resolve(const char* windowsPath, bool keepLastAsWritten) {
   bool trailingSeparator = false;
   if (!splitWindowsPath(windowsPath, root, components, trailingSeparator)) return {};
   std::string asWritten = root;
-  for (const std::string& name : components) asWritten = join(asWritten, name);
+  for (const std::string& name : components) asWritten = join(asWritten, utf8From1252(name));
   if (trailingSeparator && !asWritten.empty() && asWritten.back() != '/') asWritten += '/';
   if (exists(asWritten)) return asWritten;  // the usual case: one lstat
 
@@ -76,10 +81,10 @@ std::string resolve(const char* windowsPath, bool keepLastAsWritten) {
   bool matching = true;  // once a folder is missing nothing below it can be matched
   for (size_t i = 0; i < components.size(); ++i) {
     const std::string& name = components[i];
-    std::string candidate = join(result, name);
+    std::string candidate = join(result, utf8From1252(name));
     bool last = i + 1 == components.size();
     if (matching && name != "." && name != ".." && !(last && keepLastAsWritten) && !exists(candidate)) {
-      std::string found = findNoCase(result, name);
+      std::string found = exists(join(result, name)) ? name : findNoCase(result, name);
       if (!found.empty())
         candidate = join(result, found);
       else

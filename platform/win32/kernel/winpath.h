@@ -6,8 +6,12 @@
 // its folder, so that a program that upper-cases a name still finds its file. A component that
 // matches nothing is kept as written, so a path to a file about to be created comes out right.
 // A path with a drive letter is absolute from the root whatever the drive: "C:\ProgramData\X"
-// names "/ProgramData/X" and "C:X" names "/X". Names are passed through as bytes: there is no
-// code-page conversion between the program's Windows-1252 names and the file system's.
+// names "/ProgramData/X" and "C:X" names "/X". The program's names are Windows-1252 and the
+// file system's are UTF-8, the desktop's encoding: each component crosses as its UTF-8 form,
+// unless only its raw bytes exist (a name another program wrote in a single-byte code), which
+// are then kept. Names handed back to the program (folder listings, the current folder, the
+// program's own path) are narrowed to 1252 by narrowFromHost; a UTF-8 name with characters
+// 1252 cannot show comes back with '?' in their place and is matched by no program name.
 #pragma once
 
 #include <string>

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "windows.h"
 #include "winpath.h"
@@ -52,6 +54,54 @@ TEST(PathRule, AFileCreatedAsOneCaseOpensAsAnother) {
   EXPECT_EQ(win32::hostPath("C:\\ProgramData\\X"), "/ProgramData/X");
   EXPECT_EQ(win32::hostPath("relative\\name.txt"), "relative/name.txt");
   EXPECT_EQ(win32::hostPath("\\\\server\\share\\file"), "");
+}
+
+// The program's names are Windows-1252, the file system's UTF-8: a name crosses in both
+// directions, a name only found as raw single-byte bytes still opens, and a UTF-8 name 1252
+// cannot show is listed with '?' and opened by no program name.
+TEST(PathRule, NamesCrossBetweenWindows1252AndUtf8) {
+  std::string folder = makeFolder("utf8");
+  ASSERT_FALSE(folder.empty());
+  auto touch = [](const std::string& host) {
+    FILE* f = std::fopen(host.c_str(), "w");
+    if (f) std::fclose(f);
+    return f != nullptr;
+  };
+  ASSERT_TRUE(touch(folder + "/raw \xE8.txt"));          // written by a single-byte program
+  ASSERT_TRUE(touch(folder + "/han \xE4\xB8\xAD.txt"));  // U+4E2D, which 1252 lacks
+  HANDLE made = CreateFileA((folder + "/Liste \xE9.dbf").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+  ASSERT_NE(made, INVALID_HANDLE_VALUE);
+  CloseHandle(made);
+  struct stat info;
+  EXPECT_EQ(stat((folder + "/Liste \xC3\xA9.dbf").c_str(), &info), 0) << "made under its UTF-8 name";
+
+  struct Case {
+    std::string programName;  // 1252
+    std::string hostName;     // as found on disk; empty: opens nothing
+  } cases[] = {
+      {"Liste \xE9.dbf", "Liste \xC3\xA9.dbf"},
+      {"LISTE \xC9.DBF", "Liste \xC3\xA9.dbf"},  // 1252 case rules on the narrowed name
+      {"raw \xE8.txt", "raw \xE8.txt"},
+      {"han ?.txt", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.programName);
+    std::string path = folder + "/" + c.programName;
+    if (!c.hostName.empty()) {
+      EXPECT_EQ(win32::hostPath(path.c_str()), folder + "/" + c.hostName);
+    }
+    EXPECT_EQ(GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES, !c.hostName.empty());
+  }
+
+  std::vector<std::string> listed;
+  WIN32_FIND_DATAA found{};
+  HANDLE search = FindFirstFileA((folder + "/*.*").c_str(), &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  do {
+    if (found.cFileName[0] != '.') listed.push_back(found.cFileName);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  EXPECT_EQ(listed, (std::vector<std::string>{"han ?.txt", "Liste \xE9.dbf", "raw \xE8.txt"}));
 }
 
 TEST(PathRule, ExactSpellingWinsOverOtherCases) {

@@ -18,10 +18,12 @@ ModalIdleHandler& idleHandler() {
 
 thread_local int modalLoopDepth = 0;
 
+}  // namespace
+
 // The base units of the template font as Windows measures them, from the face actually used:
 // the average width of the alphabet and the height of the font. Labels sized in dialog units
 // then grow and shrink with the text they hold.
-void measureBaseUnits(HFONT font, const DialogTemplate&, int& x, int& y) {
+void dialogBaseUnits(HFONT font, int& x, int& y) {
   HDC hdc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(hdc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
   TEXTMETRICA tm;
@@ -33,6 +35,8 @@ void measureBaseUnits(HFONT font, const DialogTemplate&, int& x, int& y) {
   x = (alphabet.cx / 26 + 1) / 2;
   y = tm.tmHeight;
 }
+
+namespace {
 
 std::string controlClassOf(const std::string& name) {
   // The template short forms of the predefined classes.
@@ -171,7 +175,7 @@ HWND createDialogFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND 
     state->font = CreateFontIndirectA(&lf);
     state->ownsFont = true;
   }
-  measureBaseUnits(state->font, t, state->baseUnitX, state->baseUnitY);
+  dialogBaseUnits(state->font, state->baseUnitX, state->baseUnitY);
   auto px = [&](int units) { return dialogUnitsToPixelsX(units, state->baseUnitX); };
   auto py = [&](int units) { return dialogUnitsToPixelsY(units, state->baseUnitY); };
 

@@ -40,6 +40,8 @@ INT_PTR runModalLoop(HWND dialog, HWND owner, MessagePump pump = {});
 // Gives a control the focus as the dialog manager does (selects an edit's text, moves the
 // default push button).
 void moveDialogFocus(HWND dialog, HWND control);
+// The base units of a dialog whose template font is `font` (the system font when null).
+void dialogBaseUnits(HFONT font, int& x, int& y);
 // Dialog units to pixels through the template font's base units.
 int dialogUnitsToPixelsX(int units, int baseUnitX);
 int dialogUnitsToPixelsY(int units, int baseUnitY);

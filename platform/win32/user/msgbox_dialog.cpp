@@ -66,15 +66,18 @@ INT_PTR CALLBACK messageBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   using namespace win32;
-  constexpr int kBaseX = 6, kBaseY = 13;  // "MS Sans Serif" 8
-  auto dluX = [](int px) { return (px * 4 + kBaseX - 1) / kBaseX; };
-  auto dluY = [](int px) { return (px * 8 + kBaseY - 1) / kBaseY; };
   std::string message = text ? text : "";
-  // Measure the text as the box will show it.
+  // Measured in the font the box draws with, and laid out in its dialog units, rounded up so
+  // that nothing comes out smaller than measured.
+  constexpr int kPointSize = 8;
   LOGFONTA lf{};
-  lf.lfHeight = -11;
+  lf.lfHeight = -MulDiv(kPointSize, 96, 72);
   strcpy(lf.lfFaceName, "MS Sans Serif");
   HFONT font = CreateFontIndirectA(&lf);
+  int baseX = 0, baseY = 0;
+  dialogBaseUnits(font, baseX, baseY);
+  auto dluX = [baseX](int px) { return (px * 4 + baseX - 1) / baseX; };
+  auto dluY = [baseY](int px) { return (px * 8 + baseY - 1) / baseY; };
   HDC hdc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(hdc, font);
   // Lines as written when they fit in 420 pixels, else wrapped at that width.
@@ -90,8 +93,8 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 
   auto buttons = buttonsFor(type);
   const char* icon = iconFor(type);
-  int iconWidth = icon ? 32 + 12 : 0;
-  int textWidth = std::max<int>(measure.right, 60), textHeight = std::max<int>(measure.bottom, icon ? 32 : 13);
+  int iconWidth = icon ? GetSystemMetrics(SM_CXICON) + 12 : 0;
+  int textWidth = std::max<int>(measure.right, 60), textHeight = std::max<int>(measure.bottom, icon ? GetSystemMetrics(SM_CYICON) : 13);
   int buttonWidth = 75, buttonHeight = 23, gap = 6;
   int buttonsWidth = static_cast<int>(buttons.size()) * buttonWidth + (static_cast<int>(buttons.size()) - 1) * gap;
   int clientWidth = std::max(12 + iconWidth + textWidth + 12, buttonsWidth + 24);
@@ -101,11 +104,13 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_SETFONT | DS_NOIDLEMSG;
   t.caption = caption ? caption : "Error";
   t.fontName = "MS Sans Serif";
-  t.pointSize = 8;
+  t.pointSize = kPointSize;
   t.cx = static_cast<short>(dluX(clientWidth));
   t.cy = static_cast<short>(dluY(clientHeight));
   if (icon) t.items.push_back(DialogItemTemplate{"Static", icon, 20, WS_CHILD | WS_VISIBLE | SS_ICON, 0,
-                                                 static_cast<short>(dluX(12)), static_cast<short>(dluY(12)), 21, 20, 0});
+                                                 static_cast<short>(dluX(12)), static_cast<short>(dluY(12)),
+                                                 static_cast<short>(dluX(GetSystemMetrics(SM_CXICON))),
+                                                 static_cast<short>(dluY(GetSystemMetrics(SM_CYICON))), 0});
   t.items.push_back(DialogItemTemplate{"Static", message, kMessageBoxTextId, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
                                        static_cast<short>(dluX(12 + iconWidth)), static_cast<short>(dluY(12)),
                                        static_cast<short>(dluX(textWidth + 2)), static_cast<short>(dluY(textHeight + 1)), 0});

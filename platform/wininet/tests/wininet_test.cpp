@@ -202,7 +202,9 @@ TEST(WinInetTransfer, TheDeadlineEndsATrickleAndAWiderOneOnTheRequestLetsItFinis
     bool ok = true;
     std::string body = readAll(h.request, &ok);
     EXPECT_EQ(ok, widened);
-    if (!widened) EXPECT_EQ(GetLastError(), (DWORD)ERROR_INTERNET_TIMEOUT);
+    if (!widened) {
+      EXPECT_EQ(GetLastError(), (DWORD)ERROR_INTERNET_TIMEOUT);
+    }
     EXPECT_EQ(body.size() == 40, widened) << body.size();
   }
 }

@@ -102,7 +102,7 @@ Record zeroed() {
 
 inline void setText(char* field, size_t width, const char* text) {
   std::memset(field, 0, width);
-  std::strncpy(field, text, width - 1);
+  std::memcpy(field, text, strnlen(text, width - 1));
 }
 #define SET_TEXT(field, text) storetest::setText(field, sizeof(field), text)
 

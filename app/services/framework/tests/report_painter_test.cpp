@@ -122,7 +122,9 @@ TEST(ReportPainter, FontHeightsFollowTheDevicesResolution) {
           << kind;
       EXPECT_EQ(::GetBkMode(dc), TRANSPARENT);
     }
-    if (device.dpi == 600) EXPECT_EQ(ReportPainter::ReportFontHeight(&dc, 17), -83);
+    if (device.dpi == 600) {
+      EXPECT_EQ(ReportPainter::ReportFontHeight(&dc, 17), -83);
+    }
 
     // Kinds outside the table leave the font as it was.
     painter.SelectReportFont(&dc, 4);

@@ -63,13 +63,16 @@ class MemberList {
         EXPECT_TRUE(table.AppendBlankRecord());
         EXPECT_TRUE(table.PutField(0, (" Member " + std::to_string(r)).c_str()));
         EXPECT_TRUE(table.PutField(1, std::to_string(2134 + r).c_str()));
-        if (memos)
+        if (memos) {
           EXPECT_TRUE(dynamic_cast<xBaseObject*>(table.GetFormat())
                           ->PutMemoText(2, "note " + std::to_string(r) + std::string(size_t(600 + r), 'n')));
+        }
       }
       EXPECT_TRUE(table.Close());
     }
-    if (!linkPath.empty()) EXPECT_EQ(symlink(tablePath.c_str(), linkPath.c_str()), 0);
+    if (!linkPath.empty()) {
+      EXPECT_EQ(symlink(tablePath.c_str(), linkPath.c_str()), 0);
+    }
     EXPECT_TRUE(parameters.Create(path.c_str()));
     EXPECT_TRUE(list.Open(path.c_str()));
     fieldList.AddField(kFullName, "FULLNAME", 1, 30, -1, 0);
@@ -278,7 +281,9 @@ TEST_F(AddFields, AFailureAtAnyStepLeavesTheListAsItWas) {
     EXPECT_EQ(started, std::string(c.what).find("creating") == std::string::npos);
     EXPECT_GE(replaces, c.failingReplace) << "the failing rename was reached";
     EXPECT_EQ(readFile(path), tableBefore) << "the list byte for byte";
-    if (c.memos) EXPECT_EQ(readFile(caseFolder + "/Members.dbt"), memoBefore) << "its memos whole";
+    if (c.memos) {
+      EXPECT_EQ(readFile(caseFolder + "/Members.dbt"), memoBefore) << "its memos whole";
+    }
     ASSERT_TRUE(members.list.IsFileOpen()) << "the list is open again";
     EXPECT_EQ(members.list.GetFieldCount(), c.memos ? 3 : 2);
     ASSERT_TRUE(members.list.ReadRecord(58));
@@ -346,7 +351,9 @@ TEST_F(AddFields, AFileAtTheCopysNameIsLeftAloneAndTheRunRefused) {
     EXPECT_FALSE(started);
     std::string named = std::string(": ") + c.inTheWay + (c.alsoInTheWay ? std::string(", ") + c.alsoInTheWay : "") + ".";
     EXPECT_NE(lowered(message).find(lowered(named)), std::string::npos) << message;
-    if (c.alsoInTheWay) EXPECT_EQ(readFile(caseFolder + "/" + c.alsoInTheWay), "left");
+    if (c.alsoInTheWay) {
+      EXPECT_EQ(readFile(caseFolder + "/" + c.alsoInTheWay), "left");
+    }
     EXPECT_EQ(readFile(inTheWay), "the user's own text");
     EXPECT_EQ(readFile(precious), "the user's own text");
     EXPECT_EQ(readFile(path), before);
@@ -442,7 +449,9 @@ TEST_F(AddFields, AKillAtAnyPointLeavesTheListWholeWithItsMemosAtTheNextOpen) {
     EXPECT_EQ(steps, memos ? 5u : 3u) << "the backups, the copy's memo file and table in, the journal's end";
     const std::string added = swapkill::TableDump(path);
     EXPECT_NE(added.find("'RETURN_CD'"), std::string::npos) << added;
-    if (memos) EXPECT_NE(added.find("'note 29" + std::string(629, 'n') + "'"), std::string::npos) << added;
+    if (memos) {
+      EXPECT_NE(added.find("'note 29" + std::string(629, 'n') + "'"), std::string::npos) << added;
+    }
     for (const std::string& dump : recovered) EXPECT_EQ(dump, added);
 
     swapkill::RemoveFilesIn(caseFolder);

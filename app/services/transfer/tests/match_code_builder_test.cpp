@@ -259,7 +259,9 @@ TEST_F(KeyBuild, ASecondBuildOnTheListOrACutUnsortedFileSpoilsNoIndex) {
       std::vector<int64_t> indexes;
       for (size_t i = 0; i < entries.size(); ++i) {
         indexes.push_back(entries[i].RecordIndex());
-        if (i > 0) EXPECT_LE(memcmp(entries[i - 1].key, entries[i].key, sizeof entries[i].key), 0) << i;
+        if (i > 0) {
+          EXPECT_LE(memcmp(entries[i - 1].key, entries[i].key, sizeof entries[i].key), 0) << i;
+        }
       }
       std::sort(indexes.begin(), indexes.end());
       for (int64_t i = 0; i < 100; ++i) ASSERT_EQ(indexes[size_t(i)], i) << "every record once";

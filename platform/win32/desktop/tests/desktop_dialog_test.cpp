@@ -141,3 +141,56 @@ TEST_F(X11Desktop, TheWindowManagerOffersTheButtonsTheStyleHas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window manager that iconifies a modal dialog (some iconify its owners with it) does what
+// an ICCCM manager does: it marks the window iconic and unmaps it. A dialog has no minimize
+// box and its owner is disabled behind it, so both come back at once; a frame free to
+// minimize stays minimized.
+TEST_F(X11Desktop, AModalDialogAndItsDisabledOwnerAreNotMinimizedAway) {
+  HWND owner = frame("Owner", recordingProc);
+  frame("Other", recordingProc);
+  Person person;
+  auto iconify = [&](const char* title) {
+    ::Window xid = xWindowTitled(title);
+    Atom state = XInternAtom(observer_, "WM_STATE", False);
+    long value[2] = {IconicState, 0};
+    XChangeProperty(observer_, xid, state, state, 32, PropModeReplace, reinterpret_cast<unsigned char*>(value), 2);
+    XUnmapWindow(observer_, xid);
+    XFlush(observer_);
+  };
+  auto viewable = [&](const char* title) {
+    XSync(observer_, False);
+    XWindowAttributes a{};
+    return XGetWindowAttributes(observer_, xWindowTitled(title), &a) && a.map_state == IsViewable;
+  };
+  bool dialogShown = false, ownerShown = false, otherShown = true;
+  ASSERT_TRUE(play({
+      pause(200),
+      [&] {
+        DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_PERSON), owner, personProc, reinterpret_cast<LPARAM>(&person));
+        return std::string();
+      },
+      pause(300),
+      [&] {
+        iconify("Person");
+        iconify("Owner");
+        iconify("Other");
+        return std::string();
+      },
+      pause(400),
+      [&] {
+        dialogShown = viewable("Person");
+        ownerShown = viewable("Owner");
+        otherShown = viewable("Other");
+        EndDialog(findDialog("Person"), IDCANCEL);
+        return std::string();
+      },
+  }));
+  EXPECT_TRUE(dialogShown) << "a dialog has no minimize box";
+  EXPECT_TRUE(ownerShown) << "the owner is disabled behind its modal dialog";
+  EXPECT_FALSE(otherShown) << "a frame with a minimize box, enabled, may be minimized";
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "cStreetRangeMatcher.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "DATManager.h"
+#include "WordDistance.h"
+#include "cAddressCoder.h"
+
+namespace {
+// Weights: an agreeing part counts, a contradicting one costs more than it gains; a part the
+// line does not give costs nothing.
+enum { kAgree = 2, kContradict = -3, kSecondaryInRange = 3, kNotScored = -1000, kNameBytes = 41 };
+
+int PartScore(const char* parsed, const char* stored) {
+  if (!*parsed) return 0;
+  return strcasecmp(parsed, stored) == 0 ? kAgree : kContradict;
+}
+
+// The letters' own edit distance (a swap of neighbours one edit) over the longer length: the
+// sound skeletons of CompareStreetNames alone take names of few shared letters as near (NILES,
+// BANUELOS).
+double LetterDistance(const std::string& a, const std::string& b) {
+  const size_t m = a.size(), n = b.size();
+  std::vector<std::vector<size_t>> d(m + 1, std::vector<size_t>(n + 1));
+  for (size_t i = 0; i <= m; ++i) d[i][0] = i;
+  for (size_t j = 0; j <= n; ++j) d[0][j] = j;
+  for (size_t i = 1; i <= m; ++i) {
+    for (size_t j = 1; j <= n; ++j) {
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  }
+  size_t longer = std::max(m, n);
+  return longer ? double(d[m][n]) / double(longer) : 0;
+}
+
+bool SecondaryInRange(const char* unit, const CDetailRecord& detail) {
+  if (!*unit || detail.HasNoSuiteRange()) return false;
+  if (detail.IsSuiteRangeNumeric()) {
+    char* end;
+    long n = strtol(unit, &end, 10);
+    if (*end || end == unit) return false;
+    if (n < detail.GetSuiteLowNumber() || n > detail.GetSuiteHighNumber()) return false;
+    char parity = detail.GetSuiteOddEvenCode();
+    return !(parity == 'E' && n % 2) && !(parity == 'O' && n % 2 == 0);
+  }
+  return strcasecmp(unit, detail.GetSuiteLowText()) >= 0 && strcasecmp(unit, detail.GetSuiteHighText()) <= 0;
+}
+}  // namespace
+
+int cStreetRangeMatcher::Score(const AddressWorkRecord& parsed, CDetailRecord& detail) const {
+  if (!m_coder.MatchPrimaryRange(parsed, detail)) return kNotScored;
+  int score = PartScore(parsed.Suffix, detail.GetSuffix()) + PartScore(parsed.PreDirection, detail.GetPreDirection()) +
+              PartScore(parsed.PostDirection, detail.GetPostDirection());
+  if (!*parsed.PreDirection && *detail.GetPreDirection()) score -= 1;
+  if (!*parsed.PostDirection && *detail.GetPostDirection()) score -= 1;
+  if (SecondaryInRange(parsed.SuiteRange, detail)) score += kSecondaryInRange;
+  else if (*parsed.SuiteRange && !detail.HasNoSuiteRange()) score -= 1;
+  return score;
+}
+
+void cStreetRangeMatcher::Consider(const AddressWorkRecord& parsed, const char* key, bool exact) {
+  CDetailRecord detail;
+  for (int64_t at = detail.LoadFirstByStreet(m_data, key); at >= 0; at = detail.LoadNext(m_data)) {
+    m_bAnyStreet = true;
+    int score = Score(parsed, detail);
+    if (score == kNotScored) continue;
+    if (m_nBestCount == 0 || score > m_nBestScore) {
+      m_best = detail;
+      m_nBestScore = score;
+      m_nBestCount = 1;
+      m_bNearName = !exact;
+    } else if (score == m_nBestScore && (detail.GetPlus4Low() != m_best.GetPlus4Low() ||
+                                         strcmp(detail.GetStreetName(), m_best.GetStreetName()) != 0)) {
+      ++m_nBestCount;
+    }
+  }
+}
+
+cStreetRangeMatcher::Result cStreetRangeMatcher::Match(const AddressWorkRecord& parsed, double nearLimit) {
+  m_best.Clear();
+  m_nBestScore = 0;
+  m_nBestCount = 0;
+  m_bAnyStreet = false;
+  m_bNearName = false;
+  // A street name of the detail records holds 28 characters; a longer parsed name is cut to
+  // what CompareStreetNames's buffers hold.
+  char name[kNameBytes];
+  memcpy(name, parsed.StreetName, kNameBytes - 1);
+  name[kNameBytes - 1] = '\0';
+  if (!*name) return kNoStreet;
+  Consider(parsed, name, true);
+  if (!m_bAnyStreet) {
+    // No street of that name: the near names of the ZIP, each street once.
+    std::vector<std::string> near;
+    CDetailRecord detail;
+    std::string last;
+    for (int64_t at = detail.LoadFirstByStreet(m_data, "*"); at >= 0; at = detail.LoadNext(m_data)) {
+      if (last == detail.GetStreetName()) continue;
+      last = detail.GetStreetName();
+      // The letters' distance first: it is the cheaper test and turns most names away.
+      if (LetterDistance(name, last) > nearLimit) continue;
+      char a[kNameBytes], b[kNameBytes];
+      snprintf(a, sizeof a, "%s", name);
+      snprintf(b, sizeof b, "%s", last.c_str());
+      if (CompareStreetNames(a, b) <= nearLimit) near.push_back(last);
+    }
+    for (const std::string& street : near) Consider(parsed, street.c_str(), false);
+  }
+  if (!m_bAnyStreet) return kNoStreet;
+  if (m_nBestCount == 0) return kNoRange;
+  return m_nBestCount > 1 ? kAmbiguous : kMatched;
+}
+
+int cStreetRangeMatcher::GetAddon(const AddressWorkRecord& parsed, bool* isDefault) const {
+  *isDefault = false;
+  int low = m_best.GetPlus4Low(), high = m_best.GetPlus4High();
+  if (low == high) return low;
+  if (SecondaryInRange(parsed.SuiteRange, m_best) && m_best.IsSuiteRangeNumeric()) {
+    long step = strtol(parsed.SuiteRange, nullptr, 10) - m_best.GetSuiteLowNumber();
+    if (m_best.GetSuiteOddEvenCode() == 'E' || m_best.GetSuiteOddEvenCode() == 'O') step /= 2;
+    if (low + step <= high) return int(low + step);
+  }
+  *isDefault = true;
+  return low;
+}
