@@ -89,7 +89,9 @@ TEST_F(UpdateRoad, AnUpdateFromTheListReachesTheResultsAndTheFinishScreen) {
     EXPECT_EQ(std::string(job.UD_FNAME), c.marked ? archive : std::string());
     EXPECT_EQ(job.DL_QEV, 0);
     EXPECT_EQ(document()->GetResultByte(c.resultByte), 1);
-    if (c.group >= 0) EXPECT_EQ(currentUpdate(c.group), c.service);
+    if (c.group >= 0) {
+      EXPECT_EQ(currentUpdate(c.group), c.service);
+    }
     // Next on the results page shows the summary page of a change-of-address update, or prints
     // the report, and ends the road at the finish screen.
     std::string summary = folder + "/UD" + jobNumber + ".HTML";

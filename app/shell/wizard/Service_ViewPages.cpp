@@ -189,7 +189,7 @@ void Service_View::ChangeOrderDonePage(int16_t from, int16_t to) {
   m_nCurrentPage = to;
   if (to == 16 || to == 17) {
     m_pOrderDonePage->SetPackagePath(m_pJob->GetJobRecord().ZIP_FNAME);
-    m_pOrderDonePage->ShowResult(to, m_pSubmitPage ? m_pSubmitPage->GetSubmitBy() : SubmitPageBase::kByPostalMail);
+    m_pOrderDonePage->ShowResult(to, m_pSubmitPage ? m_pSubmitPage->GetSubmitBy() : int16_t{SubmitPageBase::kByPostalMail});
   }
 }
 
