@@ -1,6 +1,11 @@
 // The test driver.
 #include "ui_driver.h"
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -435,6 +440,12 @@ bool Driver::onModalIdle(HWND dialog) {
   }
   answer.dialogAnswer(*this, info);
   return true;
+}
+
+void installRecordingOpener(const std::string& path) {
+  std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.args\"\n";
+  ::chmod(path.c_str(), 0755);
+  setenv("VANTREL_OPENER", path.c_str(), 1);
 }
 
 }  // namespace uitest

@@ -125,4 +125,8 @@ class Driver {
   std::function<bool(HWND)> previousMenu_;
 };
 
+// Writes at `path` a stand-in for the desktop's opener that appends its arguments, one a line,
+// to "<path>.args", and names it in VANTREL_OPENER, so a test sees what the program would open.
+void installRecordingOpener(const std::string& path);
+
 }  // namespace uitest

@@ -261,9 +261,7 @@ TEST_F(FilterBuilder, ConditionsOnFieldsNoLongerMappedAreNotShownButKept) {
 
 TEST_F(FilterBuilder, HelpAndF1OpenTheFilterPage) {
   std::string opener = folder.file("opener");
-  std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.args\"\n";
-  ::chmod(opener.c_str(), 0755);
-  setenv("VANTREL_OPENER", opener.c_str(), 1);
+  uitest::installRecordingOpener(opener);
   openBuilder();
   driver.click(control(IDC_FILTER_HELP));
   ::SetFocus(control(IDC_FILTER_VALUE));

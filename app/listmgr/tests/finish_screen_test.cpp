@@ -222,9 +222,7 @@ TEST_F(FinishScreen, TheFilterDetourOfAnExportFromTheMenuEndsOnTheListScreen) {
 
 TEST_F(FinishScreen, HelpOpensTheOrganizeFilePage) {
   std::string opener = folder.file("opener");
-  std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.args\"\n";
-  ::chmod(opener.c_str(), 0755);
-  setenv("VANTREL_OPENER", opener.c_str(), 1);
+  uitest::installRecordingOpener(opener);
   startOnRecords(2);
   showFinishScreen();
   press(IDC_FINISH_HELP);

@@ -18,9 +18,7 @@ class ServicesFrame : public ListProgram {
   void SetUp() override {
     ListProgram::SetUp();
     opener = folder + "/opener";
-    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.args\"\n";
-    ::chmod(opener.c_str(), 0755);
-    setenv("VANTREL_OPENER", opener.c_str(), 1);
+    uitest::installRecordingOpener(opener);
   }
   void TearDown() override {
     ListProgram::TearDown();

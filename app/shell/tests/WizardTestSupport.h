@@ -75,9 +75,7 @@ class WizardTest : public listtest::ListProgram {
     AfxSetResourceHandle(kDeployment);
     win32::registerResources(kDeployment, set);
     opener = folder + "/opener";
-    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.args\"\n";
-    ::chmod(opener.c_str(), 0755);
-    setenv("VANTREL_OPENER", opener.c_str(), 1);
+    uitest::installRecordingOpener(opener);
     ASSERT_TRUE(start(""));
   }
   void TearDown() override {

@@ -110,9 +110,7 @@ class WebPages : public ListWindow {
     AfxSetResourceHandle(kDeployment);
     win32::registerResources(kDeployment, set);
     opener = folder + "/opener";
-    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.args\"\n";
-    ::chmod(opener.c_str(), 0755);
-    setenv("VANTREL_OPENER", opener.c_str(), 1);
+    uitest::installRecordingOpener(opener);
   }
   void TearDown() override {
     ListWindow::TearDown();
