@@ -1,5 +1,6 @@
 #include "AcknowledgementFormPrinter.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "CPrintInfo.h"
@@ -63,7 +64,9 @@ void AcknowledgementFormPrinter::DrawFormLogo(CDC* dc, int m) {
   CBitmap logo;
   BITMAP info = {};
   if (!LoadPicture(IDB_ACKNOWLEDGEMENT_LOGO, logo, info)) return;
-  CopyPicture(dc, logo, m, 2 * m, kLogoWidth, kLogoHeight);
+  // The logo's top-left part of the box's size, as many pixels as the box has units.
+  CopyPicture(dc, logo, m, 2 * m, kLogoWidth, kLogoHeight, std::min<int>(info.bmWidth, kLogoWidth),
+              std::min<int>(info.bmHeight, kLogoHeight));
   // The form goes on under the logo, the title beside its lower edge.
   m_nPrintY = int16_t(2 * m + kLogoHeight);
 }
@@ -196,6 +199,7 @@ void AcknowledgementFormPrinter::DrawListOwnerBlock(CDC* dc) {
   int x = left;
   PrintLinkRun(dc, "do hereby acknowledge that I have received and reviewed the NCOA", true, false, x);
   PrintLinkRun(dc, "Information Package supplied to me by ", false, false, x);
+  x += Extent(dc, "Information Package supplied to me by ").cx;
   SelectFormFont(dc, kSupplierFont);
   m_nPrintX = int16_t(x);
   PrintLine(dc, supplier.empty() ? " " : supplier.c_str());

@@ -66,17 +66,12 @@ bool FormPrinter::LoadPicture(UINT id, CBitmap& bitmap, BITMAP& info) {
   return bitmap.GetBitmap(&info) != 0 && info.bmWidth > 0 && info.bmHeight > 0;
 }
 
-void FormPrinter::CopyPicture(CDC* dc, CBitmap& bitmap, int x, int y, int width, int height) {
+void FormPrinter::CopyPicture(CDC* dc, CBitmap& bitmap, int x, int y, int width, int height, int sourceWidth,
+                              int sourceHeight) {
   CDC memory;
   if (!memory.CreateCompatibleDC(dc)) return;
   CBitmap* previous = memory.SelectObject(&bitmap);
-  BITMAP info = {};
-  bitmap.GetBitmap(&info);
-  // The destination counts downwards on the page; the picture's top-left part fills it.
-  POINT size[2] = {{0, 0}, {width, -height}};
-  dc->LPtoDP(size, 2);
-  int sourceWidth = std::min<int>(info.bmWidth, std::abs(size[1].x - size[0].x));
-  int sourceHeight = std::min<int>(info.bmHeight, std::abs(size[1].y - size[0].y));
+  // The destination counts downwards on the page, as the picture's rows do.
   dc->StretchBlt(x, -y, width, -height, &memory, 0, 0, sourceWidth, sourceHeight, SRCCOPY);
   memory.SelectObject(previous);
 }

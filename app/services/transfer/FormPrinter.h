@@ -42,11 +42,12 @@ class FormPrinter {
   static CSize Extent(CDC* dc, const char* text);
   // A straight line in the forms' pen (solid, colour 7) between two points below the top.
   static void Line(CDC* dc, int x1, int y1, int x2, int y2, int penWidth);
-  // A picture of the resources into dest (x, y below the top; width and height in logical
-  // units, downwards), copied from a memory context; false, drawing nothing, when the picture
-  // is not among the resources.
+  // A picture of the resources; false when it is not among them.
   static bool LoadPicture(UINT id, CBitmap& bitmap, BITMAP& info);
-  static void CopyPicture(CDC* dc, CBitmap& bitmap, int x, int y, int width, int height);
+  // The picture's top-left sourceWidth x sourceHeight pixels into the box at (x, y below the
+  // top), width x height logical units extending downwards.
+  static void CopyPicture(CDC* dc, CBitmap& bitmap, int x, int y, int width, int height, int sourceWidth,
+                          int sourceHeight);
   // A deployment text of the resource script; "" when the installation leaves it empty.
   static std::string DeploymentString(UINT id);
 

@@ -212,8 +212,9 @@ void OrderFormPrinter::DrawFooterPicture(CDC* dc) {
   CBitmap footer;
   BITMAP info = {};
   if (!LoadPicture(IDB_ORDER_FORM_FOOTER, footer, info)) return;
-  // The picture's pixels as logical units, its bottom edge U above the page's bottom.
+  // The picture's pixels as logical units, its bottom edge U above the page's bottom: the whole
+  // picture, whatever the printer's resolution.
   int x = (m_rcPage.right - info.bmWidth) / 2;
   int top = -m_rcPage.bottom - m_nPrintUnit - info.bmHeight;
-  CopyPicture(dc, footer, x, top, info.bmWidth, info.bmHeight);
+  CopyPicture(dc, footer, x, top, info.bmWidth, info.bmHeight, info.bmWidth, info.bmHeight);
 }
