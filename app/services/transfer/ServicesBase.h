@@ -271,7 +271,10 @@ class ServicesBase {
   void PrintProductBanner(CDC* dc);
   void PrintSummaryPage(CDC* dc);
   void PrintAddressCorrectionPage(CDC* dc, CPrintInfo* info);
-  void PrintDupCheckPage(CDC* dc, CPrintInfo* info, ServiceReportPage::Kind kind);
+  void PrintDupCheckPage(CDC* dc, CPrintInfo* info);
+  void PrintPhoneCheckPage(CDC* dc, CPrintInfo* info);
+  // A check family's page: its title on page 1, then its detail part of the page.
+  void PrintCheckReportPage(CDC* dc, CPrintInfo* info, ServiceReportPage::Kind kind);
   void PrintCassPage(CDC* dc, CPrintInfo* info);
   void PrintWalkSequencePage(CDC* dc);
   void PrintBureauTextPage(CDC* dc);

@@ -159,8 +159,8 @@ void ServicesBase::PrintReport(CDC* dc, CPrintInfo* info) {
     case Printer::Summary: PrintSummaryPage(dc); break;
     case Printer::AddressCorrection: PrintAddressCorrectionPage(dc, info); break;
     case Printer::Cass: PrintCassPage(dc, info); break;
-    case Printer::DupCheck: PrintDupCheckPage(dc, info, ServiceReportPage::kDuplicateCheck); break;
-    case Printer::PhoneCheck: PrintDupCheckPage(dc, info, ServiceReportPage::kPhoneCheck); break;
+    case Printer::DupCheck: PrintDupCheckPage(dc, info); break;
+    case Printer::PhoneCheck: PrintPhoneCheckPage(dc, info); break;
     case Printer::ConsumerDetail: PrintConsumerEnhancementDetail(dc, info); break;
     case Printer::WalkSequence: PrintWalkSequencePage(dc); break;
     case Printer::BureauText: PrintBureauTextPage(dc); break;
@@ -215,7 +215,15 @@ void ServicesBase::PrintAddressCorrectionPage(CDC* dc, CPrintInfo* info) {
   }
 }
 
-void ServicesBase::PrintDupCheckPage(CDC* dc, CPrintInfo* info, ServiceReportPage::Kind kind) {
+void ServicesBase::PrintDupCheckPage(CDC* dc, CPrintInfo* info) {
+  PrintCheckReportPage(dc, info, ServiceReportPage::kDuplicateCheck);
+}
+
+void ServicesBase::PrintPhoneCheckPage(CDC* dc, CPrintInfo* info) {
+  PrintCheckReportPage(dc, info, ServiceReportPage::kPhoneCheck);
+}
+
+void ServicesBase::PrintCheckReportPage(CDC* dc, CPrintInfo* info, ServiceReportPage::Kind kind) {
   std::unique_ptr<ServiceReportPage> page = MakeReportPage(kind, dc, info);
   bool first = info->m_nCurPage == 1;
   if (page) {
