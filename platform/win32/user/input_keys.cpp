@@ -151,7 +151,7 @@ void keyEvent(UINT vk, bool down, UINT scanCode, bool extended) {
   if (down ? wasDown : true) lParam |= 1 << 30;
   if (!down) lParam |= static_cast<LPARAM>(1u << 31);
   UINT message = system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
-  PostMessageA(target, message, vk, static_cast<LPARAM>(static_cast<DWORD>(lParam)));
+  postInputMessage(target, message, vk, static_cast<LPARAM>(static_cast<DWORD>(lParam)));
 }
 
 void keyPressWithText(UINT vk, UINT scanCode, bool extended, const std::string& text1252) {
@@ -209,6 +209,7 @@ bool keyHeld(UINT vk) { return held[vk & 0xFF]; }
 
 using namespace win32;
 
+// The characters are posted messages, so they are read before any key still waiting as input.
 BOOL TranslateMessage(const MSG* msg) {
   if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
   bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
