@@ -243,4 +243,37 @@ TEST_F(MessageQueue, CharactersOfAKeyComeBeforeTheKeysTypedAfterIt) {
   }
 }
 
+// A key is addressed when it is read, not when it is typed: the keys typed after one that moves
+// the focus go where the focus went, and with no focus the active window takes them as system keys.
+TEST_F(MessageQueue, KeysTypedAheadGoWhereTheFocusIsWhenTheyAreRead) {
+  HWND top = make("top", WS_POPUP | WS_VISIBLE);
+  HWND first = make("first", WS_CHILD | WS_VISIBLE, top);
+  HWND second = make("second", WS_CHILD | WS_VISIBLE, top);
+  pump();
+  SetFocus(first);
+  std::vector<std::string> read;
+  auto typeAndRead = [&](std::vector<std::pair<UINT, bool>> keys) {
+    for (auto [key, down] : keys) win32::keyEvent(key, down);
+    MSG msg;
+    for (int guard = 0; guard < 100 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++guard) {
+      std::string key = keyEntry(msg.message, msg.wParam);
+      char name[32] = "";
+      GetWindowTextA(msg.hwnd, name, sizeof name);
+      if (!key.empty()) read.push_back(std::string(name) + " " + key);
+      // As a dialog does: Tab moves the focus and types nothing.
+      if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB) SetFocus(second);
+      else TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+  };
+  typeAndRead({{'A', true}, {'A', false}, {VK_TAB, true}, {VK_TAB, false}, {'B', true}, {'B', false}});
+  EXPECT_EQ(read, (std::vector<std::string>{"first down A", "first char a", "first up A", "first down #9", "second up #9",
+                                            "second down B", "second char b", "second up B"}));
+  read.clear();
+  win32::keyEvent('C', true);
+  SetFocus(nullptr);
+  typeAndRead({{'C', false}});
+  EXPECT_EQ(read, (std::vector<std::string>{"top sysdown C", "top syschar c", "top sysup C"}));
+}
+
 }  // namespace

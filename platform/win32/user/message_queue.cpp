@@ -146,9 +146,51 @@ bool takeFirstMatch(std::deque<MSG>& list, MSG* msg, HWND filter, UINT low, UINT
   return false;
 }
 
+// Where the keys waiting as input go, taken when they are read: the focus window, else the
+// active window.
+struct KeyboardTarget {
+  HWND focus;
+  HWND active;
+};
+
+// A key as the window it goes to now receives it (without a focus window, the active window
+// gets it as a system key); false when no window of the thread is active to take it.
+bool addressKey(MSG& key, const KeyboardTarget& target) {
+  if (key.hwnd || key.message < WM_KEYFIRST || key.message > WM_KEYLAST) return true;
+  if (target.focus) {
+    key.hwnd = target.focus;
+    return true;
+  }
+  if (!target.active) return false;
+  key.hwnd = target.active;
+  if (key.message == WM_KEYDOWN) key.message = WM_SYSKEYDOWN;
+  if (key.message == WM_KEYUP) key.message = WM_SYSKEYUP;
+  return true;
+}
+
+// The oldest input that passes the filters once its key is addressed; a key that nothing would
+// take is dropped. Called locked.
+bool takeInput(std::deque<MSG>& input, MSG* msg, HWND filter, UINT low, UINT high, bool remove, const KeyboardTarget& keyboard) {
+  for (auto it = input.begin(); it != input.end();) {
+    MSG addressed = *it;
+    if (!addressKey(addressed, keyboard)) {
+      it = input.erase(it);
+      continue;
+    }
+    if (matchesWindow(filter, addressed.hwnd) && inRange(addressed.message, low, high)) {
+      *msg = addressed;
+      if (remove) input.erase(it);
+      return true;
+    }
+    ++it;
+  }
+  return false;
+}
+
 // One retrieval attempt; false when nothing matches.
 bool takeMessage(ThreadQueue& q, MSG* msg, HWND filter, UINT low, UINT high, bool remove) {
   if (DisplayBackend* display = displayBackend()) display->dispatchPending();
+  const KeyboardTarget keyboard{GetFocus(), GetActiveWindow()};
   std::unique_lock<std::mutex> lock(q.mutex);
   if (!q.incoming.empty()) {
     lock.unlock();
@@ -161,7 +203,7 @@ bool takeMessage(ThreadQueue& q, MSG* msg, HWND filter, UINT low, UINT high, boo
     if (remove) q.quitPosted = false;
     return true;
   }
-  if (takeFirstMatch(q.input, msg, filter, low, high, remove)) return true;
+  if (takeInput(q.input, msg, filter, low, high, remove, keyboard)) return true;
   // The walk for a window to paint sends messages (WM_NCPAINT), so it runs unlocked, and only
   // when some window has paint work at all.
   if (inRange(WM_PAINT, low, high) && paintFlagsSet().load() != 0) {
@@ -261,6 +303,14 @@ bool postInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   GetCursorPos(&cursor);
   postTo(*target, &ThreadQueue::input, hwnd, message, wParam, lParam, cursor);
   return true;
+}
+
+void postKeyInput(UINT message, WPARAM wParam, LPARAM lParam) {
+  ThreadQueue* q = ownQueue();
+  if (!q) return;
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  postTo(*q, &ThreadQueue::input, nullptr, message, wParam, lParam, cursor);
 }
 
 void forgetWindowMessages(HWND hwnd) {

@@ -68,6 +68,10 @@ void signalQueue(ThreadQueue& q);
 // already waiting; false when the window is gone. PostMessage never lands here: a message a
 // program posts is a posted message whatever its number.
 bool postInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Queues a key message of the calling thread as input addressed when it is read: to the window
+// that has the focus then, else to the active window as a system key; dropped when neither is.
+// So keys typed ahead follow a focus that the keys before them moved (Tab, a dialog opened).
+void postKeyInput(UINT message, WPARAM wParam, LPARAM lParam);
 // Drops the timers, the posted messages and the input of a window that is being destroyed.
 void forgetWindowMessages(HWND hwnd);
 
