@@ -106,6 +106,10 @@
 // The service bureau's order mailbox and order line, named in an order sent by e-mail.
 #define IDS_ORDER_MAILBOX 7770
 #define IDS_ORDER_PHONE 7771
+// The service bureau's postal address for orders sent by mail: department, street, city line.
+#define IDS_ORDER_DEPARTMENT 7772
+#define IDS_ORDER_STREET 7773
+#define IDS_ORDER_CITY_LINE 7774
 // The about box's text controls for the deployment texts.
 #define IDC_ABOUT_MAKER 7760
 #define IDC_ABOUT_ADDRESS 7761
