@@ -69,6 +69,8 @@ void ContactInfoPage::LayOut() {
   const int labelLeft = 4 * u, labelRight = labelLeft + TextWidth(m_pView, "Company");
   const int editLeft = labelRight + u, right = W - 4 * u;
   const int stateWidth = TextWidth(m_pView, "State"), zipWidth = TextWidth(m_pView, "ZIP");
+  // The two labels of the City row show their asterisk whole.
+  const int stateLabel = TextWidth(m_pView, kFields[kState].label), zipLabel = TextWidth(m_pView, kFields[kZip].label);
   auto rowTop = [&](int row) { return m_Layout.BMP_HI + 3 * h + row * (h + h / 5); };
   auto label = [&](int field, int left, int width, int row) {
     const char* text = kFields[field].label;
@@ -88,12 +90,12 @@ void ContactInfoPage::LayOut() {
   label(kCity, labelLeft, labelRight - labelLeft, 3);
   edit(kCity, editLeft, narrowEnd, 3);
   int x = narrowEnd + u;
-  label(kState, x, stateWidth, 3);
-  x += stateWidth + u;
+  label(kState, x, stateLabel, 3);
+  x += stateLabel + u;
   edit(kState, x, x + 4 * u, 3);
   x += 4 * u + u;
-  label(kZip, x, zipWidth, 3);
-  x += zipWidth + u;
+  label(kZip, x, zipLabel, 3);
+  x += zipLabel + u;
   edit(kZip, x, right, 3);
 
   label(kEmail, labelLeft, labelRight - labelLeft, 4);

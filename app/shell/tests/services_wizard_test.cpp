@@ -382,7 +382,11 @@ std::string storeState(const std::string& path) {
 
 TEST_F(WizardTest, IdlePassesOnTheLastPagesSaveNothingAndTheirButtonsDo) {
   openList("IDLE.DBF", 3);
-  // The bureau's notice is installed, so page 17 can be accepted.
+  // The bureau's notice is installed beside this test's program, so page 17 can be accepted.
+  ProgramFolder::Set(folder.c_str());
+  struct Restore {
+    ~Restore() { ProgramFolder::Set(nullptr); }
+  } restore;
   std::ofstream(ProgramFolder::FileIn(OrderDonePage::kNoticeFile), std::ios::binary) << "NOTICE\r\n";
   choose("&Process/&Change of Address");
   walkToSubmission(652);
@@ -420,7 +424,6 @@ TEST_F(WizardTest, IdlePassesOnTheLastPagesSaveNothingAndTheirButtonsDo) {
     next();
   }
   EXPECT_EQ(wizard(), nullptr);
-  ::unlink(ProgramFolder::FileIn(OrderDonePage::kNoticeFile).c_str());
 }
 
 }  // namespace
