@@ -58,6 +58,7 @@ void ContactInfoPage::CreateControls() {
   if (m_pView == nullptr || m_pView->GetSafeHwnd() == nullptr) return;
   LayOut();
   LoadControls();
+  m_bShown = 1;
   m_wndEdits[kCompany].SetFocus();
 }
 
@@ -161,6 +162,8 @@ void ContactInfoPage::Save() {
 }
 
 bool ContactInfoPage::Leave(bool check, std::string& message) {
+  // Until the page was shown its record is empty: storing it would clear the customer's details.
+  if (!m_bShown) return true;
   if (m_wndEdits[kCompany].GetSafeHwnd()) GetControlTexts();
   if (check && !m_Validator.CheckContact(m_Record)) {
     message = m_Validator.GetMessageText();

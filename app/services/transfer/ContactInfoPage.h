@@ -38,5 +38,6 @@ class ContactInfoPage : public WizardPage {
   CStatic m_wndLabels[kFieldCount + 1];  // the ten fields' and "*Required"
   CEdit m_wndEdits[kFieldCount];
   BillingRecord m_Record{};
+  uint8_t m_bShown = 0;
   OrderValidator m_Validator;
 };

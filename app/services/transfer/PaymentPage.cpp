@@ -288,6 +288,9 @@ void PaymentPage::SavePayment() {
 }
 
 bool PaymentPage::Leave(bool check, std::string& message) {
+  // A page never shown in this run (the prepaid service skips it) holds nothing to store, and
+  // must not clear the stored payment.
+  if (!m_bShownBefore) return true;
   if (m_wndPurchaseOrder.GetSafeHwnd()) ReadControls();
   if (check) {
     const bool byCard = m_Record.METHOD >= 0 && m_Record.METHOD < kPurchaseOrder;

@@ -349,10 +349,15 @@ TEST_F(OrderPages, ThePrepaidServiceCostsNothingOnItsSubmitPage) {
   next();
   ASSERT_EQ(page(), 5);
   EXPECT_EQ(controlTextOf(7508), "Prepaid");
-  // The prepaid order has no acknowledgement page.
+  // The prepaid order has no acknowledgement page, and the payment page it skipped left the
+  // stored payment alone.
   click(652);
   next();
   ASSERT_EQ(page(), 16);
+  ServicesStore store(document()->GetFileObject());
+  ASSERT_TRUE(store.LoadPayment());
+  EXPECT_EQ(store.GetPayment().METHOD, 4);
+  EXPECT_STREQ(store.GetPayment().PO_NO, "PO-77");
   next();
   EXPECT_EQ(wizard(), nullptr);
 }
