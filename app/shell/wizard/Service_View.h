@@ -143,7 +143,6 @@ class Service_View : public CFormView {
   // The step chains.
   void BeginOrderProcessing();
   void StartExport();
-  void ShowExportPage();
   void FinishExport();
   bool SubmitJob();
   bool SendJobWithRetry();

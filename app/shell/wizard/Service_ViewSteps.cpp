@@ -51,8 +51,8 @@ void Service_View::StartExport() {
     LeaveToFinishScreen(0);
     return;
   }
+  // The process shows its own panel on the page while it runs.
   m_bPumped = 0;
-  ShowExportPage();
   JobRecord& job = m_pJob->JobRecordRef();
   job.SERV_TYPE_NO = m_nCurrentService;
   if (m_nRequestedService != 22 && m_pOptionsPage) {
@@ -67,10 +67,6 @@ void Service_View::StartExport() {
   }
   PostMessage(kExportStep);
 }
-
-// The page of the running export: the process shows its own panel; the wizard's buttons are
-// hidden while it runs.
-void Service_View::ShowExportPage() {}
 
 LRESULT Service_View::OnExportStep(WPARAM, LPARAM) {
   PumpMessages();

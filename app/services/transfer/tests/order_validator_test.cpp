@@ -47,7 +47,9 @@ TEST(OrderValidator, APhoneNeedsTenDigits) {
     std::strcpy(billing.PHONE, c.phone);
     OrderValidator validator;
     EXPECT_EQ(validator.CheckContact(billing), c.passes);
-    if (!c.passes) EXPECT_EQ(validator.GetMessageText(), "Contact Information - \nInvalid phone number.  Please recheck.     ");
+    if (!c.passes) {
+      EXPECT_EQ(validator.GetMessageText(), "Contact Information - \nInvalid phone number.  Please recheck.     ");
+    }
   }
 }
 
@@ -87,7 +89,9 @@ TEST(OrderValidator, EmailCodesAndTheirLines) {
       continue;
     }
     EXPECT_EQ(validator.CheckContact(billing), passes);
-    if (!passes) EXPECT_EQ(validator.GetMessageText().rfind(std::string("Contact Information - ") + c.firstLine, 0), 0u);
+    if (!passes) {
+      EXPECT_EQ(validator.GetMessageText().rfind(std::string("Contact Information - ") + c.firstLine, 0), 0u);
+    }
   }
   OrderValidator validator;
   BillingRecord billing = goodContact();
@@ -132,8 +136,9 @@ TEST(OrderValidator, CardNumbersByKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
     OrderValidator validator(march2013);
-    PaymentRecord payment = cardPayment(c.method, c.number);
-    if (c.method == 4) std::memset(&payment, 0, sizeof payment), payment.METHOD = 4;
+    // A purchase order has no card fields at all.
+    PaymentRecord payment = c.method == 4 ? PaymentRecord{} : cardPayment(c.method, c.number);
+    payment.METHOD = c.method;
     EXPECT_EQ(validator.CheckPayment(payment), *c.message == 0) << validator.GetMessageText();
     EXPECT_EQ(validator.GetMessageText(), c.message);
   }
@@ -150,7 +155,9 @@ TEST(OrderValidator, ExpiryDatesInMarch2013AndTheCardHolder) {
     SCOPED_TRACE(c.expiry);
     OrderValidator validator(march2013);
     EXPECT_EQ(validator.CheckPayment(cardPayment(0, "4111111111111111", c.expiry)), c.passes);
-    if (!c.passes) EXPECT_EQ(validator.GetMessageText(), "Payment\nInvalid Exp. date;  Please Check.");
+    if (!c.passes) {
+      EXPECT_EQ(validator.GetMessageText(), "Payment\nInvalid Exp. date;  Please Check.");
+    }
   }
   OrderValidator validator(march2013);
   PaymentRecord payment = cardPayment(0, "4111111111111111");
