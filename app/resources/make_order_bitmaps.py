@@ -1,8 +1,7 @@
 #!/usr/bin/python3
 # Writes the order pages' pictures as placeholders of their sizes (256 colours): the banners of
-# the contact, payment, submit and order-done pages (548 x 38), the four card logos, the
-# acknowledgement form's logo and the order form's footer (650 x 84), until the bureau's own
-# pictures are drawn.
+# the contact, payment, submit and order-done pages (548 x 38) and the four card logos, until
+# the bureau's own pictures are drawn.
 import struct
 
 PICTURES = {
@@ -15,8 +14,6 @@ PICTURES = {
     'logo_american_express.bmp': (40, 24, (0x20, 0x70, 0xB0)),
     'logo_master_card.bmp': (40, 24, (0xC0, 0x50, 0x10)),
     'logo_discover.bmp': (40, 24, (0xD0, 0x70, 0x00)),
-    'logo_acknowledgement.bmp': (120, 48, (0x30, 0x30, 0x30)),
-    'footer_order_form.bmp': (650, 84, (0x40, 0x40, 0x40)),
 }
 WINDOW = (0xFF, 0xFF, 0xFF)
 

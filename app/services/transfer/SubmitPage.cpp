@@ -4,7 +4,6 @@
 
 #include "FileObject.h"
 #include "ServicesBase.h"
-#include "ServicesStore.h"
 #include "TransferEnvironment.h"
 #include "WizardPageControls.h"
 
@@ -32,8 +31,6 @@ std::string formatted(const char* format, double value) {
 SubmitPage::SubmitPage(CWnd* view, FileObject* list, ServicesBase* job) : SubmitPageBase(view, list, job) {
   if (m_pList) m_pList->Reset();
   m_bmpBanner.LoadBitmap(kBanner);
-  int16_t service = m_pJob ? m_pJob->m_nServiceId : 0;
-  m_bBrokerJob = (service == 0 || service == 4 || service == 22 || service == 23) ? 0 : 1;
 }
 
 SubmitPage::~SubmitPage() { DestroyControls(); }
@@ -49,10 +46,6 @@ std::string SubmitPage::TotalCostText(int16_t serviceNumber, double totalCost) {
 void SubmitPage::CreateControls() {
   DestroyControls();
   if (m_pView == nullptr || m_pView->GetSafeHwnd() == nullptr || m_pJob == nullptr) return;
-  if (m_pList) {
-    ServicesStore store(m_pList);
-    if (store.LoadPayment()) m_payment = store.GetPayment();
-  }
   const JobRecord& job = m_pJob->GetJobRecord();
   const int W = m_Layout.DLG_WIDE, B = m_Layout.BMP_HI, H = m_Layout.CH_HI, u = m_Layout.CH_WIDE;
   MakePicture(m_wndBanner, m_pView, CRect(0, 0, W, B), m_bmpBanner);

@@ -4,7 +4,6 @@
 // the upload is not offered and postal mail is chosen.
 #pragma once
 
-#include "PaymentRecord.h"
 #include "SubmitPageBase.h"
 
 class SubmitPage : public SubmitPageBase {
@@ -20,8 +19,6 @@ class SubmitPage : public SubmitPageBase {
   // The summary's value texts, as the page shows them.
   static std::string JobNumberText(int16_t serviceNumber, double jobNumber);
   static std::string TotalCostText(int16_t serviceNumber, double totalCost);
-  const PaymentRecord& GetPayment() const { return m_payment; }
-  uint8_t IsBrokerJob() const { return m_bBrokerJob; }
 
  private:
   CBitmap m_bmpBanner;
@@ -29,6 +26,4 @@ class SubmitPage : public SubmitPageBase {
   CButton m_wndServiceBox, m_wndMethodBox;
   CStatic m_wndSummary[kSummaryControls];
   CEdit m_wndSaveTo;
-  PaymentRecord m_payment{};
-  uint8_t m_bBrokerJob = 1;
 };
