@@ -238,7 +238,12 @@ void PaymentPage::ReadCardNumber() {
 }
 
 void PaymentPage::ReadControls() {
+  // The shipping the page does not show stays as it was stored (the order form charges it).
+  const PaymentRecord kept = m_Record;
   std::memset(&m_Record, 0, sizeof m_Record);
+  m_Record.S_H_COST = kept.S_H_COST;
+  m_Record.SHIPPING = kept.SHIPPING;
+  std::memcpy(m_Record.SH_DESC, kept.SH_DESC, sizeof m_Record.SH_DESC);
   m_Record.METHOD = 0;
   if (m_wndPurchaseOrder.GetCheck() == BST_CHECKED) {
     m_Record.METHOD = kPurchaseOrder;

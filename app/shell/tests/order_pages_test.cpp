@@ -172,6 +172,14 @@ TEST_F(OrderPages, ThePaymentPageSwitchesItsEditsAndAsksForARememberedCardAgain)
   app->WriteProfileString("User Id Section", "ZIP Code", "02134");
   app->WriteProfileInt("User Id Section", "Type", 0);
   openList("PAY.DBF", 3);
+  {
+    // The stored purchase order carries a shipping charge, which the page does not show.
+    ServicesStore store(document()->GetFileObject());
+    ASSERT_TRUE(store.LoadPayment());
+    PaymentRecord payment = store.GetPayment();
+    payment.S_H_COST = 7.25;
+    ASSERT_TRUE(store.SavePayment(payment));
+  }
   choose("&Process/&Change of Address");
   next();
   next();
@@ -205,6 +213,7 @@ TEST_F(OrderPages, ThePaymentPageSwitchesItsEditsAndAsksForARememberedCardAgain)
   ServicesStore store(document()->GetFileObject());
   ASSERT_TRUE(store.LoadPayment());
   EXPECT_STREQ(store.GetPayment().CC_NO_DISPLAY, "************1111");
+  EXPECT_EQ(store.GetPayment().S_H_COST, 7.25);
   EXPECT_EQ(driver.pendingAnswers(), 0u);
 }
 
