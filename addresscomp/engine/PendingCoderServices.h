@@ -1,0 +1,47 @@
+// The coder's services that the address engine calls and that the coder does not offer yet: the
+// LACSLink converter and its add-on table, coding with the engine's options, the retry flag, the
+// Reserved values and the mixed casing of the output lines. Each stand-in answers as the coder
+// does when it has nothing to add: LACSLink never opens and converts nothing ("00", no
+// indicator), the options are not passed on, no second pass is asked for, every Reserved value
+// is empty and casing leaves the lines as they are. When the coder brings these, this file goes
+// and the engine calls the coder's own members of the same names.
+#pragma once
+
+#include <string>
+
+#include "AddressFieldsRecord.h"
+#include "AddressWorkRecord.h"
+#include "CassSummaryRecord.h"
+#include "cAddressCoder.h"
+
+class cLacsAddonTable {};
+
+class cLacsLink {
+ public:
+  bool Open(const char* /*folder*/) { return false; }
+  void ConvertAddress(AddressFieldsRecord& /*record*/, AddressWorkRecord& /*parsed*/, cAddressCoder& /*coder*/) {}
+  std::string GetReturnCode() const { return "00"; }
+  std::string GetIndicator() const { return ""; }
+};
+
+// The options that each coding call hands the coder.
+struct CodingOptions {
+  unsigned char earlyWarning;
+  unsigned char dpvMissing;
+  unsigned char cassEnabled;
+  int standardizationType;
+  int suiteParseMode;
+  int aliasMode;
+};
+
+inline void CodeAddressWithOptions(cAddressCoder& coder, AddressFieldsBlock& block, AddressWorkRecord& input,
+                                   AddressWorkRecord& parsed, CassSummaryRecord& cass, int threshold,
+                                   const CodingOptions& /*options*/) {
+  coder.CodeAddress(block, input, parsed, cass, threshold);
+}
+
+inline bool CoderWantsAnotherPass(const cAddressCoder& /*coder*/) { return false; }
+
+inline std::string CoderReservedValue(cAddressCoder& /*coder*/, const char* /*key*/) { return ""; }
+
+inline void ApplyCoderCasing(cAddressCoder& /*coder*/, AddressFieldsRecord& /*record*/) {}
