@@ -1,5 +1,5 @@
 // The coder's services that the address engine calls and that the coder does not offer yet: the
-// LACSLink converter and its add-on table, coding with the engine's options, the retry flag, the
+// LACSLink converter and its add-on table, the delivery-point checker's ZIP+4 mark, coding with the engine's options, the retry flag, the
 // Reserved values and the mixed casing of the output lines. Each stand-in answers as the coder
 // does when it has nothing to add: LACSLink never opens and converts nothing ("00", no
 // indicator), the options are not passed on, no second pass is asked for, every Reserved value
@@ -13,6 +13,7 @@
 #include "AddressWorkRecord.h"
 #include "CassSummaryRecord.h"
 #include "cAddressCoder.h"
+#include "cDpvLookup.h"
 
 class cLacsAddonTable {};
 
@@ -45,3 +46,7 @@ inline bool CoderWantsAnotherPass(const cAddressCoder& /*coder*/) { return false
 inline std::string CoderReservedValue(cAddressCoder& /*coder*/, const char* /*key*/) { return ""; }
 
 inline void ApplyCoderCasing(cAddressCoder& /*coder*/, AddressFieldsRecord& /*record*/) {}
+
+// The coder marks an address it coded to ZIP+4 on its delivery-point checker (footnote AA)
+// before the checker evaluates the point; the checker sets AA through its add-on status.
+inline void NoteZip4Match(cDpvLookup& dpv) { dpv.SetAddonStatus('X', ' ', ""); }

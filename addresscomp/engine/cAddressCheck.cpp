@@ -60,7 +60,11 @@ void cAddressCheck::SetPathToCanadaFiles(const char* path) {
 }
 
 int cAddressCheck::InitializeDataFiles() {
-  auto normalized = [](const std::string& folder) { return folder.empty() ? std::string() : NormalizeDataFolder(folder.c_str()); };
+  // A folder given with a trailing backslash names the same folder as without it.
+  auto normalized = [](std::string folder) {
+    if (!folder.empty() && folder.back() == '\\') folder.pop_back();
+    return folder.empty() ? std::string() : NormalizeDataFolder(folder.c_str());
+  };
   std::string suiteLink = normalized(m_suiteLinkFolder), razidOzizuv = normalized(m_razidOzizuvFolder);
   std::string nationalFile = m_nationalFilePath, us = normalized(m_usFolder), canada = normalized(m_canadaFolder);
   std::string dpv = normalized(m_dpvFolder), lacsLink = normalized(m_lacsLinkFolder), rbdi = normalized(m_rbdiFolder);

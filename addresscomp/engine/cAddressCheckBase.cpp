@@ -74,22 +74,25 @@ int cAddressCheckBase::Initialize(const char* path1, const char* path2, const ch
     m_nDataYear = m_pCoder->GetDatabaseYear();
     return m_nInitializeStatus;
   }
-  int code = m_pCoder->GetErrorCode();
+  m_nInitializeStatus = StatusOfCoderError(m_pCoder->GetErrorCode(), m_pCoder->GetErrorDetail(), m_initializeError);
+  return m_nInitializeStatus;
+}
+
+int cAddressCheckBase::StatusOfCoderError(int code, const char* detail, std::string& text) {
   const CoderErrorRow* row = nullptr;
   for (const CoderErrorRow& candidate : kCoderErrors)
     if (candidate.code == code) row = &candidate;
+  int status = kUnknownError;
   if (row) {
-    m_nInitializeStatus = row->status;
-    m_initializeError = row->text;
+    status = row->status;
+    text = row->text;
   } else {
-    char text[48];
-    std::snprintf(text, sizeof text, "Unknown error #%d.", code);
-    m_nInitializeStatus = kUnknownError;
-    m_initializeError = text;
+    char unknown[48];
+    std::snprintf(unknown, sizeof unknown, "Unknown error #%d.", code);
+    text = unknown;
   }
-  const char* detail = m_pCoder->GetErrorDetail();
-  if ((code == -1 || code == -2) && detail && *detail) m_initializeError += std::string(" ") + detail;
-  return m_nInitializeStatus;
+  if ((code == -1 || code == -2) && detail && *detail) text += std::string(" ") + detail;
+  return status;
 }
 
 const char* cAddressCheckBase::GetBuildNumber() {

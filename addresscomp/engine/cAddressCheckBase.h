@@ -41,6 +41,8 @@ class cAddressCheckBase {
   cAddressCheckBase& operator=(const cAddressCheckBase&) = delete;
 
   virtual int Initialize(const char* path1, const char* path2, const char* path3);
+  // The status and text of a failed coder open's error code (and its detail text).
+  static int StatusOfCoderError(int code, const char* detail, std::string& text);
   const char* GetInitializeErrorString() const { return m_initializeError.c_str(); }
   int GetInitializeStatus() const { return m_nInitializeStatus; }
   const char* GetBuildNumber();

@@ -315,6 +315,7 @@ void cAddressCheck::ApplyDpv(bool& verified) {
   const ZipResult* lastLine = m_pCoder->FindZipLastLine(std::atoi(r.Zip));
   char zipType = lastLine ? lastLine->zipType : '\0';
   auto evaluate = [&]() {
+    NoteZip4Match(m_dpv);
     m_dpv.Evaluate(std::atoi(r.Zip), std::atoi(r.Plus4), m_parsed.AddressRange, m_parsed.SuiteName, m_parsed.SuiteRange,
                    m_parsed.PrivateMailboxName, m_parsed.PrivateMailboxNumber, r.AddressType, r.DefaultFlag, zipType);
     m_dpvFootnotes = zipType == 'U' ? RemoveN1(m_dpv.GetFootnotes()) : m_dpv.GetFootnotes();
