@@ -1,12 +1,14 @@
 // The coder's services that the address engine calls and that the coder does not offer yet: the
-// LACSLink converter and its add-on table, the delivery-point checker's ZIP+4 mark, coding with the engine's options, the retry flag, the
-// Reserved values and the mixed casing of the output lines. Each stand-in answers as the coder
-// does when it has nothing to add: LACSLink never opens and converts nothing ("00", no
-// indicator), the options are not passed on, no second pass is asked for, every Reserved value
-// is empty and casing leaves the lines as they are. When the coder brings these, this file goes
-// and the engine calls the coder's own members of the same names.
+// LACSLink converter and its add-on table, the ZIP+4 mark on the delivery-point checker, coding
+// with the engine's options, the retry flag, the Reserved values and the mixed casing of the
+// output lines. Each stand-in answers as the coder does when it has nothing to add: LACSLink
+// opens when the folder holds a vkLACS.dat and converts nothing ("00", no indicator), the
+// options are not passed on, no second pass is asked for, every Reserved value is empty and
+// casing leaves the lines as they are. When the coder brings these, this file goes and the
+// engine calls the coder's own members of the same names.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "AddressFieldsRecord.h"
@@ -19,7 +21,12 @@ class cLacsAddonTable {};
 
 class cLacsLink {
  public:
-  bool Open(const char* /*folder*/) { return false; }
+  // The folder ends with '/'.
+  bool Open(const char* folder) {
+    FILE* file = std::fopen((std::string(folder ? folder : "") + "vkLACS.dat").c_str(), "rb");
+    if (file) std::fclose(file);
+    return file != nullptr;
+  }
   void ConvertAddress(AddressFieldsRecord& /*record*/, AddressWorkRecord& /*parsed*/, cAddressCoder& /*coder*/) {}
   std::string GetReturnCode() const { return "00"; }
   std::string GetIndicator() const { return ""; }

@@ -76,6 +76,9 @@ inline void WriteSuiteLink(const TempFolder& folder) {
   folder.Write("vkSteLink.dat", WriteSuiteLinkFile({beta}));
 }
 
+// A LACSLink data file in the folder. The converter of this build only looks for the file.
+inline void WriteLacsLink(const TempFolder& folder) { folder.Write("vkLACS.dat", {'V', 'K', 'L', 'A'}); }
+
 // Runs a writer script of tests/ under /usr/bin/python3.
 inline void RunPython(const std::string& script, const std::string& arguments) {
   std::string command = std::string("/usr/bin/python3 '") + VANTREL_ENGINE_SCRIPTS + "/" + script + "' " + arguments;
@@ -92,7 +95,7 @@ inline void WriteRbdi(const TempFolder& folder, const std::string& entries, cons
   RunPython("write_rbdi.py", "'" + folder.folder() + "/vkRBDI.dat' '" + entries + "' " + date);
 }
 
-// A folder with the converted national data, the DPV tables and SuiteLink.
+// A folder with the converted national data (and eLOT), the DPV tables, SuiteLink and LACSLink.
 struct UsFolder {
   TempFolder folder;
   std::string path;
@@ -100,6 +103,7 @@ struct UsFolder {
     ConvertFixture(folder.folder());
     WriteDpvTables(folder);
     WriteSuiteLink(folder);
+    WriteLacsLink(folder);
     path = folder.folder() + "/";
   }
 };

@@ -97,19 +97,20 @@ TEST(EngineInitialize, DataFilesInTheirOrder) {
     bool cass;
     int status;
     const char* text;
-    bool dpvOpen, suiteLinkOpen, razidOzizuvOpen, cassAfter;
+    bool dpvOpen, suiteLinkOpen, razidOzizuvOpen, lacsLinkOpen, cassAfter;
   };
   const Case cases[] = {
-      {"every folder empty", "", "", "", "", false, 0, "No error.", false, false, false, false},
-      {"CASS with only the US folder", us.path, "", "", "", true, 3, "Could not open LacsLink database.", true, true,
-       false, false},
+      {"every folder empty", "", "", "", "", false, 0, "No error.", false, false, false, false, false},
+      {"CASS with only the US folder", us.path, "", "", "", true, 0, "No error.", true, true, false, true, true},
+      {"no LACSLink data", us.path, "", "", razidOzizuvless.folder(), true, 3, "Could not open LacsLink database.", true,
+       true, false, false, false},
       {"dph.dte out of date", staleDpv.path, staleDpv.path, us.path, us.path, true, 5, "DPV data tables are out of date",
-       false, true, false, false},
+       false, true, false, false, false},
       {"no vkRazidOzizuv.db", us.path, us.path, razidOzizuvless.folder(), us.path, false, 3,
-       "Could not open RazidOzizuv database.", true, false, false, false},
-      {"a DPV folder ending in /", us.path, us.path, "", "", false, 0, "No error.", true, false, false, false},
+       "Could not open RazidOzizuv database.", true, false, false, true, false},
+      {"a DPV folder ending in /", us.path, us.path, "", "", false, 0, "No error.", true, false, false, false, false},
       {"a DPV folder ending in \\", us.path, us.folder.folder() + "\\", "", "", false, 0, "No error.", true, false,
-       false, false},
+       false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,6 +128,7 @@ TEST(EngineInitialize, DataFilesInTheirOrder) {
     EXPECT_EQ(!engine.IsSuiteLinkMissing(), c.suiteLinkOpen);
     EXPECT_EQ(engine.IsRazidOzizuvAvailable(), c.razidOzizuvOpen);
     EXPECT_EQ(engine.GetCASSEnable(), c.cassAfter);
+    EXPECT_EQ(!engine.IsLacsLinkMissing(), c.lacsLinkOpen);
     EXPECT_FALSE(engine.IsRbdiAvailable()) << "RBDI is skipped after every failure here";
     EXPECT_FALSE(engine.IsCanadianDataAvailable());
     if (c.dpvOpen) {
