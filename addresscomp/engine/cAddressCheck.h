@@ -180,6 +180,8 @@ class cAddressCheck : public cAddressCheckBase {
   int FindSuggestion();
   bool FindSuggestionNext();
   void ApplySuggestion(const SuggestionRecord* suggestion, AddressFieldsRecord* record, std::string* outputs);
+  // The same into the working record and the engine's own texts.
+  void ApplySuggestion(const SuggestionRecord* suggestion) { ApplySuggestion(suggestion, &m_address.record, m_outputs); }
   std::string AppendSuggestionCodes(const std::string& text) const;
   void CopyInputLastLine();
   int IsCanadianInput(const char* country, const char* lastLine, const char* state, const char* postalCode);

@@ -307,11 +307,6 @@ void cAddressCheck::ApplyDpv(bool& verified) {
     m_addressKey = UsAddressKey(r, r.Plus4, r.DeliveryPoint);
     return;
   }
-  if (m_dpv.IsFalsePositive()) {
-    r.StatusCode = 'F';
-    m_suiteStatus = "F";
-    return;
-  }
   const ZipResult* lastLine = m_pCoder->FindZipLastLine(std::atoi(r.Zip));
   char zipType = lastLine ? lastLine->zipType : '\0';
   auto evaluate = [&]() {
@@ -321,6 +316,12 @@ void cAddressCheck::ApplyDpv(bool& verified) {
     m_dpvFootnotes = zipType == 'U' ? RemoveN1(m_dpv.GetFootnotes()) : m_dpv.GetFootnotes();
   };
   evaluate();
+  // The checker knows a false positive once it has looked the point up.
+  if (m_dpv.IsFalsePositive()) {
+    r.StatusCode = 'F';
+    m_suiteStatus = "F";
+    return;
+  }
   bool secondaryDoubted = m_dpvFootnotes.find("AACC") != std::string::npos ||
                           m_dpvFootnotes.find("AAN1") != std::string::npos;
   if (secondaryDoubted && m_dpvFootnotes.find("R1") != std::string::npos) {
