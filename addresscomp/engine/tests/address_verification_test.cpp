@@ -175,3 +175,25 @@ TEST_F(VerificationWithAddOnData, SuiteLinkAndRazidOzizuvFillTheSuite) {
   EXPECT_STREQ(engine.GetRBDI(), "B");
   EXPECT_STREQ(engine.GetReserved("RBDI10001100100"), "R");
 }
+
+TEST_F(VerificationWithAddOnData, ElotOfTheVerifiedAddress) {
+  ASSERT_TRUE(engine.IsElotAvailable());
+  struct Case {
+    const char* address;
+    const char* number;
+    const char* order;
+  };
+  const Case cases[] = {
+      {"100 MAIN ST", "0012", "A"},
+      {"101 MAIN ST", "0013", "D"},
+      {"10 N MAINLAND RD W", "0000", "D"},
+      {"77 NOWHERE LN", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    SetInputs(engine, {"", c.address, "", "", "", "10001", ""});
+    engine.VerifyAddress();
+    EXPECT_STREQ(engine.GetELotNumber(), c.number);
+    EXPECT_STREQ(engine.GetELotOrder(), c.order);
+  }
+}
