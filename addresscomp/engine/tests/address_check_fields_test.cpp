@@ -48,7 +48,9 @@ TEST(AddressCheckFields, InputsKeepTheirWidths) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     (engine.*c.set)(c.value.c_str());
-    if (c.get) EXPECT_EQ((engine.*c.get)(), c.expected);
+    if (c.get) {
+      EXPECT_EQ((engine.*c.get)(), c.expected);
+    }
   }
   EXPECT_EQ(std::string(engine.GetAddressRecord().LastName), std::string(20, 'L'));
   EXPECT_EQ(engine.GetLastName(), std::string(30, 'L'));

@@ -31,7 +31,7 @@ std::string ReadText(const std::string& path) {
 std::string Today() {
   std::time_t now = std::time(nullptr);
   std::tm today = *std::localtime(&now);
-  char text[16];
+  char text[48];
   std::snprintf(text, sizeof text, "%02d/%02d/%04d", today.tm_mon + 1, today.tm_mday, today.tm_year + 1900);
   return text;
 }
