@@ -212,10 +212,10 @@ const char* cAddressCheck::GetCongressionalDistrict() {
 const char* cAddressCheck::GetPrivateMailbox() { return Hand(kOutPrivateMailbox, m_address.record.PrivateMailbox); }
 
 const char* cAddressCheck::GetCountyName() {
-  std::vector<char> name(m_address.record.CountyName, m_address.record.CountyName + sizeof m_address.record.CountyName);
-  name.back() = '\0';
-  proclib::TrimBoth(name.data());
-  return Hand(kOutCountyName, name.data());
+  char name[sizeof m_address.record.CountyName];
+  CopyField(name, m_address.record.CountyName);
+  proclib::TrimBoth(name);
+  return Hand(kOutCountyName, name);
 }
 
 const char* cAddressCheck::GetDeliveryPointCheckDigit() {

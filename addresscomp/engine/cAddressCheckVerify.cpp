@@ -434,8 +434,9 @@ bool cAddressCheck::VerifyAddress() {
     r.CountyFips[5] = '\0';
     CountyResult county = {};
     m_pCoder->LookupCountyName(std::atoi(r.CountyFips), &county);
-    char name[25] = {};
-    std::strncpy(name, county.name, 24);
+    const size_t kCountyNameLength = 24;
+    char name[kCountyNameLength + 1] = {};
+    std::memcpy(name, county.name, strnlen(county.name, kCountyNameLength));
     addresstext::MixedCaseName(name);
     CopyField(r.CountyName, name);
   }
