@@ -23,6 +23,8 @@ class cAddressCheckBase {
  public:
   enum Status { kNoError = 0, kUnknownError = 1, kMemoryError = 2, kFileError = 3, kDateMismatch = 4 };
   enum { kBuildNumber = 2149 };
+  // The Canadian verifier's DiacriticsMode Off.
+  enum { kDiacriticsOff = 2 };
 
   // The texts the output getters return, one each.
   enum Output {
@@ -76,7 +78,7 @@ class cAddressCheckBase {
     return m_outputs[which].c_str();
   }
 
-  cCanadianAddressCheck m_canadian{cCanadianAddressCheck::kDiacriticsOff};
+  cCanadianAddressCheck m_canadian{kDiacriticsOff};
   int m_nInitializeStatus = kNoError;
   std::unique_ptr<cAddressCoder> m_pCoder;
   AddressWorkRecord m_parsed = {};
