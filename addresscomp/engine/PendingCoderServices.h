@@ -20,6 +20,10 @@
 #include "cAddressCoder.h"
 #include "cDpvLookup.h"
 
+// In a namespace of their own, so that they can never be taken for the coder's classes of the
+// same names (a build that has both fails to compile instead).
+namespace pending_coder {
+
 class cLacsAddonTable {};
 
 class cLacsLink {
@@ -34,6 +38,11 @@ class cLacsLink {
   std::string GetReturnCode() const { return "00"; }
   std::string GetIndicator() const { return ""; }
 };
+
+}  // namespace pending_coder
+
+using pending_coder::cLacsAddonTable;
+using pending_coder::cLacsLink;
 
 // The options that each coding call hands the coder.
 struct CodingOptions {

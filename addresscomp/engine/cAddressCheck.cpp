@@ -146,10 +146,10 @@ int cAddressCheck::InitializeDataFiles() {
 }
 
 int cAddressCheck::OpenDpvData(const std::string& folder) {
-  if (!m_dpv.Open(folder.c_str())) {
+  if (!Dpv().Open(folder.c_str())) {
     if (m_nInitializeStatus == kNoError) {
       m_nInitializeStatus = kFileError;
-      m_initializeError = std::string("DPV initialization: ") + m_dpv.GetVersionText();
+      m_initializeError = std::string("DPV initialization: ") + Dpv().GetVersionText();
     }
     return 0;
   }

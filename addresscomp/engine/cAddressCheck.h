@@ -110,7 +110,7 @@ class cAddressCheck : public cAddressCheckBase {
   const char* GetAS16Flag();
   const char* GetAS17Flag();
   const char* GetFalseTable();
-  void ClearFalseTable() { m_dpv.ClearFalsePositiveFlag(); }
+  void ClearFalseTable() { Dpv().ClearFalsePositiveFlag(); }
   const char* GetEWSFlag();
   const char* GetDefaultFlagIndicator();
   const char* GetLACSLinkIndicator() const { return m_lacsLinkIndicator.c_str(); }
@@ -189,7 +189,7 @@ class cAddressCheck : public cAddressCheckBase {
   static void CopyTrimmed(char* destination, size_t width, const char* text);
 
   cSuggestionEngine& GetSuggestionEngine() { return m_suggestions; }
-  cDpvLookup& GetDpvChecker() { return m_dpv; }
+  cDpvLookup& GetDpvChecker() { return Dpv(); }
   cRazidOzizuv& GetRazidOzizuv() { return m_razidOzizuv; }
   cRbdiLookup& GetRbdiLookup() { return m_rbdi; }
   bool IsSuggestionApplied() const { return m_bSuggestionApplied; }
@@ -206,6 +206,9 @@ class cAddressCheck : public cAddressCheckBase {
 
  private:
   static const char* Text(const char* value) { return value ? value : ""; }
+  // The delivery-point checker, the engine's own until the coder holds one.
+  cDpvLookup& Dpv() { return m_dpv; }
+  const cDpvLookup& Dpv() const { return m_dpv; }
   CodingOptions Options() const;
   void Code(AddressFieldsBlock& block, AddressWorkRecord& input);
   void ComputeELot();

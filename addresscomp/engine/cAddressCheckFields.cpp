@@ -308,21 +308,21 @@ const char* cAddressCheck::GetZipType() {
 }
 
 const char* cAddressCheck::GetCMRA() {
-  if (!m_bSuggestionApplied) m_cmra = m_dpv.IsCmra() ? "Y" : m_dpv.IsNotChecked() ? " " : "N";
+  if (!m_bSuggestionApplied) m_cmra = Dpv().IsCmra() ? "Y" : Dpv().IsNotChecked() ? " " : "N";
   return m_cmra.c_str();
 }
 
 const char* cAddressCheck::GetAS17Flag() {
-  if (!m_bSuggestionApplied) m_as17 = m_dpv.IsInAs17Table() ? "Y" : m_dpv.IsNotChecked() ? " " : "N";
+  if (!m_bSuggestionApplied) m_as17 = Dpv().IsInAs17Table() ? "Y" : Dpv().IsNotChecked() ? " " : "N";
   return m_as17.c_str();
 }
 
 const char* cAddressCheck::GetAS16Flag() {
-  if (!m_bSuggestionApplied) m_as16 = m_dpv.IsInAs16Table() ? "Y" : m_dpv.IsNotChecked() ? " " : "N";
+  if (!m_bSuggestionApplied) m_as16 = Dpv().IsInAs16Table() ? "Y" : Dpv().IsNotChecked() ? " " : "N";
   return m_as16.c_str();
 }
 
-const char* cAddressCheck::GetFalseTable() { return Hand(kOutFalseTable, m_dpv.IsFalsePositive() ? "Y" : "N"); }
+const char* cAddressCheck::GetFalseTable() { return Hand(kOutFalseTable, Dpv().IsFalsePositive() ? "Y" : "N"); }
 
 const char* cAddressCheck::GetEWSFlag() {
   char flag = m_address.record.EwsFlag;

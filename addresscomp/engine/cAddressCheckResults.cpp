@@ -232,7 +232,7 @@ int cAddressCheck::FindSuggestion() {
   m_bSuggestionApplied = false;
   std::memset(data.outcome, 0, sizeof data.outcome);
   uint8_t refusal = m_bCassEnabled ? Outcome::kRefusedCass
-                    : m_dpv.IsFalsePositive() ? Outcome::kRefusedFalsePositive
+                    : Dpv().IsFalsePositive() ? Outcome::kRefusedFalsePositive
                     : m_bDpvMissing ? Outcome::kRefusedDpvMissing
                                     : Outcome::kOutcomeSpare;
   if (refusal != Outcome::kOutcomeSpare) {

@@ -67,7 +67,7 @@ bool cAddressCheck::FindSuggestionNext() {
     outcome[Outcome::kRefusedCass] = 1;
     return false;
   }
-  if (m_dpv.IsFalsePositive()) {
+  if (Dpv().IsFalsePositive()) {
     outcome[Outcome::kRefusedFalsePositive] = 1;
     return false;
   }

@@ -53,7 +53,7 @@ void cAddressCheck::ClearProperties() {
   m_dpvFootnotes = " ";
   m_lacsLinkIndicator = " ";
   m_resultCodes.clear();
-  m_dpv.ClearCmraFlag();
+  Dpv().ClearCmraFlag();
   m_elotNumber.clear();
   m_elotOrder.clear();
   m_canadianPostalCode.clear();
@@ -310,14 +310,14 @@ void cAddressCheck::ApplyDpv(bool& verified) {
   const ZipResult* lastLine = m_pCoder->FindZipLastLine(std::atoi(r.Zip));
   char zipType = lastLine ? lastLine->zipType : '\0';
   auto evaluate = [&]() {
-    NoteZip4Match(m_dpv);
-    m_dpv.Evaluate(std::atoi(r.Zip), std::atoi(r.Plus4), m_parsed.AddressRange, m_parsed.SuiteName, m_parsed.SuiteRange,
+    NoteZip4Match(Dpv());
+    Dpv().Evaluate(std::atoi(r.Zip), std::atoi(r.Plus4), m_parsed.AddressRange, m_parsed.SuiteName, m_parsed.SuiteRange,
                    m_parsed.PrivateMailboxName, m_parsed.PrivateMailboxNumber, r.AddressType, r.DefaultFlag, zipType);
-    m_dpvFootnotes = zipType == 'U' ? RemoveN1(m_dpv.GetFootnotes()) : m_dpv.GetFootnotes();
+    m_dpvFootnotes = zipType == 'U' ? RemoveN1(Dpv().GetFootnotes()) : Dpv().GetFootnotes();
   };
   evaluate();
   // The checker knows a false positive once it has looked the point up.
-  if (m_dpv.IsFalsePositive()) {
+  if (Dpv().IsFalsePositive()) {
     r.StatusCode = 'F';
     m_suiteStatus = "F";
     return;
@@ -337,11 +337,11 @@ void cAddressCheck::ApplyDpv(bool& verified) {
     }
     evaluate();
   }
-  if (m_dpv.IsConfirmed()) {
+  if (Dpv().IsConfirmed()) {
     ++m_cass.counters[Cass::kDpvConfirmed];
     r.StatusCode = 'V';
     bool secondaryGiven = !TrimmedText(m_parsed.SuiteRange).empty() || !TrimmedText(m_parsed.SuiteName).empty();
-    m_suiteStatus = m_dpv.IsSecondaryConfirmed() ? "V" : secondaryGiven ? "R" : "M";
+    m_suiteStatus = Dpv().IsSecondaryConfirmed() ? "V" : secondaryGiven ? "R" : "M";
     m_addressKey = UsAddressKey(r, r.Plus4, r.DeliveryPoint);
   } else if (m_bCassEnabled) {
     TakeBackCodedCount(r);
@@ -364,7 +364,7 @@ void cAddressCheck::ApplyDpv(bool& verified) {
 
 bool cAddressCheck::VerifyAddress() {
   ++m_cass.counters[Cass::kRecordsVerified];
-  m_dpv.ResetFootnotes();
+  Dpv().ResetFootnotes();
   AddressFieldsRecord& r = m_address.record;
   m_countryCodeFound = LookupCountryCode(m_countryInput.c_str());
   if (!m_countryCodeFound.empty() && m_countryCodeFound != "US" && m_countryCodeFound != "CA") {
@@ -467,7 +467,7 @@ bool cAddressCheck::VerifyAddress() {
 
   bool verified = false;
   if (error) {
-    m_dpv.SetAddonStatus(r.ErrorCode, r.AddressType, r.Address);
+    Dpv().SetAddonStatus(r.ErrorCode, r.AddressType, r.Address);
     m_suiteStatus = "X";
     if (strcasecmp(m_inputParse.ChangeCode, "AC07") == 0) {
       char company[sizeof r.Company];
@@ -529,7 +529,7 @@ bool cAddressCheck::VerifyAddress() {
   } else if (!m_bDpvMissing) {
     const ZipResult* lastLine = m_pCoder->FindZipLastLine(std::atoi(r.Zip));
     bool unique = lastLine && lastLine->zipType == 'U';
-    m_dpvFootnotes = unique ? RemoveN1(m_dpv.GetFootnotes()) : m_dpv.GetFootnotes();
+    m_dpvFootnotes = unique ? RemoveN1(Dpv().GetFootnotes()) : Dpv().GetFootnotes();
   } else {
     std::string joined;
     for (const char* slot : footnoteSlots)
