@@ -116,7 +116,10 @@ int cAddressCheck::IsCanadianInput(const char* country, const char* lastLine, co
 }
 
 void cAddressCheck::CopyInputsToCanadian() {
-  canadian_handoff::HandInputs(m_canadian, m_address.record, m_parsed, m_zipInput);
+  // A postal code read from the last line is not in the ZIP input (the ZIP field holds five of its
+  // characters): its whole text goes instead.
+  const std::string& postalCode = m_zipInput.empty() ? m_canadianPostalCode : m_zipInput;
+  canadian_handoff::HandInputs(m_canadian, m_address.record, m_parsed, postalCode);
 }
 
 void cAddressCheck::CopyCanadianResults() {
