@@ -48,6 +48,9 @@ void cAddressCheck::CopyTrimmed(char* destination, size_t width, const char* tex
 
 void cAddressCheck::ClearProperties() {
   std::memset(&m_address, 0, sizeof m_address);
+  // The inputs of the last address go with it, so no change code compares against them; the
+  // original-input copy stays for the suggestion search, which clears between its candidates.
+  std::memset(&m_preCoding, 0, sizeof m_preCoding);
   std::memset(&m_parsed, 0, sizeof m_parsed);
   std::memset(&m_inputParse, 0, sizeof m_inputParse);
   m_dpvFootnotes = " ";

@@ -197,3 +197,25 @@ TEST_F(VerificationWithAddOnData, ElotOfTheVerifiedAddress) {
     EXPECT_STREQ(engine.GetELotOrder(), c.order);
   }
 }
+
+TEST_F(VerificationWithAddOnData, ClearPropertiesStartsTheNextAddressEmpty) {
+  SetInputs(engine, {"Beta Corp", "300 OAK ST", "", "", "", "10001", "US"});
+  ASSERT_TRUE(engine.VerifyAddress());
+  ASSERT_STRNE(engine.GetResults(), "");
+  engine.ClearProperties();
+  struct Case {
+    const char* name;
+    std::string value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"address", engine.GetAddress(), ""},          {"suite", engine.GetSuite(), ""},
+      {"ZIP", engine.GetZip(), ""},                  {"company", engine.GetCompany(), ""},
+      {"address key", engine.GetAddressKey(), ""},   {"footnotes", engine.GetDPVFootnotes(), " "},
+      {"LACSLink indicator", engine.GetLACSLinkIndicator(), " "}, {"SuiteLink", engine.GetSuiteLinkReturnCode(), " "},
+      {"error code", engine.GetErrorCode(), " "},    {"results", engine.GetResults(), ""},
+      {"RBDI", engine.GetRBDI(), "U"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.value, c.expected) << c.name;
+  EXPECT_EQ(engine.GetCassCounter(CassSummaryRecord::kRecordsVerified), 1) << "the counters survive";
+}
