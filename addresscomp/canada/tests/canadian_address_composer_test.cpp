@@ -63,7 +63,13 @@ TEST(CanadianComposition, LockBoxWordsFollowTheProvinceOrTheTypedWord) {
 }
 
 TEST(CanadianComposition, GeneralDeliveryWordsAreStandardised) {
-  const std::pair<const char*, const char*> cases[] = {{"GENDEL", "GD"}, {"POSTERESTANTE", "PR"}, {"GD", "GD"}};
+  const std::pair<const char*, const char*> cases[] = {{"GENDEL", "GD"},
+                                                       {"POSTERESTANTE", "PR"},
+                                                       {"GD", "GD"},
+                                                       {"GEN DEL", "GD"},
+                                                       {"GENERAL DELIVERY STN A", "GD STN A"},
+                                                       {"POSTE RESTANTE", "PR"},
+                                                       {"GD STN", "GD STN"}};
   for (const auto& c : cases) {
     CanadianAddressRecord record{};
     SET(record.Address, c.first);
@@ -261,6 +267,15 @@ TEST(CanadianComposition, WordHelpers) {
   EXPECT_EQ(start, 1u);
   EXPECT_EQ(end, 4u);
   EXPECT_FALSE(CanadianAddressComposer::FindRouteWords("123 MAIN ST", &start, &end));
+  const struct {
+    const char* line;
+    size_t start, end;
+  } twoWordForms[] = {{"ROUTE RURALE 2", 0, 3}, {"JOHN RURAL ROUTE # 4", 1, 5}, {"5 SUBURBAN SERVICE 7", 0, 4}};
+  for (const auto& c : twoWordForms) {
+    ASSERT_TRUE(CanadianAddressComposer::FindRouteWords(c.line, &start, &end)) << c.line;
+    EXPECT_EQ(start, c.start) << c.line;
+    EXPECT_EQ(end, c.end) << c.line;
+  }
   EXPECT_EQ(CanadianAddressComposer::ChooseLineByBoxWords("PO BOX 12", "123 MAIN ST", "12"), 1);
   EXPECT_TRUE(CanadianAddressComposer::IsFrenchType("MONTEE"));
   EXPECT_FALSE(CanadianAddressComposer::IsFrenchType("AVE"));
