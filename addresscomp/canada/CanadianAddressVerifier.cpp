@@ -98,8 +98,7 @@ int CanadianAddressVerifier::Verify(CanadianAddressRecord& record, const Canadia
   RunReadings(record, c);
 
   const bool ambiguous = (c.verify & kVerifyAmbiguityBits) != 0;
-  const bool restoreAccents =
-      options.diacriticsMode == 1 || (options.diacriticsMode == 0 && c.accented);
+  const bool restoreAccents = options.diacriticsMode == 1 || (options.diacriticsMode == 0 && c.accented);
   enum { kApplyBest, kApplyFirstStreet, kRuralFallback, kUnmatched } decision = kUnmatched;
   if (!ambiguous && (c.bestScore > 1 || (c.bestScore == 1 && !(c.verify & kVerifyErrorBits)))) {
     decision = kApplyBest;
@@ -166,10 +165,8 @@ void CanadianAddressVerifier::RunReadings(CanadianAddressRecord& record, Check& 
     uint32_t searchFlags = 0;
     int readingCount = 0;
     for (int kind = 1; kind <= 8; ++kind) {
-      if (kind > 1 && !(c.KeepReading() || (searchFlags & (kSearchOneRangeMissed | kSearchSeveralRangesMissed))))
-        break;
-      if (kind == 8 && !(((c.verify & 0x2) && !(c.verify & 0x4)) || ((c.verify & 0x10) && !(c.verify & 0x20))))
-        break;
+      if (kind > 1 && !(c.KeepReading() || (searchFlags & (kSearchOneRangeMissed | kSearchSeveralRangesMissed)))) break;
+      if (kind == 8 && !(((c.verify & 0x2) && !(c.verify & 0x4)) || ((c.verify & 0x10) && !(c.verify & 0x20)))) break;
       if (!RunKind(record, c, kind, &searchFlags, &readingCount, firstReading)) break;
     }
     firstReading = false;
@@ -228,8 +225,10 @@ void CanadianAddressVerifier::ScoreOne(CanadianAddressRecord& record, Check& c, 
     const bool suitedOverBare = kind != 8 && record.SuiteNumber[0] && !c.bestCandidate.SuiteFromNumber[0] &&
                                 !c.bestCandidate.SuiteToNumber[0] &&
                                 (candidate.SuiteFromNumber[0] || candidate.SuiteToNumber[0]);
-    if (suitedOverBare) take = true;
-    else c.verify |= CanadianCandidateScorer::ApplyTieRules(candidate, cf, c.bestCandidate, c.bestFlags, kind);
+    if (suitedOverBare)
+      take = true;
+    else
+      c.verify |= CanadianCandidateScorer::ApplyTieRules(candidate, cf, c.bestCandidate, c.bestFlags, kind);
   }
   if (take) {
     c.bestCandidate = candidate;
@@ -267,8 +266,8 @@ void CanadianAddressVerifier::ScoreOne(CanadianAddressRecord& record, Check& c, 
   }
   if (kind == 1 && (cf & kStreetMatched)) c.verify |= kVerifyStreetFound;
   if (c.bestScore == 0 && !c.municipality[0]) {
-    const bool streetMatched = kind == 1 ? (cf & kStreetMatched) != 0
-                                         : (kind == 2 || kind == 4) && (cf & kCandidateNameEqual);
+    const bool streetMatched =
+        kind == 1 ? (cf & kStreetMatched) != 0 : (kind == 2 || kind == 4) && (cf & kCandidateNameEqual);
     if (streetMatched) {
       CopyCut(c.municipality, sizeof c.municipality, candidate.MunicipalityName);
       CopyCut(c.province, sizeof c.province, candidate.ProvinceCode);
@@ -377,22 +376,32 @@ void CanadianAddressVerifier::ApplyLastLine(CanadianAddressRecord& record, const
 void CanadianAddressVerifier::SetNoMatchResult(CanadianAddressRecord& r, uint32_t v) {
   r.StatusCode = 'X';
   char letter;
-  if (v & 0x8) letter = 'S';
-  else if (v & 0x1) letter = 'R';
-  else if (v & (0x10 | 0x20 | 0x10000)) letter = 'S';
-  else if (v & (0x2 | 0x4)) letter = 'R';
-  else if (((v & 0x4000) && r.StreetType[0]) || ((v & 0x8000) && r.StreetDirection[0])) letter = 'T';
-  else if (v & kVerifyAmbiguityBits) letter = 'M';
-  else if (r.PostalCode[0] && !(v & kVerifyPostalCodeFound)) letter = 'Z';
-  else letter = 'U';
+  if (v & 0x8)
+    letter = 'S';
+  else if (v & 0x1)
+    letter = 'R';
+  else if (v & (0x10 | 0x20 | 0x10000))
+    letter = 'S';
+  else if (v & (0x2 | 0x4))
+    letter = 'R';
+  else if (((v & 0x4000) && r.StreetType[0]) || ((v & 0x8000) && r.StreetDirection[0]))
+    letter = 'T';
+  else if (v & kVerifyAmbiguityBits)
+    letter = 'M';
+  else if (r.PostalCode[0] && !(v & kVerifyPostalCodeFound))
+    letter = 'Z';
+  else
+    letter = 'U';
   r.ErrorCode = letter;
 
   uint32_t low = 0, high = r.ResultFlagsHigh & kHighLastLineBits;
   if (letter == 'S') {
     low |= r.SuiteNumber[0] ? 0x20000 : 0x10000;
   } else if (letter == 'R') {
-    if (r.StreetName[0]) low |= r.Range[0] ? 0x2 : 0x1;
-    else low |= r.LockBoxNumber[0] ? 0x800000 : 0x400000;
+    if (r.StreetName[0])
+      low |= r.Range[0] ? 0x2 : 0x1;
+    else
+      low |= r.LockBoxNumber[0] ? 0x800000 : 0x400000;
   } else {
     if (v & 0x4000) low |= r.StreetType[0] ? 0x200 : 0x40;
     if (v & 0x8000) low |= r.StreetDirection[0] ? 0x2000 : 0x400;
@@ -403,14 +412,15 @@ void CanadianAddressVerifier::SetNoMatchResult(CanadianAddressRecord& r, uint32_
   }
   static const struct {
     uint32_t parse, low;
-  } kParseFindings[] = {{0x200000, 0x80},      {0x400000, 0x800},     {0x800000, 0x8000},
+  } kParseFindings[] = {{0x200000, 0x80},      {0x400000, 0x800},      {0x800000, 0x8000},
                         {0x1000000, 0x200000}, {0x2000000, 0x4000000}, {0x4000000, 0x80000000}};
   for (const auto& finding : kParseFindings)
     if (r.ParseFlags & finding.parse) low |= finding.low;
   if (!r.PostalCode[0]) high |= 0x1000;
   if (!low && !high) {
     switch (r.AddressType[0]) {
-      case '1': case '2': low = 0x10; break;
+      case '1':
+      case '2': low = 0x10; break;
       case '3': low = 0x800000; break;
       case '4': low = 0x20000000; break;
       default: break;
@@ -424,8 +434,10 @@ int CanadianAddressVerifier::DecideCorrected(CanadianAddressRecord& record) {
   record.StatusCode = '6';
   if (record.ResultFlagsHigh & kHighLastLineBits) return 3;
   uint32_t low = record.ResultFlagsLow, high = record.ResultFlagsHigh;
-  if (record.AddressType[0] == 'A' && (low & kLowQuestionableApartment)) low &= ~uint32_t(kLowQuestionableApartment);
-  else high &= ~uint32_t(kHighQuestionableRural);
+  if (record.AddressType[0] == 'A' && (low & kLowQuestionableApartment))
+    low &= ~uint32_t(kLowQuestionableApartment);
+  else
+    high &= ~uint32_t(kHighQuestionableRural);
   return low || high ? 3 : 1;
 }
 

@@ -17,9 +17,9 @@ struct ScoreRow {
 
 // Each table ends with a row of score 0.
 const ScoreRow kStreetScores[] = {
-    {0x150, 160}, {0x160, 140}, {0x190, 140}, {0x250, 140}, {0x110, 120}, {0x50, 120}, {0x290, 100},
-    {0x1A0, 80},  {0x260, 80},  {0x2A0, 60},  {0x10, 40},   {0x120, 40},  {0x210, 40}, {0x60, 40},
-    {0x90, 40},   {0x20, 20},   {0, 0},
+    {0x150, 160}, {0x160, 140}, {0x190, 140}, {0x250, 140}, {0x110, 120}, {0x50, 120},
+    {0x290, 100}, {0x1A0, 80},  {0x260, 80},  {0x2A0, 60},  {0x10, 40},   {0x120, 40},
+    {0x210, 40},  {0x60, 40},   {0x90, 40},   {0x20, 20},   {0, 0},
 };
 const ScoreRow kStandardCivicScores[] = {{0x405, 7}, {0x409, 4}, {0x40A, 1}, {0, 0}};
 const ScoreRow kReceiverCivicScores[] = {{0x405, 13}, {0x805, 10}, {0x409, 7}, {0x40A, 4}, {0, 0}};
@@ -79,7 +79,8 @@ int CanadianCandidateScorer::ScoreCandidate(const CanadianAddressRecord& record,
     case 'A': score = MatchBuilding(record, candidate, kind, parseFlags, searchFlags, &flags); break;
     case 'B': score = MatchLargeVolumeStreet(record, candidate, kind, parseFlags, searchFlags, &flags, false); break;
     case 'C': score = MatchLargeVolumeStreet(record, candidate, kind, parseFlags, searchFlags, &flags, true); break;
-    case 'D': case 'E': score = MatchNamedLockBox(record, candidate, &flags); break;
+    case 'D':
+    case 'E': score = MatchNamedLockBox(record, candidate, &flags); break;
     case 'F': score = MatchGeneralDeliveryName(record, candidate); break;
     default: break;
   }
@@ -87,8 +88,9 @@ int CanadianCandidateScorer::ScoreCandidate(const CanadianAddressRecord& record,
   return score;
 }
 
-int CanadianCandidateScorer::MatchStreetAddress(const CanadianAddressRecord& record, const CanadianMatchRecord& candidate,
-                                                int kind, uint32_t parseFlags, uint32_t searchFlags, uint32_t* flags) {
+int CanadianCandidateScorer::MatchStreetAddress(const CanadianAddressRecord& record,
+                                                const CanadianMatchRecord& candidate, int kind, uint32_t parseFlags,
+                                                uint32_t searchFlags, uint32_t* flags) {
   int s = ScoreStreet(record, candidate, kind, parseFlags, searchFlags, flags);
   int c = ScoreCivicAndSuite(record, candidate, kStandardCivic, flags);
   if (!s || !c) return 0;
@@ -110,8 +112,8 @@ int CanadianCandidateScorer::MatchLockBox(const CanadianAddressRecord& record, c
   return l ? l + PostalCodeBonus(record, candidate) : 0;
 }
 
-int CanadianCandidateScorer::MatchRouteService(const CanadianAddressRecord& record, const CanadianMatchRecord& candidate,
-                                               int kind, uint32_t* flags) {
+int CanadianCandidateScorer::MatchRouteService(const CanadianAddressRecord& record,
+                                               const CanadianMatchRecord& candidate, int kind, uint32_t* flags) {
   int r = ScoreRouteService(record, candidate, kind, flags);
   return r ? 2 * r + PostalCodeBonus(record, candidate) + 1 : 0;
 }
@@ -145,8 +147,8 @@ int CanadianCandidateScorer::MatchLargeVolumeStreet(const CanadianAddressRecord&
   return s + c + 1;
 }
 
-int CanadianCandidateScorer::MatchNamedLockBox(const CanadianAddressRecord& record, const CanadianMatchRecord& candidate,
-                                               uint32_t* flags) {
+int CanadianCandidateScorer::MatchNamedLockBox(const CanadianAddressRecord& record,
+                                               const CanadianMatchRecord& candidate, uint32_t* flags) {
   int l = ScoreLockBox(record, candidate, flags);
   if (PostalCodeBonus(record, candidate)) return 193;
   return l ? l + 1 : 0;
@@ -157,7 +159,8 @@ int CanadianCandidateScorer::MatchGeneralDeliveryName(const CanadianAddressRecor
   return PostalCodeBonus(record, candidate) ? 193 : 0;
 }
 
-int CanadianCandidateScorer::PostalCodeBonus(const CanadianAddressRecord& record, const CanadianMatchRecord& candidate) {
+int CanadianCandidateScorer::PostalCodeBonus(const CanadianAddressRecord& record,
+                                             const CanadianMatchRecord& candidate) {
   return Same(record.PostalCode, candidate.PostalCode) ? 2 : 0;
 }
 
@@ -183,7 +186,8 @@ int CanadianCandidateScorer::ScoreStreet(const CanadianAddressRecord& record, co
     *flags |= f | kCandidateCrossReference;
     return StreetScore(f);
   }
-  uint32_t recordFlags = StreetFlags(record.StreetName, record.StreetType, record.StreetDirection, candidate, parseFlags);
+  uint32_t recordFlags =
+      StreetFlags(record.StreetName, record.StreetType, record.StreetDirection, candidate, parseFlags);
   int recordScore = StreetScore(recordFlags);
   if (xref) {
     uint32_t f = StreetFlags(xrefName, xrefType, xrefDirection, candidate, parseFlags);
@@ -245,8 +249,8 @@ uint32_t CanadianCandidateScorer::CompareStreet(const char* name, const char* ty
     case 3: return c.result = kCandidateNameClose | kCandidateTypeEqual;
     default: return c.result = kCandidateUnscoredNameForm | kCandidateNameEqual | kCandidateTypeEqual;
   }
-  switch (m_pProcessor->CompareNameAndDirection(name, type, direction, candidateName, candidateType,
-                                                candidateDirection)) {
+  switch (
+      m_pProcessor->CompareNameAndDirection(name, type, direction, candidateName, candidateType, candidateDirection)) {
     case 0: break;
     case 1: return c.result = kCandidateNameEqual;
     default: return c.result = kCandidateNameEqual | kCandidateDirectionEqual;
@@ -265,7 +269,8 @@ uint32_t CanadianCandidateScorer::CompareStreetType(const char* type, const char
 
 uint32_t CanadianCandidateScorer::CompareDirection(const char* direction, const char* candidateDirection) {
   if (!direction[0]) return kCandidateNoDirection;
-  if (Same(direction, candidateDirection) || cCanadianStreetProcessor::DirectionsEquivalent(direction, candidateDirection))
+  if (Same(direction, candidateDirection) ||
+      cCanadianStreetProcessor::DirectionsEquivalent(direction, candidateDirection))
     return kCandidateDirectionEqual;
   return 0;
 }
@@ -273,10 +278,10 @@ uint32_t CanadianCandidateScorer::CompareDirection(const char* direction, const 
 int CanadianCandidateScorer::ScoreCivicAndSuite(const CanadianAddressRecord& record,
                                                 const CanadianMatchRecord& candidate, CivicTable table,
                                                 uint32_t* flags) {
-  uint32_t f = TestCivicRange(record.Range, record.RangeSuffix, candidate.SAFromNumber,
-                              candidate.SANumberSuffixFromCode, candidate.SAToNumber, candidate.SANumberSuffixToCode,
-                              candidate.SASequenceCode) |
-               TestSuiteRange(record.SuiteNumber, candidate.SuiteFromNumber, candidate.SuiteToNumber);
+  uint32_t f =
+      TestCivicRange(record.Range, record.RangeSuffix, candidate.SAFromNumber, candidate.SANumberSuffixFromCode,
+                     candidate.SAToNumber, candidate.SANumberSuffixToCode, candidate.SASequenceCode) |
+      TestSuiteRange(record.SuiteNumber, candidate.SuiteFromNumber, candidate.SuiteToNumber);
   if (!(f & kCandidateSuiteAccepted) && record.SuiteName[0] && record.SuiteNumber[0] &&
       (IsLetter(candidate.SuiteFromNumber[0]) || IsLetter(candidate.SuiteToNumber[0]))) {
     char joined[sizeof record.SuiteName + sizeof record.SuiteNumber - 1];
@@ -351,8 +356,10 @@ int CanadianCandidateScorer::ScoreLockBox(const CanadianAddressRecord& record, c
     f |= kCandidateInstallationType;
   long box = std::atol(record.LockBoxNumber);
   long from = std::atol(candidate.LockBoxBagFromNumber), to = std::atol(candidate.LockBoxBagToNumber);
-  if (box == from && box == to) f |= kCandidateBoxSingle;
-  else if (from <= box && box <= to) f |= kCandidateBoxInRange;
+  if (box == from && box == to)
+    f |= kCandidateBoxSingle;
+  else if (from <= box && box <= to)
+    f |= kCandidateBoxInRange;
   if (Same(record.DeliveryInstallationQualifier, candidate.DeliveryInstallationQualifierName) ||
       cCanadianStreetProcessor::InstallationNamesSimilar(record.DeliveryInstallationQualifier,
                                                          candidate.DeliveryInstallationQualifierName))
@@ -393,8 +400,8 @@ int CanadianCandidateScorer::ScoreBuildingName(const CanadianAddressRecord& reco
   return 1;
 }
 
-uint32_t CanadianCandidateScorer::ApplyTieRules(const CanadianMatchRecord& c, uint32_t cf,
-                                                const CanadianMatchRecord& b, uint32_t bf, int kind) {
+uint32_t CanadianCandidateScorer::ApplyTieRules(const CanadianMatchRecord& c, uint32_t cf, const CanadianMatchRecord& b,
+                                                uint32_t bf, int kind) {
   const uint32_t kStreetKinds = 0x883E0;
   uint32_t bits = 0;
   if ((cf ^ bf) & kStreetKinds) bits |= 0x1000;

@@ -94,8 +94,7 @@ class CanadianCandidateScorer {
     bool valid;
   };
 
-  int MatchStreetAddress(const CanadianAddressRecord&, const CanadianMatchRecord&, int, uint32_t, uint32_t,
-                         uint32_t*);
+  int MatchStreetAddress(const CanadianAddressRecord&, const CanadianMatchRecord&, int, uint32_t, uint32_t, uint32_t*);
   int MatchRouteStreet(const CanadianAddressRecord&, const CanadianMatchRecord&, int, uint32_t, uint32_t, uint32_t*);
   int MatchLockBox(const CanadianAddressRecord&, const CanadianMatchRecord&, uint32_t*);
   int MatchRouteService(const CanadianAddressRecord&, const CanadianMatchRecord&, int, uint32_t*);

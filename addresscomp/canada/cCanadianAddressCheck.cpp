@@ -27,8 +27,10 @@ const char* Text(const char* text) { return text ? text : ""; }
 // Copies a number that fits its field whole; a longer one leaves the field empty, since a cut
 // number would name another address.
 void CopyWholeNumber(char* target, size_t size, const char* text) {
-  if (std::strlen(text) < size) CopyCut(target, size, text);
-  else target[0] = '\0';
+  if (std::strlen(text) < size)
+    CopyCut(target, size, text);
+  else
+    target[0] = '\0';
 }
 
 }  // namespace
@@ -91,8 +93,12 @@ void cCanadianAddressCheck::ClearResults() {
   m_szCityAsGiven[0] = '\0';
 }
 
-void cCanadianAddressCheck::SetCompany(const char* text) { CopyCut(m_record.Company, sizeof m_record.Company, Text(text)); }
-void cCanadianAddressCheck::SetAddress(const char* text) { CopyCut(m_record.Address, sizeof m_record.Address, Text(text)); }
+void cCanadianAddressCheck::SetCompany(const char* text) {
+  CopyCut(m_record.Company, sizeof m_record.Company, Text(text));
+}
+void cCanadianAddressCheck::SetAddress(const char* text) {
+  CopyCut(m_record.Address, sizeof m_record.Address, Text(text));
+}
 void cCanadianAddressCheck::SetAddress2(const char* text) {
   CopyCut(m_record.Address2, sizeof m_record.Address2, Text(text));
 }

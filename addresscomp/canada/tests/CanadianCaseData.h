@@ -75,12 +75,18 @@ inline void SetInputs(cCanadianAddressCheck& check, const CheckInput& in) {
   check.SetPostalCode(in.postalCode);
 }
 
-// "result status error classification | address | address2 | city province postal code"
+// "result status error classification | address | address2 | city province postal code", then
+// " | suite ...", " | extra ..." and " | company ..." for those that are not empty
 inline std::string DescribeResult(cCanadianAddressCheck& check, int result) {
   std::string status = check.GetStatusCode(), error = check.GetErrorCode();
-  return std::to_string(result) + " " + status + error + " " + check.GetClassificationCode(result) + " | " +
-         check.GetAddress() + " | " + check.GetAddress2() + " | " + check.GetCity() + " " + check.GetProvince() + " " +
-         check.GetPostalCode();
+  std::string text = std::to_string(result) + " " + status + error + " " + check.GetClassificationCode(result) + " | " +
+                     check.GetAddress() + " | " + check.GetAddress2() + " | " + check.GetCity() + " " +
+                     check.GetProvince() + " " + check.GetPostalCode();
+  const std::pair<const char*, const char*> optional[] = {
+      {"suite", check.GetSuite()}, {"extra", check.GetExtraInformation()}, {"company", check.GetCompany()}};
+  for (const auto& part : optional)
+    if (part.second[0]) text += std::string(" | ") + part.first + " " + part.second;
+  return text;
 }
 
 }  // namespace canada_test

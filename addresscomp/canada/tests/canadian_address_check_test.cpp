@@ -29,7 +29,12 @@ TEST(CanadianAddressCheck, SettersCleanAndFlagTheirInputs) {
       {"SuiteNumber", "1234567", "", 0},
       {"SuiteNumber", "PH12", "PH12", 0},
       {"City", "St.-Jean-sur-Richelieu,", "ST  JEAN SUR RICHELIEU", 0},
-      {"City", "Montr\xE9" "al", "MONTR\xE9" "AL", 0},
+      {"City",
+       "Montr\xE9"
+       "al",
+       "MONTR\xE9"
+       "AL",
+       0},
       {"City", "  l'Assomption (QC) ", "LASSOMPTION QC", 0},
   };
   cCanadianAddressCheck check;
@@ -39,11 +44,16 @@ TEST(CanadianAddressCheck, SettersCleanAndFlagTheirInputs) {
     check.ClearResults();
     std::string setter = c.setter;
     const char* stored = nullptr;
-    if (setter == "Province") check.SetProvince(c.input), stored = check.GetProvince();
-    else if (setter == "PostalCode") check.SetPostalCode(c.input), stored = check.GetPostalCode();
-    else if (setter == "Range") check.SetRange(c.input), stored = check.GetRange();
-    else if (setter == "SuiteNumber") check.SetSuiteNumber(c.input), stored = check.GetSuiteNumber();
-    else check.SetCity(c.input), stored = check.GetCity();
+    if (setter == "Province")
+      check.SetProvince(c.input), stored = check.GetProvince();
+    else if (setter == "PostalCode")
+      check.SetPostalCode(c.input), stored = check.GetPostalCode();
+    else if (setter == "Range")
+      check.SetRange(c.input), stored = check.GetRange();
+    else if (setter == "SuiteNumber")
+      check.SetSuiteNumber(c.input), stored = check.GetSuiteNumber();
+    else
+      check.SetCity(c.input), stored = check.GetCity();
     EXPECT_STREQ(stored, c.stored);
     EXPECT_EQ(check.GetResultFlagsHigh(), c.high);
   }
@@ -97,8 +107,7 @@ TEST(CanadianAddressCheck, InitializeOpensTheFoldersData) {
     EXPECT_EQ(check.Initialize(c.folder.c_str()), c.status);
     EXPECT_EQ(check.IsInitialized(), c.status == 0);
     EXPECT_STREQ(check.GetDatabaseDate(), c.date);
-    EXPECT_STREQ(check.GetInitializeErrorString(),
-                 c.status ? "Could not open the vkCanada3.db file." : "No error.");
+    EXPECT_STREQ(check.GetInitializeErrorString(), c.status ? "Could not open the vkCanada3.db file." : "No error.");
   }
 }
 

@@ -37,7 +37,8 @@ CanadianMatchRecord Candidate(char type, Street street = {"MAIN", "ST", ""}, con
   return m;
 }
 
-CanadianAddressRecord Address(const char* civic, Street street = {"MAIN", "ST", ""}, const char* postalCode = "K1A0B9") {
+CanadianAddressRecord Address(const char* civic, Street street = {"MAIN", "ST", ""},
+                              const char* postalCode = "K1A0B9") {
   CanadianAddressRecord r{};
   SET(r.Range, civic);
   SET(r.StreetName, street.name);
@@ -51,8 +52,8 @@ class CandidateScoring : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(m_processor.Initialize(""), 1); }
 
-  int Score(const CanadianAddressRecord& record, const CanadianMatchRecord& candidate, uint32_t* flags,
-            int kind = 2, uint32_t parseFlags = 0) {
+  int Score(const CanadianAddressRecord& record, const CanadianMatchRecord& candidate, uint32_t* flags, int kind = 2,
+            uint32_t parseFlags = 0) {
     return m_scorer.ScoreCandidate(record, candidate, kind, parseFlags, 0, flags);
   }
 
@@ -83,7 +84,7 @@ TEST_F(CandidateScoring, EveryStreetTableRowIsReached) {
       {{"MAIN", "", "N"}, {"MAIN", "ST", "S"}, 0x90, 40},
       {{"MAPLE", "RD", "N"}, {"MAPLES", "ST", "S"}, 0x20, 20},
       {{"RUE PRINCIPALE", "", ""}, {"PRINCIPALE", "RUE", ""}, 0x250, 140},  // the type inside the name
-      {{"ELM", "ST", ""}, {"OAK", "ST", ""}, 0, 0},  // no street: its bits are not kept
+      {{"ELM", "ST", ""}, {"OAK", "ST", ""}, 0, 0},                         // no street: its bits are not kept
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.address.name) + " " + c.address.type + " " + c.address.direction + " / " +
@@ -139,7 +140,7 @@ TEST_F(CandidateScoring, EveryCivicAndRouteTableRowIsReached) {
     uint32_t routeFlags;
     int route;
   } routes[] = {
-      {"RR", "2", "A", 2, 0xB0000, 25}, {"RR", "", "A", 1, 0xD0000, 23}, {"RR", "2", "", 2, 0x30000, 21},
+      {"RR", "2", "A", 2, 0xB0000, 25}, {"RR", "", "A", 1, 0xD0000, 23},  {"RR", "2", "", 2, 0x30000, 21},
       {"RR", "", "", 1, 0x50000, 19},   {"SS", "2", "A", 2, 0xA0000, 17}, {"SS", "", "A", 1, 0xC0000, 15},
       {"RR", "3", "", 2, 0x10000, 0},   {"SS", "3", "", 2, 0, 0},
   };
@@ -158,8 +159,9 @@ TEST_F(CandidateScoring, EveryCivicAndRouteTableRowIsReached) {
     EXPECT_EQ(flags, c.routeFlags);
     // The same route with an equal postal code: a route type alone takes the fallback score.
     SET(record.PostalCode, candidate.PostalCode);
-    EXPECT_EQ(Score(record, candidate, &flags, c.kind),
-              c.route ? 2 * c.route + 3 : (c.routeFlags & kCandidateRouteType) ? 2 * 11 + 3 : 0);
+    EXPECT_EQ(Score(record, candidate, &flags, c.kind), c.route                                ? 2 * c.route + 3
+                                                        : (c.routeFlags & kCandidateRouteType) ? 2 * 11 + 3
+                                                                                               : 0);
   }
 }
 
@@ -237,29 +239,20 @@ TEST(CandidateRanges, CivicNumbersAgainstRanges) {
     const char* sequence;
     uint32_t flags;
   } cases[] = {
-      {"12", "", "12", "A", "30", "", "3", 0},
-      {"12", "A", "12", "A", "30", "", "3", 0xA},
-      {"12", "B", "12", "A", "30", "", "3", 0xA},
-      {"12", "2", "12", "A", "30", "", "3", 0xA},  // 12 1/2
-      {"30", "A", "12", "", "30", "", "3", 0xA},
-      {"30", "B", "12", "", "30", "C", "3", 0xA},
-      {"30", "D", "12", "", "30", "C", "3", 0},
-      {"11", "", "10", "", "20", "", "1", 0xA},
-      {"11", "", "10", "", "20", "", "2", 0},
-      {"11", "", "10", "", "20", "", "3", 0xA},
-      {"12", "", "10", "", "20", "", "1", 0},
-      {"12", "", "10", "", "20", "", "2", 0xA},
-      {"10", "", "10", "", "20", "", "2", 0xA},
-      {"12", "", "12", "", "12", "", "2", 0x5},
-      {"12", "A", "12", "", "12", "", "2", 0x9},
-      {"9", "", "10", "", "20", "", "3", 0},
-      {"21", "", "10", "", "20", "", "3", 0},
-      {"", "", "10", "", "20", "", "3", 0},
+      {"12", "", "12", "A", "30", "", "3", 0},    {"12", "A", "12", "A", "30", "", "3", 0xA},
+      {"12", "B", "12", "A", "30", "", "3", 0xA}, {"12", "2", "12", "A", "30", "", "3", 0xA},  // 12 1/2
+      {"30", "A", "12", "", "30", "", "3", 0xA},  {"30", "B", "12", "", "30", "C", "3", 0xA},
+      {"30", "D", "12", "", "30", "C", "3", 0},   {"11", "", "10", "", "20", "", "1", 0xA},
+      {"11", "", "10", "", "20", "", "2", 0},     {"11", "", "10", "", "20", "", "3", 0xA},
+      {"12", "", "10", "", "20", "", "1", 0},     {"12", "", "10", "", "20", "", "2", 0xA},
+      {"10", "", "10", "", "20", "", "2", 0xA},   {"12", "", "12", "", "12", "", "2", 0x5},
+      {"12", "A", "12", "", "12", "", "2", 0x9},  {"9", "", "10", "", "20", "", "3", 0},
+      {"21", "", "10", "", "20", "", "3", 0},     {"", "", "10", "", "20", "", "3", 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(CanadianCandidateScorer::TestCivicRange(c.number, c.suffix, c.from, c.fromSuffix, c.to, c.toSuffix,
-                                                      c.sequence),
-              c.flags)
+    EXPECT_EQ(
+        CanadianCandidateScorer::TestCivicRange(c.number, c.suffix, c.from, c.fromSuffix, c.to, c.toSuffix, c.sequence),
+        c.flags)
         << c.number << c.suffix << " in " << c.from << c.fromSuffix << "-" << c.to << c.toSuffix << " seq "
         << c.sequence;
 }
@@ -271,13 +264,16 @@ TEST(CandidateRanges, SuitesAgainstRanges) {
     const char* b;
     uint32_t flags;
   } cases[] = {
-      {"", "", "", 0x400},       {"", "", "10", 0x400},       {"", "3", "3", 0x800},      {"", "1", "6", 0},
-      {"5", "", "", 0x400},      {"5", "1", "6", 0x400},      {"7", "1", "6", 0},         {"1", "1", "6", 0x400},
-      {"6", "1", "6", 0x400},    {"0", "1", "6", 0},          {"10", "10", "", 0x400},    {"PH1", "PH1", "PH5", 0x400},
-      {"PH6", "PH1", "PH5", 0},  {"PH1", "PH5", "PH1", 0x400}, {"A", "1", "6", 0},         {"1", "A", "F", 0},
-      {"C", "A", "F", 0x400},    {"G", "A", "F", 0},          {"5", "# 1", "# 6", 0x400}, {"5", "1-", "-6", 0},  // ordered before the '-' goes
-      {"5", " 1", "6 ", 0x400},  {"", "# 3", "3", 0x800},     {"5A", "5", "5", 0},        {"5", "5A", "5B", 0},
-      {"5", "1-", "6-", 0x400},  {"12", "10", "", 0},         {"12", "", "10", 0},        {"8", "", "10", 0x400},
+      {"", "", "", 0x400},        {"", "", "10", 0x400},        {"", "3", "3", 0x800},
+      {"", "1", "6", 0},          {"5", "", "", 0x400},         {"5", "1", "6", 0x400},
+      {"7", "1", "6", 0},         {"1", "1", "6", 0x400},       {"6", "1", "6", 0x400},
+      {"0", "1", "6", 0},         {"10", "10", "", 0x400},      {"PH1", "PH1", "PH5", 0x400},
+      {"PH6", "PH1", "PH5", 0},   {"PH1", "PH5", "PH1", 0x400}, {"A", "1", "6", 0},
+      {"1", "A", "F", 0},         {"C", "A", "F", 0x400},       {"G", "A", "F", 0},
+      {"5", "# 1", "# 6", 0x400}, {"5", "1-", "-6", 0},  // ordered before the '-' goes
+      {"5", " 1", "6 ", 0x400},   {"", "# 3", "3", 0x800},      {"5A", "5", "5", 0},
+      {"5", "5A", "5B", 0},       {"5", "1-", "6-", 0x400},     {"12", "10", "", 0},
+      {"12", "", "10", 0},        {"8", "", "10", 0x400},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CanadianCandidateScorer::TestSuiteRange(c.suite, c.a, c.b), c.flags)
@@ -360,13 +356,20 @@ TEST(CandidateTies, EachTieBitFromAPairMadeForIt) {
     CanadianMatchRecord x = Candidate('1'), y = Candidate('1');
     auto set = [&](CanadianMatchRecord& m, const char* value) {
       std::string f = field;
-      if (f == "name") SET(m.StreetName, value);
-      else if (f == "type") SET(m.StreetTypeCode, value);
-      else if (f == "direction") SET(m.StreetDirectionCode, value);
-      else if (f == "suite") SET(m.SuiteFromNumber, value);
-      else if (f == "from") SET(m.SAFromNumber, value);
-      else if (f == "route") SET(m.RouteServiceNumber, value), SET(m.PostalCode, value);
-      else if (f == "qualifier") SET(m.DeliveryInstallationQualifierName, value);
+      if (f == "name")
+        SET(m.StreetName, value);
+      else if (f == "type")
+        SET(m.StreetTypeCode, value);
+      else if (f == "direction")
+        SET(m.StreetDirectionCode, value);
+      else if (f == "suite")
+        SET(m.SuiteFromNumber, value);
+      else if (f == "from")
+        SET(m.SAFromNumber, value);
+      else if (f == "route")
+        SET(m.RouteServiceNumber, value), SET(m.PostalCode, value);
+      else if (f == "qualifier")
+        SET(m.DeliveryInstallationQualifierName, value);
     };
     set(x, a);
     set(y, b);
