@@ -15,26 +15,13 @@
 namespace canada_test {
 
 inline std::map<std::string, std::vector<Row>> ReadCaseTables(const std::string& path) {
-  std::map<std::string, std::vector<Row>> tables;
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   EXPECT_TRUE(in.good()) << path;
-  std::string line, table;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    if (line.rfind("= ", 0) == 0) {
-      table = line.substr(2);
-      continue;
-    }
-    Row row;
-    std::stringstream fields(line);
-    std::string field;
-    while (std::getline(fields, field, '|')) {
-      size_t equals = field.find('=');
-      EXPECT_NE(equals, std::string::npos) << line;
-      if (equals != std::string::npos) row[field.substr(0, equals)] = field.substr(equals + 1);
-    }
-    tables[table].push_back(row);
-  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  auto tables = ParseCaseLayout(text.str(), &error);
+  EXPECT_EQ(error, "") << path;
   return tables;
 }
 
