@@ -112,6 +112,8 @@ class cCanadianAddressCheck {
   const char* GetCityAsGiven() const { return m_szCityAsGiven; }
 
   const CanadianAddressRecord& GetRecord() const { return m_record; }
+  // The scorer, for its street-comparison cache figures.
+  const CanadianCandidateScorer& GetScorer() const { return m_scorer; }
   CanadianAddressRecord& GetRecord() { return m_record; }
 
  private:
