@@ -21,12 +21,11 @@
 #include "cCanadianLastLine.h"
 #include "cCanadianStreetProcessor.h"
 
-enum DiacriticsMode { kDiacriticsAuto = 0, kDiacriticsOn = 1, kDiacriticsOff = 2 };
-
 class CanadianAddressVerifier;
 
 class cCanadianAddressCheck {
  public:
+  enum DiacriticsMode { kDiacriticsAuto = 0, kDiacriticsOn = 1, kDiacriticsOff = 2 };
   enum { kLongestFolder = 260, kDateSize = 11 };
 
   explicit cCanadianAddressCheck(int diacriticsMode = kDiacriticsOff);

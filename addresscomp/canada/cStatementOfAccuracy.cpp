@@ -160,10 +160,12 @@ const char* cStatementOfAccuracy::GetCustomerInfo() {
 const char* cStatementOfAccuracy::GetSoftwareInfo() {
   return CopyOut(m_szSoftwareInfo, sizeof m_szSoftwareInfo, m_sSoftwareName + " - " + m_sSoftwareVersion);
 }
-const char* cStatementOfAccuracy::GetErrorString() {
+const char* cStatementOfAccuracy::GetErrorString() const {
   return CopyOut(m_szSaveError, sizeof m_szSaveError, m_sSaveError);
 }
-const char* cStatementOfAccuracy::GetCPCNumber() { return CopyOut(m_szCPCNumber, sizeof m_szCPCNumber, m_sCPCNumber); }
-const char* cStatementOfAccuracy::GetExpiryDate() {
+const char* cStatementOfAccuracy::GetCPCNumber() const {
+  return CopyOut(m_szCPCNumber, sizeof m_szCPCNumber, m_sCPCNumber);
+}
+const char* cStatementOfAccuracy::GetExpiryDate() const {
   return CopyOut(m_szExpiryDate, sizeof m_szExpiryDate, m_sExpiryDate);
 }

@@ -39,12 +39,15 @@ class cStatementOfAccuracy {
   const char* GetCustomerInfo();
   const char* GetSoftwareInfo();
   // The text of the last failed save (empty after a successful one or a reset).
-  const char* GetErrorString();
-  const char* GetCPCNumber();
-  const char* GetExpiryDate();
+  const char* GetErrorString() const;
+  const char* GetCPCNumber() const;
+  const char* GetExpiryDate() const;
   const char* GetStatusText() const { return m_sStatusText.c_str(); }
   int32_t GetTotalRecords() const { return m_nTotalCount; }
   float GetAccuracyPercentage() const { return m_fAccuracyPercentage; }
+  int32_t GetAccurateRecords() const { return m_nAccurateCount; }
+  int32_t GetQuestionableApartments() const { return m_nQuestionableApartmentCount; }
+  int32_t GetQuestionableRural() const { return m_nQuestionableRuralCount; }
 
   // The local date one year after `now`, normalised as the calendar does (29 February gives
   // 1 March), as "%04d-%02d-%02d".
@@ -69,10 +72,11 @@ class cStatementOfAccuracy {
   std::string m_sStatusText;
   std::string m_sForm;
   std::string m_sSaveError;
-  char m_szCustomerInfo[153];
-  char m_szCPCNumber[31];
-  char m_szExpiryDate[31];
-  char m_szSoftwareInfo[61];
-  char m_szSaveError[101];
+  // The getters' copies, written by const getters too.
+  mutable char m_szCustomerInfo[153];
+  mutable char m_szCPCNumber[31];
+  mutable char m_szExpiryDate[31];
+  mutable char m_szSoftwareInfo[61];
+  mutable char m_szSaveError[101];
   std::string m_sFormCopy;
 };

@@ -84,7 +84,8 @@ std::vector<std::string> HostileTexts() {
           "# - / , . ' & ( ) # 1/2 1/2 1/2"};
 }
 
-void CheckEveryInput(const std::string& folder, int diacritics = kDiacriticsOn, bool lvrReplace = true) {
+void CheckEveryInput(const std::string& folder, int diacritics = cCanadianAddressCheck::kDiacriticsOn,
+                     bool lvrReplace = true) {
   cCanadianAddressCheck check;
   ASSERT_EQ(check.Initialize(folder.c_str()), 0);
   check.SetDiacriticsMode(diacritics);
@@ -110,7 +111,7 @@ Row Street(const char* name, const char* from, const char* to, const char* posta
 
 TEST(CanadianHostile, InputsOnTheCaseContainer) {
   CheckEveryInput(canada_test::CaseDataFolder());
-  CheckEveryInput(canada_test::CaseDataFolder(), kDiacriticsAuto, false);
+  CheckEveryInput(canada_test::CaseDataFolder(), cCanadianAddressCheck::kDiacriticsAuto, false);
 }
 
 TEST(CanadianHostile, StrangeRecords) {

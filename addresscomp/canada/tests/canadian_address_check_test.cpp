@@ -74,7 +74,7 @@ TEST(CanadianAddressCheck, OneLetterGettersAndOptions) {
     EXPECT_EQ(check.GetAddressTypeLetter(), letter.second) << letter.first;
     EXPECT_EQ(check.GetCanadaAddressType(), std::string(1, letter.first));
   }
-  EXPECT_EQ(check.GetDiacriticsMode(), kDiacriticsOff);
+  EXPECT_EQ(check.GetDiacriticsMode(), cCanadianAddressCheck::kDiacriticsOff);
   EXPECT_TRUE(check.GetAddressSwapping());
   check.DisableAddressSwapping(true);
   EXPECT_FALSE(check.GetAddressSwapping());

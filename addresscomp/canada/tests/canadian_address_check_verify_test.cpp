@@ -11,7 +11,7 @@ namespace {
 using canada_test::CheckInput;
 
 struct Options {
-  int diacritics = kDiacriticsOff;
+  int diacritics = cCanadianAddressCheck::kDiacriticsOff;
   bool lvrReplace = false;
   bool suiteStandardizationOff = false;
 };
@@ -91,7 +91,7 @@ TEST_F(CanadianVerification, CivicAndSuiteNumbers) {
       {"suite with #, standardisation off",
        {"#5 123 MAIN ST", "", "OTTAWA", "ON", "K1A0B3"},
        "3 6  C17I | 123 Main St |  | Ottawa ON K1A0B3 | suite 5",
-       {kDiacriticsOff, false, true}},
+       {cCanadianAddressCheck::kDiacriticsOff, false, true}},
       {"suite outside its range",
        {"7-123 MAIN ST", "", "OTTAWA", "ON", "K1A0B3"},
        "4 XS N17I | 7-123 Main St |  | Ottawa ON K1A0B3"},
@@ -143,7 +143,7 @@ TEST_F(CanadianVerification, RuralRoutesGeneralDeliveryAndBoxes) {
       {"receiver, replace on",
        {"5 SPARKS ST", "", "Bytown", "QC", "K1A0L5", "", "ACME"},
        "3 6  C62I | 1 Sparks St |  | Ottawa ON K1A0L5 | company Acme",
-       {kDiacriticsOff, true, false}},
+       {cCanadianAddressCheck::kDiacriticsOff, true, false}},
       {"building without suites",
        {"50 BANK ST", "", "OTTAWA", "ON", "K1A0T1"},
        "1 6  V1A | 50 Bank St |  | Ottawa ON K1A0T1"},
@@ -179,24 +179,33 @@ TEST_F(CanadianVerification, Diacritics) {
                                "al",
                                "QC", "H2X1A1"};
   const Case cases[] = {
-      {"off, plain", plain, "3 6  C14M | 12 Rue Sherbrooke |  | Montreal QC H2X1A1", {kDiacriticsOff}},
-      {"off, accented", accented, "3 6  C14M | 12 Rue Sherbrooke |  | Montreal QC H2X1A1", {kDiacriticsOff}},
-      {"auto, plain", plain, "3 6  C14M | 12 Rue Sherbrooke |  | Montreal QC H2X1A1", {kDiacriticsAuto}},
+      {"off, plain",
+       plain,
+       "3 6  C14M | 12 Rue Sherbrooke |  | Montreal QC H2X1A1",
+       {cCanadianAddressCheck::kDiacriticsOff}},
+      {"off, accented",
+       accented,
+       "3 6  C14M | 12 Rue Sherbrooke |  | Montreal QC H2X1A1",
+       {cCanadianAddressCheck::kDiacriticsOff}},
+      {"auto, plain",
+       plain,
+       "3 6  C14M | 12 Rue Sherbrooke |  | Montreal QC H2X1A1",
+       {cCanadianAddressCheck::kDiacriticsAuto}},
       {"auto, accented",
        accented,
        "3 6  C14M | 12 Rue Sherbrooke |  | Montr\xE9"
        "al QC H2X1A1",
-       {kDiacriticsAuto}},
+       {cCanadianAddressCheck::kDiacriticsAuto}},
       {"on, plain",
        plain,
        "3 6  C14M | 12 Rue Sherbrooke |  | Montr\xE9"
        "al QC H2X1A1",
-       {kDiacriticsOn}},
+       {cCanadianAddressCheck::kDiacriticsOn}},
       {"on, accented",
        accented,
        "3 6  C14M | 12 Rue Sherbrooke |  | Montr\xE9"
        "al QC H2X1A1",
-       {kDiacriticsOn}},
+       {cCanadianAddressCheck::kDiacriticsOn}},
   };
   Check(cases, std::size(cases));
 }

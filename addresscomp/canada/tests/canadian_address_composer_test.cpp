@@ -124,10 +124,10 @@ TEST(CanadianComposition, BuildingSuiteFlags) {
     uint32_t matchFlags, verifyFlags, low;
   };
   const Case cases[] = {
-      {"", "5", 0, 0, 0x10000},        // the match has suites, none was given
-      {"5", "5", 0, 0, 0x20000},       // given, but the match did not confirm it
-      {"5", "5", 0x400, 0, 0},         // confirmed
-      {"5", "", 0x400, 0, 0x100000},   // the building has no suite range
+      {"", "5", 0, 0, 0x10000},       // the match has suites, none was given
+      {"5", "5", 0, 0, 0x20000},      // given, but the match did not confirm it
+      {"5", "5", 0x400, 0, 0},        // confirmed
+      {"5", "", 0x400, 0, 0x100000},  // the building has no suite range
   };
   for (const Case& c : cases) {
     CanadianAddressRecord record{};
@@ -143,7 +143,8 @@ TEST(CanadianComposition, BuildingSuiteFlags) {
     SET(match.StreetTypeCode, "ST");
     SET(match.SuiteFromNumber, c.suiteFrom);
     SET(match.SuiteToNumber, c.suiteFrom);
-    ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(record, match, c.matchFlags, c.verifyFlags, false, false));
+    ASSERT_TRUE(
+        cCanadianStreetProcessor::ComposeVerifiedAddress(record, match, c.matchFlags, c.verifyFlags, false, false));
     EXPECT_EQ(record.ResultFlagsLow & 0x130000, c.low) << c.suiteNumber << " " << c.suiteFrom << " " << c.matchFlags;
   }
 }
@@ -289,7 +290,11 @@ TEST(CanadianComposition, StreetNameKeepsTheInputWordingWhereItAgrees) {
   };
   const Case cases[] = {
       {"SAINT LAURENT", "ST LAURENT", "SAINT LAURENT"},
-      {"MONTR\xC9" "AL", "MONTREAL", "MONTR\xC9" "AL"},
+      {"MONTR\xC9"
+       "AL",
+       "MONTREAL",
+       "MONTR\xC9"
+       "AL"},
       {"MOUNT ROYAL", "MT ROYAL", "MOUNT ROYAL"},
       {"KING", "QUEEN", "QUEEN"},
       {"ST LAURENT", "ST-LAURENT", "ST-LAURENT"},  // word counts differ
@@ -374,8 +379,8 @@ TEST(CanadianComposition, RoutedStreetRouteNumberFlags) {
       {"", "", "", "K0A1B1", "", 0, 0x80000, 0, 0x2000000},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.routeName) + " " + c.routeNumber + " range " + c.range + " " + c.postalCode +
-                 " flags " + std::to_string(c.matchFlags) + " " + std::to_string(c.parseFlags));
+    SCOPED_TRACE(std::string(c.routeName) + " " + c.routeNumber + " range " + c.range + " " + c.postalCode + " flags " +
+                 std::to_string(c.matchFlags) + " " + std::to_string(c.parseFlags));
     CanadianAddressRecord record = ParsedStreet(c.range, "MAIN", "ST");
     SET(record.RouteServiceName, c.routeName);
     SET(record.RouteServiceNumber, c.routeNumber);
