@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "file_atomic.h"
 #include "winpath.h"
@@ -130,8 +131,12 @@ void cStatementOfAccuracy::BuildForm() {
 }
 
 const char* cStatementOfAccuracy::GetForm() {
-  BuildForm();
-  m_sFormCopy = m_sForm;
+  try {
+    BuildForm();
+    m_sFormCopy = m_sForm;
+  } catch (const std::bad_alloc&) {
+    return "unable to allocate space for HTML form";
+  }
   return m_sFormCopy.c_str();
 }
 
