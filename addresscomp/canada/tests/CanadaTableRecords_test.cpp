@@ -118,10 +118,11 @@ std::string Member(const CanadianMatchRecord& m, const std::string& name) {
 #define MEMBER(field) \
   if (name == #field) return m.field;
   MEMBER(RecordTypeCode)
-      MEMBER(ProvinceCode) MEMBER(StreetName) MEMBER(StreetTypeCode) MEMBER(SAFromNumber) MEMBER(SAToNumber)
-          MEMBER(SuiteToNumber) MEMBER(SuiteFromNumber) MEMBER(MunicipalityName) MEMBER(PostalCode)
-              MEMBER(RouteServiceBoxFromNumber) MEMBER(RouteServiceNumber) MEMBER(RouteServiceTypeDescription)
-                  MEMBER(LockBoxBagFromNumber) MEMBER(LockBoxBagToNumber) MEMBER(DeliveryInstallationTypeDescription)
+  MEMBER(ProvinceCode)
+      MEMBER(StreetName) MEMBER(StreetTypeCode) MEMBER(SAFromNumber) MEMBER(SAToNumber) MEMBER(SuiteToNumber)
+          MEMBER(SuiteFromNumber) MEMBER(MunicipalityName) MEMBER(PostalCode) MEMBER(RouteServiceBoxFromNumber)
+              MEMBER(RouteServiceNumber) MEMBER(RouteServiceTypeDescription) MEMBER(LockBoxBagFromNumber)
+                  MEMBER(LockBoxBagToNumber) MEMBER(DeliveryInstallationTypeDescription)
                       MEMBER(DeliveryInstallationQualifierName) MEMBER(BuildingName) MEMBER(BuildingTypeCode)
                           MEMBER(LargeVolumeReceiverName) MEMBER(DepartmentName) MEMBER(BranchName)
                               MEMBER(ProvinceAccentInd) MEMBER(GeneralDeliveryDescription)

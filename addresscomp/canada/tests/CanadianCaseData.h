@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CanadaDataFixtures.h"
+#include "CanadianText.h"
 #include "cCanadianAddressCheck.h"
 
 namespace canada_test {
@@ -38,6 +39,14 @@ inline const std::string& CaseDataFolder() {
 inline std::string GeneratedDataFolder() {
   std::string container = VANTREL_CANADA_CONTAINER;
   return container.substr(0, container.rfind('/') + 1);
+}
+
+// A text in capitals without accents.
+inline std::string Folded(const char* text) {
+  char buffer[256];
+  CanadianText::CopyCut(buffer, sizeof buffer, text);
+  CanadianText::FoldAccents(buffer);
+  return buffer;
 }
 
 // The inputs of one address, handed over in the engine's order.

@@ -40,13 +40,6 @@ std::vector<LabelledInput> ReadInputs() {
   return inputs;
 }
 
-std::string Folded(const char* text) {
-  char buffer[256];
-  CanadianText::CopyCut(buffer, sizeof buffer, text);
-  CanadianText::FoldAccents(buffer);
-  return buffer;
-}
-
 // Empty when the check gave what the label says, else what differed.
 std::string Judge(cCanadianAddressCheck& check, const LabelledInput& in) {
   check.ClearResults();
@@ -61,8 +54,8 @@ std::string Judge(cCanadianAddressCheck& check, const LabelledInput& in) {
   std::string got = std::to_string(result) + " " + classification;
   std::string wanted = std::to_string(in.result) + " " + in.classification;
   if (in.result != 4) {
-    got += std::string(" ") + Folded(check.GetStreetName()) + "/" + Folded(check.GetCity()) + "/" +
-           check.GetProvince() + "/" + check.GetPostalCode();
+    got += std::string(" ") + canada_test::Folded(check.GetStreetName()) + "/" + canada_test::Folded(check.GetCity()) +
+           "/" + check.GetProvince() + "/" + check.GetPostalCode();
     wanted += " " + in.streetName + "/" + in.expectedCity + "/" + in.expectedProvince + "/" + in.expectedPostalCode;
   }
   return got == wanted ? "" : got + " for " + wanted;

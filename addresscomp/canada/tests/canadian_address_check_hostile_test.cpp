@@ -151,6 +151,28 @@ TEST(CanadianHostile, StrangeRecords) {
   CheckEveryInput(container.substr(0, container.rfind('/') + 1));
 }
 
+TEST(CanadianHostile, AnAccentedNameReplacesAFieldOnlyWhenItFits) {
+  Row ottawa = Street("MAIN", "1", "99"), hull = Street("MAIN", "1", "99", "J8X0A1");
+  ottawa["Municipality Name Accent Ind"] = hull["Municipality Name Accent Ind"] = "1";
+  hull["Municipality Name"] = "HULL";
+  hull["Province Code"] = "QC";
+  const std::string container = canada_test::ConvertTables({
+      {"Street Address", {ottawa, hull}},
+      {"Accent Supplement",
+       {{{"Non-accented Name", "OTTAWA"}, {"Accented Name", "\xC3\x89" + std::string(59, 'O')}},
+        {{"Non-accented Name", "HULL"}, {"Accented Name", "H\xC3\x89LL" + std::string(26, 'E')}}}},
+  });
+  cCanadianAddressCheck check(cCanadianAddressCheck::kDiacriticsOn);
+  ASSERT_EQ(check.Initialize(container.substr(0, container.rfind('/') + 1).c_str()), 0);
+  canada_test::SetInputs(check, {"12 MAIN ST", "", "OTTAWA", "ON", "K1A0B2"});
+  EXPECT_EQ(check.VerifyAddress(), 1);
+  EXPECT_STREQ(check.GetCity(), "Ottawa");  // 60 characters do not fit the municipality's 30
+  canada_test::SetInputs(check, {"12 MAIN ST", "", "", "QC", "J8X0A1"});
+  EXPECT_EQ(check.VerifyAddress(), 3);
+  EXPECT_EQ(canada_test::Folded(check.GetCity()), "HELL" + std::string(26, 'E'));  // 30 characters fit
+  EXPECT_NE(std::string(check.GetCity()).find('\xE9'), std::string::npos);
+}
+
 TEST(CanadianHostile, FiveThousandCandidatesOnOneCode) {
   std::vector<Row> streets;
   for (int i = 0; i < 5000; ++i) {
