@@ -252,3 +252,20 @@ TEST_F(UpdateRoad, AnUpdateFromAnOpenedArchiveSkipsTheUpdateFilePageAndDownloade
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpdateRoad, EscapeOnEveryPageOfTheUpdateRoadKeepsThePage) {
+  prepare(0, "UESC.DBF");
+  startFromTheList();
+  // The update file page, the options, the mapping and the results page.
+  for (int16_t expected : {7, 8, 3, 13}) {
+    SCOPED_TRACE(expected);
+    ASSERT_NO_FATAL_FAILURE(expectEscapeKeepsPage(expected));
+    if (expected != 13) next();
+  }
+  EXPECT_EQ(storedJob().UPDATED, 1);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+}
+
+}  // namespace
