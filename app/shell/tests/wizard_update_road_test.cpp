@@ -269,3 +269,75 @@ TEST_F(UpdateRoad, EscapeOnEveryPageOfTheUpdateRoadKeepsThePage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpdateRoad, TheResultsPageShowsTheCountsOfItsServiceAndItsChoiceSetsThePrintFlag) {
+  // Every service family the cases stand for, as the test service.
+  service.reset();
+  service = std::make_unique<RegisteredTestService>(std::vector<std::string>{"Serv_NCOA", "Serv_Bus_PhApp", "Serv_DupChk"});
+  struct Case {
+    int16_t service;
+    const char* first;
+    const char* second;  // "": the second row is hidden
+    int groupLines;      // the group's height in character lines
+  } cases[] = {
+      {0, "Updated:", "", 5},
+      {4, "Updated:", "With Phone Appended:", 6},
+      {8, "With Phone Appended:", "With Fax Appended:", 6},
+      {16, "Duplicates:", "", 5},
+      {17, "Duplicates:", "", 5},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.service);
+    journal().firstCount = 4;
+    journal().secondCount = 3;
+    journal().printFlag = false;
+    prepare(c.service, "RES" + std::to_string(run++) + ".DBF");
+    startFromTheList();
+    walkToResults();
+    ASSERT_EQ(page(), 13);
+    EXPECT_FALSE(visible(IDC_WIZARD_PREVIOUS));
+    EXPECT_TRUE(visible(IDC_WIZARD_NEXT));
+    // "Processed:" is the list's own count, the rows the service's.
+    EXPECT_EQ(controlTextOf(7502), "Processed:");
+    EXPECT_EQ(controlTextOf(7503), "6");
+    EXPECT_EQ(controlTextOf(7504), c.first);
+    EXPECT_EQ(controlTextOf(7505), "4");
+    EXPECT_EQ(visible(7506), *c.second != 0);
+    EXPECT_EQ(visible(7507), *c.second != 0);
+    if (*c.second) {
+      EXPECT_EQ(controlTextOf(7506), c.second);
+      EXPECT_EQ(controlTextOf(7507), "3");
+    }
+    ServicesStore store(document()->GetFileObject());
+    ASSERT_TRUE(store.LoadDialogInfo());
+    RECT group{};
+    ::GetWindowRect(control(7501), &group);
+    EXPECT_EQ(group.bottom - group.top, c.groupLines * store.GetDialogInfo().CH_HI);
+    EXPECT_EQ(controlTextOf(7508), "Do you want to print detailed report?");
+    // The label column is as wide as the second label, shown or not.
+    RECT first{}, second{};
+    ::GetWindowRect(control(7504), &first);
+    ::GetWindowRect(control(7506), &second);
+    EXPECT_EQ(first.right - first.left, second.right - second.left);
+    if (c.service == 4) {
+      std::string picture = folder + "/results-page-4.png";
+      EXPECT_TRUE(driver.renderToPng(main()->m_hWnd, picture));
+      std::printf("picture: %s\n", picture.c_str());
+    }
+    // The choice shows the job's flag ("No" for a job whose flag is clear) and sets it.
+    EXPECT_EQ(::SendMessageA(control(656), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(::SendMessageA(control(654), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    click(654);
+    EXPECT_EQ(wizard()->GetJob()->m_bPrintDetailedReport, 1);
+    click(656);
+    EXPECT_EQ(wizard()->GetJob()->m_bPrintDetailedReport, 0);
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+  }
+}
+
+}  // namespace
