@@ -42,6 +42,10 @@ class UpdateRoad : public WizardTest {
     click(IDC_SERVICE_NEXT);
     ASSERT_NE(wizard(), nullptr);
   }
+  void saveUpdateOptions(const UpdateOptions& options) {
+    ServicesStore store(document()->GetFileObject());
+    ASSERT_TRUE(store.SaveUpdateOptions(options));
+  }
   JobRecord storedJob() {
     ServicesStore store(document()->GetFileObject());
     store.LoadJobRecord();
@@ -295,6 +299,10 @@ TEST_F(UpdateRoad, TheResultsPageShowsTheCountsOfItsServiceAndItsChoiceSetsThePr
     journal().secondCount = 3;
     journal().printFlag = false;
     prepare(c.service, "RES" + std::to_string(run++) + ".DBF");
+    // A phone format of its own, so that the phone services' options page lets the user on.
+    UpdateOptions options{};
+    options.PH_FM_NO = 1;
+    saveUpdateOptions(options);
     startFromTheList();
     walkToResults();
     ASSERT_EQ(page(), 13);
@@ -335,6 +343,156 @@ TEST_F(UpdateRoad, TheResultsPageShowsTheCountsOfItsServiceAndItsChoiceSetsThePr
     click(656);
     EXPECT_EQ(wizard()->GetJob()->m_bPrintDetailedReport, 0);
     EXPECT_EQ(driver.pendingAnswers(), 0u);
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The list's update options as the job store holds them, read by Python's XML parser: casing,
+// format, standardisation, blank phones, the vacant flag and the user's mask, '|' between.
+std::string storedOptions(const std::string& store) {
+  std::string read = listtest::runPython(
+      "import sys, xml.etree.ElementTree as tree\n"
+      "options = tree.parse(sys.argv[1]).getroot().findall('.//UD_OPT')[-1]\n"
+      "names = ['CASING', 'PH_FM_NO', 'ADDR_STD', 'PH_CNT_BLNK', 'DIS_VACANT_REC', 'PH_USER_FM']\n"
+      "print('|'.join(options.findtext(n) or '' for n in names))\n",
+      store);
+  if (!read.empty() && read.back() == '\n') read.pop_back();
+  return read;
+}
+
+TEST_F(UpdateRoad, TheUpdateOptionsPageShowsTheGroupsOfItsServiceAndSavesItsChoices) {
+  service.reset();
+  service = std::make_unique<RegisteredTestService>(
+      std::vector<std::string>{"Serv_NCOA", "Serv_Res_PhApp", "Serv_AddrApp", "Serv_PhoneChk"});
+  // The first control of each group: casing, standardisation, consideration, format, other.
+  const std::vector<int> firsts = {571, 573, 1028, 614, 632};
+  struct Case {
+    int16_t service;
+    std::vector<bool> shown;  // by group, as firsts
+  } cases[] = {
+      {0, {true, true, true, false, false}},   {1, {true, true, false, false, false}},
+      {4, {true, true, true, true, false}},    {6, {false, false, false, true, false}},
+      {12, {true, false, false, false, false}}, {18, {false, false, false, true, true}},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.service);
+    prepare(c.service, "OPT" + std::to_string(run++) + ".DBF");
+    UpdateOptions options{};
+    options.CASING = 2;
+    options.ADDR_STD = 1;
+    options.DIS_VACANT_REC = 1;
+    options.PH_CNT_BLNK = 0;
+    options.PH_FM_NO = 3;
+    saveUpdateOptions(options);
+    startFromTheList();
+    next();
+    ASSERT_EQ(page(), 8);
+    for (size_t g = 0; g < firsts.size(); ++g) EXPECT_EQ(visible(firsts[g]), c.shown[g]) << firsts[g];
+    if (c.service == 4 || c.service == 18) {
+      std::string picture = folder + "/options-page-" + std::to_string(c.service) + ".png";
+      EXPECT_TRUE(driver.renderToPng(main()->m_hWnd, picture));
+      std::printf("picture: %s\n", picture.c_str());
+    }
+    // The stored options show.
+    auto checked = [this](int id) { return ::SendMessageA(control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; };
+    EXPECT_TRUE(checked(571));
+    EXPECT_TRUE(checked(574));
+    EXPECT_TRUE(checked(1028));
+    EXPECT_TRUE(checked(632));
+    EXPECT_TRUE(checked(616));
+    EXPECT_FALSE(::IsWindowEnabled(control(630)));
+    EXPECT_EQ(::IsWindowEnabled(control(624)) != 0, c.service < 4 || c.service > 8);
+    // The user changes the casing where it shows, and the format where it shows, then Next.
+    if (c.shown[0]) click(572);
+    if (c.shown[3]) click(620);
+    next();
+    ASSERT_EQ(page(), 3);
+    EXPECT_EQ(storedOptions(file("VT_DAT.xml")), std::string(c.shown[0] ? "0" : "2") + "|" + (c.shown[3] ? "5" : "3") +
+                                                    "|1|0|1|");
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+  }
+}
+
+TEST_F(UpdateRoad, AUserPhoneMaskNeedsTenDigitsForAPhoneService) {
+  service.reset();
+  service = std::make_unique<RegisteredTestService>(std::vector<std::string>{"Serv_NCOA", "Serv_Res_PhApp"});
+  struct Case {
+    int16_t service;
+    int16_t storedFormat;
+    const char* mask;
+    bool refused;
+  } cases[] = {
+      {6, 7, "###-####", true},
+      {6, 0, "(###) ###-####", false},  // a stored 0 shows as the user's format for a phone append
+      {0, 7, "###-####", false},        // no phone group: the stored mask is kept unchecked
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mask);
+    prepare(c.service, "MASK" + std::to_string(run++) + ".DBF");
+    UpdateOptions options{};
+    options.PH_FM_NO = c.storedFormat;
+    std::strcpy(options.PH_USER_FM, c.mask);
+    saveUpdateOptions(options);
+    startFromTheList();
+    next();
+    ASSERT_EQ(page(), 8);
+    if (c.service == 6) {
+      EXPECT_EQ(::SendMessageA(control(626), BM_GETCHECK, 0, 0), BST_CHECKED);
+      EXPECT_TRUE(::IsWindowEnabled(control(630)));
+      EXPECT_EQ(controlTextOf(630), c.mask);
+    }
+    if (c.refused) {
+      answerBox("Invalid user format.  Please check", IDOK);
+      next();
+      EXPECT_EQ(page(), 8);
+      // Previous checks too, and the page stays.
+      answerBox("Invalid user format.  Please check", IDOK);
+      previous();
+      EXPECT_EQ(page(), 8);
+      // The user types a whole mask.
+      ::SetWindowTextA(control(630), "(###) ###-####");
+    }
+    next();
+    EXPECT_EQ(page(), 3);
+    EXPECT_EQ(storedOptions(file("VT_DAT.xml")),
+              "0|7|0|0|0|" + std::string(c.refused ? "(###) ###-####" : c.mask));
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+  }
+}
+
+TEST_F(UpdateRoad, TheCasingPageSaysWhenTheUpdateWasDownloaded) {
+  service.reset();
+  service = std::make_unique<RegisteredTestService>(std::vector<std::string>{"Serv_AddrApp"});
+  for (uint8_t downloaded : {0, 1}) {
+    SCOPED_TRACE(int(downloaded));
+    prepare(12, "READY" + std::to_string(downloaded) + ".DBF");
+    {
+      ServicesStore store(document()->GetFileObject());
+      ASSERT_TRUE(store.LoadJobRecord());
+      JobRecord job = store.GetJobRecord();
+      job.DL_QEV = downloaded;
+      ASSERT_TRUE(store.SaveJobRecord(job));
+    }
+    startFromTheList();
+    next();
+    ASSERT_EQ(page(), 8);
+    bool said = false;
+    for (HWND c = ::GetWindow(wizard()->m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+      char text[128] = {};
+      ::GetWindowTextA(c, text, sizeof text);
+      said |= std::string(text) == "Update ready to be applied" && ::IsWindowVisible(c);
+    }
+    EXPECT_EQ(said, downloaded == 1);
     app->CloseAllDocuments(TRUE);
     driver.runUntilIdle();
   }

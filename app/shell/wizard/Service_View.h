@@ -35,6 +35,7 @@ class Serv_Opt_Base;
 class ServicesBase;
 class SubmitPageBase;
 class UpdateFilePageBase;
+class UpdateOptionsPage;
 class WizardPage;
 
 class Service_View : public CFormView {
@@ -198,7 +199,7 @@ class Service_View : public CFormView {
   std::unique_ptr<SubmitPageBase> m_pSubmitPage;
   std::vector<std::unique_ptr<SubmitPageBase>> m_RetiredSubmitPages;
   std::unique_ptr<OrderDonePageBase> m_pOrderDonePage;
-  std::unique_ptr<WizardPage> m_pUpdateOptionsPage;
+  std::unique_ptr<UpdateOptionsPage> m_pUpdateOptionsPage;
   std::unique_ptr<UpdateFilePageBase> m_pUpdateFilePage;
   std::unique_ptr<AddFieldsProcess> m_pAddFields;
   std::unique_ptr<MatchCodeBuilder> m_pKeyBuilder;

@@ -14,6 +14,7 @@
 #include "ServicesStore.h"
 #include "SubmitPageBase.h"
 #include "UpdateFilePageBase.h"
+#include "UpdateOptionsPage.h"
 #include "WizardPage.h"
 #include "services_wizard.h"
 
@@ -315,7 +316,7 @@ void Service_View::ShowUpdateFilePage() {
 void Service_View::ShowUpdateOptionsPage() {
   m_nCurrentPage = 8;
   RecordHistory();
-  m_pUpdateOptionsPage = std::make_unique<WizardPage>(this, m_pList);
+  m_pUpdateOptionsPage = std::make_unique<UpdateOptionsPage>(this, m_pList);
   m_pUpdateOptionsPage->SetLayout(m_Layout);
   m_pUpdateOptionsPage->CreateControls();
 }

@@ -7,6 +7,7 @@
 #include "Service_View.h"
 #include "ServicesBase.h"
 #include "SubmitPageBase.h"
+#include "UpdateOptionsPage.h"
 #include "services_wizard.h"
 
 BOOL Service_View::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) {
@@ -62,6 +63,9 @@ void Service_View::RouteOrderCommand(UINT id, int) {
 void Service_View::RouteUpdateCommand(UINT id, int) {
   switch (m_nCurrentPage) {
     case 3: RouteFormatCommand(id); return;
+    case 8:
+      if (m_pUpdateOptionsPage) m_pUpdateOptionsPage->OnCommand(id);
+      return;
     case 13:
       if (id == 7715 || id == 7716) PostMessage(WM_COMMAND, ID_FILE_PRINT);
       if (m_pJob && id == 654) m_pJob->m_bPrintDetailedReport = 1;

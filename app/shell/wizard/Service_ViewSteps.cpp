@@ -24,6 +24,7 @@
 #include "ServicesStore.h"
 #include "SubmitPageBase.h"
 #include "UpdateFilePageBase.h"
+#include "UpdateOptionsPage.h"
 #include "WizardPage.h"
 #include "services_wizard.h"
 #include "vt32_shell.h"
