@@ -8,6 +8,9 @@
 #include "ServiceFactory.h"
 #include "WizardTestSupport.h"
 #include "services_screens.h"
+#include "TransferEnvironment.h"
+#include "TransferSettingTestSupport.h"
+#include "test_http_server.h"
 
 namespace {
 
@@ -166,9 +169,19 @@ TEST_F(UpdateRoad, PreviousWalksTheHistoryBackAndLeavesPastTheFirstPage) {
 }
 
 TEST_F(UpdateRoad, AMissingArchiveKeepsTheUpdateFilePage) {
-  prepare(0);
+  // Missing from the start: Next is off until a file that is there is named.
+  prepare(0, "MISS0.DBF");
   ::unlink(archive.c_str());
   startFromTheList();
+  ASSERT_EQ(page(), 7);
+  EXPECT_FALSE(::IsWindowEnabled(control(IDC_WIZARD_NEXT)));
+  app->CloseAllDocuments(TRUE);
+  driver.runUntilIdle();
+  // Gone after the page showed it: Next says so and the page stays.
+  prepare(0, "MISS1.DBF");
+  startFromTheList();
+  ASSERT_EQ(page(), 7);
+  ::unlink(archive.c_str());
   answerBox(archive + " does not exist!  Please check.", IDOK);
   next();
   EXPECT_EQ(page(), 7);
@@ -496,6 +509,144 @@ TEST_F(UpdateRoad, TheCasingPageSaysWhenTheUpdateWasDownloaded) {
     app->CloseAllDocuments(TRUE);
     driver.runUntilIdle();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The update file page with the maker's download server: the test server of the transfer
+// tests at the download address.
+class UpdateDownload : public UpdateRoad {
+ protected:
+  void SetUp() override {
+    UpdateRoad::SetUp();
+    transfertest::setTransferSetting(TransferSettings::kDownloadAddress, server.origin());
+    TransferEnvironment::SetServerReachable(1);
+  }
+  void TearDown() override {
+    RegDeleteKeyA(HKEY_CURRENT_USER, TransferSettings::kKeyPath);
+    TransferEnvironment::SetServerReachable(0);
+    UpdateRoad::TearDown();
+  }
+  // The archive the bureau returned, served and no longer beside the list.
+  std::string serveArchive() {
+    std::string bytes = listtest::readAll(archive);
+    server.store("/VTDownload/UD" + jobNumber + ".QEV", bytes);
+    ::unlink(archive.c_str());
+    return bytes;
+  }
+  testnet::TestHttpServer server;
+};
+
+TEST_F(UpdateDownload, TheArchiveOnTheServerIsOfferedAndDownloadsWhole) {
+  prepare(0, "DL.DBF");
+  const std::string bytes = serveArchive();
+  startFromTheList();
+  ASSERT_EQ(page(), 7);
+  EXPECT_EQ(controlTextOf(569), archive);
+  // Found by the probe: Download is on; the archive is not beside the list yet, so Next is off.
+  EXPECT_TRUE(::IsWindowEnabled(control(7619)));
+  EXPECT_FALSE(::IsWindowEnabled(control(IDC_WIZARD_NEXT)));
+  click(7619);
+  driver.runUntilIdle();
+  // Downloaded byte for byte, and the road went on by itself.
+  EXPECT_EQ(listtest::readAll(archive), bytes);
+  EXPECT_EQ(page(), 8);
+  EXPECT_TRUE(::IsWindowEnabled(control(IDC_WIZARD_NEXT)));
+  walkToResults();
+  ASSERT_EQ(page(), 13);
+  EXPECT_EQ(storedJob().DL_QEV, 1);
+  EXPECT_EQ(std::string(storedJob().UD_FNAME), archive);
+}
+
+TEST_F(UpdateDownload, AFailedDownloadLeavesTheFileThatWasThere) {
+  struct Case {
+    const char* name;
+    const char* rules;  // the server's answers to the archive's GET ("" the archive itself)
+    bool probeFinds;
+  } cases[] = {
+      {"not on the server", R"([{"method": "HEAD", "prefix": "/VTDownload/", "action": "status", "code": 404}])",
+       false},
+      {"a body cut short",
+       R"([{"method": "GET", "prefix": "/VTDownload/", "action": "unannounced_cut", "body": "partial archive"}])",
+       true},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prepare(0, "DLF" + std::to_string(run++) + ".DBF");
+    serveArchive();
+    server.setRules(c.rules);
+    const std::string mine = "the archive the user already had";
+    std::ofstream(archive, std::ios::binary) << mine;
+    startFromTheList();
+    ASSERT_EQ(page(), 7);
+    EXPECT_EQ(::IsWindowEnabled(control(7619)) != 0, c.probeFinds);
+    if (c.probeFinds) {
+      answerBox("Could NOT download UD" + jobNumber + ".QEV!!!", IDOK);
+      click(7619);
+      EXPECT_EQ(page(), 7);
+      EXPECT_FALSE(::IsWindowEnabled(control(IDC_WIZARD_NEXT)));
+    }
+    EXPECT_EQ(listtest::readAll(archive), mine);
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    server.setRules("[]");
+    ::unlink(archive.c_str());
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+  }
+}
+
+TEST_F(UpdateDownload, TheListsOwnFilesAreNeverTheDownloadTarget) {
+  prepare(0, "OWN.DBF");
+  serveArchive();
+  const std::vector<std::string> own = {file("OWN.DBF"), file("OWN.RQ7")};
+  for (const std::string& target : own) {
+    SCOPED_TRACE(target);
+    const std::string before = listtest::readAll(target);
+    ASSERT_FALSE(before.empty());
+    startFromTheList();
+    ASSERT_EQ(page(), 7);
+    ::SetWindowTextA(control(569), target.c_str());
+    // Another name than the expected one: the confirmation keeps the typed one.
+    driver.answerNextDialog(
+        [](uitest::Driver& d, const uitest::DialogInfo& info) { d.click(::GetDlgItem(info.dialog, IDC_CONFIRM_OK)); });
+    answerBox("is a file of the list itself", IDOK);
+    click(7619);
+    EXPECT_EQ(page(), 7);
+    EXPECT_EQ(listtest::readAll(target), before);
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    previous();
+    ASSERT_EQ(wizard(), nullptr);
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+    ASSERT_NE(app->OpenDocumentFile(file("OWN.DBF").c_str()), nullptr);
+    driver.runUntilIdle();
+  }
+}
+
+TEST_F(UpdateDownload, AStoredOrTypedNameOtherThanTheExpectedOneIsAskedAbout) {
+  prepare(0, "ASK.DBF");
+  // The archive under another name, chosen the last time.
+  std::string other = folder + "/returned.qev";
+  ASSERT_EQ(::rename(archive.c_str(), other.c_str()), 0);
+  UpdateOptions options{};
+  std::strcpy(options.QEV_F_NAME, other.c_str());
+  saveUpdateOptions(options);
+  startFromTheList();
+  ASSERT_EQ(page(), 7);
+  EXPECT_EQ(controlTextOf(569), other);
+  EXPECT_TRUE(::IsWindowEnabled(control(IDC_WIZARD_NEXT)));
+  for (int answer : {IDNO, IDYES}) {
+    answerBox("Update file should be: UD" + jobNumber + ".QEV.  \nWould you like to proceed with returned.qev?", answer);
+    next();
+    EXPECT_EQ(page(), answer == IDYES ? 8 : 7);
+  }
+  ServicesStore store(document()->GetFileObject());
+  ASSERT_TRUE(store.LoadUpdateOptions());
+  EXPECT_EQ(std::string(store.GetUpdateOptions().QEV_F_NAME), other);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
 }
 
 }  // namespace

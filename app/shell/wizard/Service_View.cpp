@@ -18,7 +18,7 @@
 #include "Serv_Finish_Screen.h"
 #include "ServicesStore.h"
 #include "SubmitPageBase.h"
-#include "UpdateFilePageBase.h"
+#include "UpdateFilePage.h"
 #include "UpdateOptionsPage.h"
 #include "WizardPage.h"
 #include "services_wizard.h"

@@ -13,7 +13,7 @@
 #include "ServicesBase.h"
 #include "ServicesStore.h"
 #include "SubmitPageBase.h"
-#include "UpdateFilePageBase.h"
+#include "UpdateFilePage.h"
 #include "UpdateOptionsPage.h"
 #include "WizardPage.h"
 #include "services_wizard.h"
@@ -308,7 +308,7 @@ void Service_View::StartUpdateRoad() {
 void Service_View::ShowUpdateFilePage() {
   m_nCurrentPage = 7;
   RecordHistory();
-  m_pUpdateFilePage = std::make_unique<UpdateFilePageBase>(this, m_pList);
+  m_pUpdateFilePage = std::make_unique<UpdateFilePage>(this, m_pList);
   m_pUpdateFilePage->SetLayout(m_Layout);
   m_pUpdateFilePage->CreateControls();
 }

@@ -23,7 +23,7 @@
 #include "ServicesBase.h"
 #include "ServicesStore.h"
 #include "SubmitPageBase.h"
-#include "UpdateFilePageBase.h"
+#include "UpdateFilePage.h"
 #include "UpdateOptionsPage.h"
 #include "WizardPage.h"
 #include "services_wizard.h"
