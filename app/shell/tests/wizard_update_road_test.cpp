@@ -650,3 +650,65 @@ TEST_F(UpdateDownload, AStoredOrTypedNameOtherThanTheExpectedOneIsAskedAbout) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs a hook when the first message of a kind reaches the wizard's window.
+struct FirstStep {
+  static LRESULT CALLBACK proc(HWND window, UINT message, WPARAM w, LPARAM l) {
+    FirstStep* self = current;
+    if (message == self->message && self->onFirst) {
+      auto hook = std::move(self->onFirst);
+      self->onFirst = nullptr;
+      hook();
+    }
+    return ::CallWindowProcA(self->previous, window, message, w, l);
+  }
+  FirstStep(HWND view, UINT message, std::function<void()> hook) : view(view), message(message), onFirst(std::move(hook)) {
+    current = this;
+    previous = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
+  }
+  ~FirstStep() {
+    if (::IsWindow(view)) ::SetWindowLongPtrA(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    current = nullptr;
+  }
+  static FirstStep* current;
+  HWND view;
+  UINT message;
+  std::function<void()> onFirst;
+  WNDPROC previous = nullptr;
+};
+FirstStep* FirstStep::current = nullptr;
+
+TEST_F(UpdateRoad, TheMatchCodeWindowShowsWhileTheKeysAreMade) {
+  prepare(0, "KEYS.DBF");
+  startFromTheList();
+  next();
+  ASSERT_EQ(page(), 8);
+  bool shown = false;
+  std::string picture = folder + "/match-code-page-10.png";
+  {
+    FirstStep watch(wizard()->m_hWnd, Service_View::kKeyStep, [&] {
+      for (HWND c = ::GetWindow(wizard()->m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+        char text[64] = {};
+        ::GetWindowTextA(c, text, sizeof text);
+        shown |= std::string(text) == "Creating Match Code" && ::IsWindowVisible(c);
+      }
+      EXPECT_EQ(page(), 10);
+      EXPECT_TRUE(driver.renderToPng(main()->m_hWnd, picture));
+      std::printf("picture: %s\n", picture.c_str());
+    });
+    next();
+    next();
+  }
+  EXPECT_TRUE(shown);
+  ASSERT_EQ(page(), 13);
+  // Gone with its stage: the results page does not show it.
+  for (HWND c = ::GetWindow(wizard()->m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+    char text[64] = {};
+    ::GetWindowTextA(c, text, sizeof text);
+    EXPECT_NE(std::string(text), "Creating Match Code");
+  }
+}
+
+}  // namespace
