@@ -4,6 +4,7 @@
 // store and the document keep afterwards; Previous back past the first page; and the failures
 // that end the road.
 #include "PackagePasswords.h"
+#include "afxdlgs.h"
 #include "Serv_Finish_Screen.h"
 #include "ServiceFactory.h"
 #include "WizardTestSupport.h"
@@ -709,6 +710,45 @@ TEST_F(UpdateRoad, TheMatchCodeWindowShowsWhileTheKeysAreMade) {
     ::GetWindowTextA(c, text, sizeof text);
     EXPECT_NE(std::string(text), "Creating Match Code");
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UpdateRoad, BrowseNamesALocalArchiveAndCancelChangesNothing) {
+  prepare(0, "BROWSE.DBF");
+  std::string other = folder + "/returned.qev";
+  ASSERT_EQ(::rename(archive.c_str(), other.c_str()), 0);
+  startFromTheList();
+  ASSERT_EQ(page(), 7);
+  EXPECT_FALSE(::IsWindowEnabled(control(IDC_WIZARD_NEXT)));
+  // No download server: the download is off, the local choice on.
+  EXPECT_FALSE(::IsWindowEnabled(control(7619)));
+  EXPECT_TRUE(::IsWindowEnabled(control(7618)));
+  std::string picture = folder + "/update-file-page-7.png";
+  EXPECT_TRUE(driver.renderToPng(main()->m_hWnd, picture));
+  std::printf("picture: %s\n", picture.c_str());
+  for (bool cancel : {true, false}) {
+    SCOPED_TRACE(cancel);
+    driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
+      if (cancel) {
+        d.click(::GetDlgItem(info.dialog, IDCANCEL));
+        return;
+      }
+      HWND edit = ::GetDlgItem(info.dialog, AFX_IDC_FILE_NAME);
+      ::SetWindowTextA(edit, "");
+      d.type(edit, other);
+      d.click(::GetDlgItem(info.dialog, IDOK));
+    });
+    click(7618);
+    EXPECT_EQ(controlTextOf(569), cancel ? archive : other);
+    EXPECT_EQ(::IsWindowEnabled(control(IDC_WIZARD_NEXT)) != 0, !cancel);
+  }
+  answerBox("Would you like to proceed with returned.qev?", IDYES);
+  next();
+  EXPECT_EQ(page(), 8);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
 }
 
 }  // namespace
