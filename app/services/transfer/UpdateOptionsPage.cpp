@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "FileObject.h"
 #include "ServicesStore.h"
@@ -71,19 +70,26 @@ void UpdateOptionsPage::ChooseGroups(Placed (&groups)[kGroupCount]) const {
     Group group;
     int column;
   };
-  std::vector<Layout> shown;
+  static const Layout kAddressCheck[] = {{kCasing, 0}, {kStandardization, 1}, {kConsideration, 0}};
+  static const Layout kAddress[] = {{kCasing, 0}, {kStandardization, 1}};
+  static const Layout kAddressAndPhone[] = {{kCasing, 0}, {kStandardization, 0}, {kConsideration, 0}, {kFormat, 1}};
+  static const Layout kPhone[] = {{kFormat, 0}};
+  static const Layout kCasingAlone[] = {{kCasing, 0}};
+  static const Layout kPhoneCheck[] = {{kFormat, 0}, {kOther, 1}};
+  const Layout* shown = nullptr;
+  size_t count = 0;
+  auto use = [&](const auto& table) {
+    shown = table;
+    count = sizeof table / sizeof table[0];
+  };
   const int16_t service = m_JobRecord.SERV_TYPE_NO;
   switch (service) {
-    case 0: case 11: case 22: case 23:
-      shown = {{kCasing, 0}, {kStandardization, 1}, {kConsideration, 0}};
-      break;
-    case 1: case 2: case 3: case 9: case 10: case 15:
-      shown = {{kCasing, 0}, {kStandardization, 1}};
-      break;
-    case 4: shown = {{kCasing, 0}, {kStandardization, 0}, {kConsideration, 0}, {kFormat, 1}}; break;
-    case 5: case 6: case 7: case 8: shown = {{kFormat, 0}}; break;
-    case 12: shown = {{kCasing, 0}}; break;
-    case 18: case 19: case 20: case 21: shown = {{kFormat, 0}, {kOther, 1}}; break;
+    case 0: case 11: case 22: case 23: use(kAddressCheck); break;
+    case 1: case 2: case 3: case 9: case 10: case 15: use(kAddress); break;
+    case 4: use(kAddressAndPhone); break;
+    case 5: case 6: case 7: case 8: use(kPhone); break;
+    case 12: use(kCasingAlone); break;
+    case 18: case 19: case 20: case 21: use(kPhoneCheck); break;
     default: break;
   }
   const int h = m_Layout.CH_HI > 0 ? m_Layout.CH_HI : 16, line = h * 9 / 8;
@@ -91,7 +97,8 @@ void UpdateOptionsPage::ChooseGroups(Placed (&groups)[kGroupCount]) const {
   int top[2] = {m_Layout.BMP_HI + h / 2, m_Layout.BMP_HI + h / 2};
   // The casing group alone says first whether the update was downloaded for the job.
   if (service == 12 && m_JobRecord.DL_QEV == 1) top[0] += 2 * line;
-  for (const Layout& l : shown) {
+  for (size_t i = 0; i < count; ++i) {
+    const Layout& l = shown[i];
     Placed& place = groups[l.group];
     place.shown = true;
     place.left = l.column == 0 ? h : W / 2 + h / 2;
