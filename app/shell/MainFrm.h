@@ -49,9 +49,12 @@ class CMainFrame : public CMDIFrameWnd {
 
  private:
   void WriteSponsorKeys();
+  // The idle text for what the active window shows: no list window, the services wizard in the
+  // list window, or the list window's other screens.
+  UINT IdleTextId() const;
   CToolBar m_wndToolBar;
   CStatusBar m_wndStatusBar;
-  int m_nListShown = -1;  // whether the idle text last shown was the list window's, -1 before any
+  UINT m_nIdleText = 0;  // the idle text last chosen, 0 before any
 };
 
 // A deployment text of the string table, "" when it is not set.
