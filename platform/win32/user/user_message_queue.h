@@ -38,7 +38,7 @@ struct ThreadQueue {
   std::deque<MSG> posted;
   // Key and mouse messages in the order the user gave them. They are read only when no posted
   // message matches, so what reading one posts (TranslateMessage's characters) is read before
-  // the next key or click.
+  // the next key or click. A key has no window until it is read (postKeyInput).
   std::deque<MSG> input;
   std::deque<std::shared_ptr<CrossThreadSend>> incoming;
   std::vector<Timer> timers;
@@ -64,8 +64,8 @@ DWORD tickCount();
 void wakeThread(DWORD threadId);
 // Wakes the thread of a queue: its condition variable and, when it has one, its wake-up descriptor.
 void signalQueue(ThreadQueue& q);
-// Queues a key or mouse message for a window as the window system's input, behind the input
-// already waiting; false when the window is gone. PostMessage never lands here: a message a
+// Queues a mouse message for the window it was routed to as the window system's input, behind
+// the input already waiting; false when the window is gone. PostMessage never lands here: a message a
 // program posts is a posted message whatever its number.
 bool postInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Queues a key message of the calling thread as input addressed when it is read: to the window
