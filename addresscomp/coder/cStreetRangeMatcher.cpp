@@ -15,8 +15,9 @@
 
 namespace {
 // Weights: an agreeing part counts, a contradicting one costs more than it gains; a part the
-// line does not give costs nothing.
-enum { kAgree = 2, kContradict = -3, kSecondaryInRange = 3, kNotScored = -1000, kNameBytes = 41 };
+// line does not give costs nothing; a name's default record comes after any record whose range
+// holds the number.
+enum { kAgree = 2, kContradict = -3, kSecondaryInRange = 3, kNameDefault = -2, kNotScored = -1000, kNameBytes = 41 };
 
 int PartScore(const char* parsed, const char* stored) {
   if (!*parsed) return 0;
@@ -56,19 +57,44 @@ bool SecondaryInRange(const char* unit, const CDetailRecord& detail) {
 }  // namespace
 
 int cStreetRangeMatcher::Score(const AddressWorkRecord& parsed, CDetailRecord& detail) const {
-  if (!m_coder.MatchPrimaryRange(parsed, detail)) return kNotScored;
-  int score = PartScore(parsed.Suffix, detail.GetSuffix()) + PartScore(parsed.PreDirection, detail.GetPreDirection()) +
-              PartScore(parsed.PostDirection, detail.GetPostDirection());
+  bool nameDefault = m_kind != kStreetLine && detail.HasNoPrimaryRange();
+  if (!nameDefault && !m_coder.MatchPrimaryRange(parsed, detail)) return kNotScored;
+  int score = nameDefault ? kNameDefault : 0;
+  score += PartScore(parsed.Suffix, detail.GetSuffix()) + PartScore(parsed.PreDirection, detail.GetPreDirection()) +
+           PartScore(parsed.PostDirection, detail.GetPostDirection());
   if (!*parsed.PreDirection && *detail.GetPreDirection()) score -= 1;
   if (!*parsed.PostDirection && *detail.GetPostDirection()) score -= 1;
   if (SecondaryInRange(parsed.SuiteRange, detail)) score += kSecondaryInRange;
   else if (*parsed.SuiteRange && !detail.HasNoSuiteRange()) score -= 1;
+  // Without a secondary number the building's own record (no secondary range) is the default.
+  else if (!*parsed.SuiteRange && detail.HasNoSuiteRange()) score += 1;
   return score;
+}
+
+bool cStreetRangeMatcher::TakesPart(CDetailRecord& detail) const {
+  char type = detail.GetRecordTypeCode();
+  switch (m_kind) {
+    case kStreetLine: return type == 'S' || type == 'H' || type == 'F' || type == 'A';
+    case kBoxLine: return type == 'P';
+    case kRuralRouteLine: return type == 'R';
+    case kMilitaryLine: return type == 'M';
+    case kGeneralDeliveryLine: return type == 'G';
+  }
+  return false;
 }
 
 void cStreetRangeMatcher::Consider(const AddressWorkRecord& parsed, const char* key, bool exact) {
   CDetailRecord detail;
   for (int64_t at = detail.LoadFirstByStreet(m_data, key); at >= 0; at = detail.LoadNext(m_data)) {
+    if (!TakesPart(detail)) {
+      // An early-warning record holds a street the national data does not have yet.
+      if (m_kind == kStreetLine && detail.GetRecordTypeCode() == 'E' && !m_bEarly &&
+          m_coder.MatchPrimaryRange(parsed, detail)) {
+        m_early = detail;
+        m_bEarly = true;
+      }
+      continue;
+    }
     m_bAnyStreet = true;
     int score = Score(parsed, detail);
     if (score == kNotScored) continue;
@@ -77,46 +103,69 @@ void cStreetRangeMatcher::Consider(const AddressWorkRecord& parsed, const char* 
       m_nBestScore = score;
       m_nBestCount = 1;
       m_bNearName = !exact;
+      m_bOtherTie = false;
+      m_ties.assign(1, detail);
     } else if (score == m_nBestScore && (detail.GetPlus4Low() != m_best.GetPlus4Low() ||
                                          strcmp(detail.GetStreetName(), m_best.GetStreetName()) != 0)) {
       ++m_nBestCount;
+      bool sameName = strcmp(detail.GetStreetName(), m_best.GetStreetName()) == 0;
+      bool otherParts = strcmp(detail.GetSuffix(), m_best.GetSuffix()) != 0 ||
+                        strcmp(detail.GetPreDirection(), m_best.GetPreDirection()) != 0 ||
+                        strcmp(detail.GetPostDirection(), m_best.GetPostDirection()) != 0;
+      if (!sameName || !otherParts) m_bOtherTie = true;
+      if (m_ties.size() < kTieLimit) m_ties.push_back(detail);
     }
   }
 }
 
-cStreetRangeMatcher::Result cStreetRangeMatcher::Match(const AddressWorkRecord& parsed, double nearLimit) {
+void cStreetRangeMatcher::ConsiderNearNames(const AddressWorkRecord& parsed, const char* name, double nearLimit) {
+  // The near names of the ZIP, each street once.
+  std::vector<std::string> near;
+  CDetailRecord detail;
+  std::string last;
+  for (int64_t at = detail.LoadFirstByStreet(m_data, "*"); at >= 0; at = detail.LoadNext(m_data)) {
+    if (last == detail.GetStreetName()) continue;
+    last = detail.GetStreetName();
+    // The letters' distance first: it is the cheaper test and turns most names away.
+    if (LetterDistance(name, last) > nearLimit) continue;
+    char a[kNameBytes], b[kNameBytes];
+    snprintf(a, sizeof a, "%s", name);
+    snprintf(b, sizeof b, "%s", last.c_str());
+    if (CompareStreetNames(a, b) <= nearLimit) near.push_back(last);
+  }
+  for (const std::string& street : near) Consider(parsed, street.c_str(), false);
+}
+
+cStreetRangeMatcher::Result cStreetRangeMatcher::Match(const AddressWorkRecord& parsed, double nearLimit,
+                                                       LineKind kind) {
+  m_kind = kind;
   m_best.Clear();
+  m_early.Clear();
+  m_ties.clear();
   m_nBestScore = 0;
   m_nBestCount = 0;
-  m_bAnyStreet = false;
-  m_bNearName = false;
+  m_bAnyStreet = m_bEarly = m_bNearName = m_bOtherTie = m_bZipEmpty = false;
   // A street name of the detail records holds 28 characters; a longer parsed name is cut to
   // what CompareStreetNames's buffers hold.
   char name[kNameBytes];
   memcpy(name, parsed.StreetName, kNameBytes - 1);
   name[kNameBytes - 1] = '\0';
-  if (!*name) return kNoStreet;
-  Consider(parsed, name, true);
-  if (!m_bAnyStreet) {
-    // No street of that name: the near names of the ZIP, each street once.
-    std::vector<std::string> near;
-    CDetailRecord detail;
-    std::string last;
-    for (int64_t at = detail.LoadFirstByStreet(m_data, "*"); at >= 0; at = detail.LoadNext(m_data)) {
-      if (last == detail.GetStreetName()) continue;
-      last = detail.GetStreetName();
-      // The letters' distance first: it is the cheaper test and turns most names away.
-      if (LetterDistance(name, last) > nearLimit) continue;
-      char a[kNameBytes], b[kNameBytes];
-      snprintf(a, sizeof a, "%s", name);
-      snprintf(b, sizeof b, "%s", last.c_str());
-      if (CompareStreetNames(a, b) <= nearLimit) near.push_back(last);
-    }
-    for (const std::string& street : near) Consider(parsed, street.c_str(), false);
+  if (*name) {
+    Consider(parsed, name, true);
+    if (!m_bAnyStreet && !m_bEarly && kind == kStreetLine) ConsiderNearNames(parsed, name, nearLimit);
   }
-  if (!m_bAnyStreet) return kNoStreet;
+  if (m_nBestCount == 0 && m_bEarly) {
+    m_best = m_early;
+    return kEarlyWarning;
+  }
+  if (!m_bAnyStreet) {
+    CDetailRecord any;
+    m_bZipEmpty = any.LoadFirstByStreet(m_data, "*") < 0;
+    return kNoStreet;
+  }
   if (m_nBestCount == 0) return kNoRange;
-  return m_nBestCount > 1 ? kAmbiguous : kMatched;
+  if (m_nBestCount == 1) return kMatched;
+  return m_bOtherTie ? kAmbiguous : kComponentTie;
 }
 
 int cStreetRangeMatcher::GetAddon(const AddressWorkRecord& parsed, bool* isDefault) const {
@@ -130,4 +179,21 @@ int cStreetRangeMatcher::GetAddon(const AddressWorkRecord& parsed, bool* isDefau
   }
   *isDefault = true;
   return low;
+}
+
+bool cStreetRangeMatcher::IsSecondaryOutsideRange(const AddressWorkRecord& parsed) const {
+  return *parsed.SuiteRange && !m_best.HasNoSuiteRange() && !SecondaryInRange(parsed.SuiteRange, m_best);
+}
+
+bool cStreetRangeMatcher::FindBaseRecord(const AddressWorkRecord& parsed, const char* street,
+                                         const CDetailRecord& alias, CDetailRecord& base) {
+  CDetailRecord detail;
+  for (int64_t at = detail.LoadFirstByStreet(m_data, street); at >= 0; at = detail.LoadNext(m_data)) {
+    char type = detail.GetRecordTypeCode();
+    if (type == 'A' || type == 'E') continue;
+    if (detail.GetPlus4Low() != alias.GetPlus4Low() || !m_coder.MatchPrimaryRange(parsed, detail)) continue;
+    base = detail;
+    return true;
+  }
+  return false;
 }

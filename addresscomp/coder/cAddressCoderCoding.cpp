@@ -1,0 +1,388 @@
+// cAddressCoder::CodeAddress and its steps: the ZIP, the parse, the match, the outputs.
+#include <strings.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "CDetailRecord.h"
+#include "TextTrim.h"
+#include "cAddressCoder.h"
+#include "cAddressLineParser.h"
+#include "cStreetRangeMatcher.h"
+
+struct cAddressCoder::CodingOptions {
+  double nearLimit;
+  bool earlyWarning, dpv, cass;
+  int standardization, suiteMode, aliasMode;
+};
+
+namespace {
+
+enum { kAlternativeLimit = 8, kPatternPassLimit = 6, kPointWidth = 2 };
+const char kNoNumberPoint[] = "99";
+
+template <size_t N>
+void SetText(char (&field)[N], const char* text) {
+  snprintf(field, N, "%s", text ? text : "");
+}
+
+bool IsBlank(const char* text) {
+  for (; *text; ++text)
+    if (*text != ' ') return false;
+  return true;
+}
+
+// The check digit: what brings the sum of the ZIP, add-on and delivery-point digits up to a
+// multiple of ten.
+char CheckDigit(const char* digits) {
+  int sum = 0;
+  for (const char* c = digits; *c; ++c)
+    if (*c >= '0' && *c <= '9') sum += *c - '0';
+  return char('0' + (10 - sum % 10) % 10);
+}
+
+// The delivery point: the last two digits of the leading number of the primary (house or box)
+// number; a line without a number (a route's or general delivery's default) gives "99".
+void DeliveryPoint(const char* primary, char* out, size_t size) {
+  const char* c = primary;
+  while (*c == ' ') ++c;
+  long number = 0;
+  bool any = false;
+  for (; isdigit(static_cast<unsigned char>(*c)); ++c, any = true) number = (number * 10 + (*c - '0')) % 100;
+  if (any) snprintf(out, size, "%0*ld", int(kPointWidth), number);
+  else snprintf(out, size, "%s", kNoNumberPoint);
+}
+
+bool IsMilitaryStateCode(const char* state) {
+  return !strcmp(state, "AA") || !strcmp(state, "AE") || !strcmp(state, "AP");
+}
+
+cStreetRangeMatcher::LineKind KindOfParse(int addressType) {
+  switch (addressType) {
+    case cAddressLineParser::kPoBox: return cStreetRangeMatcher::kBoxLine;
+    case cAddressLineParser::kRuralRoute:
+    case cAddressLineParser::kHighwayContract: return cStreetRangeMatcher::kRuralRouteLine;
+    case cAddressLineParser::kGeneralDelivery: return cStreetRangeMatcher::kGeneralDeliveryLine;
+    case cAddressLineParser::kMilitary: return cStreetRangeMatcher::kMilitaryLine;
+    default: return cStreetRangeMatcher::kStreetLine;
+  }
+}
+
+// What a record given already parsed names, read from its street name.
+cStreetRangeMatcher::LineKind KindOfStreetName(const char* name, const char* state) {
+  if (!strncmp(name, "PO BOX", 6)) return cStreetRangeMatcher::kBoxLine;
+  if (!strncmp(name, "RR ", 3) || !strncmp(name, "HC ", 3)) return cStreetRangeMatcher::kRuralRouteLine;
+  if (!strcmp(name, "GENERAL DELIVERY")) return cStreetRangeMatcher::kGeneralDeliveryLine;
+  if (IsMilitaryStateCode(state)) return cStreetRangeMatcher::kMilitaryLine;
+  return cStreetRangeMatcher::kStreetLine;
+}
+
+// The form of FormatBoxLine for a pre-parsed record of that kind.
+int BoxLineForm(cStreetRangeMatcher::LineKind kind) {
+  if (kind == cStreetRangeMatcher::kBoxLine) return cAddressLineParser::kFormPoBox;
+  if (kind == cStreetRangeMatcher::kRuralRouteLine) return cAddressLineParser::kFormRoute;
+  return cAddressLineParser::kFormStreet;
+}
+
+void TrimParsedFields(AddressWorkRecord& p) {
+  for (char* field : {p.SuiteName, p.SuiteRange, p.Garbage, p.AddressRange, p.PreDirection, p.StreetName, p.Suffix,
+                      p.PostDirection, p.PrivateMailboxName, p.PrivateMailboxNumber})
+    proclib::TrimRight(field);
+}
+
+void ClearOutputs(AddressFieldsRecord& r) {
+  r.ErrorCode = ' ';
+  r.Plus4[0] = r.CarrierRoute[0] = r.DeliveryPoint[0] = r.CheckDigit[0] = r.CountyName[0] = '\0';
+  r.CongressionalDistrict[0] = '\0';
+  r.AddressType = ' ';
+  r.DefaultFlag = r.CoderFlagA = r.CoderFlagB = r.EwsFlag = ' ';
+}
+
+}  // namespace
+
+// The result's lines, spelled from the chosen record (its name, suffix and directionals), in the
+// standardisation asked for, through the parser's formatters.
+static void WriteLines(cAddressLineParser& parser, AddressFieldsRecord& r, const AddressWorkRecord& parsed,
+                       CDetailRecord& spelling, cStreetRangeMatcher::LineKind kind, bool preParsed, bool longForm,
+                       bool autoForm, bool combineSuite, const char* state) {
+  AddressWorkRecord out = parsed;
+  if (kind == cStreetRangeMatcher::kStreetLine) {
+    SetText(out.StreetName, spelling.GetStreetName());
+    SetText(out.Suffix, spelling.GetSuffix());
+    SetText(out.PreDirection, spelling.GetPreDirection());
+    SetText(out.PostDirection, spelling.GetPostDirection());
+  }
+  if (out.SuiteRange[0] && !out.SuiteName[0]) SetText(out.SuiteName, spelling.GetUnitDesignator());
+  char line[sizeof r.Address + 1] = "", unit[sizeof r.Suite + 1] = "";
+  auto format = [&](AddressWorkRecord& record) {
+    AddressWorkRecord copy = record;
+    snprintf(line, sizeof line, "%s", r.Address);
+    unit[0] = '\0';
+    if (preParsed) parser.FormatBoxLine(line, sizeof line, unit, sizeof unit, copy, BoxLineForm(kind));
+    else if (kind == cStreetRangeMatcher::kMilitaryLine)
+      parser.FormatStandardLine(line, sizeof line, unit, sizeof unit, copy, cAddressLineParser::kFormStreet, state);
+    else parser.FormatLineByType(line, sizeof line, unit, sizeof unit, copy);
+    record = copy;
+  };
+  if (longForm && kind == cStreetRangeMatcher::kStreetLine) {
+    AddressWorkRecord spelled = out;
+    parser.SpellOutSuffix(spelled.Suffix);
+    parser.ExpandDirectional(spelled.PreDirection);
+    parser.ExpandDirectional(spelled.PostDirection);
+    format(spelled);
+    if (!autoForm || strlen(line) <= size_t(cAddressCoder::kAutoFormatWidth)) out = spelled;
+    else format(out);
+  } else {
+    format(out);
+  }
+  std::string address = line;
+  if (combineSuite && unit[0]) {
+    address += ' ';
+    address += unit;
+    unit[0] = '\0';
+  }
+  SetText(r.Address, address.c_str());
+  SetText(r.Suite, unit);
+  std::string mailbox = out.PrivateMailboxName;
+  if (out.PrivateMailboxNumber[0]) mailbox += std::string(mailbox.empty() ? "" : " ") + out.PrivateMailboxNumber;
+  SetText(r.PrivateMailbox, mailbox.c_str());
+}
+
+char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, AddressWorkRecord& parsed,
+                              const CodingOptions& options) {
+  ClearOutputs(r);
+  const ZipResult* zip = r.Zip[0] ? FindZip(r.Zip) : nullptr;
+  if (!zip) return r.ErrorCode = 'Z';
+  snprintf(r.Zip, sizeof r.Zip, "%5.5d", int(zip->zip));
+  SetText(r.State, zip->state);
+  if (!r.City[0]) SetText(r.City, zip->city);
+  const int32_t countyFips = zip->countyFips, zipNumber = zip->zip;
+  char state[3];
+  SetText(state, zip->state);
+
+  // Pre-parsed: the line is empty and the parsed record already names the street.
+  char address[sizeof r.Address];
+  SetText(address, r.Address);
+  proclib::TrimRight(address);
+  TrimParsedFields(parsed);
+  const bool preParsed = !address[0] && parsed.StreetName[0];
+  m_pParser->SetPreParsed(preParsed);
+  bool swapped = false;
+  cStreetRangeMatcher::LineKind kind;
+  if (preParsed) {
+    kind = KindOfStreetName(parsed.StreetName, state);
+  } else {
+    std::string text = address;
+    if (!IsBlank(r.Suite)) text += std::string(" ") + r.Suite;
+    char line[cAddressLineParser::kLineLimit + 1];
+    SetText(line, text.c_str());
+    memset(&parsed, 0, sizeof parsed);
+    SetText(parsed.Urbanization, r.Urbanization);
+    m_pParser->ParseAddressLine(line, parsed, state);
+    // A line without a number that is no box or route, beside a company field that parses as
+    // one: the company field holds the delivery line.
+    if (!parsed.AddressRange[0] && m_pParser->GetAddressType() == cAddressLineParser::kStreetAddress &&
+        !IsBlank(r.Company)) {
+      AddressWorkRecord company = {};
+      SetText(line, r.Company);
+      SetText(company.Urbanization, r.Urbanization);
+      m_pParser->ParseAddressLine(line, company, state);
+      if (company.AddressRange[0] || m_pParser->GetAddressType() != cAddressLineParser::kStreetAddress) {
+        char oldCompany[sizeof r.Company];
+        SetText(oldCompany, r.Company);
+        SetText(r.Company, address);
+        SetText(r.Address, oldCompany);
+        parsed = company;
+        swapped = true;
+      } else {
+        SetText(line, text.c_str());
+        m_pParser->ParseAddressLine(line, parsed, state);
+      }
+    }
+    kind = KindOfParse(m_pParser->GetAddressType());
+  }
+  memcpy(&input, &parsed, sizeof input);
+  if (swapped) SetText(input.ChangeCode, "AC07");
+  m_data.SelectZip(zipNumber);
+
+  cStreetRangeMatcher matcher(*this, m_data);
+  cStreetRangeMatcher::Result result = matcher.Match(parsed, options.nearLimit, kind);
+  if (result != cStreetRangeMatcher::kMatched && !preParsed) {
+    // The parser's other readings of the line, then its further pattern passes; the first that
+    // names one record is taken, else the first reading's answer stands.
+    AddressWorkRecord first = parsed;
+    bool found = false;
+    for (int n = 0; !found && n < kAlternativeLimit && m_pParser->ParseNextAlternative(parsed); ++n)
+      found = matcher.Match(parsed, options.nearLimit, KindOfParse(m_pParser->GetAddressType())) ==
+              cStreetRangeMatcher::kMatched;
+    for (int n = 0; !found && n < kPatternPassLimit && m_pParser->NextPatternPass(parsed); ++n)
+      found = matcher.Match(parsed, options.nearLimit, KindOfParse(m_pParser->GetAddressType())) ==
+              cStreetRangeMatcher::kMatched;
+    if (found) {
+      result = cStreetRangeMatcher::kMatched;
+      kind = KindOfParse(m_pParser->GetAddressType());
+    } else {
+      parsed = first;
+      result = matcher.Match(parsed, options.nearLimit, kind);
+    }
+  }
+  if ((result == cStreetRangeMatcher::kAmbiguous || result == cStreetRangeMatcher::kComponentTie) && options.dpv) {
+    // Equal candidates: the one whose delivery point the DPV data hold, when it is one alone.
+    size_t held = 0, chosen = 0;
+    const std::vector<CDetailRecord>& ties = matcher.GetTies();
+    for (size_t n = 0; n < ties.size(); ++n) {
+      if (m_dpv.HoldsDeliveryPoint(zipNumber, ties[n].GetPlus4Low(), parsed.AddressRange, "")) {
+        ++held;
+        chosen = n;
+      }
+    }
+    if (held == 1) {
+      matcher.ChooseTie(chosen);
+      result = cStreetRangeMatcher::kMatched;
+    }
+  }
+
+  CDetailRecord best = matcher.GetBest();
+  switch (result) {
+    case cStreetRangeMatcher::kNoStreet: return r.ErrorCode = matcher.IsZipWithoutStreets() ? 'N' : 'U';
+    case cStreetRangeMatcher::kNoRange: return r.ErrorCode = 'R';
+    case cStreetRangeMatcher::kAmbiguous: return r.ErrorCode = 'M';
+    case cStreetRangeMatcher::kComponentTie: return r.ErrorCode = 'T';
+    case cStreetRangeMatcher::kEarlyWarning:
+      if (options.earlyWarning) {
+        r.EwsFlag = 'Y';
+        return r.ErrorCode = 'W';
+      }
+      break;
+    case cStreetRangeMatcher::kMatched: break;
+  }
+  if (matcher.IsSecondaryOutsideRange(parsed)) return r.ErrorCode = 'S';
+
+  // An alias stands for its base street (named in the alias record's firm field): the base
+  // record gives the type and, unless the alias is kept, the spelling.
+  CDetailRecord spelling = best;
+  if (best.GetRecordTypeCode() == 'A') {
+    std::string baseName = best.GetFirmName();
+    CDetailRecord base;
+    if (!baseName.empty() && matcher.FindBaseRecord(parsed, baseName.c_str(), best, base)) {
+      bool keep = options.aliasMode == kPreserveAlias;
+      if (!keep) spelling = base;
+      SetText(input.StreetName, keep ? "AC05" : "AC04");
+      best = base;
+    }
+  }
+
+  bool isDefault = false;
+  int addon = matcher.GetAddon(parsed, &isDefault);
+  snprintf(r.Plus4, sizeof r.Plus4, "%04u", unsigned(addon) % 10000u);
+  SetText(r.CarrierRoute, best.GetCarrierRoute());
+  r.CarrierRoute[4] = '\0';
+  DeliveryPoint(parsed.AddressRange, r.DeliveryPoint, sizeof r.DeliveryPoint);
+  char digits[16];
+  snprintf(digits, sizeof digits, "%s%s%s", r.Zip, r.Plus4, r.DeliveryPoint);
+  r.CheckDigit[0] = CheckDigit(digits);
+  if (countyFips) {
+    snprintf(r.CountyFips, sizeof r.CountyFips, "%05u", unsigned(countyFips) % 100000u);
+    CountyResult county = {};
+    LookupCountyName(countyFips, &county);
+    snprintf(r.CountyName, sizeof r.CountyName, "%.24s", county.name);
+  }
+  snprintf(r.CongressionalDistrict, sizeof r.CongressionalDistrict, "%02u",
+           unsigned(best.GetCongressionalDistrict()) % 100u);
+  r.AddressType = best.GetRecordTypeCode();
+  const bool highRise = r.AddressType == 'H', route = r.AddressType == 'R';
+  // A high-rise's own record (no secondary range) and a route's or military name's record
+  // without a range are defaults, as is an add-on range taken at its low end.
+  if (highRise && best.HasNoSuiteRange()) isDefault = true;
+  if (kind != cStreetRangeMatcher::kStreetLine && matcher.IsNameDefault() &&
+      kind != cStreetRangeMatcher::kGeneralDeliveryLine)
+    isDefault = true;
+  r.DefaultFlag = isDefault ? 'Y' : ' ';
+  r.CoderFlagA = highRise && isDefault ? 'Y' : ' ';
+  r.CoderFlagB = route && isDefault ? 'Y' : ' ';
+
+  bool shortOnly = options.cass || options.standardization == kShortFormat;
+  WriteLines(*m_pParser, r, parsed, spelling, kind, preParsed, !shortOnly, options.standardization == kAutoFormat,
+             options.suiteMode == kCombineSuite, state);
+
+  if (options.dpv) {
+    m_dpv.ResetFootnotes();
+    const ZipResult* last = FindZipLastLine(zipNumber);
+    char zipType = last && last->zipType ? last->zipType : ' ';
+    m_dpv.Evaluate(zipNumber, addon, parsed.AddressRange, parsed.SuiteName, parsed.SuiteRange,
+                   parsed.PrivateMailboxName, parsed.PrivateMailboxNumber, r.AddressType, r.DefaultFlag, zipType);
+  }
+  return r.ErrorCode = ' ';
+}
+
+bool cAddressCoder::CityHasOtherZip(const AddressFieldsRecord& r) {
+  if (IsBlank(r.City) || IsBlank(r.State)) return false;
+  AddressFieldsRecord scratch = r;
+  int given = atoi(r.Zip);
+  for (int found = FindZipInCity(scratch); found; found = FindZipInCityNext(scratch))
+    if (atoi(scratch.Zip) != given) return true;
+  return false;
+}
+
+char cAddressCoder::CodeInCityZips(AddressFieldsRecord& r, AddressWorkRecord& input, AddressWorkRecord& parsed,
+                                   const CodingOptions& options) {
+  const AddressFieldsRecord given = m_firstPassInput;
+  const AddressWorkRecord givenParsed = parsed;
+  int firstZip = atoi(given.Zip);
+  AddressFieldsRecord zips = given;
+  for (int found = FindZipInCity(zips); found; found = FindZipInCityNext(zips)) {
+    if (atoi(zips.Zip) == firstZip) continue;
+    AddressFieldsRecord attempt = given;
+    SetText(attempt.Zip, zips.Zip);
+    AddressWorkRecord attemptInput = {}, attemptParsed = givenParsed;
+    if (CodeInZip(attempt, attemptInput, attemptParsed, options) == ' ') {
+      r = attempt;
+      input = attemptInput;
+      parsed = attemptParsed;
+      return ' ';
+    }
+  }
+  // No ZIP of the city codes it: the first pass's answer again.
+  r = given;
+  parsed = givenParsed;
+  return CodeInZip(r, input, parsed, options);
+}
+
+void cAddressCoder::CodeAddress(AddressFieldsBlock& block, AddressWorkRecord& input, AddressWorkRecord& parsed,
+                                CassSummaryRecord& cass, int threshold, char earlyWarning, char dpvMissing,
+                                char cassEnabled, int standardization, int suiteMode, int aliasMode) {
+  AddressFieldsRecord& r = block.record;
+  CodingOptions options = {threshold / 100.0, earlyWarning != 0, dpvMissing == 0 && m_bDpvOpen, cassEnabled != 0,
+                           standardization, suiteMode, aliasMode};
+  // A repeated call on the record the first pass left is the second pass.
+  bool secondPass = m_nRetry != 0 && memcmp(r.Address, m_firstPassLeft.Address, sizeof r.Address) == 0 &&
+                    memcmp(r.Company, m_firstPassLeft.Company, sizeof r.Company) == 0;
+  m_nRetry = 0;
+  char error;
+  if (secondPass) {
+    error = CodeInCityZips(r, input, parsed, options);
+  } else {
+    m_firstPassInput = r;
+    if (IsBlank(r.Zip) && !IsBlank(r.City)) FindZipInCity(r);
+    error = CodeInZip(r, input, parsed, options);
+    if (error != ' ' && error != 'W' && !IsBlank(m_firstPassInput.Zip) && CityHasOtherZip(m_firstPassInput)) {
+      m_nRetry = 1;
+      m_firstPassLeft = r;
+    }
+  }
+  if (error == 'W') ++cass.counters[CassSummaryRecord::kEarlyWarning];
+  if (error != ' ') return;
+  bool isDefault = r.DefaultFlag == 'Y';
+  if (r.AddressType == 'H')
+    ++cass.counters[isDefault ? CassSummaryRecord::kHighRiseDefault : CassSummaryRecord::kHighRiseExact];
+  if (r.AddressType == 'R') {
+    bool highway = r.CarrierRoute[0] == 'H';
+    CassSummaryRecord::Counter counter =
+        highway ? (isDefault ? CassSummaryRecord::kHighwayContractDefault : CassSummaryRecord::kHighwayContractExact)
+                : (isDefault ? CassSummaryRecord::kRuralRouteDefault : CassSummaryRecord::kRuralRouteExact);
+    ++cass.counters[counter];
+  }
+}
