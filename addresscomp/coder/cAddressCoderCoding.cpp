@@ -71,13 +71,26 @@ cStreetRangeMatcher::LineKind KindOfParse(int addressType) {
   }
 }
 
-// What a record given already parsed names, read from its street name.
-cStreetRangeMatcher::LineKind KindOfStreetName(const char* name, const char* state) {
+// What a street name names: the box, route and general-delivery names the parser writes.
+cStreetRangeMatcher::LineKind KindOfName(const char* name) {
   if (!strncmp(name, "PO BOX", 6)) return cStreetRangeMatcher::kBoxLine;
   if (!strncmp(name, "RR ", 3) || !strncmp(name, "HC ", 3)) return cStreetRangeMatcher::kRuralRouteLine;
   if (!strcmp(name, "GENERAL DELIVERY")) return cStreetRangeMatcher::kGeneralDeliveryLine;
-  if (IsMilitaryStateCode(state)) return cStreetRangeMatcher::kMilitaryLine;
   return cStreetRangeMatcher::kStreetLine;
+}
+
+// A parse's kind: its address type, and for a street reading its name (the street processor
+// reads a route or general delivery without a box number as a street).
+cStreetRangeMatcher::LineKind KindOfLine(int addressType, const char* name) {
+  cStreetRangeMatcher::LineKind kind = KindOfParse(addressType);
+  return kind == cStreetRangeMatcher::kStreetLine ? KindOfName(name) : kind;
+}
+
+// What a record given already parsed names, read from its street name and the state.
+cStreetRangeMatcher::LineKind KindOfStreetName(const char* name, const char* state) {
+  cStreetRangeMatcher::LineKind kind = KindOfName(name);
+  if (kind == cStreetRangeMatcher::kStreetLine && IsMilitaryStateCode(state)) return cStreetRangeMatcher::kMilitaryLine;
+  return kind;
 }
 
 // The form of FormatBoxLine for a pre-parsed record of that kind.
@@ -85,6 +98,12 @@ int BoxLineForm(cStreetRangeMatcher::LineKind kind) {
   if (kind == cStreetRangeMatcher::kBoxLine) return cAddressLineParser::kFormPoBox;
   if (kind == cStreetRangeMatcher::kRuralRouteLine) return cAddressLineParser::kFormRoute;
   return cAddressLineParser::kFormStreet;
+}
+
+bool IsSpanishStreetType(const char* word) {
+  char copy[cAddressLineParser::kTokenBytes];
+  snprintf(copy, sizeof copy, "%s", word);
+  return copy[0] && ExpandSpanishStreetType(copy);
 }
 
 void TrimParsedFields(AddressWorkRecord& p) {
@@ -111,7 +130,9 @@ static void WriteLines(cAddressLineParser& parser, AddressFieldsRecord& r, const
   AddressWorkRecord out = parsed;
   if (kind == cStreetRangeMatcher::kStreetLine) {
     SetText(out.StreetName, spelling.GetStreetName());
-    SetText(out.Suffix, spelling.GetSuffix());
+    // A Spanish street type of the line stays where the record has no suffix (the suffix
+    // codes are the USPS suffixes alone).
+    if (spelling.GetSuffix()[0] || !IsSpanishStreetType(parsed.Suffix)) SetText(out.Suffix, spelling.GetSuffix());
     SetText(out.PreDirection, spelling.GetPreDirection());
     SetText(out.PostDirection, spelling.GetPostDirection());
   }
@@ -202,7 +223,7 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
         m_pParser->ParseAddressLine(line, parsed, state);
       }
     }
-    kind = KindOfParse(m_pParser->GetAddressType());
+    kind = KindOfLine(m_pParser->GetAddressType(), parsed.StreetName);
   }
   memcpy(&input, &parsed, sizeof input);
   if (swapped) SetText(input.ChangeCode, "AC07");
@@ -216,14 +237,14 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
     AddressWorkRecord first = parsed;
     bool found = false;
     for (int n = 0; !found && n < kAlternativeLimit && m_pParser->ParseNextAlternative(parsed); ++n)
-      found = matcher.Match(parsed, options.nearLimit, KindOfParse(m_pParser->GetAddressType())) ==
+      found = matcher.Match(parsed, options.nearLimit, KindOfLine(m_pParser->GetAddressType(), parsed.StreetName)) ==
               cStreetRangeMatcher::kMatched;
     for (int n = 0; !found && n < kPatternPassLimit && m_pParser->NextPatternPass(parsed); ++n)
-      found = matcher.Match(parsed, options.nearLimit, KindOfParse(m_pParser->GetAddressType())) ==
+      found = matcher.Match(parsed, options.nearLimit, KindOfLine(m_pParser->GetAddressType(), parsed.StreetName)) ==
               cStreetRangeMatcher::kMatched;
     if (found) {
       result = cStreetRangeMatcher::kMatched;
-      kind = KindOfParse(m_pParser->GetAddressType());
+      kind = KindOfLine(m_pParser->GetAddressType(), parsed.StreetName);
     } else {
       parsed = first;
       result = matcher.Match(parsed, options.nearLimit, kind);

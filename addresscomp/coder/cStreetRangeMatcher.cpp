@@ -12,6 +12,7 @@
 #include "DATManager.h"
 #include "WordDistance.h"
 #include "cAddressCoder.h"
+#include "cAddressLineParser.h"
 
 namespace {
 // Weights: an agreeing part counts, a contradicting one costs more than it gains; a part the
@@ -21,6 +22,12 @@ enum { kAgree = 2, kContradict = -3, kSecondaryInRange = 3, kNameDefault = -2, k
 
 int PartScore(const char* parsed, const char* stored) {
   if (!*parsed) return 0;
+  // A Spanish street type is no USPS suffix: a record without suffix does not contradict it.
+  if (!*stored) {
+    char copy[cAddressLineParser::kTokenBytes];
+    snprintf(copy, sizeof copy, "%s", parsed);
+    if (ExpandSpanishStreetType(copy)) return 0;
+  }
   return strcasecmp(parsed, stored) == 0 ? kAgree : kContradict;
 }
 
