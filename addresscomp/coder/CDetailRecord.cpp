@@ -22,7 +22,8 @@ void CDetailRecord::Clear() {
   m_szStreet[0] = m_szPrimaryLow[0] = m_szPrimaryHigh[0] = m_szSuiteLow[0] = m_szSuiteHigh[0] = '\0';
   m_szText[0] = m_szRoute[0] = m_szUnitOverride[0] = m_szKey[0] = '\0';
   m_bPrimaryNumeric = false;
-  m_suffix = "";
+  // Assigning a text allocates even an empty one: every record a search loads is cleared.
+  if (!m_suffix.IsEmpty()) m_suffix = "";
   m_bPrefix = false;
   m_nStreet = m_nStreetEnd = m_nDetail = m_nDetailEnd = 0;
 }

@@ -191,8 +191,11 @@ int cAddressCoder::ParseNextAlternative(AddressWorkRecord& record) {
 }
 
 int cAddressCoder::MatchPrimaryRange(const AddressWorkRecord& record, const CDetailRecord& detail) const {
+  // Called for every record a search walks: a bounded copy without the printf machinery.
   char house[kHouseNumberLimit + 1];
-  snprintf(house, sizeof house, "%.*s", int(kHouseNumberLimit), record.AddressRange);
+  size_t length = strnlen(record.AddressRange, kHouseNumberLimit);
+  memcpy(house, record.AddressRange, length);
+  house[length] = '\0';
   long number;
   std::string rest;
   char parity = detail.GetPrimaryOddEvenCode();

@@ -1,11 +1,14 @@
 // cAddressCoder::CodeAddress and its steps: the ZIP, the parse, the match, the outputs.
 #include <strings.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "CDetailRecord.h"
 #include "TextTrim.h"
@@ -21,12 +24,29 @@ struct cAddressCoder::CodingOptions {
 
 namespace {
 
-enum { kAlternativeLimit = 8, kPatternPassLimit = 6, kPointWidth = 2 };
+enum { kAlternativeLimit = 8, kPatternPassLimit = 6, kPointWidth = 2, kCountyNameLimit = 24 };
 const char kNoNumberPoint[] = "99";
+
+// A text into a field, cut to its width (the coder writes many fields for every address: no
+// printf machinery).
+void CopyText(char* field, size_t size, const char* text) {
+  size_t length = text ? strnlen(text, size - 1) : 0;
+  memcpy(field, text ? text : "", length);
+  field[length] = '\0';
+}
 
 template <size_t N>
 void SetText(char (&field)[N], const char* text) {
-  snprintf(field, N, "%s", text ? text : "");
+  CopyText(field, N, text);
+}
+
+// A number as `width` zero-filled digits (its last `width` digits).
+template <size_t N>
+void SetDigits(char (&field)[N], unsigned long value, int width) {
+  static_assert(N > 1, "room for a digit");
+  int n = std::min(width, int(N) - 1);
+  field[n] = '\0';
+  for (int i = n - 1; i >= 0; --i, value /= 10) field[i] = char('0' + value % 10);
 }
 
 bool IsBlank(const char* text) {
@@ -52,8 +72,13 @@ void DeliveryPoint(const char* primary, char* out, size_t size) {
   long number = 0;
   bool any = false;
   for (; isdigit(static_cast<unsigned char>(*c)); ++c, any = true) number = (number * 10 + (*c - '0')) % 100;
-  if (any) snprintf(out, size, "%0*ld", int(kPointWidth), number);
-  else snprintf(out, size, "%s", kNoNumberPoint);
+  if (any && size > kPointWidth) {
+    out[0] = char('0' + number / 10);
+    out[1] = char('0' + number % 10);
+    out[kPointWidth] = '\0';
+  } else {
+    CopyText(out, size, kNoNumberPoint);
+  }
 }
 
 bool IsMilitaryStateCode(const char* state) {
@@ -106,6 +131,16 @@ bool IsSpanishStreetType(const char* word) {
   return copy[0] && ExpandSpanishStreetType(copy);
 }
 
+// What a reading asks of the matcher: its kind and the parts the match reads.
+std::string LookupKey(const AddressWorkRecord& p, cStreetRangeMatcher::LineKind kind) {
+  std::string key(1, char('0' + kind));
+  for (const char* field : {p.StreetName, p.AddressRange, p.Suffix, p.PreDirection, p.PostDirection, p.SuiteRange}) {
+    key += '|';
+    key += field;
+  }
+  return key;
+}
+
 void TrimParsedFields(AddressWorkRecord& p) {
   for (char* field : {p.SuiteName, p.SuiteRange, p.Garbage, p.AddressRange, p.PreDirection, p.StreetName, p.Suffix,
                       p.PostDirection, p.PrivateMailboxName, p.PrivateMailboxNumber})
@@ -140,7 +175,7 @@ static void WriteLines(cAddressLineParser& parser, AddressFieldsRecord& r, const
   char line[sizeof r.Address + 1] = "", unit[sizeof r.Suite + 1] = "";
   auto format = [&](AddressWorkRecord& record) {
     AddressWorkRecord copy = record;
-    snprintf(line, sizeof line, "%s", r.Address);
+    SetText(line, r.Address);
     unit[0] = '\0';
     if (preParsed) parser.FormatBoxLine(line, sizeof line, unit, sizeof unit, copy, BoxLineForm(kind));
     else if (kind == cStreetRangeMatcher::kMilitaryLine)
@@ -177,7 +212,7 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
   ClearOutputs(r);
   const ZipResult* zip = r.Zip[0] ? FindZip(r.Zip) : nullptr;
   if (!zip) return r.ErrorCode = 'Z';
-  snprintf(r.Zip, sizeof r.Zip, "%5.5d", int(zip->zip));
+  SetDigits(r.Zip, unsigned(zip->zip), 5);
   SetText(r.State, zip->state);
   if (!r.City[0]) SetText(r.City, zip->city);
   const int32_t countyFips = zip->countyFips, zipNumber = zip->zip;
@@ -233,18 +268,25 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
   cStreetRangeMatcher::Result result = matcher.Match(parsed, options.nearLimit, kind);
   if (result != cStreetRangeMatcher::kMatched && !preParsed) {
     // The parser's other readings of the line, then its further pattern passes; the first that
-    // names one record is taken, else the first reading's answer stands.
+    // names one record is taken, else the first reading's answer stands. A reading that asks
+    // the same as one already tried is not looked up again.
     AddressWorkRecord first = parsed;
+    std::vector<std::string> tried = {LookupKey(parsed, kind)};
+    auto attempt = [&]() {
+      cStreetRangeMatcher::LineKind k = KindOfLine(m_pParser->GetAddressType(), parsed.StreetName);
+      std::string key = LookupKey(parsed, k);
+      for (const std::string& t : tried)
+        if (t == key) return false;
+      tried.push_back(key);
+      if (matcher.Match(parsed, options.nearLimit, k) != cStreetRangeMatcher::kMatched) return false;
+      kind = k;
+      return true;
+    };
     bool found = false;
-    for (int n = 0; !found && n < kAlternativeLimit && m_pParser->ParseNextAlternative(parsed); ++n)
-      found = matcher.Match(parsed, options.nearLimit, KindOfLine(m_pParser->GetAddressType(), parsed.StreetName)) ==
-              cStreetRangeMatcher::kMatched;
-    for (int n = 0; !found && n < kPatternPassLimit && m_pParser->NextPatternPass(parsed); ++n)
-      found = matcher.Match(parsed, options.nearLimit, KindOfLine(m_pParser->GetAddressType(), parsed.StreetName)) ==
-              cStreetRangeMatcher::kMatched;
+    for (int n = 0; !found && n < kAlternativeLimit && m_pParser->ParseNextAlternative(parsed); ++n) found = attempt();
+    for (int n = 0; !found && n < kPatternPassLimit && m_pParser->NextPatternPass(parsed); ++n) found = attempt();
     if (found) {
       result = cStreetRangeMatcher::kMatched;
-      kind = KindOfLine(m_pParser->GetAddressType(), parsed.StreetName);
     } else {
       parsed = first;
       result = matcher.Match(parsed, options.nearLimit, kind);
@@ -266,7 +308,7 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
     }
   }
 
-  CDetailRecord best = matcher.GetBest();
+  CDetailRecord& best = matcher.GetBest();
   switch (result) {
     case cStreetRangeMatcher::kNoStreet: return r.ErrorCode = matcher.IsZipWithoutStreets() ? 'N' : 'U';
     case cStreetRangeMatcher::kNoRange: return r.ErrorCode = 'R';
@@ -284,35 +326,34 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
 
   // An alias stands for its base street (named in the alias record's firm field): the base
   // record gives the type and, unless the alias is kept, the spelling.
-  CDetailRecord spelling = best;
+  std::optional<CDetailRecord> alias;
+  CDetailRecord* spelling = &best;
   if (best.GetRecordTypeCode() == 'A') {
     std::string baseName = best.GetFirmName();
     CDetailRecord base;
     if (!baseName.empty() && matcher.FindBaseRecord(parsed, baseName.c_str(), best, base)) {
       bool keep = options.aliasMode == kPreserveAlias;
-      if (!keep) spelling = base;
+      alias = best;
+      best = base;  // the matcher's best: the add-on and defaults are the base record's
+      spelling = keep ? &*alias : &best;
       SetText(input.StreetName, keep ? "AC05" : "AC04");
-      best = base;
     }
   }
 
   bool isDefault = false;
   int addon = matcher.GetAddon(parsed, &isDefault);
-  snprintf(r.Plus4, sizeof r.Plus4, "%04u", unsigned(addon) % 10000u);
+  SetDigits(r.Plus4, unsigned(addon), 4);
   SetText(r.CarrierRoute, best.GetCarrierRoute());
   r.CarrierRoute[4] = '\0';
   DeliveryPoint(parsed.AddressRange, r.DeliveryPoint, sizeof r.DeliveryPoint);
-  char digits[16];
-  snprintf(digits, sizeof digits, "%s%s%s", r.Zip, r.Plus4, r.DeliveryPoint);
-  r.CheckDigit[0] = CheckDigit(digits);
+  r.CheckDigit[0] = CheckDigit((std::string(r.Zip) + r.Plus4 + r.DeliveryPoint).c_str());
   if (countyFips) {
-    snprintf(r.CountyFips, sizeof r.CountyFips, "%05u", unsigned(countyFips) % 100000u);
+    SetDigits(r.CountyFips, unsigned(countyFips), 5);
     CountyResult county = {};
     LookupCountyName(countyFips, &county);
-    snprintf(r.CountyName, sizeof r.CountyName, "%.24s", county.name);
+    CopyText(r.CountyName, kCountyNameLimit + 1, county.name);
   }
-  snprintf(r.CongressionalDistrict, sizeof r.CongressionalDistrict, "%02u",
-           unsigned(best.GetCongressionalDistrict()) % 100u);
+  SetDigits(r.CongressionalDistrict, unsigned(best.GetCongressionalDistrict()), 2);
   r.AddressType = best.GetRecordTypeCode();
   const bool highRise = r.AddressType == 'H', route = r.AddressType == 'R';
   // A high-rise's own record (no secondary range) and a route's or military name's record
@@ -326,7 +367,7 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
   r.CoderFlagB = route && isDefault ? 'Y' : ' ';
 
   bool shortOnly = options.cass || options.standardization == kShortFormat;
-  WriteLines(*m_pParser, r, parsed, spelling, kind, preParsed, !shortOnly, options.standardization == kAutoFormat,
+  WriteLines(*m_pParser, r, parsed, *spelling, kind, preParsed, !shortOnly, options.standardization == kAutoFormat,
              options.suiteMode == kCombineSuite, state);
 
   if (options.dpv) {

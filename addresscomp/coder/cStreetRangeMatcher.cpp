@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "BigEndian.h"
 #include "DATManager.h"
+#include "StreetFileLayout.h"
 #include "WordDistance.h"
 #include "cAddressCoder.h"
 #include "cAddressLineParser.h"
@@ -33,20 +35,23 @@ int PartScore(const char* parsed, const char* stored) {
 
 // The letters' own edit distance (a swap of neighbours one edit) over the longer length: the
 // sound skeletons of CompareStreetNames alone take names of few shared letters as near (NILES,
-// BANUELOS).
+// BANUELOS). Names are cut to the detail records' buffers, so three rows on the stack do.
 double LetterDistance(const std::string& a, const std::string& b) {
-  const size_t m = a.size(), n = b.size();
-  std::vector<std::vector<size_t>> d(m + 1, std::vector<size_t>(n + 1));
-  for (size_t i = 0; i <= m; ++i) d[i][0] = i;
-  for (size_t j = 0; j <= n; ++j) d[0][j] = j;
+  const size_t m = std::min(a.size(), size_t(kNameBytes - 1)), n = std::min(b.size(), size_t(kNameBytes - 1));
+  size_t before[kNameBytes], previous[kNameBytes], current[kNameBytes];
+  for (size_t j = 0; j <= n; ++j) previous[j] = j;
   for (size_t i = 1; i <= m; ++i) {
+    current[0] = i;
     for (size_t j = 1; j <= n; ++j) {
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        current[j] = std::min(current[j], before[j - 2] + 1);
     }
+    std::copy(previous, previous + n + 1, before);
+    std::copy(current, current + n + 1, previous);
   }
   size_t longer = std::max(m, n);
-  return longer ? double(d[m][n]) / double(longer) : 0;
+  return longer ? double(previous[n]) / double(longer) : 0;
 }
 
 bool SecondaryInRange(const char* unit, const CDetailRecord& detail) {
@@ -67,7 +72,9 @@ int cStreetRangeMatcher::Score(const AddressWorkRecord& parsed, CDetailRecord& d
   bool nameDefault = m_kind != kStreetLine && detail.HasNoPrimaryRange();
   if (!nameDefault && !m_coder.MatchPrimaryRange(parsed, detail)) return kNotScored;
   int score = nameDefault ? kNameDefault : 0;
-  score += PartScore(parsed.Suffix, detail.GetSuffix()) + PartScore(parsed.PreDirection, detail.GetPreDirection()) +
+  // The suffix text is built on each call: asked only when the line gives one.
+  if (*parsed.Suffix) score += PartScore(parsed.Suffix, detail.GetSuffix());
+  score += PartScore(parsed.PreDirection, detail.GetPreDirection()) +
            PartScore(parsed.PostDirection, detail.GetPostDirection());
   if (!*parsed.PreDirection && *detail.GetPreDirection()) score -= 1;
   if (!*parsed.PostDirection && *detail.GetPostDirection()) score -= 1;
@@ -111,7 +118,7 @@ void cStreetRangeMatcher::Consider(const AddressWorkRecord& parsed, const char* 
       m_nBestCount = 1;
       m_bNearName = !exact;
       m_bOtherTie = false;
-      m_ties.assign(1, detail);
+      m_ties.clear();
     } else if (score == m_nBestScore && (detail.GetPlus4Low() != m_best.GetPlus4Low() ||
                                          strcmp(detail.GetStreetName(), m_best.GetStreetName()) != 0)) {
       ++m_nBestCount;
@@ -120,25 +127,28 @@ void cStreetRangeMatcher::Consider(const AddressWorkRecord& parsed, const char* 
                         strcmp(detail.GetPreDirection(), m_best.GetPreDirection()) != 0 ||
                         strcmp(detail.GetPostDirection(), m_best.GetPostDirection()) != 0;
       if (!sameName || !otherParts) m_bOtherTie = true;
+      if (m_ties.empty()) m_ties.push_back(m_best);
       if (m_ties.size() < kTieLimit) m_ties.push_back(detail);
     }
   }
 }
 
 void cStreetRangeMatcher::ConsiderNearNames(const AddressWorkRecord& parsed, const char* name, double nearLimit) {
-  // The near names of the ZIP, each street once.
+  // The near names among the ZIP's street entries (each street once, no detail record read).
   std::vector<std::string> near;
-  CDetailRecord detail;
-  std::string last;
-  for (int64_t at = detail.LoadFirstByStreet(m_data, "*"); at >= 0; at = detail.LoadNext(m_data)) {
-    if (last == detail.GetStreetName()) continue;
-    last = detail.GetStreetName();
-    // The letters' distance first: it is the cheaper test and turns most names away.
-    if (LetterDistance(name, last) > nearLimit) continue;
-    char a[kNameBytes], b[kNameBytes];
-    snprintf(a, sizeof a, "%s", name);
-    snprintf(b, sizeof b, "%s", last.c_str());
-    if (CompareStreetNames(a, b) <= nearLimit) near.push_back(last);
+  for (uint32_t n = m_data.GetSelectedFirstStreet(); n < m_data.GetSelectedEndStreet(); ++n) {
+    char street[coderdata::kStreetNameWidth + 1];
+    coderdata::CopyField(street, m_data.GetStreetEntry(n), coderdata::kStreetNameWidth);
+    // The lengths first (the distance is at least their difference), then the letters'
+    // distance: both are cheaper than CompareStreetNames and turn most names away.
+    size_t a = strlen(name), b = strlen(street);
+    if (double(a > b ? a - b : b - a) > nearLimit * double(std::max(a, b))) continue;
+    if (LetterDistance(name, street) > nearLimit) continue;
+    // CompareStreetNames works in its arguments' buffers: copies of both, terminated.
+    char first[kNameBytes] = {}, second[kNameBytes] = {};
+    memcpy(first, name, std::min(a, size_t(kNameBytes - 1)));
+    memcpy(second, street, std::min(b, size_t(kNameBytes - 1)));
+    if (CompareStreetNames(first, second) <= nearLimit) near.push_back(street);
   }
   for (const std::string& street : near) Consider(parsed, street.c_str(), false);
 }
@@ -146,8 +156,8 @@ void cStreetRangeMatcher::ConsiderNearNames(const AddressWorkRecord& parsed, con
 cStreetRangeMatcher::Result cStreetRangeMatcher::Match(const AddressWorkRecord& parsed, double nearLimit,
                                                        LineKind kind) {
   m_kind = kind;
-  m_best.Clear();
-  m_early.Clear();
+  if (m_nBestCount) m_best.Clear();
+  if (m_bEarly) m_early.Clear();
   m_ties.clear();
   m_nBestScore = 0;
   m_nBestCount = 0;

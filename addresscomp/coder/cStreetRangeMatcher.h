@@ -2,7 +2,8 @@
 //
 // A street line is looked up by its street name exactly, else among the ZIP's streets whose
 // names are near it (CompareStreetNames and the letters' edit distance both within the
-// threshold); the street, high-rise, firm and alias records (types S, H, F, A) take part. A box,
+// threshold; near names are looked for among the ZIP's street entries of the national file);
+// the street, high-rise, firm and alias records (types S, H, F, A) take part. A box,
 // route, military or general-delivery line is looked up by its name exactly ("PO BOX", "RR 2",
 // "HC 68", "PSC 1234", "GENERAL DELIVERY") among the records of its own type (P, R, M, G); for
 // these a record without a primary range is the default of the name: it takes any number, and
@@ -36,7 +37,9 @@ class cStreetRangeMatcher {
   // street-name distance taken as near (0.30 for 30 %).
   Result Match(const AddressWorkRecord& parsed, double nearLimit, LineKind kind = kStreetLine);
   const CDetailRecord& GetBest() const { return m_best; }
-  // The records of the best score (the best first), at most kTieLimit.
+  CDetailRecord& GetBest() { return m_best; }
+  // After an ambiguous answer, the records of the best score (the best first), at most
+  // kTieLimit.
   const std::vector<CDetailRecord>& GetTies() const { return m_ties; }
   void ChooseTie(size_t n) { m_best = m_ties[n]; }
   bool IsNearName() const { return m_bNearName; }
