@@ -22,8 +22,9 @@ void CDetailRecord::Clear() {
   m_szStreet[0] = m_szPrimaryLow[0] = m_szPrimaryHigh[0] = m_szSuiteLow[0] = m_szSuiteHigh[0] = '\0';
   m_szText[0] = m_szRoute[0] = m_szUnitOverride[0] = m_szKey[0] = '\0';
   m_bPrimaryNumeric = false;
-  // Assigning a text allocates even an empty one: every record a search loads is cleared.
-  if (!m_suffix.IsEmpty()) m_suffix = "";
+  // Assigning a text allocates even an empty one, and every record a search loads is cleared:
+  // the suffix text is marked stale instead, and rebuilt when asked for another code.
+  m_nSuffixCode = -1;
   m_bPrefix = false;
   m_nStreet = m_nStreetEnd = m_nDetail = m_nDetailEnd = 0;
 }
@@ -126,7 +127,10 @@ const char* CDetailRecord::GetPreDirection() const { return DirectionalText(m_ra
 const char* CDetailRecord::GetPostDirection() const { return DirectionalText(m_raw[kDetailPostDirectionAt]); }
 
 const char* CDetailRecord::GetSuffix() {
-  if (!GetSuffixAbbreviation(m_suffix, m_raw[kDetailSuffixAt])) m_suffix = "";
+  int code = m_raw[kDetailSuffixAt];
+  if (code == m_nSuffixCode) return m_suffix;
+  if (!GetSuffixAbbreviation(m_suffix, code)) m_suffix = "";
+  m_nSuffixCode = code;
   return m_suffix;
 }
 

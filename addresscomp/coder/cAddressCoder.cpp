@@ -180,6 +180,9 @@ int cAddressCoder::LookupCountyName(int32_t fips, CountyResult* county) {
 bool cAddressCoder::GetSCFArea(ScfArea* area) { return m_data.Zips().GetSCFArea(area); }
 
 int cAddressCoder::ParseAddressLine(const char* line, AddressWorkRecord& record) {
+  // A CodeAddress of a record given already parsed leaves the parser in its pre-parsed mode,
+  // where it reads no line: the parse service always reads the line it is given.
+  m_pParser->SetPreParsed(false);
   m_lastLine = Cut(line, cAddressLineParser::kLineLimit);
   std::string writable = m_lastLine;
   m_pParser->ParseAddressLine(&writable[0], record, "");

@@ -24,7 +24,7 @@ struct cAddressCoder::CodingOptions {
 
 namespace {
 
-enum { kAlternativeLimit = 8, kPatternPassLimit = 6, kPointWidth = 2, kCountyNameLimit = 24 };
+enum { kAlternativeLimit = 3, kPatternPassLimit = 6, kPointWidth = 2, kCountyNameLimit = 24 };
 const char kNoNumberPoint[] = "99";
 
 // A text into a field, cut to its width (the coder writes many fields for every address: no
@@ -266,51 +266,54 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
 
   cStreetRangeMatcher matcher(*this, m_data);
   cStreetRangeMatcher::Result result = matcher.Match(parsed, options.nearLimit, kind);
+  // The parser's other readings of the line, then its further pattern passes, each by its exact
+  // names (the near names of every reading would cost more than they find); the first that names
+  // one record is taken, else the first reading's answer stands. A reading that asks what one
+  // already tried is not looked up again.
+  cStreetRangeMatcher other(*this, m_data);
+  cStreetRangeMatcher* chosen = &matcher;
   if (result != cStreetRangeMatcher::kMatched && !preParsed) {
-    // The parser's other readings of the line, then its further pattern passes; the first that
-    // names one record is taken, else the first reading's answer stands. A reading that asks
-    // the same as one already tried is not looked up again.
     AddressWorkRecord first = parsed;
     std::vector<std::string> tried = {LookupKey(parsed, kind)};
+    cStreetRangeMatcher::LineKind otherKind = kind;
     auto attempt = [&]() {
-      cStreetRangeMatcher::LineKind k = KindOfLine(m_pParser->GetAddressType(), parsed.StreetName);
-      std::string key = LookupKey(parsed, k);
+      otherKind = KindOfLine(m_pParser->GetAddressType(), parsed.StreetName);
+      std::string key = LookupKey(parsed, otherKind);
       for (const std::string& t : tried)
         if (t == key) return false;
       tried.push_back(key);
-      if (matcher.Match(parsed, options.nearLimit, k) != cStreetRangeMatcher::kMatched) return false;
-      kind = k;
-      return true;
+      return other.Match(parsed, cStreetRangeMatcher::kExactOnly, otherKind) == cStreetRangeMatcher::kMatched;
     };
     bool found = false;
     for (int n = 0; !found && n < kAlternativeLimit && m_pParser->ParseNextAlternative(parsed); ++n) found = attempt();
     for (int n = 0; !found && n < kPatternPassLimit && m_pParser->NextPatternPass(parsed); ++n) found = attempt();
     if (found) {
       result = cStreetRangeMatcher::kMatched;
+      kind = otherKind;
+      chosen = &other;
     } else {
       parsed = first;
-      result = matcher.Match(parsed, options.nearLimit, kind);
     }
   }
   if ((result == cStreetRangeMatcher::kAmbiguous || result == cStreetRangeMatcher::kComponentTie) && options.dpv) {
     // Equal candidates: the one whose delivery point the DPV data hold, when it is one alone.
-    size_t held = 0, chosen = 0;
-    const std::vector<CDetailRecord>& ties = matcher.GetTies();
+    size_t held = 0, pick = 0;
+    const std::vector<CDetailRecord>& ties = chosen->GetTies();
     for (size_t n = 0; n < ties.size(); ++n) {
       if (m_dpv.HoldsDeliveryPoint(zipNumber, ties[n].GetPlus4Low(), parsed.AddressRange, "")) {
         ++held;
-        chosen = n;
+        pick = n;
       }
     }
     if (held == 1) {
-      matcher.ChooseTie(chosen);
+      chosen->ChooseTie(held == 1 ? pick : 0);
       result = cStreetRangeMatcher::kMatched;
     }
   }
 
-  CDetailRecord& best = matcher.GetBest();
+  CDetailRecord& best = chosen->GetBest();
   switch (result) {
-    case cStreetRangeMatcher::kNoStreet: return r.ErrorCode = matcher.IsZipWithoutStreets() ? 'N' : 'U';
+    case cStreetRangeMatcher::kNoStreet: return r.ErrorCode = chosen->IsZipWithoutStreets() ? 'N' : 'U';
     case cStreetRangeMatcher::kNoRange: return r.ErrorCode = 'R';
     case cStreetRangeMatcher::kAmbiguous: return r.ErrorCode = 'M';
     case cStreetRangeMatcher::kComponentTie: return r.ErrorCode = 'T';
@@ -322,7 +325,7 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
       break;
     case cStreetRangeMatcher::kMatched: break;
   }
-  if (matcher.IsSecondaryOutsideRange(parsed)) return r.ErrorCode = 'S';
+  if (chosen->IsSecondaryOutsideRange(parsed)) return r.ErrorCode = 'S';
 
   // An alias stands for its base street (named in the alias record's firm field): the base
   // record gives the type and, unless the alias is kept, the spelling.
@@ -331,7 +334,7 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
   if (best.GetRecordTypeCode() == 'A') {
     std::string baseName = best.GetFirmName();
     CDetailRecord base;
-    if (!baseName.empty() && matcher.FindBaseRecord(parsed, baseName.c_str(), best, base)) {
+    if (!baseName.empty() && chosen->FindBaseRecord(parsed, baseName.c_str(), best, base)) {
       bool keep = options.aliasMode == kPreserveAlias;
       alias = best;
       best = base;  // the matcher's best: the add-on and defaults are the base record's
@@ -341,7 +344,7 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
   }
 
   bool isDefault = false;
-  int addon = matcher.GetAddon(parsed, &isDefault);
+  int addon = chosen->GetAddon(parsed, &isDefault);
   SetDigits(r.Plus4, unsigned(addon), 4);
   SetText(r.CarrierRoute, best.GetCarrierRoute());
   r.CarrierRoute[4] = '\0';
@@ -359,7 +362,7 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
   // A high-rise's own record (no secondary range) and a route's or military name's record
   // without a range are defaults, as is an add-on range taken at its low end.
   if (highRise && best.HasNoSuiteRange()) isDefault = true;
-  if (kind != cStreetRangeMatcher::kStreetLine && matcher.IsNameDefault() &&
+  if (kind != cStreetRangeMatcher::kStreetLine && chosen->IsNameDefault() &&
       kind != cStreetRangeMatcher::kGeneralDeliveryLine)
     isDefault = true;
   r.DefaultFlag = isDefault ? 'Y' : ' ';

@@ -169,7 +169,8 @@ cStreetRangeMatcher::Result cStreetRangeMatcher::Match(const AddressWorkRecord& 
   name[kNameBytes - 1] = '\0';
   if (*name) {
     Consider(parsed, name, true);
-    if (!m_bAnyStreet && !m_bEarly && kind == kStreetLine) ConsiderNearNames(parsed, name, nearLimit);
+    if (!m_bAnyStreet && !m_bEarly && kind == kStreetLine && nearLimit >= 0)
+      ConsiderNearNames(parsed, name, nearLimit);
   }
   if (m_nBestCount == 0 && m_bEarly) {
     m_best = m_early;

@@ -31,10 +31,11 @@ class cStreetRangeMatcher {
   // What the parsed line names: which records take part and whether near names are looked at.
   enum LineKind { kStreetLine, kBoxLine, kRuralRouteLine, kMilitaryLine, kGeneralDeliveryLine };
   enum { kTieLimit = 8 };
+  static constexpr double kExactOnly = -1;
 
   cStreetRangeMatcher(cAddressCoder& coder, DATManager& data) : m_coder(coder), m_data(data) {}
   // The ZIP's streets must be selected (cAddressCoder::FindZip). `nearLimit` is the largest
-  // street-name distance taken as near (0.30 for 30 %).
+  // street-name distance taken as near (0.30 for 30 %); kExactOnly looks at no near name.
   Result Match(const AddressWorkRecord& parsed, double nearLimit, LineKind kind = kStreetLine);
   const CDetailRecord& GetBest() const { return m_best; }
   CDetailRecord& GetBest() { return m_best; }

@@ -222,6 +222,11 @@ TEST_F(CodingFixture, PreParsedRecords) {
     EXPECT_STREQ(c.r().Plus4, k.plus4);
     EXPECT_STREQ(c.r().Address, k.line);
   }
+  // The parse service reads its line after a pre-parsed coding.
+  AddressWorkRecord service = {};
+  coder.ParseAddressLine("150 OAK AVE", service);
+  EXPECT_STREQ(service.StreetName, "OAK");
+  EXPECT_STREQ(service.Suffix, "AVE");
   // A line given is parsed, whatever the parsed record held.
   Coded c;
   Set(c.block.record.Address, "150 OAK AVE");
