@@ -9,8 +9,13 @@
 // suffixes, 0 for unit designators. Words are compared ignoring case.
 #pragma once
 
-enum { kDirectionalScoreRows = 31, kSuffixScoreRows = 73, kUnitScoreRows = 48, kBoxWordRows = 23,
-       kBuildingWordRows = 10 };
+enum {
+  kDirectionalScoreRows = 31,
+  kSuffixScoreRows = 73,
+  kUnitScoreRows = 48,
+  kBoxWordRows = 23,
+  kBuildingWordRows = 10
+};
 
 double ScoreDirectionalMatch(const char* word, const char* other);
 double ScoreSuffixMatch(const char* word, const char* other);

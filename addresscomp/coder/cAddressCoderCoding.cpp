@@ -177,10 +177,12 @@ static void WriteLines(cAddressLineParser& parser, AddressFieldsRecord& r, const
     AddressWorkRecord copy = record;
     SetText(line, r.Address);
     unit[0] = '\0';
-    if (preParsed) parser.FormatBoxLine(line, sizeof line, unit, sizeof unit, copy, BoxLineForm(kind));
+    if (preParsed)
+      parser.FormatBoxLine(line, sizeof line, unit, sizeof unit, copy, BoxLineForm(kind));
     else if (kind == cStreetRangeMatcher::kMilitaryLine)
       parser.FormatStandardLine(line, sizeof line, unit, sizeof unit, copy, cAddressLineParser::kFormStreet, state);
-    else parser.FormatLineByType(line, sizeof line, unit, sizeof unit, copy);
+    else
+      parser.FormatLineByType(line, sizeof line, unit, sizeof unit, copy);
     record = copy;
   };
   if (longForm && kind == cStreetRangeMatcher::kStreetLine) {
@@ -189,8 +191,10 @@ static void WriteLines(cAddressLineParser& parser, AddressFieldsRecord& r, const
     parser.ExpandDirectional(spelled.PreDirection);
     parser.ExpandDirectional(spelled.PostDirection);
     format(spelled);
-    if (!autoForm || strlen(line) <= size_t(cAddressCoder::kAutoFormatWidth)) out = spelled;
-    else format(out);
+    if (!autoForm || strlen(line) <= size_t(cAddressCoder::kAutoFormatWidth))
+      out = spelled;
+    else
+      format(out);
   } else {
     format(out);
   }
@@ -420,8 +424,9 @@ void cAddressCoder::CodeAddress(AddressFieldsBlock& block, AddressWorkRecord& in
                                 CassSummaryRecord& cass, int threshold, char earlyWarning, char dpvMissing,
                                 char cassEnabled, int standardization, int suiteMode, int aliasMode) {
   AddressFieldsRecord& r = block.record;
-  CodingOptions options = {threshold / 100.0, earlyWarning != 0, dpvMissing == 0 && m_bDpvOpen, cassEnabled != 0,
-                           standardization, suiteMode, aliasMode};
+  CodingOptions options = {threshold / 100.0, earlyWarning != 0, dpvMissing == 0 && m_bDpvOpen,
+                           cassEnabled != 0,  standardization,   suiteMode,
+                           aliasMode};
   // A repeated call on the record the first pass left is the second pass.
   bool secondPass = m_nRetry != 0 && memcmp(r.Address, m_firstPassLeft.Address, sizeof r.Address) == 0 &&
                     memcmp(r.Company, m_firstPassLeft.Company, sizeof r.Company) == 0;

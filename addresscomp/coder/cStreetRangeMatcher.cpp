@@ -78,10 +78,13 @@ int cStreetRangeMatcher::Score(const AddressWorkRecord& parsed, CDetailRecord& d
            PartScore(parsed.PostDirection, detail.GetPostDirection());
   if (!*parsed.PreDirection && *detail.GetPreDirection()) score -= 1;
   if (!*parsed.PostDirection && *detail.GetPostDirection()) score -= 1;
-  if (SecondaryInRange(parsed.SuiteRange, detail)) score += kSecondaryInRange;
-  else if (*parsed.SuiteRange && !detail.HasNoSuiteRange()) score -= 1;
+  if (SecondaryInRange(parsed.SuiteRange, detail))
+    score += kSecondaryInRange;
+  else if (*parsed.SuiteRange && !detail.HasNoSuiteRange())
+    score -= 1;
   // Without a secondary number the building's own record (no secondary range) is the default.
-  else if (!*parsed.SuiteRange && detail.HasNoSuiteRange()) score += 1;
+  else if (!*parsed.SuiteRange && detail.HasNoSuiteRange())
+    score += 1;
   return score;
 }
 
@@ -169,8 +172,7 @@ cStreetRangeMatcher::Result cStreetRangeMatcher::Match(const AddressWorkRecord& 
   name[kNameBytes - 1] = '\0';
   if (*name) {
     Consider(parsed, name, true);
-    if (!m_bAnyStreet && !m_bEarly && kind == kStreetLine && nearLimit >= 0)
-      ConsiderNearNames(parsed, name, nearLimit);
+    if (!m_bAnyStreet && !m_bEarly && kind == kStreetLine && nearLimit >= 0) ConsiderNearNames(parsed, name, nearLimit);
   }
   if (m_nBestCount == 0 && m_bEarly) {
     m_best = m_early;

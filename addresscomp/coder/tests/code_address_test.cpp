@@ -301,11 +301,23 @@ TEST_F(CodingFixture, SecondPassInTheCitysOtherZips) {
   EXPECT_STREQ(none.r().Zip, "20001");
   EXPECT_EQ(coder.GetRetryFlag(), 0);
 
-  // No retry without a city of other ZIPs, nor after a coded address, nor for another record.
-  Coded alone = Code("120 ASH ST", "30001");
-  EXPECT_EQ(coder.GetRetryFlag(), 0);
-  Coded coded = Code("150 OAK ST", "20001");
-  EXPECT_EQ(coder.GetRetryFlag(), 0);
+  // No retry for a city of one ZIP, nor after a coded address, nor for another record.
+  struct NoRetry {
+    const char* address;
+    const char* zip;
+    const char* city;
+    const char* state;
+  };
+  for (const NoRetry& k : {NoRetry{"120 ASH ST", "30001", "EMPTYVILLE", "GA"},
+                           NoRetry{"150 OAK ST", "20001", "WASHINGTON", "DC"}}) {
+    Coded c;
+    Set(c.block.record.Address, k.address);
+    Set(c.block.record.Zip, k.zip);
+    Set(c.block.record.City, k.city);
+    Set(c.block.record.State, k.state);
+    coder.CodeAddress(c.block, c.input, c.parsed, cass, 30);
+    EXPECT_EQ(coder.GetRetryFlag(), 0) << k.address;
+  }
   coder.CodeAddress(none.block, none.input, none.parsed, cass, 30);
   ASSERT_NE(coder.GetRetryFlag(), 0);
   Coded other = Code("150 OAK AVE", "20001");

@@ -52,7 +52,8 @@ TEST(HeldOutAccuracy, SyntheticNationalSet) {
       if (name.empty()) continue;
       Tally& t = tallies[name];
       ++t.total;
-      if (right) ++t.right;
+      if (right)
+        ++t.right;
       else if (t.misses.size() < 10)
         t.misses.push_back(f[1] + " " + f[2] + ": " + r.ErrorCode + " " + r.Plus4 + " " + r.DeliveryPoint);
     }
@@ -62,11 +63,11 @@ TEST(HeldOutAccuracy, SyntheticNationalSet) {
     double share;
   };
   for (const Floor& floor :
-       {Floor{"clean", 0.995}, Floor{"clean street", 0.995}, Floor{"clean highrise", 0.995}, Floor{"clean alias", 0.995},
-        Floor{"clean box", 0.995}, Floor{"clean route", 0.995}, Floor{"clean highway", 0.995},
-        Floor{"clean general", 0.995}, Floor{"clean military", 0.995}, Floor{"clean puertorico", 0.995},
-        Floor{"misspelled", 0.90}, Floor{"nosuffix", 0.90}, Floor{"wrongdirectional", 0.90}, Floor{"outside", 1.0},
-        Floor{"absent", 1.0}}) {
+       {Floor{"clean", 0.995}, Floor{"clean street", 0.995}, Floor{"clean highrise", 0.995},
+        Floor{"clean alias", 0.995}, Floor{"clean box", 0.995}, Floor{"clean route", 0.995},
+        Floor{"clean highway", 0.995}, Floor{"clean general", 0.995}, Floor{"clean military", 0.995},
+        Floor{"clean puertorico", 0.995}, Floor{"misspelled", 0.90}, Floor{"nosuffix", 0.90},
+        Floor{"wrongdirectional", 0.90}, Floor{"outside", 1.0}, Floor{"absent", 1.0}}) {
     const Tally& t = tallies[floor.kind];
     ASSERT_GT(t.total, 0) << floor.kind;
     double share = double(t.right) / t.total;
