@@ -150,7 +150,7 @@ void TrimParsedFields(AddressWorkRecord& p) {
 void ClearOutputs(AddressFieldsRecord& r) {
   r.ErrorCode = ' ';
   r.Plus4[0] = r.CarrierRoute[0] = r.DeliveryPoint[0] = r.CheckDigit[0] = r.CountyName[0] = '\0';
-  r.CongressionalDistrict[0] = '\0';
+  r.CongressionalDistrict[0] = r.CountyFips[0] = '\0';
   r.AddressType = ' ';
   r.DefaultFlag = r.CoderFlagA = r.CoderFlagB = r.EwsFlag = ' ';
 }
@@ -188,8 +188,11 @@ static void WriteLines(cAddressLineParser& parser, AddressFieldsRecord& r, const
   if (longForm && kind == cStreetRangeMatcher::kStreetLine) {
     AddressWorkRecord spelled = out;
     parser.SpellOutSuffix(spelled.Suffix);
-    parser.ExpandDirectional(spelled.PreDirection);
-    parser.ExpandDirectional(spelled.PostDirection);
+    // The formatters case the name and suffix; a spelled-out directional is cased here.
+    for (char* directional : {spelled.PreDirection, spelled.PostDirection}) {
+      parser.ExpandDirectional(directional);
+      if (strlen(directional) > 2) parser.CaseText(directional, int(sizeof spelled.PreDirection));
+    }
     format(spelled);
     if (!autoForm || strlen(line) <= size_t(cAddressCoder::kAutoFormatWidth))
       out = spelled;
@@ -220,6 +223,8 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
   SetText(r.State, zip->state);
   if (!r.City[0]) SetText(r.City, zip->city);
   const int32_t countyFips = zip->countyFips, zipNumber = zip->zip;
+  // The ZIP's county stands whether or not the street codes.
+  if (countyFips) SetDigits(r.CountyFips, unsigned(countyFips), 5);
   char state[3];
   SetText(state, zip->state);
 
@@ -355,7 +360,6 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
   DeliveryPoint(parsed.AddressRange, r.DeliveryPoint, sizeof r.DeliveryPoint);
   r.CheckDigit[0] = CheckDigit((std::string(r.Zip) + r.Plus4 + r.DeliveryPoint).c_str());
   if (countyFips) {
-    SetDigits(r.CountyFips, unsigned(countyFips), 5);
     CountyResult county = {};
     LookupCountyName(countyFips, &county);
     CopyText(r.CountyName, kCountyNameLimit + 1, county.name);

@@ -120,6 +120,12 @@ TEST_F(CodingFixture, LineKindsAndErrorLetters) {
 }
 
 TEST_F(CodingFixture, CheckDigitCountyAndDistrict) {
+  // The ZIP's county comes with a failed street too.
+  Coded unknown = Code("150 ASH ST", "20001");
+  EXPECT_EQ(unknown.r().ErrorCode, 'U');
+  EXPECT_STREQ(unknown.r().CountyFips, "11001");
+  EXPECT_STREQ(unknown.r().CountyName, "");
+
   Coded c = Code("150 OAK ST", "20001");
   // 2+0+0+0+1 + 1+0+0+1 + 5+0 = 10: the check digit is 0.
   EXPECT_EQ(c.r().CheckDigit[0], '0');
@@ -254,6 +260,8 @@ TEST_F(CodingFixture, StandardisationCassAndSuiteModes) {
       {"500 CEDAR ST APT 3", cAddressCoder::kShortFormat, cAddressCoder::kParseSuite, 0, "500 Cedar St", "Apt 3"},
       {"500 CEDAR ST APT 3", cAddressCoder::kShortFormat, cAddressCoder::kCombineSuite, 0, "500 Cedar St Apt 3", ""},
       {"500 CEDAR ST # 3", cAddressCoder::kShortFormat, cAddressCoder::kParseSuite, 0, "500 Cedar St", "# 3"},
+      {"10 N MAPLE DR", cAddressCoder::kShortFormat, cAddressCoder::kParseSuite, 0, "10 N Maple Dr", ""},
+      {"10 NORTH MAPLE DRIVE", cAddressCoder::kLongFormat, cAddressCoder::kParseSuite, 0, "10 North Maple Drive", ""},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.address) + " " + std::to_string(k.standardization) + std::to_string(k.suiteMode) +
