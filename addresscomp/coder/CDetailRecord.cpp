@@ -22,9 +22,9 @@ void CDetailRecord::Clear() {
   m_szStreet[0] = m_szPrimaryLow[0] = m_szPrimaryHigh[0] = m_szSuiteLow[0] = m_szSuiteHigh[0] = '\0';
   m_szText[0] = m_szRoute[0] = m_szUnitOverride[0] = m_szKey[0] = '\0';
   m_bPrimaryNumeric = false;
-  // Assigning a text allocates even an empty one, and every record a search loads is cleared:
-  // the suffix text is marked stale instead, and rebuilt when asked for another code.
-  m_nSuffixCode = -1;
+  // The suffix text is kept with the code it was built for (assigning a text allocates even an
+  // empty one, and every record a search loads is cleared): GetSuffix rebuilds it for another
+  // code, so a cleared record still reads the text of its own code (none).
   m_bPrefix = false;
   m_nStreet = m_nStreetEnd = m_nDetail = m_nDetailEnd = 0;
 }

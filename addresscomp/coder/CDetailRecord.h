@@ -77,7 +77,7 @@ class CDetailRecord {
   char m_szUnitOverride[12];
   bool m_bPrimaryNumeric;
   proclib::cString m_suffix;
-  int m_nSuffixCode;  // the code m_suffix was built for, -1 when stale
+  int m_nSuffixCode = -1;  // the code m_suffix was built for, -1 for none yet
   // The search.
   char m_szKey[coderdata::kStreetNameWidth + 1];
   bool m_bPrefix;

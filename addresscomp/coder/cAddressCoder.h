@@ -62,7 +62,7 @@ class cAddressCoder {
   // instead of the suite field; an alias street is written as its base street (ConvertAlias,
   // "AC04" in the input record's street name) or kept (PreserveAlias, "AC05"). When the company
   // field holds the delivery line and the address field does not, the two are exchanged and the
-  // input record's change code is "AC07". Never throws.
+  // input record's change code is "AC07".
   void CodeAddress(AddressFieldsBlock& block, AddressWorkRecord& input, AddressWorkRecord& parsed,
                    CassSummaryRecord& cass, int threshold, char earlyWarning = 0, char dpvMissing = 1,
                    char cassEnabled = 0, int standardization = kShortFormat, int suiteMode = kParseSuite,
