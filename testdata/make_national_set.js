@@ -14,7 +14,7 @@
 // misspelled (one letter of the street name changed), nosuffix, wrongdirectional, outside (a
 // number no range holds), absent (a street, box or route the ZIP does not have); the last two
 // have no add-on. Forms: street, highrise, alias, box, route, highway, general, military,
-// puertorico.
+// puertorico. An alias line has a seventh field: the base street its coded line names.
 'use strict';
 
 const fs = require('fs');
@@ -129,7 +129,7 @@ for (const f of chosen) {
   for (let k = 0; k < 2; ++k) {
     const house = 100 + 2 * Math.floor(random() * 50);
     truth.push(['clean', `${house} ${alias} ${aliasSuffix}`, zip, aliasAddon, String(house % 100).padStart(2, '0'),
-      'alias'].join('\t'));
+      'alias', `${aliased.pre ? aliased.pre + ' ' : ''}${aliased.name} ${aliased.suffix}`].join('\t'));
   }
 
   // Post-office boxes 1 to 299 in three ranges, and general delivery.

@@ -6,6 +6,7 @@
 // gets one.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -38,7 +39,7 @@ TEST(HeldOutAccuracy, SyntheticNationalSet) {
     std::vector<std::string> f;
     std::stringstream columns(row);
     for (std::string field; std::getline(columns, field, '\t');) f.push_back(field);
-    while (f.size() < 6) f.emplace_back();
+    while (f.size() < 7) f.emplace_back();
     AddressFieldsBlock block = {};
     snprintf(block.record.Address, sizeof block.record.Address, "%s", f[1].c_str());
     snprintf(block.record.Zip, sizeof block.record.Zip, "%s", f[2].c_str());
@@ -47,6 +48,12 @@ TEST(HeldOutAccuracy, SyntheticNationalSet) {
     const AddressFieldsRecord& r = block.record;
     bool coded = r.ErrorCode == ' ';
     bool right = f[3].empty() ? !coded : coded && f[3] == r.Plus4 && f[4] == r.DeliveryPoint;
+    // An alias is written as its base street.
+    if (right && !f[6].empty()) {
+      std::string line = r.Address;
+      for (char& c : line) c = char(toupper(static_cast<unsigned char>(c)));
+      right = line.find(f[6]) != std::string::npos;
+    }
     // Each kind is tallied, and the clean addresses by their form too.
     for (const std::string& name : {f[0], f[0] == "clean" ? "clean " + f[5] : std::string()}) {
       if (name.empty()) continue;
