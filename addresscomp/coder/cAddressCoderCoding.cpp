@@ -279,9 +279,10 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
   // names (the near names of every reading would cost more than they find); the first that names
   // one record is taken, else the first reading's answer stands. A reading that asks what one
   // already tried is not looked up again.
-  cStreetRangeMatcher other(*this, m_data);
+  std::optional<cStreetRangeMatcher> other;
   cStreetRangeMatcher* chosen = &matcher;
   if (result != cStreetRangeMatcher::kMatched && !preParsed) {
+    other.emplace(*this, m_data);
     AddressWorkRecord first = parsed;
     std::vector<std::string> tried = {LookupKey(parsed, kind)};
     cStreetRangeMatcher::LineKind otherKind = kind;
@@ -291,7 +292,7 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
       for (const std::string& t : tried)
         if (t == key) return false;
       tried.push_back(key);
-      return other.Match(parsed, cStreetRangeMatcher::kExactOnly, otherKind) == cStreetRangeMatcher::kMatched;
+      return other->Match(parsed, cStreetRangeMatcher::kExactOnly, otherKind) == cStreetRangeMatcher::kMatched;
     };
     bool found = false;
     for (int n = 0; !found && n < kAlternativeLimit && m_pParser->ParseNextAlternative(parsed); ++n) found = attempt();
@@ -299,7 +300,7 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
     if (found) {
       result = cStreetRangeMatcher::kMatched;
       kind = otherKind;
-      chosen = &other;
+      chosen = &*other;
     } else {
       parsed = first;
     }
@@ -431,9 +432,9 @@ void cAddressCoder::CodeAddress(AddressFieldsBlock& block, AddressWorkRecord& in
   CodingOptions options = {threshold / 100.0, earlyWarning != 0, dpvMissing == 0 && m_bDpvOpen,
                            cassEnabled != 0,  standardization,   suiteMode,
                            aliasMode};
-  // A repeated call on the record the first pass left is the second pass.
-  bool secondPass = m_nRetry != 0 && memcmp(r.Address, m_firstPassLeft.Address, sizeof r.Address) == 0 &&
-                    memcmp(r.Company, m_firstPassLeft.Company, sizeof r.Company) == 0;
+  // A repeated call on the record just as the first pass left it is the second pass; any other
+  // record is coded afresh.
+  bool secondPass = m_nRetry != 0 && memcmp(&r, &m_firstPassLeft, sizeof r) == 0;
   m_nRetry = 0;
   char error;
   if (secondPass) {

@@ -331,6 +331,15 @@ TEST_F(CodingFixture, SecondPassInTheCitysOtherZips) {
   Coded other = Code("150 OAK AVE", "20001");
   EXPECT_STREQ(other.r().Plus4, "1002");
   EXPECT_EQ(coder.GetRetryFlag(), 0);
+  // Another record of the same line (another city) is no second pass of the first either.
+  coder.CodeAddress(none.block, none.input, none.parsed, cass, 30);
+  ASSERT_NE(coder.GetRetryFlag(), 0);
+  Coded same;
+  Set(same.block.record.Address, "120 WALNUT ST");
+  Set(same.block.record.Zip, "20002");
+  coder.CodeAddress(same.block, same.input, same.parsed, cass, 30);
+  EXPECT_EQ(same.r().ErrorCode, ' ');
+  EXPECT_STREQ(same.r().Zip, "20002");
 }
 
 TEST_F(CodingFixture, DeliveryPointDataTellEqualRecordsApartAndEvaluateTheResult) {
