@@ -72,7 +72,7 @@ int cStreetRangeMatcher::Score(const AddressWorkRecord& parsed, CDetailRecord& d
   bool nameDefault = m_kind != kStreetLine && detail.HasNoPrimaryRange();
   if (!nameDefault && !m_coder.MatchPrimaryRange(parsed, detail)) return kNotScored;
   int score = nameDefault ? kNameDefault : 0;
-  // The suffix text is built on each call: asked only when the line gives one.
+  // The record's suffix text is asked for only when the line gives a suffix.
   if (*parsed.Suffix) score += PartScore(parsed.Suffix, detail.GetSuffix());
   score += PartScore(parsed.PreDirection, detail.GetPreDirection()) +
            PartScore(parsed.PostDirection, detail.GetPostDirection());
