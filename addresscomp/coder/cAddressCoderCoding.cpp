@@ -24,7 +24,7 @@ struct cAddressCoder::CodingOptions {
 
 namespace {
 
-enum { kAlternativeLimit = 3, kPatternPassLimit = 6, kPointWidth = 2, kCountyNameLimit = 24 };
+enum { kAlternativeLimit = 2, kPatternPassLimit = 6, kPointWidth = 2, kCountyNameLimit = 24 };
 const char kNoNumberPoint[] = "99";
 
 // A text into a field, cut to its width (the coder writes many fields for every address: no
@@ -173,17 +173,17 @@ static void WriteLines(cAddressLineParser& parser, AddressFieldsRecord& r, const
   }
   if (out.SuiteRange[0] && !out.SuiteName[0]) SetText(out.SuiteName, spelling.GetUnitDesignator());
   char line[sizeof r.Address + 1] = "", unit[sizeof r.Suite + 1] = "";
+  // The formatters write the line and unit (the line buffer holds the caller's line first) and
+  // case the record's fields in place.
   auto format = [&](AddressWorkRecord& record) {
-    AddressWorkRecord copy = record;
     SetText(line, r.Address);
     unit[0] = '\0';
     if (preParsed)
-      parser.FormatBoxLine(line, sizeof line, unit, sizeof unit, copy, BoxLineForm(kind));
+      parser.FormatBoxLine(line, sizeof line, unit, sizeof unit, record, BoxLineForm(kind));
     else if (kind == cStreetRangeMatcher::kMilitaryLine)
-      parser.FormatStandardLine(line, sizeof line, unit, sizeof unit, copy, cAddressLineParser::kFormStreet, state);
+      parser.FormatStandardLine(line, sizeof line, unit, sizeof unit, record, cAddressLineParser::kFormStreet, state);
     else
-      parser.FormatLineByType(line, sizeof line, unit, sizeof unit, copy);
-    record = copy;
+      parser.FormatLineByType(line, sizeof line, unit, sizeof unit, record);
   };
   if (longForm && kind == cStreetRangeMatcher::kStreetLine) {
     AddressWorkRecord spelled = out;

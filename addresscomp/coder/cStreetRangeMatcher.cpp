@@ -33,25 +33,35 @@ int PartScore(const char* parsed, const char* stored) {
   return strcasecmp(parsed, stored) == 0 ? kAgree : kContradict;
 }
 
-// The letters' own edit distance (a swap of neighbours one edit) over the longer length: the
-// sound skeletons of CompareStreetNames alone take names of few shared letters as near (NILES,
-// BANUELOS). Names are cut to the detail records' buffers, so three rows on the stack do.
-double LetterDistance(const std::string& a, const std::string& b) {
-  const size_t m = std::min(a.size(), size_t(kNameBytes - 1)), n = std::min(b.size(), size_t(kNameBytes - 1));
+// Whether the letters' own edit distance (a swap of neighbours one edit) is within `limit` of the
+// longer length: the sound skeletons of CompareStreetNames alone take names of few shared letters
+// as near (NILES, BANUELOS). Only distances up to k = limit x length matter, so the rows are
+// worked within k of their diagonal and the walk stops once a whole row is past k (no later row
+// can come back under it). Names are cut to the detail records' buffers.
+bool IsWithinLetterDistance(const char* a, size_t m, const char* b, size_t n, double limit) {
+  m = std::min(m, size_t(kNameBytes - 1));
+  n = std::min(n, size_t(kNameBytes - 1));
+  const size_t longer = std::max(m, n);
+  if (!longer) return true;
+  const size_t k = size_t(limit * double(longer) + 1e-9), far = k + 1;
+  if ((m > n ? m - n : n - m) > k) return false;
   size_t before[kNameBytes], previous[kNameBytes], current[kNameBytes];
-  for (size_t j = 0; j <= n; ++j) previous[j] = j;
+  for (size_t j = 0; j <= n; ++j) previous[j] = before[j] = std::min(j, far);
   for (size_t i = 1; i <= m; ++i) {
-    current[0] = i;
-    for (size_t j = 1; j <= n; ++j) {
-      current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-        current[j] = std::min(current[j], before[j - 2] + 1);
+    std::fill(current, current + n + 1, far);
+    size_t low = i > k ? i - k : 1, high = std::min(n, i + k), rowBest = far;
+    if (i <= k) current[0] = rowBest = i;
+    for (size_t j = low; j <= high; ++j) {
+      size_t best = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) best = std::min(best, before[j - 2] + 1);
+      current[j] = std::min(best, far);
+      rowBest = std::min(rowBest, current[j]);
     }
+    if (rowBest > k) return false;
     std::copy(previous, previous + n + 1, before);
     std::copy(current, current + n + 1, previous);
   }
-  size_t longer = std::max(m, n);
-  return longer ? double(previous[n]) / double(longer) : 0;
+  return previous[n] <= k;
 }
 
 bool SecondaryInRange(const char* unit, const CDetailRecord& detail) {
@@ -142,11 +152,10 @@ void cStreetRangeMatcher::ConsiderNearNames(const AddressWorkRecord& parsed, con
   for (uint32_t n = m_data.GetSelectedFirstStreet(); n < m_data.GetSelectedEndStreet(); ++n) {
     char street[coderdata::kStreetNameWidth + 1];
     coderdata::CopyField(street, m_data.GetStreetEntry(n), coderdata::kStreetNameWidth);
-    // The lengths first (the distance is at least their difference), then the letters'
-    // distance: both are cheaper than CompareStreetNames and turn most names away.
+    // The letters' distance first: it is cheaper than CompareStreetNames and turns most names
+    // away.
     size_t a = strlen(name), b = strlen(street);
-    if (double(a > b ? a - b : b - a) > nearLimit * double(std::max(a, b))) continue;
-    if (LetterDistance(name, street) > nearLimit) continue;
+    if (!IsWithinLetterDistance(name, a, street, b, nearLimit)) continue;
     // CompareStreetNames works in its arguments' buffers: copies of both, terminated.
     char first[kNameBytes] = {}, second[kNameBytes] = {};
     memcpy(first, name, std::min(a, size_t(kNameBytes - 1)));
