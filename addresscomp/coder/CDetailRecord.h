@@ -9,7 +9,6 @@
 #include <string>
 
 #include "StreetFileLayout.h"
-#include "cString.h"
 
 class DATManager;
 
@@ -76,8 +75,6 @@ class CDetailRecord {
   char m_szRoute[8];
   char m_szUnitOverride[12];
   bool m_bPrimaryNumeric;
-  proclib::cString m_suffix;
-  int m_nSuffixCode = -1;  // the code m_suffix was built for, -1 for none yet
   // The search.
   char m_szKey[coderdata::kStreetNameWidth + 1];
   bool m_bPrefix;
