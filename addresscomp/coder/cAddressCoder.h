@@ -9,13 +9,13 @@
 // (cStreetRangeMatcher), walking the parser's alternatives while none is found; and from that
 // record the add-on, route, delivery point (the last two digits of the house or box number, "99"
 // without one), check digit, county, district and standardised lines (the parser's formatters,
-// in mixed case: the record's spellings, the line's unit in the suite field).
+// in USPS capitals: the record's spellings, the line's unit in the suite field).
 //
-// Its error letters: ' ' coded; 'Z' no ZIP; 'N' the ZIP has no street data; 'U' no such street
-// (nor a near one) in the ZIP; 'R' no range holds the number; 'S' the building's records hold
-// the number but no secondary range holds the unit given; 'M' several records fit equally; 'T'
-// several fit that differ only by suffix or directionals; 'W' (with early warning on) the
-// address is an early-warning record's. When the ZIP given fails and the record's city and state
+// Its error letters: ' ' coded; 'Z' no ZIP; 'U' the line names no street; 'N' no such street
+// (nor a near one) in the ZIP; 'R' no range holds the number; 'M' several records fit equally;
+// 'T' several fit that differ only by suffix or directionals; 'W' (with early warning on) the
+// address is an early-warning record's. A unit that no secondary range of the building holds
+// codes to the building's default. When the ZIP given fails and the record's city and state
 // have other ZIPs, the retry flag asks the caller to repeat the call, and that second pass codes
 // in the city's ZIPs.
 #pragma once

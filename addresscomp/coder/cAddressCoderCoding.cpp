@@ -40,6 +40,12 @@ void SetText(char (&field)[N], const char* text) {
   CopyText(field, N, text);
 }
 
+template <size_t N>
+void SetUpper(char (&field)[N], const char* text) {
+  CopyText(field, N, text);
+  for (char* c = field; *c; ++c) *c = char(toupper(static_cast<unsigned char>(*c)));
+}
+
 // A number as `width` zero-filled digits (its last `width` digits).
 template <size_t N>
 void SetDigits(char (&field)[N], unsigned long value, int width) {
@@ -188,11 +194,8 @@ static void WriteLines(cAddressLineParser& parser, AddressFieldsRecord& r, const
   if (longForm && kind == cStreetRangeMatcher::kStreetLine) {
     AddressWorkRecord spelled = out;
     parser.SpellOutSuffix(spelled.Suffix);
-    // The formatters case the name and suffix; a spelled-out directional is cased here.
-    for (char* directional : {spelled.PreDirection, spelled.PostDirection}) {
-      parser.ExpandDirectional(directional);
-      if (strlen(directional) > 2) parser.CaseText(directional, int(sizeof spelled.PreDirection));
-    }
+    parser.ExpandDirectional(spelled.PreDirection);
+    parser.ExpandDirectional(spelled.PostDirection);
     format(spelled);
     if (!autoForm || strlen(line) <= size_t(cAddressCoder::kAutoFormatWidth))
       out = spelled;
@@ -207,11 +210,12 @@ static void WriteLines(cAddressLineParser& parser, AddressFieldsRecord& r, const
     address += unit;
     unit[0] = '\0';
   }
-  SetText(r.Address, address.c_str());
-  SetText(r.Suite, unit);
+  // The lines in the USPS capitals (ApplyCasing mixes them when asked).
   std::string mailbox = out.PrivateMailboxName;
   if (out.PrivateMailboxNumber[0]) mailbox += std::string(mailbox.empty() ? "" : " ") + out.PrivateMailboxNumber;
-  SetText(r.PrivateMailbox, mailbox.c_str());
+  SetUpper(r.Address, address.c_str());
+  SetUpper(r.Suite, unit);
+  SetUpper(r.PrivateMailbox, mailbox.c_str());
 }
 
 char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, AddressWorkRecord& parsed,
@@ -240,8 +244,11 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
   if (preParsed) {
     kind = KindOfStreetName(parsed.StreetName, state);
   } else {
-    std::string text = address;
-    if (!IsBlank(r.Suite)) text += std::string(" ") + r.Suite;
+    // The suite field is the unit of the line, unless the line already ends with it.
+    std::string text = address, suite = r.Suite;
+    while (!suite.empty() && suite.back() == ' ') suite.pop_back();
+    bool unitInLine = text.size() >= suite.size() && text.compare(text.size() - suite.size(), suite.size(), suite) == 0;
+    if (!IsBlank(r.Suite) && !unitInLine) text += " " + suite;
     char line[cAddressLineParser::kLineLimit + 1];
     SetText(line, text.c_str());
     memset(&parsed, 0, sizeof parsed);
@@ -323,7 +330,7 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
 
   CDetailRecord& best = chosen->GetBest();
   switch (result) {
-    case cStreetRangeMatcher::kNoStreet: return r.ErrorCode = chosen->IsZipWithoutStreets() ? 'N' : 'U';
+    case cStreetRangeMatcher::kNoStreet: return r.ErrorCode = parsed.StreetName[0] ? 'N' : 'U';
     case cStreetRangeMatcher::kNoRange: return r.ErrorCode = 'R';
     case cStreetRangeMatcher::kAmbiguous: return r.ErrorCode = 'M';
     case cStreetRangeMatcher::kComponentTie: return r.ErrorCode = 'T';
@@ -335,7 +342,6 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
       break;
     case cStreetRangeMatcher::kMatched: break;
   }
-  if (chosen->IsSecondaryOutsideRange(parsed)) return r.ErrorCode = 'S';
 
   // An alias stands for its base street (named in the alias record's firm field): the base
   // record gives the type and, unless the alias is kept, the spelling.

@@ -173,7 +173,7 @@ cStreetRangeMatcher::Result cStreetRangeMatcher::Match(const AddressWorkRecord& 
   m_ties.clear();
   m_nBestScore = 0;
   m_nBestCount = 0;
-  m_bAnyStreet = m_bEarly = m_bNearName = m_bOtherTie = m_bZipEmpty = false;
+  m_bAnyStreet = m_bEarly = m_bNearName = m_bOtherTie = false;
   // A street name of the detail records holds 28 characters; a longer parsed name is cut to
   // what CompareStreetNames's buffers hold.
   char name[kNameBytes];
@@ -187,11 +187,7 @@ cStreetRangeMatcher::Result cStreetRangeMatcher::Match(const AddressWorkRecord& 
     m_best = m_early;
     return kEarlyWarning;
   }
-  if (!m_bAnyStreet) {
-    CDetailRecord any;
-    m_bZipEmpty = any.LoadFirstByStreet(m_data, "*") < 0;
-    return kNoStreet;
-  }
+  if (!m_bAnyStreet) return kNoStreet;
   if (m_nBestCount == 0) return kNoRange;
   if (m_nBestCount == 1) return kMatched;
   return m_bOtherTie ? kAmbiguous : kComponentTie;
@@ -208,10 +204,6 @@ int cStreetRangeMatcher::GetAddon(const AddressWorkRecord& parsed, bool* isDefau
   }
   *isDefault = true;
   return low;
-}
-
-bool cStreetRangeMatcher::IsSecondaryOutsideRange(const AddressWorkRecord& parsed) const {
-  return *parsed.SuiteRange && !m_best.HasNoSuiteRange() && !SecondaryInRange(parsed.SuiteRange, m_best);
 }
 
 bool cStreetRangeMatcher::FindBaseRecord(const AddressWorkRecord& parsed, const char* street,

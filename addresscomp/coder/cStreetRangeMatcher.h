@@ -44,17 +44,12 @@ class cStreetRangeMatcher {
   const std::vector<CDetailRecord>& GetTies() const { return m_ties; }
   void ChooseTie(size_t n) { m_best = m_ties[n]; }
   bool IsNearName() const { return m_bNearName; }
-  // The ZIP has no detail record at all.
-  bool IsZipWithoutStreets() const { return m_bZipEmpty; }
   // True when the best record's primary range is empty: the default of a box, route or
   // military name.
   bool IsNameDefault() const { return m_best.HasNoPrimaryRange(); }
   // The add-on of the best record for the parsed secondary number: within a secondary range the
   // add-on range is walked in step with it; otherwise the low end (a default).
   int GetAddon(const AddressWorkRecord& parsed, bool* isDefault) const;
-  // True when the line gives a secondary number that the best record's secondary range does
-  // not hold.
-  bool IsSecondaryOutsideRange(const AddressWorkRecord& parsed) const;
   // The record of `street` in the selected ZIP whose range holds the parsed number and whose
   // add-on range is the alias record's: the base record an alias stands for. False when none.
   bool FindBaseRecord(const AddressWorkRecord& parsed, const char* street, const CDetailRecord& alias,
@@ -78,5 +73,4 @@ class cStreetRangeMatcher {
   bool m_bEarly = false;
   bool m_bNearName = false;
   bool m_bOtherTie = false;
-  bool m_bZipEmpty = false;
 };

@@ -75,32 +75,32 @@ TEST_F(CodingFixture, LineKindsAndErrorLetters) {
     const char* line;
   };
   const Case cases[] = {
-      {"150 OAK ST", "20001", ' ', "1001", "C001", "50", 'S', ' ', "150 Oak St"},
-      {"150 OAK AVE", "20001", ' ', "1002", "C002", "50", 'S', ' ', "150 Oak Ave"},
+      {"150 OAK ST", "20001", ' ', "1001", "C001", "50", 'S', ' ', "150 OAK ST"},
+      {"150 OAK AVE", "20001", ' ', "1002", "C002", "50", 'S', ' ', "150 OAK AVE"},
       {"150 OAK", "20001", 'T', "", "", "", ' ', ' ', "150 OAK"},  // suffix alone tells ST from AVE
       {"50 ELM ST", "20001", 'M', "", "", "", ' ', ' ', "50 ELM ST"},
-      {"150 ASH ST", "20001", 'U', "", "", "", ' ', ' ', "150 ASH ST"},
+      {"150 ASH ST", "20001", 'N', "", "", "", ' ', ' ', "150 ASH ST"},
       {"", "20001", 'U', "", "", "", ' ', ' ', ""},
-      {"150 OAK ST", "30001", 'N', "", "", "", ' ', ' ', "150 OAK ST"},
+      {"150 OAK ST", "30001", 'N', "", "", "", ' ', ' ', "150 OAK ST"},  // a ZIP without streets
       {"900 OAK ST", "20001", 'R', "", "", "", ' ', ' ', "900 OAK ST"},
       {"150 OAK ST", "", 'Z', "", "", "", ' ', ' ', "150 OAK ST"},
-      {"PO BOX 42", "20001", ' ', "2001", "B001", "42", 'P', ' ', "PO Box 42"},
-      {"P.O. BOX 142", "20001", ' ', "2002", "B001", "42", 'P', ' ', "PO Box 142"},
+      {"PO BOX 42", "20001", ' ', "2001", "B001", "42", 'P', ' ', "PO BOX 42"},
+      {"P.O. BOX 142", "20001", ' ', "2002", "B001", "42", 'P', ' ', "PO BOX 142"},
       {"PO BOX 420", "20001", 'R', "", "", "", ' ', ' ', "PO BOX 420"},
-      {"RR 2 BOX 15", "20001", ' ', "3001", "R002", "15", 'R', ' ', "RR 2 Box 15"},
-      {"RR 2 BOX 75", "20001", ' ', "3000", "R002", "75", 'R', 'Y', "RR 2 Box 75"},
+      {"RR 2 BOX 15", "20001", ' ', "3001", "R002", "15", 'R', ' ', "RR 2 BOX 15"},
+      {"RR 2 BOX 75", "20001", ' ', "3000", "R002", "75", 'R', 'Y', "RR 2 BOX 75"},
       {"RR 2", "20001", ' ', "3000", "R002", "99", 'R', 'Y', "RR 2"},
-      {"RR 3 BOX 15", "20001", 'U', "", "", "", ' ', ' ', "RR 3 BOX 15"},  // no near route numbers
-      {"HC 3 BOX 7", "20001", ' ', "3101", "H003", "07", 'R', ' ', "HC 3 Box 7"},
-      {"GENERAL DELIVERY", "20001", ' ', "9998", "G001", "99", 'G', ' ', "General Delivery"},
-      {"PSC 1234 BOX 567", "09001", ' ', "9001", "C001", "67", 'M', ' ', "PSC 1234 Box 567"},
-      {"UNIT 2050 BOX 12", "09001", ' ', "9100", "C002", "12", 'M', 'Y', "UNIT 2050 Box 12"},
-      {"12 CALLE SOL", "00901", ' ', "1101", "C001", "12", 'S', ' ', "12 Calle Sol"},
-      {"500 CEDAR ST APT 3", "20001", ' ', "6003", "C001", "00", 'H', ' ', "500 Cedar St"},
-      {"500 CEDAR ST", "20001", ' ', "6000", "C001", "00", 'H', 'Y', "500 Cedar St"},
-      {"500 CEDAR ST APT 30", "20001", ' ', "6000", "C001", "00", 'H', 'Y', "500 Cedar St"},
-      {"700 PINE ST STE 104", "20001", ' ', "7004", "C002", "00", 'H', ' ', "700 Pine St"},
-      {"700 PINE ST STE 500", "20001", 'S', "", "", "", ' ', ' ', "700 PINE ST STE 500"},
+      {"RR 3 BOX 15", "20001", 'N', "", "", "", ' ', ' ', "RR 3 BOX 15"},  // no near route numbers
+      {"HC 3 BOX 7", "20001", ' ', "3101", "H003", "07", 'R', ' ', "HC 3 BOX 7"},
+      {"GENERAL DELIVERY", "20001", ' ', "9998", "G001", "99", 'G', ' ', "GENERAL DELIVERY"},
+      {"PSC 1234 BOX 567", "09001", ' ', "9001", "C001", "67", 'M', ' ', "PSC 1234 BOX 567"},
+      {"UNIT 2050 BOX 12", "09001", ' ', "9100", "C002", "12", 'M', 'Y', "UNIT 2050 BOX 12"},
+      {"12 CALLE SOL", "00901", ' ', "1101", "C001", "12", 'S', ' ', "12 CALLE SOL"},
+      {"500 CEDAR ST APT 3", "20001", ' ', "6003", "C001", "00", 'H', ' ', "500 CEDAR ST"},
+      {"500 CEDAR ST", "20001", ' ', "6000", "C001", "00", 'H', 'Y', "500 CEDAR ST"},
+      {"500 CEDAR ST APT 30", "20001", ' ', "6000", "C001", "00", 'H', 'Y', "500 CEDAR ST"},
+      {"700 PINE ST STE 104", "20001", ' ', "7004", "C002", "00", 'H', ' ', "700 PINE ST"},
+      {"700 PINE ST STE 500", "20001", ' ', "7000", "C002", "00", 'H', 'Y', "700 PINE ST"},  // the low end
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.address) + " " + c.zip);
@@ -122,7 +122,7 @@ TEST_F(CodingFixture, LineKindsAndErrorLetters) {
 TEST_F(CodingFixture, CheckDigitCountyAndDistrict) {
   // The ZIP's county comes with a failed street too.
   Coded unknown = Code("150 ASH ST", "20001");
-  EXPECT_EQ(unknown.r().ErrorCode, 'U');
+  EXPECT_EQ(unknown.r().ErrorCode, 'N');
   EXPECT_STREQ(unknown.r().CountyFips, "11001");
   EXPECT_STREQ(unknown.r().CountyName, "");
 
@@ -140,7 +140,7 @@ TEST_F(CodingFixture, AliasesConvertedOrKept) {
   Coded converted = Code("20 BROAD ST", "20001");
   EXPECT_EQ(converted.r().ErrorCode, ' ');
   EXPECT_STREQ(converted.r().Plus4, "4001");
-  EXPECT_STREQ(converted.r().Address, "20 Lincoln Ave");
+  EXPECT_STREQ(converted.r().Address, "20 LINCOLN AVE");
   EXPECT_STREQ(converted.input.StreetName, "AC04");
   EXPECT_EQ(converted.r().AddressType, 'S');
 
@@ -148,7 +148,7 @@ TEST_F(CodingFixture, AliasesConvertedOrKept) {
                     cAddressCoder::kPreserveAlias);
   EXPECT_EQ(kept.r().ErrorCode, ' ');
   EXPECT_STREQ(kept.r().Plus4, "4001");
-  EXPECT_STREQ(kept.r().Address, "20 Broad St");
+  EXPECT_STREQ(kept.r().Address, "20 BROAD ST");
   EXPECT_STREQ(kept.input.StreetName, "AC05");
 
   // The base street itself carries no alias code.
@@ -188,7 +188,7 @@ TEST_F(CodingFixture, CompanyFieldHoldingTheDeliveryLine) {
   coder.CodeAddress(c.block, c.input, c.parsed, cass, 30);
   EXPECT_EQ(c.r().ErrorCode, ' ');
   EXPECT_STREQ(c.r().Plus4, "1001");
-  EXPECT_STREQ(c.r().Address, "150 Oak St");
+  EXPECT_STREQ(c.r().Address, "150 OAK ST");
   EXPECT_STREQ(c.r().Company, "ACME SUPPLY");
   EXPECT_STREQ(c.input.ChangeCode, "AC07");
 
@@ -211,9 +211,9 @@ TEST_F(CodingFixture, PreParsedRecords) {
     const char* line;
   };
   const Case cases[] = {
-      {"150 ", "OAK  ", "ST", "1001", "150 Oak St"},
-      {"42", "PO BOX", "", "2001", "PO Box 42"},
-      {"15", "RR 2", "", "3001", "RR 2 Box 15"},
+      {"150 ", "OAK  ", "ST", "1001", "150 OAK ST"},
+      {"42", "PO BOX", "", "2001", "PO BOX 42"},
+      {"15", "RR 2", "", "3001", "RR 2 BOX 15"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.street);
@@ -253,15 +253,15 @@ TEST_F(CodingFixture, StandardisationCassAndSuiteModes) {
     const char* suite;
   };
   const Case cases[] = {
-      {"150 OAK ST", cAddressCoder::kShortFormat, cAddressCoder::kParseSuite, 0, "150 Oak St", ""},
-      {"150 OAK ST", cAddressCoder::kLongFormat, cAddressCoder::kParseSuite, 0, "150 Oak Street", ""},
-      {"150 OAK ST", cAddressCoder::kAutoFormat, cAddressCoder::kParseSuite, 0, "150 Oak Street", ""},
-      {"150 OAK ST", cAddressCoder::kLongFormat, cAddressCoder::kParseSuite, 1, "150 Oak St", ""},
-      {"500 CEDAR ST APT 3", cAddressCoder::kShortFormat, cAddressCoder::kParseSuite, 0, "500 Cedar St", "Apt 3"},
-      {"500 CEDAR ST APT 3", cAddressCoder::kShortFormat, cAddressCoder::kCombineSuite, 0, "500 Cedar St Apt 3", ""},
-      {"500 CEDAR ST # 3", cAddressCoder::kShortFormat, cAddressCoder::kParseSuite, 0, "500 Cedar St", "# 3"},
-      {"10 N MAPLE DR", cAddressCoder::kShortFormat, cAddressCoder::kParseSuite, 0, "10 N Maple Dr", ""},
-      {"10 NORTH MAPLE DRIVE", cAddressCoder::kLongFormat, cAddressCoder::kParseSuite, 0, "10 North Maple Drive", ""},
+      {"150 OAK ST", cAddressCoder::kShortFormat, cAddressCoder::kParseSuite, 0, "150 OAK ST", ""},
+      {"150 OAK ST", cAddressCoder::kLongFormat, cAddressCoder::kParseSuite, 0, "150 OAK STREET", ""},
+      {"150 OAK ST", cAddressCoder::kAutoFormat, cAddressCoder::kParseSuite, 0, "150 OAK STREET", ""},
+      {"150 OAK ST", cAddressCoder::kLongFormat, cAddressCoder::kParseSuite, 1, "150 OAK ST", ""},
+      {"500 CEDAR ST APT 3", cAddressCoder::kShortFormat, cAddressCoder::kParseSuite, 0, "500 CEDAR ST", "APT 3"},
+      {"500 CEDAR ST APT 3", cAddressCoder::kShortFormat, cAddressCoder::kCombineSuite, 0, "500 CEDAR ST APT 3", ""},
+      {"500 CEDAR ST # 3", cAddressCoder::kShortFormat, cAddressCoder::kParseSuite, 0, "500 CEDAR ST", "# 3"},
+      {"10 N MAPLE DR", cAddressCoder::kShortFormat, cAddressCoder::kParseSuite, 0, "10 N MAPLE DR", ""},
+      {"10 NORTH MAPLE DRIVE", cAddressCoder::kLongFormat, cAddressCoder::kParseSuite, 0, "10 NORTH MAPLE DRIVE", ""},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.address) + " " + std::to_string(k.standardization) + std::to_string(k.suiteMode) +
@@ -279,6 +279,15 @@ TEST_F(CodingFixture, StandardisationCassAndSuiteModes) {
   coder.CodeAddress(unit.block, unit.input, unit.parsed, cass, 30);
   EXPECT_STREQ(unit.r().Plus4, "6004");
   EXPECT_EQ(unit.r().DefaultFlag, ' ');
+  // A line that already ends with the suite field reads the unit once.
+  Coded once;
+  Set(once.block.record.Address, "500 CEDAR ST APT 4");
+  Set(once.block.record.Suite, "APT 4");
+  Set(once.block.record.Zip, "20001");
+  coder.CodeAddress(once.block, once.input, once.parsed, cass, 30);
+  EXPECT_STREQ(once.r().Plus4, "6004");
+  EXPECT_STREQ(once.parsed.Garbage, "");
+  EXPECT_STREQ(once.r().Suite, "APT 4");
 }
 
 TEST_F(CodingFixture, SecondPassInTheCitysOtherZips) {
@@ -288,7 +297,7 @@ TEST_F(CodingFixture, SecondPassInTheCitysOtherZips) {
   Set(c.block.record.City, "Washington");
   Set(c.block.record.State, "DC");
   coder.CodeAddress(c.block, c.input, c.parsed, cass, 30);
-  EXPECT_EQ(c.r().ErrorCode, 'U');
+  EXPECT_EQ(c.r().ErrorCode, 'N');
   ASSERT_NE(coder.GetRetryFlag(), 0);
   coder.CodeAddress(c.block, c.input, c.parsed, cass, 30);
   EXPECT_EQ(coder.GetRetryFlag(), 0);
@@ -305,7 +314,7 @@ TEST_F(CodingFixture, SecondPassInTheCitysOtherZips) {
   coder.CodeAddress(none.block, none.input, none.parsed, cass, 30);
   ASSERT_NE(coder.GetRetryFlag(), 0);
   coder.CodeAddress(none.block, none.input, none.parsed, cass, 30);
-  EXPECT_EQ(none.r().ErrorCode, 'U');
+  EXPECT_EQ(none.r().ErrorCode, 'N');
   EXPECT_STREQ(none.r().Zip, "20001");
   EXPECT_EQ(coder.GetRetryFlag(), 0);
 

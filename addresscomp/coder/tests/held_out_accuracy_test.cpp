@@ -1,9 +1,9 @@
 // The coder judged on a synthetic national set written with a seed no other test uses
-// (testdata/make_national_set.js): clean addresses of every form (streets, high-rises, aliases,
-// boxes, routes, highway contracts, general delivery, military, Puerto Rico) get their true
-// add-on and delivery point, most with a misspelled street word, no suffix or a wrong
-// directional do too, and none outside every range or on a street, box or route the ZIP lacks
-// gets one.
+// (testdata/make_national_set.js, truth-forms.tsv): clean addresses of every form (streets,
+// high-rise apartments and buildings, aliases, boxes, routes, highway contracts, general
+// delivery, military, Puerto Rico) get their true add-on and delivery point, most with a
+// misspelled street word, no suffix or a wrong directional do too, and none outside every range
+// or on a street, box or route the ZIP lacks gets one.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -32,7 +32,7 @@ TEST(HeldOutAccuracy, SyntheticNationalSet) {
     std::vector<std::string> misses;
   };
   std::map<std::string, Tally> tallies;
-  std::ifstream in(std::string(VANTREL_NATIONAL_SET) + "/truth.tsv");
+  std::ifstream in(std::string(VANTREL_NATIONAL_SET) + "/truth-forms.tsv");
   std::string row;
   CassSummaryRecord cass;
   while (std::getline(in, row)) {
@@ -71,10 +71,10 @@ TEST(HeldOutAccuracy, SyntheticNationalSet) {
   };
   for (const Floor& floor :
        {Floor{"clean", 0.995}, Floor{"clean street", 0.995}, Floor{"clean highrise", 0.995},
-        Floor{"clean alias", 0.995}, Floor{"clean box", 0.995}, Floor{"clean route", 0.995},
-        Floor{"clean highway", 0.995}, Floor{"clean general", 0.995}, Floor{"clean military", 0.995},
-        Floor{"clean puertorico", 0.995}, Floor{"misspelled", 0.90}, Floor{"nosuffix", 0.90},
-        Floor{"wrongdirectional", 0.90}, Floor{"outside", 1.0}, Floor{"absent", 1.0}}) {
+        Floor{"clean building", 0.995}, Floor{"clean alias", 0.995}, Floor{"clean box", 0.995},
+        Floor{"clean route", 0.995}, Floor{"clean highway", 0.995}, Floor{"clean general", 0.995},
+        Floor{"clean military", 0.995}, Floor{"clean puertorico", 0.995}, Floor{"misspelled", 0.90},
+        Floor{"nosuffix", 0.90}, Floor{"wrongdirectional", 0.90}, Floor{"outside", 1.0}, Floor{"absent", 1.0}}) {
     const Tally& t = tallies[floor.kind];
     ASSERT_GT(t.total, 0) << floor.kind;
     double share = double(t.right) / t.total;
