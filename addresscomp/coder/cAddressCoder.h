@@ -7,17 +7,19 @@
 // route, delivery point, check digit, county and standardised lines. Its error letters: ' '
 // coded, 'Z' no ZIP, 'N' no such street in the ZIP, 'R' no range holds the house number, 'M'
 // several records match equally. Not here yet: the alias modes, the second pass, the early
-// warning, ApplyCasing and the Reserved values.
+// warning.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "AddressCasing.h"
 #include "AddressFieldsRecord.h"
 #include "AddressWorkRecord.h"
 #include "CassSummaryRecord.h"
 #include "DATManager.h"
+#include "ReservedValues.h"
 
 class CDetailRecord;
 class cAddressLineParser;
@@ -58,6 +60,13 @@ class cAddressCoder {
 
   DATManager& GetDatManager() { return m_data; }
   cAddressLineParser* GetParser() { return m_pParser.get(); }
+
+  // Mixed case for the record's output lines (AddressCasing.h); the Reserved value of a key
+  // (ReservedValues.h).
+  void ApplyCasing(AddressFieldsRecord& record) {
+    if (m_pParser) CaseAddressLines(*m_pParser, record);
+  }
+  std::string GetReservedValue(const char* key) const { return ReservedValue(m_pParser.get(), key); }
 
  private:
   int FillFromCityZip(AddressFieldsRecord& record, int32_t zip);
