@@ -1,6 +1,7 @@
 // Fuzz target: any bytes as duZari.str and duZari.nat (the input split in two) beside a valid
-// duZari.dat of the same date. The open either refuses them or every street search stays inside
-// the files (the sanitizers judge). The header lengths and dates are set true half the time, so
+// duZari.dat of the same date, and the same street bytes again as REGIONAL.STR of a third
+// folder beside an empty national street file. The open either refuses them or every street
+// search stays inside the files (the sanitizers judge). The header lengths and dates are set true half the time, so
 // that the table and range checks, not only the header checks, see the bytes (an odd last byte).
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "DATManager.h"
 #include "DatFileWriter.h"
 #include "NationalHeader.h"
+#include "StreetFileWriter.h"
 
 namespace {
 
@@ -53,11 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zip.state = "NY";
   tables.zips = {zip};
   WriteFile(folder + "duZari.dat", WriteDatFile(tables));
-  WriteFile(folder + "duZari.str", streets);
+  WriteFile(folder + "REGIONAL.DAT", WriteDatFile(tables));
   WriteFile(folder + "duZari.nat", details);
-  {
+  for (bool regional : {false, true}) {
+    WriteFile(folder + "duZari.str", regional ? WriteStreetFiles(tables, {}).streets : streets);
+    WriteFile(folder + "REGIONAL.STR", streets);
     DATManager manager;
-    if (manager.Open(folder, folder, "")) {
+    if (manager.Open(folder, folder, regional ? folder : "")) {
       for (uint32_t n = 0; n < manager.GetCityEntryCount(); ++n) manager.GetCityEntry(n);
       for (int32_t z : {0, 1, 10001, 99999}) {
         manager.SelectZip(z);
@@ -78,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
   }
-  for (const char* name : {"duZari.dat", "duZari.str", "duZari.nat"}) std::remove((folder + name).c_str());
+  for (const char* name : {"duZari.dat", "duZari.str", "duZari.nat", "REGIONAL.DAT", "REGIONAL.STR"})
+    std::remove((folder + name).c_str());
   rmdir(folder.c_str());
   return 0;
 }
