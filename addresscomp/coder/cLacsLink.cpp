@@ -105,11 +105,11 @@ bool cLacsLink::IsPresented(const AddressFieldsRecord& record, int32_t zip) {
   if (!coded || record.LacsIndicator == kLacsRecord || record.AddressType == kRuralRouteType) return true;
   if (!m_pAddonTable->IsLoadedFrom(m_nFileId)) m_pAddonTable->Load(m_nFileId, m_pRanges, m_nRanges);
   int addon = 0;
-  for (const char* c = record.Plus4; *c && addon <= kAddonLimit; ++c) {
-    if (*c < '0' || *c > '9') return false;
-    addon = addon * 10 + (*c - '0');
+  for (size_t n = 0; n < sizeof record.Plus4 && record.Plus4[n]; ++n) {
+    if (record.Plus4[n] < '0' || record.Plus4[n] > '9') return false;
+    addon = addon * 10 + (record.Plus4[n] - '0');
   }
-  return m_pAddonTable->Holds(zip, addon);
+  return addon <= kAddonLimit && m_pAddonTable->Holds(zip, addon);
 }
 
 void cLacsLink::ConvertAddress(AddressFieldsRecord& record, AddressWorkRecord& parsed, cAddressCoder& coder) {
