@@ -1,7 +1,8 @@
 // The regional files of the coder's third folder (REGIONAL.DAT, REGIONAL.STR), searched after
 // the national files: a national set from the text fixture, and a regional set of ZIPs 12345
 // and 12346 (and a shadowed 10001) whose streets index detail records that follow the national
-// ones in duZari.nat.
+// ones in duZari.nat. And the ZIP table's walk over a city's ZIPs, which the search over both
+// tables rests on.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -213,4 +214,17 @@ TEST_F(RegionalFiles, RefusedRegionalSets) {
     EXPECT_EQ(refused.GetErrorCode(), -4);
     EXPECT_NE(std::string(refused.GetErrorDetail()).find("REGIONAL"), std::string::npos) << refused.GetErrorDetail();
   }
+}
+
+// The walk over a city's ZIPs keeps its own place: a ZIP look-up between two steps does not move
+// it (it used to share the look-up's cursor and hand out 10001 again).
+TEST(ZipTable, ACitysZipWalkKeepsItsPlaceAcrossAZipLookUp) {
+  TempFolder folder;
+  std::string path = folder.Write("duZari.dat", WriteDatFile(coder_test::SmallDat()));
+  coder_test::DatReaders readers;
+  ASSERT_EQ(readers.Load(path), 4);
+  EXPECT_EQ(readers.zips.FindZipInCity("BROOKLYN", "NY"), 10001);
+  ASSERT_NE(readers.zips.FindZip(603), nullptr);
+  EXPECT_EQ(readers.zips.FindZipInCityNext(), 11201);
+  EXPECT_EQ(readers.zips.FindZipInCityNext(), 0);
 }
