@@ -17,6 +17,39 @@ DEFINE_GUID(CLSID_ZipCodeData, 0x3C9E5B27, 0x7A41, 0x4D86, 0xB2, 0xF3, 0x51, 0xA
 DEFINE_GUID(LIBID_LOCIVEXLib, 0x3C9E5B28, 0x7A41, 0x4D86, 0xB2, 0xF3, 0x51, 0xA0, 0xC4, 0xD7, 0xE8, 0x01);
 DEFINE_GUID(APPID_Locivex, 0x3C9E5B29, 0x7A41, 0x4D86, 0xB2, 0xF3, 0x51, 0xA0, 0xC4, 0xD7, 0xE8, 0x01);
 #define PARSE_CLSID_TEXT "{3C9E5B21-7A41-4D86-B2F3-51A0C4D7E801}"
+#define ADDRESSCHECK_CLSID_TEXT "{3C9E5B23-7A41-4D86-B2F3-51A0C4D7E801}"
+#define STREETDATA_CLSID_TEXT "{3C9E5B25-7A41-4D86-B2F3-51A0C4D7E801}"
+#define ZIPCODEDATA_CLSID_TEXT "{3C9E5B27-7A41-4D86-B2F3-51A0C4D7E801}"
+#define LOCIVEX_LIBID_TEXT "{3C9E5B28-7A41-4D86-B2F3-51A0C4D7E801}"
+#define LOCIVEX_APPID_TEXT "{3C9E5B29-7A41-4D86-B2F3-51A0C4D7E801}"
+
+// The type library's enumerations, with the values it stores.
+enum LocivexErrorCodes {
+  NoError = 0,
+  ErrorKR8DATFile = 1,
+  ErrorNationalFile = 2,
+  ErrorRegionalFile = 3,
+  ErrorOldFileFound = 4,
+  ErrorMemoryAllocation = 5,
+  ErrorUnknown = 6,
+  ErrorCanadaFile = 7,
+  DPVDataTable = 10,
+  ErrorRBDI = 11,
+  ErrorRBDIvsUS = 12,
+  LacsDataTable = 13,
+  SteLinkDataTable = 14,
+  RazidOzizuvDataTable = 15
+};
+enum DiacriticsMode { Auto = 0, On = 1, Off = 2 };
+enum StandardizeMode { ShortFormat = 0, LongFormat = 1, AutoFormat = 2 };
+enum SuiteParseMode { ParseSuite = 0, CombineSuite = 1 };
+enum AliasPreserveMode { ConvertAlias = 0, PreserveAlias = 1 };
+enum AutoCompletionMode {
+  AutoCompleteSingleSuite = 0,
+  AutoCompleteRangedSuite = 1,
+  AutoCompletePlaceHolderSuite = 2,
+  AutoCompleteNoSuite = 3
+};
 
 // Vtable slots from 7 on, DISPIDs in the comments.
 struct IParse : public IDispatch {
