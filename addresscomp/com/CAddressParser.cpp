@@ -4,7 +4,7 @@
 #include "LocivexConversions.h"
 
 using locivex::NarrowText;
-using locivex::WidenText;
+using locivex::GiveText;
 
 BEGIN_DISPATCH_TABLE(IParse)
     com::dispatchGet<&IParse::get_Range>(1, "Range"),
@@ -39,20 +39,14 @@ CAddressParser::CAddressParser() : m_pEngine(std::make_unique<cParse>()) {}
 
 CAddressParser::~CAddressParser() = default;
 
-HRESULT CAddressParser::Give(const char* text, BSTR* pVal) {
-  LOCIVEX_NEED(pVal);
-  *pVal = WidenText(text);
-  return S_OK;
-}
-
-STDMETHODIMP CAddressParser::get_Range(BSTR* pVal) { return Give(m_pEngine->GetRange(), pVal); }
-STDMETHODIMP CAddressParser::get_PreDirection(BSTR* pVal) { return Give(m_pEngine->GetPreDirection(), pVal); }
-STDMETHODIMP CAddressParser::get_StreetName(BSTR* pVal) { return Give(m_pEngine->GetStreetName(), pVal); }
-STDMETHODIMP CAddressParser::get_Suffix(BSTR* pVal) { return Give(m_pEngine->GetSuffix(), pVal); }
-STDMETHODIMP CAddressParser::get_PostDirection(BSTR* pVal) { return Give(m_pEngine->GetPostDirection(), pVal); }
-STDMETHODIMP CAddressParser::get_SuiteName(BSTR* pVal) { return Give(m_pEngine->GetSuiteName(), pVal); }
-STDMETHODIMP CAddressParser::get_SuiteNumber(BSTR* pVal) { return Give(m_pEngine->GetSuiteNumber(), pVal); }
-STDMETHODIMP CAddressParser::get_Garbage(BSTR* pVal) { return Give(m_pEngine->GetGarbage(), pVal); }
+STDMETHODIMP CAddressParser::get_Range(BSTR* pVal) { return GiveText(m_pEngine->GetRange(), pVal); }
+STDMETHODIMP CAddressParser::get_PreDirection(BSTR* pVal) { return GiveText(m_pEngine->GetPreDirection(), pVal); }
+STDMETHODIMP CAddressParser::get_StreetName(BSTR* pVal) { return GiveText(m_pEngine->GetStreetName(), pVal); }
+STDMETHODIMP CAddressParser::get_Suffix(BSTR* pVal) { return GiveText(m_pEngine->GetSuffix(), pVal); }
+STDMETHODIMP CAddressParser::get_PostDirection(BSTR* pVal) { return GiveText(m_pEngine->GetPostDirection(), pVal); }
+STDMETHODIMP CAddressParser::get_SuiteName(BSTR* pVal) { return GiveText(m_pEngine->GetSuiteName(), pVal); }
+STDMETHODIMP CAddressParser::get_SuiteNumber(BSTR* pVal) { return GiveText(m_pEngine->GetSuiteNumber(), pVal); }
+STDMETHODIMP CAddressParser::get_Garbage(BSTR* pVal) { return GiveText(m_pEngine->GetGarbage(), pVal); }
 
 STDMETHODIMP CAddressParser::Parse(BSTR AddressToParse, LONG* pVal) {
   LOCIVEX_NEED(pVal);
@@ -67,12 +61,12 @@ STDMETHODIMP CAddressParser::ParseNext(LONG* pVal) {
   return S_OK;
 }
 
-STDMETHODIMP CAddressParser::GetBuildNumber(BSTR* pVal) { return Give(m_pEngine->GetBuildNumber(), pVal); }
+STDMETHODIMP CAddressParser::GetBuildNumber(BSTR* pVal) { return GiveText(m_pEngine->GetBuildNumber(), pVal); }
 STDMETHODIMP CAddressParser::get_PrivateMailboxName(BSTR* pVal) {
-  return Give(m_pEngine->GetPrivateMailboxName(), pVal);
+  return GiveText(m_pEngine->GetPrivateMailboxName(), pVal);
 }
 STDMETHODIMP CAddressParser::get_PrivateMailboxNumber(BSTR* pVal) {
-  return Give(m_pEngine->GetPrivateMailboxNumber(), pVal);
+  return GiveText(m_pEngine->GetPrivateMailboxNumber(), pVal);
 }
 
 STDMETHODIMP CAddressParser::LastLineParse(BSTR CityStateZipLine) {
@@ -80,10 +74,10 @@ STDMETHODIMP CAddressParser::LastLineParse(BSTR CityStateZipLine) {
   return S_OK;
 }
 
-STDMETHODIMP CAddressParser::get_City(BSTR* pVal) { return Give(m_pEngine->GetCity(), pVal); }
-STDMETHODIMP CAddressParser::get_State(BSTR* pVal) { return Give(m_pEngine->GetState(), pVal); }
-STDMETHODIMP CAddressParser::get_Zip(BSTR* pVal) { return Give(m_pEngine->GetZip(), pVal); }
-STDMETHODIMP CAddressParser::get_Plus4(BSTR* pVal) { return Give(m_pEngine->GetPlus4(), pVal); }
+STDMETHODIMP CAddressParser::get_City(BSTR* pVal) { return GiveText(m_pEngine->GetCity(), pVal); }
+STDMETHODIMP CAddressParser::get_State(BSTR* pVal) { return GiveText(m_pEngine->GetState(), pVal); }
+STDMETHODIMP CAddressParser::get_Zip(BSTR* pVal) { return GiveText(m_pEngine->GetZip(), pVal); }
+STDMETHODIMP CAddressParser::get_Plus4(BSTR* pVal) { return GiveText(m_pEngine->GetPlus4(), pVal); }
 
 STDMETHODIMP CAddressParser::Initialize(VARIANT PathToSFXFile, LONG* pVal) {
   LOCIVEX_NEED(pVal);
@@ -107,8 +101,8 @@ STDMETHODIMP CAddressParser::ParseCanadian(BSTR AddressToParse, LONG* pVal) {
   return S_OK;
 }
 
-STDMETHODIMP CAddressParser::get_RouteService(BSTR* pVal) { return Give(m_pEngine->GetRouteService(), pVal); }
-STDMETHODIMP CAddressParser::get_LockBox(BSTR* pVal) { return Give(m_pEngine->GetLockBox(), pVal); }
+STDMETHODIMP CAddressParser::get_RouteService(BSTR* pVal) { return GiveText(m_pEngine->GetRouteService(), pVal); }
+STDMETHODIMP CAddressParser::get_LockBox(BSTR* pVal) { return GiveText(m_pEngine->GetLockBox(), pVal); }
 STDMETHODIMP CAddressParser::get_DeliveryInstallation(BSTR* pVal) {
-  return Give(m_pEngine->GetDeliveryInstallation(), pVal);
+  return GiveText(m_pEngine->GetDeliveryInstallation(), pVal);
 }

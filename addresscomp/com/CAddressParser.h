@@ -50,7 +50,5 @@ class CAddressParser : public ATL::CComObjectRootEx<ATL::CComSingleThreadModel>,
   STDMETHOD(get_DeliveryInstallation)(BSTR* pVal) override;
 
  private:
-  HRESULT Give(const char* text, BSTR* pVal);
-
   std::unique_ptr<cParse> m_pEngine;
 };

@@ -17,6 +17,18 @@ BSTR WidenText(const char* text) {
   return ATL::CComBSTR(text).Detach();
 }
 
+HRESULT GiveText(const char* text, BSTR* result) {
+  if (!result) return E_POINTER;
+  *result = WidenText(text);
+  return S_OK;
+}
+
+HRESULT GiveNumber(LONG value, LONG* result) {
+  if (!result) return E_POINTER;
+  *result = value;
+  return S_OK;
+}
+
 VariantText::VariantText(const VARIANT& given) {
   VARIANT copy;
   VariantInit(&copy);

@@ -15,6 +15,11 @@ std::string NarrowText(BSTR text);
 // A new BSTR the caller owns; null when text is null (or the allocation fails).
 BSTR WidenText(const char* text);
 
+// A text result: a new BSTR of text into *result (null for no text); E_POINTER without a result.
+HRESULT GiveText(const char* text, BSTR* result);
+// A whole-number or flag result.
+HRESULT GiveNumber(LONG value, LONG* result);
+
 // One VARIANT argument converted to a narrow text for the length of a call. A variant that does
 // not convert, an omitted one and a null BSTR give no text.
 class VariantText {

@@ -79,3 +79,48 @@ struct IParse : public IDispatch {
   STDMETHOD(get_DeliveryInstallation)(BSTR* pVal) = 0;                    // 30, 24
 };
 VANTREL_UUIDOF(IParse, IID_IParse)
+
+// Vtable slots from 7 on, DISPIDs in the comments. A slot the interface assigns no member keeps
+// its place with an entry that answers E_NOTIMPL.
+struct IZipCodeData : public IDispatch {
+  STDMETHOD(get_Zip)(BSTR* pVal) = 0;                                                      // 7, 1
+  STDMETHOD(get_State)(BSTR* pVal) = 0;                                                    // 8, 2
+  STDMETHOD(get_City)(BSTR* pVal) = 0;                                                     // 9, 3
+  STDMETHOD(get_ZipType)(BSTR* pVal) = 0;                                                  // 10, 4
+  STDMETHOD(get_CountyFips)(BSTR* pVal) = 0;                                               // 11, 5
+  STDMETHOD(get_LastLineIndicator)(BSTR* pVal) = 0;                                        // 12, 7
+  STDMETHOD(get_FacilityCode)(BSTR* pVal) = 0;                                             // 13, 8
+  STDMETHOD(get_Msa)(BSTR* pVal) = 0;                                                      // 14, 9
+  STDMETHOD(get_Pmsa)(BSTR* pVal) = 0;                                                     // 15, 10
+  STDMETHOD(get_Automation)(BSTR* pVal) = 0;                                               // 16, 11
+  STDMETHOD(get_LastLineNumber)(BSTR* pVal) = 0;                                           // 17, 12
+  STDMETHOD(get_PreferredLastLineNumber)(BSTR* pVal) = 0;                                  // 18, 13
+  STDMETHOD(get_CityAbbreviation)(BSTR* pVal) = 0;                                         // 19, 14
+  STDMETHOD(get_TimeZone)(BSTR* pVal) = 0;                                                 // 20, 15
+  STDMETHOD(get_Latitude)(BSTR* pVal) = 0;                                                 // 21, 16
+  STDMETHOD(get_Longitude)(BSTR* pVal) = 0;                                                // 22, 17
+  STDMETHOD(FindZip)(VARIANT Zip, VARIANT GetLastLineRecord, LONG* pVal) = 0;              // 23, 18
+  STDMETHOD(FindZipNext)(LONG* pVal) = 0;                                                  // 24, 19
+  STDMETHOD(Initialize)(VARIANT PathToKR8DATFile, VARIANT PathToNationalFile, VARIANT PathToRegionalFile,
+                        LocivexErrorCodes* pVal) = 0;                                      // 25, 20
+  STDMETHOD(get_TimeZoneCode)(BSTR* pVal) = 0;                                             // 26, 21
+  STDMETHOD(FindZipInCity)(VARIANT City, VARIANT State, LONG* pVal) = 0;                   // 27, 22
+  STDMETHOD(FindZipInCityNext)(LONG* pVal) = 0;                                            // 28, 23
+  STDMETHOD(FindCityInState)(VARIANT City, VARIANT State, LONG* pVal) = 0;                 // 29, 24
+  STDMETHOD(FindCityInStateNext)(LONG* pVal) = 0;                                          // 30, 25
+  STDMETHOD(GetBuildNumber)(BSTR* pVal) = 0;                                               // 31, 26
+  STDMETHOD(GetDatabaseDate)(DATE* pVal) = 0;                                              // 32, 27
+  STDMETHOD(GetInitializeErrorString)(BSTR* pVal) = 0;                                     // 33, 28
+  STDMETHOD(ComputeBearing)(VARIANT latitude1, VARIANT longitude1, VARIANT latitude2, VARIANT longitude2,
+                            VARIANT* pVal) = 0;                                            // 34, 29
+  STDMETHOD(ComputeDistance)(VARIANT latitude1, VARIANT longitude1, VARIANT latitude2, VARIANT longitude2,
+                             VARIANT* pVal) = 0;                                           // 35, 30
+  STDMETHOD(Unassigned36)() = 0;                                                           // 36
+  STDMETHOD(get_CountyName)(BSTR* pVal) = 0;                                               // 37, 32
+  STDMETHOD(get_AreaCode)(BSTR* pVal) = 0;                                                 // 38, 33
+  STDMETHOD(GetSCFArea)(BSTR scf, VARIANT* lowlat, VARIANT* lowlong, VARIANT* hilat, VARIANT* hilong,
+                        LONG* pVal) = 0;                                                   // 39, 34
+  STDMETHOD(GetCountyName)(BSTR fips, BSTR* pVal) = 0;                                     // 40, 35
+  STDMETHOD(get_FinanceNumber)(BSTR* pVal) = 0;                                            // 41, 36
+};
+VANTREL_UUIDOF(IZipCodeData, IID_IZipCodeData)

@@ -22,6 +22,7 @@ struct Coclass {
 };
 const Coclass kCoclasses[] = {
     {"Parse", "Parse Class", PARSE_CLSID_TEXT, &CLSID_Parse, &IID_IParse},
+    {"ZipCodeData", "ZipCodeData Class", ZIPCODEDATA_CLSID_TEXT, &CLSID_ZipCodeData, &IID_IZipCodeData},
 };
 
 class Registration : public LocivexComClient {
