@@ -1,6 +1,8 @@
 // The module of Locivex and its four exports. Registration and unregistration run under the
 // system's default locale and give the caller's thread locale back.
+#include "CAddressCheck.h"
 #include "CAddressParser.h"
+#include "CStreetData.h"
 #include "CZipCodeData.h"
 #include "typelib.h"
 #include "windows.h"
@@ -11,6 +13,8 @@ ATL::CComModule _Module;
 
 BEGIN_OBJECT_MAP(ObjectMap)
 OBJECT_ENTRY(CLSID_Parse, CAddressParser)
+OBJECT_ENTRY(CLSID_AddressCheck, CAddressCheck)
+OBJECT_ENTRY(CLSID_StreetData, CStreetData)
 OBJECT_ENTRY(CLSID_ZipCodeData, CZipCodeData)
 END_OBJECT_MAP()
 
@@ -24,7 +28,7 @@ struct ModuleLifetime {
 
 const com::TypeLibraryDeclaration typeLibrary(LIBID_LOCIVEXLib, 1, 0, 0x409, "LOCIVEXLib",
                                               "Quillon Data Locivex 1.0 Type Library",
-                                              {{&IID_IParse, "IParse"}, {&IID_IZipCodeData, "IZipCodeData"}});
+                                              {{&IID_IParse, "IParse"}, {&IID_IAddressCheck, "IAddressCheck"}, {&IID_IStreetData, "IStreetData"}, {&IID_IZipCodeData, "IZipCodeData"}});
 
 // Switches the thread to the system's default locale for its lifetime.
 class SystemLocaleScope {

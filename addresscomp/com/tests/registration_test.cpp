@@ -22,6 +22,8 @@ struct Coclass {
 };
 const Coclass kCoclasses[] = {
     {"Parse", "Parse Class", PARSE_CLSID_TEXT, &CLSID_Parse, &IID_IParse},
+    {"AddressCheck", "AddressCheck Class", ADDRESSCHECK_CLSID_TEXT, &CLSID_AddressCheck, &IID_IAddressCheck},
+    {"StreetData", "StreetData Class", STREETDATA_CLSID_TEXT, &CLSID_StreetData, &IID_IStreetData},
     {"ZipCodeData", "ZipCodeData Class", ZIPCODEDATA_CLSID_TEXT, &CLSID_ZipCodeData, &IID_IZipCodeData},
 };
 
