@@ -103,9 +103,15 @@
 #define IDS_MAKER_PHONE 7757
 #define IDS_MAKER_FAX 7758
 #define IDS_LIST_IDLE 7759
+// The status bar's idle text while the services wizard shows in the list window.
+#define IDS_WIZARD_IDLE 7764
 // The service bureau's order mailbox and order line, named in an order sent by e-mail.
 #define IDS_ORDER_MAILBOX 7770
 #define IDS_ORDER_PHONE 7771
+// The service bureau's postal address for orders sent by mail: department, street, city line.
+#define IDS_ORDER_DEPARTMENT 7772
+#define IDS_ORDER_STREET 7773
+#define IDS_ORDER_CITY_LINE 7774
 // The processing acknowledgement form's fixed data (the bureau's name, address, telephone and
 // fax are the maker's texts above): the outside licensee a broker job names, the bureau's
 // signatory, its city line with ZIP+4, NAICS code, PAF ID prefix and Broker/Agent ID.

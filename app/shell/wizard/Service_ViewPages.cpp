@@ -2,18 +2,23 @@
 // on each, the checks a page passes before it is left and the history of the update road.
 #include <cstring>
 
+#include "ContactInfoPage.h"
 #include "FileObject.h"
 #include "KR8W32Doc.h"
 #include "MsgBoxObj.h"
 #include "NcoaAcknowledgement.h"
+#include "OrderDonePage.h"
 #include "OrderDonePageBase.h"
+#include "PaymentPage.h"
 #include "Serv_Opt_Base.h"
 #include "ServiceFactory.h"
 #include "Service_View.h"
 #include "ServicesBase.h"
 #include "ServicesStore.h"
+#include "SubmitPage.h"
 #include "SubmitPageBase.h"
-#include "UpdateFilePageBase.h"
+#include "UpdateFilePage.h"
+#include "UpdateOptionsPage.h"
 #include "WizardPage.h"
 #include "services_wizard.h"
 
@@ -48,9 +53,9 @@ void Service_View::OnPrevious() {
 
 void Service_View::CreateOrderPages() {
   m_bPumped = 0;
-  m_pContactPage = std::make_unique<WizardPage>(this, m_pList);
-  m_pPaymentPage = std::make_unique<WizardPage>(this, m_pList);
-  m_pOrderDonePage = std::make_unique<OrderDonePageBase>(this, m_pList);
+  m_pContactPage = std::make_unique<ContactInfoPage>(this, m_pList);
+  m_pPaymentPage = std::make_unique<PaymentPage>(this, m_pList);
+  m_pOrderDonePage = std::make_unique<OrderDonePage>(this, m_pList);
   m_pContactPage->SetLayout(m_Layout);
   m_pPaymentPage->SetLayout(m_Layout);
   m_pOrderDonePage->SetLayout(m_Layout);
@@ -173,7 +178,7 @@ void Service_View::ShowSubmitPage() {
   m_pJob->MakeJobFileNames();
   m_pJob->m_nServiceId = m_nCurrentService;
   if (m_pSubmitPage) m_RetiredSubmitPages.push_back(std::move(m_pSubmitPage));
-  m_pSubmitPage = std::make_unique<SubmitPageBase>(this, m_pList, m_pJob.get());
+  m_pSubmitPage = std::make_unique<SubmitPage>(this, m_pList, m_pJob.get());
   m_pSubmitPage->SetLayout(m_Layout);
   m_pSubmitPage->CreateControls();
 }
@@ -307,7 +312,7 @@ void Service_View::StartUpdateRoad() {
 void Service_View::ShowUpdateFilePage() {
   m_nCurrentPage = 7;
   RecordHistory();
-  m_pUpdateFilePage = std::make_unique<UpdateFilePageBase>(this, m_pList);
+  m_pUpdateFilePage = std::make_unique<UpdateFilePage>(this, m_pList);
   m_pUpdateFilePage->SetLayout(m_Layout);
   m_pUpdateFilePage->CreateControls();
 }
@@ -315,7 +320,7 @@ void Service_View::ShowUpdateFilePage() {
 void Service_View::ShowUpdateOptionsPage() {
   m_nCurrentPage = 8;
   RecordHistory();
-  m_pUpdateOptionsPage = std::make_unique<WizardPage>(this, m_pList);
+  m_pUpdateOptionsPage = std::make_unique<UpdateOptionsPage>(this, m_pList);
   m_pUpdateOptionsPage->SetLayout(m_Layout);
   m_pUpdateOptionsPage->CreateControls();
 }

@@ -7,6 +7,9 @@
 #include "Service_View.h"
 #include "ServicesBase.h"
 #include "SubmitPageBase.h"
+#include "UpdateFilePage.h"
+#include "UpdateOptionsPage.h"
+#include "WizardPage.h"
 #include "services_wizard.h"
 
 BOOL Service_View::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) {
@@ -33,6 +36,12 @@ void Service_View::RouteOrderCommand(UINT id, int) {
       if (id == 576) m_pOptionsPage->OnOptionChanged();
       if (id >= 834 && id <= 843) m_pOptionsPage->OnSelectClicked(static_cast<int32_t>(id));
       if (id == 7714) m_pOptionsPage->ReadLocalAreaCode();
+      return;
+    case 1:
+      if (m_pContactPage) m_pContactPage->OnPageCommand(id);
+      return;
+    case 2:
+      if (m_pPaymentPage) m_pPaymentPage->OnPageCommand(id);
       return;
     case 3: RouteFormatCommand(id); return;
     case 5:
@@ -62,6 +71,14 @@ void Service_View::RouteOrderCommand(UINT id, int) {
 void Service_View::RouteUpdateCommand(UINT id, int) {
   switch (m_nCurrentPage) {
     case 3: RouteFormatCommand(id); return;
+    case 7:
+      if (!m_pUpdateFilePage) return;
+      if (id == UpdateFilePage::kBrowseButton) m_pUpdateFilePage->Browse();
+      if (id == UpdateFilePage::kDownloadButton) DownloadUpdateFile();
+      return;
+    case 8:
+      if (m_pUpdateOptionsPage) m_pUpdateOptionsPage->OnCommand(id);
+      return;
     case 13:
       if (id == 7715 || id == 7716) PostMessage(WM_COMMAND, ID_FILE_PRINT);
       if (m_pJob && id == 654) m_pJob->m_bPrintDetailedReport = 1;
@@ -72,6 +89,22 @@ void Service_View::RouteUpdateCommand(UINT id, int) {
       return;
     default: return;
   }
+}
+
+// The whole wizard waits while the archive downloads; a whole archive goes on to the next page
+// at once, a failed one leaves Next off.
+void Service_View::DownloadUpdateFile() {
+  EnableWindow(FALSE);
+  bool downloaded = m_pUpdateFilePage->Download();
+  EnableWindow(TRUE);
+  if (!downloaded) {
+    m_pUpdateFilePage->EnableNext(false);
+    return;
+  }
+  if (CWnd* next = GetDlgItem(IDC_WIZARD_NEXT)) next->SetWindowText("&Next >>");
+  m_pUpdateFilePage->DisableDownload();
+  // Posted: the button whose click this is goes with the page Next leaves.
+  PostMessage(WM_COMMAND, IDC_WIZARD_NEXT, 0);
 }
 
 void Service_View::RouteFormatCommand(UINT id) {
