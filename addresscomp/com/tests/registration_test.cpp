@@ -84,6 +84,10 @@ TEST_F(Registration, EveryKeyOfTheTable) {
     std::u16string wide(independent.begin(), independent.end());
     ASSERT_EQ(CLSIDFromProgID(wide.c_str(), &found), S_OK);
     EXPECT_TRUE(IsEqualGUID(found, *coclass.clsid));
+    ASSERT_EQ(com::deleteClassesTree(independent + "\\CLSID"), ERROR_SUCCESS);
+    found = GUID_NULL;
+    ASSERT_EQ(CLSIDFromProgID(wide.c_str(), &found), S_OK) << "through CurVer";
+    EXPECT_TRUE(IsEqualGUID(found, *coclass.clsid));
   }
 }
 
