@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "IParse.h"
+#include "LocivexContract.h"
 #include "windows.h"
 
 namespace {
