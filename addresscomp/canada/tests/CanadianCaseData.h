@@ -26,10 +26,15 @@ inline std::map<std::string, std::vector<Row>> ReadCaseTables(const std::string&
   return tables;
 }
 
+// The case fixture's text; a test program of another folder names it with VANTREL_CANADA_CASES.
+#ifndef VANTREL_CANADA_CASES
+#define VANTREL_CANADA_CASES VANTREL_TEST_DATA "/canada_cases.txt"
+#endif
+
 // The folder that holds the cases' vkCanada3.db, with a '/' at its end.
 inline const std::string& CaseDataFolder() {
   static const std::string folder = [] {
-    std::string container = ConvertTables(ReadCaseTables(std::string(VANTREL_TEST_DATA) + "/canada_cases.txt"));
+    std::string container = ConvertTables(ReadCaseTables(VANTREL_CANADA_CASES));
     return container.substr(0, container.rfind('/') + 1);
   }();
   return folder;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "../../engine/tests/EngineFixture.h"
+#include "../../engine/tests/SwappingCases.h"
+#include "AddressCheckClient.h"
 #include "DispatchCheck.h"
 #include "LocivexConversions.h"
 #include "cAddressCheck.h"
@@ -43,33 +45,6 @@ struct Input {
   const char* state;
   const char* zip;
   const char* country;
-};
-
-class AddressCheckClient : public LocivexComClient {
- protected:
-  void SetUp() override {
-    LocivexComClient::SetUp();
-    if (HasFatalFailure()) return;
-    check = create<IAddressCheck>(CLSID_AddressCheck, IID_IAddressCheck);
-    ASSERT_NE(check, nullptr);
-  }
-  void TearDown() override {
-    if (check) {
-      EXPECT_EQ(check->Release(), 0u);
-    }
-    LocivexComClient::TearDown();
-  }
-  void put(HRESULT (STDMETHODCALLTYPE IAddressCheck::*setter)(BSTR), const char* text) {
-    BSTR value = bstrOf(text);
-    EXPECT_EQ((check->*setter)(value), S_OK);
-    SysFreeString(value);
-  }
-  std::string get(HRESULT (STDMETHODCALLTYPE IAddressCheck::*getter)(BSTR*)) {
-    BSTR value = nullptr;
-    EXPECT_EQ((check->*getter)(&value), S_OK);
-    return taken(value);
-  }
-  IAddressCheck* check = nullptr;
 };
 
 TEST_F(AddressCheckClient, TheEnginesCasesThroughTheVtable) {
@@ -192,6 +167,41 @@ TEST_F(AddressCheckClient, TheEnginesCasesThroughTheVtable) {
   EXPECT_EQ(check->get_PS3553_C1f_eLOTAssigned(&elot), S_OK);
   EXPECT_EQ(elot, 0);
   EXPECT_EQ(zip4, engine.GetCassCounter(CassSummaryRecord::kZip4Coded));
+}
+
+// The engine's swapping table through the vtable: DisableAddressSwapping answers whether swapping
+// is allowed, and the lines, error code and AC06 are the table's.
+TEST_F(AddressCheckClient, TheSwappingCasesThroughTheVtable) {
+  CheckFolder data;
+  for (auto setter : {&IAddressCheck::put_PathToUSFiles, &IAddressCheck::put_PathToDPVDataFiles,
+                      &IAddressCheck::put_PathToSuiteLinkDataFiles, &IAddressCheck::put_PathToLACSLinkDataFiles,
+                      &IAddressCheck::put_PathToRazidOzizuvDataFiles, &IAddressCheck::put_PathToRBDIFiles})
+    put(setter, data.path.c_str());
+  LocivexErrorCodes status = ErrorUnknown;
+  ASSERT_EQ(check->InitializeDataFiles(&status), S_OK);
+  ASSERT_EQ(status, NoError);
+  for (const engine_test::SwappingCase& c : engine_test::kSwappingCases) {
+    SCOPED_TRACE(c.name);
+    VARIANT disable;
+    VariantInit(&disable);
+    disable.vt = VT_BOOL;
+    disable.boolVal = c.swapping ? VARIANT_FALSE : VARIANT_TRUE;
+    LONG allowed = -1;
+    EXPECT_EQ(check->DisableAddressSwapping(disable, &allowed), S_OK);
+    EXPECT_EQ(allowed, c.swapping ? 1 : 0);
+    EXPECT_EQ(check->ClearProperties(), S_OK);
+    put(&IAddressCheck::put_Address, c.address);
+    put(&IAddressCheck::put_Address2, c.address2);
+    put(&IAddressCheck::put_Zip, "10001");
+    LONG verified = -1;
+    EXPECT_EQ(check->VerifyAddress(&verified), S_OK);
+    EXPECT_EQ(verified, c.verified ? 1 : 0);
+    EXPECT_EQ(get(&IAddressCheck::get_ErrorCode), c.error);
+    EXPECT_EQ(get(&IAddressCheck::get_Address), c.outAddress);
+    EXPECT_EQ(get(&IAddressCheck::get_Address2), c.outAddress2);
+    std::string results = get(&IAddressCheck::get_Results);
+    EXPECT_EQ(results.find("AC06") != std::string::npos, c.ac06) << results;
+  }
 }
 
 TEST_F(AddressCheckClient, TheUnassignedSlotsAnswerNotImplemented) {
@@ -475,6 +485,34 @@ TEST_F(ScriptClient, DefaultsDatesAndTheReservedPair) {
   EXPECT_EQ(call(u"GetDatabaseDate").dblVal, locivex::DateOf(engine_test::kDataYear, engine_test::kDataMonth,
                                                            engine_test::kDataDay));
   EXPECT_EQ(call(u"GetUSDatabaseDate").dblVal, call(u"GetDatabaseDate").dblVal);
+}
+
+// The same swapping table late bound, as a script sets the paths and reads the parts by name.
+TEST_F(ScriptClient, TheSwappingCasesLateBound) {
+  CheckFolder data;
+  for (const char16_t* name : {u"PathToUSFiles", u"PathToDPVDataFiles", u"PathToSuiteLinkDataFiles",
+                               u"PathToLACSLinkDataFiles", u"PathToRazidOzizuvDataFiles", u"PathToRBDIFiles"})
+    call(name, {text(data.path.c_str())}, DISPATCH_PROPERTYPUT);
+  ASSERT_EQ(call(u"InitializeDataFiles").lVal, NoError);
+  auto read = [this](const char16_t* name) {
+    VARIANT value = call(name, {}, DISPATCH_PROPERTYGET);
+    EXPECT_EQ(value.vt, VT_BSTR);
+    return value.vt == VT_BSTR ? taken(value.bstrVal) : std::string("<not text>");
+  };
+  for (const engine_test::SwappingCase& c : engine_test::kSwappingCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(call(u"DisableAddressSwapping", {flag(!c.swapping)}).lVal, c.swapping ? 1 : 0);
+    call(u"ClearProperties");
+    call(u"Address", {text(c.address)}, DISPATCH_PROPERTYPUT);
+    call(u"Address2", {text(c.address2)}, DISPATCH_PROPERTYPUT);
+    call(u"Zip", {text("10001")}, DISPATCH_PROPERTYPUT);
+    EXPECT_EQ(call(u"VerifyAddress").lVal, c.verified ? 1 : 0);
+    EXPECT_EQ(read(u"ErrorCode"), c.error);
+    EXPECT_EQ(read(u"Address"), c.outAddress);
+    EXPECT_EQ(read(u"Address2"), c.outAddress2);
+    std::string results = read(u"Results");
+    EXPECT_EQ(results.find("AC06") != std::string::npos, c.ac06) << results;
+  }
 }
 
 TEST_F(ScriptClient, TheStatusMappingOnTheThreeInitializeMembers) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "SwappingCases.h"
 #include "cAddressCheck.h"
 
 using engine_test::TempFolder;
@@ -84,24 +85,7 @@ TEST_F(VerificationWithAddOnData, ForeignAndCanadianInputs) {
 }
 
 TEST_F(VerificationWithAddOnData, AddressSwapping) {
-  struct Case {
-    const char* name;
-    bool swapping;
-    const char* address;
-    const char* address2;
-    bool verified;
-    const char* error;
-    const char* outAddress;
-    const char* outAddress2;
-    bool ac06;
-  };
-  const Case cases[] = {
-      {"swapped", true, "APT 5", "200 MAIN ST", true, " ", "200 MAIN ST", "APT 5", true},
-      {"not swapped", false, "APT 5", "200 MAIN ST", true, "2", "APT 5", "200 MAIN ST", false},
-      {"first line coded", false, "100 MAIN ST", "", true, "1", "100 MAIN ST", "", false},
-      {"neither line", true, "APT 5", "77 NOWHERE LN", false, "N", "APT 5", "77 NOWHERE LN", false},
-  };
-  for (const Case& c : cases) {
+  for (const engine_test::SwappingCase& c : engine_test::kSwappingCases) {
     SCOPED_TRACE(c.name);
     engine.DisableAddressSwapping(!c.swapping);
     SetInputs(engine, {"", c.address, c.address2, "", "", "10001", ""});
