@@ -7,6 +7,7 @@
 #include "listmgr_finish_resources.h"
 #include "listmgr_pack_resources.h"
 #include "listmgr_structure_resources.h"
+#include "services_format_resources.h"
 #include "services_screens_resources.h"
 #include "services_wait_resources.h"
 #include "services_wizard_resources.h"
@@ -24,6 +25,7 @@ void RegisterProgramResources() {
       register_listfile_table_chooser_resources, register_text_conversion_resources,
       register_services_wait_resources,    register_services_screens_resources,
       register_services_wizard_resources,
+      register_services_format_resources,
   };
   for (Registration registerScript : kScripts) registerScript(nullptr);
 }
