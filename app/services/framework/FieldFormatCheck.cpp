@@ -32,19 +32,20 @@ bool OneOf(int16_t value, std::initializer_list<int16_t> values) {
   return false;
 }
 
-// Copies text after the len characters already in buffer (of `size`), stopping at the last
-// whole line that fits.
-void AppendBounded(char* buffer, size_t size, const char* text) {
+// Copies text after the characters already in buffer (of `size`), stopping at the last whole
+// line that fits; false when it did not fit whole, so the caller appends nothing more.
+bool AppendBounded(char* buffer, size_t size, const char* text) {
   const size_t used = std::strlen(buffer), adding = std::strlen(text);
   if (used + adding < size) {
     std::memcpy(buffer + used, text, adding + 1);
-    return;
+    return true;
   }
   size_t room = size - 1 - used, cut = 0;
   for (size_t i = 0; i < room && i < adding; ++i)
     if (text[i] == '\n') cut = i + 1;
   std::memcpy(buffer + used, text, cut);
   buffer[used + cut] = '\0';
+  return false;
 }
 }  // namespace
 
@@ -73,10 +74,13 @@ void FieldFormatCheck::LoadUpdateOptions(int16_t serviceId) {
 
 void FieldFormatCheck::SetText(const char* text) {
   m_szMessage[0] = '\0';
+  m_bMessageFull = 0;
   Append(text);
 }
 
-void FieldFormatCheck::Append(const char* text) { AppendBounded(m_szMessage, sizeof m_szMessage, text); }
+void FieldFormatCheck::Append(const char* text) {
+  if (!m_bMessageFull && !AppendBounded(m_szMessage, sizeof m_szMessage, text)) m_bMessageFull = 1;
+}
 
 void FieldFormatCheck::AppendLine(const char* caption) {
   Append((std::string("-  ") + caption + "\n").c_str());
@@ -407,8 +411,9 @@ void FormatFieldSizeMessage(char* buffer, size_t size, int32_t recordCount, Fiel
   char line[160];
   std::snprintf(line, sizeof line, "Due to field size problem, %li record(s) can not be updated.\n",
                 static_cast<long>(recordCount));
-  AppendBounded(buffer, size, line);
-  AppendBounded(buffer, size, "To solve the problem, increase field(s) to given size.  \n\n");
+  if (!AppendBounded(buffer, size, line) ||
+      !AppendBounded(buffer, size, "To solve the problem, increase field(s) to given size.  \n\n"))
+    return;
   const struct {
     const char* label;
     int16_t needed;
@@ -417,6 +422,6 @@ void FormatFieldSizeMessage(char* buffer, size_t size, int32_t recordCount, Fiel
   for (const auto& row : kRows)
     if (row.needed > 0) {
       std::snprintf(line, sizeof line, "\t\t%s  (%-i)\n", row.label, row.needed);
-      AppendBounded(buffer, size, line);
+      if (!AppendBounded(buffer, size, line)) return;
     }
 }

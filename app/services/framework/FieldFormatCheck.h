@@ -4,7 +4,8 @@
 // run one check, read GetMessage when it answers false.
 //
 // The message holds at most 499 characters: an append that would pass them stops at the last
-// whole line that fits, so a message never ends inside a line.
+// whole line that fits and nothing more is added, so a message never ends inside a line nor
+// skips one.
 #pragma once
 
 #include <cstddef>
@@ -26,7 +27,7 @@ struct FieldSizeShortfall {
 };
 static_assert(sizeof(FieldSizeShortfall) == 14, "seven 16-bit sizes");
 
-// The field-size report into buffer (size bytes, cut there and terminated).
+// The field-size report into buffer (size bytes), ending at the last whole line it holds.
 void FormatFieldSizeMessage(char* buffer, size_t size, int32_t recordCount, FieldSizeShortfall shortfall);
 
 class FieldFormatCheck {
@@ -97,6 +98,7 @@ class FieldFormatCheck {
   UpdateOptions m_UpdateOptions = {};
   uint8_t m_bNameOk = 1;
   uint8_t m_bNoConflict = 1;
+  uint8_t m_bMessageFull = 0;  // an append did not fit whole: nothing more is added
   char m_szMessage[kMessageSize] = {};
   int16_t m_nCityStateZipMode = 0;
   int16_t m_nNameMode = 0;
