@@ -18,7 +18,8 @@ Serv_Format_Base::Serv_Format_Base(CWnd* view, FileObject* list, MainDBFFormat* 
   m_Layout = store.GetDialogInfo();
   m_dwFieldButtonStyle = kFieldButtonStyle;
   CWnd* next = view ? view->GetDlgItem(kNextButton) : nullptr;
-  m_pFont = next ? next->GetFont() : nullptr;
+  CFont* font = next ? next->GetFont() : nullptr;
+  m_hFont = font ? static_cast<HFONT>(font->GetSafeHandle()) : nullptr;
   m_Layout.FMT_FR_TOP = static_cast<int16_t>(m_Layout.DLG_LENGTH * 2 / 3 + m_Layout.CH_HI);
   m_Layout.FMT_B_TOP = static_cast<int16_t>(m_Layout.DLG_LENGTH * 2 / 3 + m_Layout.CH_HI / 4);
   m_Layout.FMT_B_HI = static_cast<int16_t>(m_Layout.CH_HI * 5 / 4);
@@ -38,7 +39,7 @@ void Serv_Format_Base::OnFieldButton(int16_t controlId) {
 int16_t Serv_Format_Base::MeasureCaption(const char* text) const {
   if (!m_pView || !m_pView->GetSafeHwnd() || !text) return 0;
   CClientDC dc(m_pView);
-  CFont* old = m_pFont ? dc.SelectObject(m_pFont) : nullptr;
+  CFont* old = m_hFont ? dc.SelectObject(Font()) : nullptr;
   const int16_t width = static_cast<int16_t>(dc.GetTextExtent(text, static_cast<int>(strlen(text))).cx);
   if (old) dc.SelectObject(old);
   return width;
@@ -47,7 +48,13 @@ int16_t Serv_Format_Base::MeasureCaption(const char* text) const {
 void Serv_Format_Base::LayoutColumns(int16_t w1, int16_t w2, int16_t w3, int16_t w4) {
   const int margin = m_Layout.DLG_LENGTH / 10;
   const int available = m_Layout.DLG_WIDE - (margin + 2 * m_Layout.CH_WIDE);
-  const int buttonWidth = MeasureCaption("BBBBBBb");
+  // In the view's own device-context font, which is wider than the buttons' font, so that
+  // "Auto &Format" fits the column.
+  int buttonWidth = 0;
+  if (m_pView && m_pView->GetSafeHwnd()) {
+    CClientDC dc(m_pView);
+    buttonWidth = dc.GetTextExtent("BBBBBBb", 7).cx;
+  }
   m_ButtonColumn[1] = static_cast<int16_t>(available - m_Layout.CH_HI / 2);
   m_ButtonColumn[0] = static_cast<int16_t>(m_ButtonColumn[1] - buttonWidth);
   const int gap = (m_ButtonColumn[0] - (margin + w1 + w2 + w3 + w4)) / 5;
@@ -74,7 +81,7 @@ void Serv_Format_Base::CreateModeButtons(bool advanced) {
   for (const ButtonSpec& spec : buttons) {
     CRect rect(m_ButtonColumn[0], top, m_ButtonColumn[1], top + m_Layout.FMT_B_HI);
     spec.button->Create(spec.caption, WS_CHILD | kModeButtonStyle, rect, m_pView, static_cast<UINT>(spec.id));
-    if (m_pFont) spec.button->SetFont(m_pFont);
+    if (m_hFont) spec.button->SetFont(Font());
     top += m_Layout.FMT_B_HI + m_Layout.CH_HI / 5;
   }
 }
@@ -111,6 +118,6 @@ bool Serv_Format_Base::CreateFieldButton(CButton& button, int32_t serviceFieldId
   if (!button.Create(GetServiceFieldName(serviceFieldId), WS_CHILD | m_dwFieldButtonStyle, rect, m_pView,
                      static_cast<UINT>(id)))
     return false;
-  if (m_pFont) button.SetFont(m_pFont);
+  if (m_hFont) button.SetFont(Font());
   return true;
 }

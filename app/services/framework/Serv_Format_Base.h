@@ -58,7 +58,10 @@ class Serv_Format_Base {
   // field's name; false when the list has no format entry for the field.
   bool CreateFieldButton(CButton& button, int32_t serviceFieldId, int column, int row);
 
-  CFont* m_pFont = nullptr;
+  // The font of the view's Next button, by handle: a font object the view hands out lives only
+  // until the next idle pass.
+  CFont* Font() const { return m_hFont ? CFont::FromHandle(m_hFont) : nullptr; }
+  HFONT m_hFont = nullptr;
   CWnd* m_pView;
   FileObject* m_pList;
   MainDBFFormat* m_pRecordEditor;
