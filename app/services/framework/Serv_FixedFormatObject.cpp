@@ -204,9 +204,11 @@ bool Serv_FixedFormatObject::CheckBeforeAssign(int32_t controlId, CWnd* view, in
 
 bool Serv_FixedFormatObject::DefineFieldFromSelection(int32_t controlId, CWnd* view, int32_t formatKey) {
   if (!m_pList || !view || !m_pFormatList) return false;
-  SetModified(true);
+  // Every command of the page arrives here (the position edits' too): only a field button's
+  // is a change.
   FormatObject* entry = m_pFormatList->FindByControlId(controlId);
   if (!entry || !entry->GetField()) return false;
+  SetModified(true);
   const bool checked = IsChecked(view, controlId);
   if (checked && !CheckBeforeAssign(controlId, view, formatKey)) return false;
 

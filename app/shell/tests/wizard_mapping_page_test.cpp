@@ -23,13 +23,14 @@ enum : int { kAddressButton = 221, kCityStateZipButton = 219, kCityButton = 205,
 
 class MappingPage : public WizardTest {
  protected:
-  // A fixed-length list of `records` 60-byte records: FIRST 1-10, ADDRESS 11-40, CITY 41-58,
-  // STATE 59-60; with line ends each record is followed by CR LF.
-  void writeFixedList(const std::string& name, int records, bool lineEnds) {
+  // A fixed-length list of `records` records of `width` bytes (at least 60): FIRST 1-10,
+  // ADDRESS 11-40, CITY 41-58, STATE 59-60; with line ends each record is followed by CR LF.
+  void writeFixedList(const std::string& name, int records, bool lineEnds, size_t width = 60) {
     std::string out;
     for (int i = 0; i < records; ++i) {
-      std::string line = pad("Ann" + std::to_string(i), 10) + pad(std::to_string(10 + i) + " Main Street", 30) +
-                         pad("Boston", 18) + "MA";
+      std::string line = pad(pad("Ann" + std::to_string(i), 10) + pad(std::to_string(10 + i) + " Main Street", 30) +
+                                 pad("Boston", 18) + "MA",
+                             width);
       out += line;
       if (lineEnds) out += "\r\n";
     }
@@ -39,8 +40,8 @@ class MappingPage : public WizardTest {
     text.resize(width, ' ');
     return text;
   }
-  void openFixedList(const std::string& name, int records, bool lineEnds) {
-    writeFixedList(name, records, lineEnds);
+  void openFixedList(const std::string& name, int records, bool lineEnds, size_t width = 60) {
+    writeFixedList(name, records, lineEnds, width);
     ASSERT_NE(app->OpenDocumentFile(file(name).c_str()), nullptr);
     driver.runUntilIdle();
     storePurchaseOrder();
@@ -50,6 +51,47 @@ class MappingPage : public WizardTest {
     for (int i = 0; i < 3; ++i) next();
     ASSERT_EQ(page(), 3);
   }
+  // A click on row `row` of the record list, as a user picks a field of the list.
+  void selectRow(int row) {
+    HWND list = control(199);
+    RECT bounds{};
+    bounds.left = LVIR_BOUNDS;
+    ASSERT_TRUE(::SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&bounds)));
+    ASSERT_TRUE(driver.clickAt(list, POINT{bounds.left + 150, (bounds.top + bounds.bottom) / 2}));
+  }
+  // The point of the sample edit at the left edge of character `index` of its text.
+  POINT samplePoint(int index) {
+    HWND edit = control(133);
+    std::string text = controlTextOf(133);
+    HDC dc = ::GetDC(edit);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(edit, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    ::GetTextExtentPoint32A(dc, text.c_str(), index, &size);
+    TEXTMETRICA metrics{};
+    ::GetTextMetricsA(dc, &metrics);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(edit, dc);
+    return POINT{2 + size.cx, 1 + metrics.tmHeight / 2};
+  }
+  // A drag over the sample from the left edge of `from` to the left edge of `to` (0-based).
+  void dragSample(int from, int to) { ASSERT_TRUE(driver.drag(control(133), samplePoint(from), samplePoint(to))); }
+  // A click into the edit, its text selected from the end to the start with Shift+Home, and
+  // the new text typed over it.
+  void retype(int id, const std::string& text) {
+    ASSERT_TRUE(driver.click(control(id)));
+    driver.pressKey(VK_END);
+    driver.pressKey(VK_HOME, true);
+    ASSERT_TRUE(driver.type(control(id), text));
+    ASSERT_EQ(controlTextOf(id), text);
+  }
+  std::string positions() { return controlTextOf(196) + "/" + controlTextOf(197) + "/" + controlTextOf(198); }
+  bool checked(int id) { return ::IsDlgButtonChecked(wizard()->m_hWnd, id) == BST_CHECKED; }
+  FieldList& fields() { return *document()->GetFileObject()->GetFieldList(); }
+  std::string mapping(int32_t id) {
+    if (!fields().IsMapped(id)) return "-";
+    return std::to_string(fields().GetMappedOffset(id)) + "+" + std::to_string(fields().GetMappedLength(id));
+  }
+  Serv_Combo_Box& listing() { return wizard()->GetJob()->GetListing(); }
   void png(const std::string& name) { driver.renderToPng(main()->m_hWnd, "/tmp/fm/png/" + name + ".png"); }
 };
 
@@ -153,18 +195,11 @@ TEST_F(MappingPage, AFieldButtonTiesTheSelectedFieldAndTheRecordsStepByKeyAndBut
   openList("TIE.DBF", 3);
   toMappingPage();
   HWND list = control(199);
-  RECT row{};
-  row.left = LVIR_BOUNDS;
-  ASSERT_TRUE(::SendMessageA(list, LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&row)));
-  ASSERT_TRUE(driver.clickAt(list, POINT{row.left + 150, (row.top + row.bottom) / 2}));
+  selectRow(2);
   click(kAddressButton);
-  FileObject* listFile = document()->GetFileObject();
   EXPECT_EQ(CellOf(list, 2, 0), "ADDRESS");
   EXPECT_EQ(::IsDlgButtonChecked(wizard()->m_hWnd, kAddressButton), BST_CHECKED);
-  FieldList& fields = *listFile->GetFieldList();
-  ASSERT_TRUE(fields.IsMapped(1));
-  EXPECT_EQ(fields.GetMappedOffset(1), 22);
-  EXPECT_EQ(fields.GetMappedLength(1), 30);
+  EXPECT_EQ(mapping(1), "22+30");
   // Page Down in the list shows the next record; the arrow buttons step back and on.
   ::SetFocus(list);
   driver.pressKey(VK_NEXT);
@@ -235,11 +270,7 @@ TEST_F(MappingPage, CopyTakesAnotherListsMappingAndACancelledCopyOnlyReArms) {
   // Another list's settings file that maps Address to that list's ADDRESS.
   openList("SOURCE.DBF", 2);
   toMappingPage();
-  HWND list = control(199);
-  RECT row{};
-  row.left = LVIR_BOUNDS;
-  ::SendMessageA(list, LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&row));
-  driver.clickAt(list, POINT{row.left + 150, (row.top + row.bottom) / 2});
+  selectRow(2);
   click(kAddressButton);
   answerBox("Would you like to save current format selections?", IDYES);
   previous();
@@ -310,6 +341,156 @@ TEST_F(MappingPage, AMappingTheSettingsFileRefusesIsReportedAndThePageStays) {
   EXPECT_EQ(driver.pendingAnswers(), 0u);
   next();
   EXPECT_EQ(page(), 5) << "once the file takes the write the page is left";
+}
+
+TEST_F(MappingPage, OnALineEndListASelectionOfTheSampleDefinesAFieldAsTheUserMarksIt) {
+  openFixedList("LINES.TXT", 3, true);
+  toMappingPage();
+  // Record 1 without its line end; the record length of the list, fixed.
+  const std::string first = controlTextOf(133);
+  EXPECT_EQ(first.size(), 60u);
+  EXPECT_EQ(first.substr(0, 4), "Ann0");
+  EXPECT_EQ(controlTextOf(195), "62");
+  EXPECT_FALSE(::IsWindowEnabled(control(195)));
+  EXPECT_EQ(controlTextOf(200), "1");
+  EXPECT_EQ(controlTextOf(201).substr(0, 11), "Format Name");
+  // A drag over positions 11-20 fills the position edits; Shift+Right takes one more.
+  dragSample(10, 20);
+  EXPECT_EQ(positions(), "11/20/10");
+  driver.pressKey(VK_RIGHT, true);
+  EXPECT_EQ(positions(), "11/21/11");
+  // Address needs 20 characters.
+  answerBox("Text selected must be at least 20 Characters\nfor Address field.", IDOK);
+  click(kAddressButton);
+  EXPECT_FALSE(checked(kAddressButton));
+  EXPECT_EQ(mapping(1), "-");
+  // Address over 11-40 and City over 41-58: each listed with its position and length.
+  dragSample(10, 40);
+  click(kAddressButton);
+  EXPECT_TRUE(checked(kAddressButton));
+  EXPECT_EQ(mapping(1), "10+30");
+  dragSample(40, 58);
+  click(kCityButton);
+  EXPECT_EQ(mapping(5), "40+18");
+  ASSERT_EQ(listing().GetCount(), 2);
+  EXPECT_EQ(std::string(listing().GetCellText(1, 0)), " 11");
+  EXPECT_EQ(std::string(listing().GetCellText(2, 0)), " 30");
+  EXPECT_EQ(std::string(listing().GetCellText(3, 0)).substr(0, 14), "10 Main Street");
+  // A selection over both asks; No leaves all three as they were, Yes gives it to State.
+  const char* question = "Do you want to override\n    Address\n    City\nwith State field?";
+  dragSample(35, 45);
+  answerBox(question, IDNO);
+  click(kStateButton);
+  EXPECT_EQ(mapping(1) + " " + mapping(5) + " " + mapping(6), "10+30 40+18 -");
+  EXPECT_FALSE(checked(kStateButton));
+  EXPECT_TRUE(checked(kAddressButton) && checked(kCityButton));
+  dragSample(35, 45);
+  answerBox(question, IDYES);
+  click(kStateButton);
+  EXPECT_EQ(mapping(1) + " " + mapping(5) + " " + mapping(6), "- - 35+10");
+  EXPECT_FALSE(checked(kAddressButton) || checked(kCityButton));
+  EXPECT_TRUE(checked(kStateButton));
+  ASSERT_EQ(listing().GetCount(), 1);
+  // Typed positions alone define a field that begins at position 1.
+  retype(196, "1");
+  retype(198, "5");
+  EXPECT_EQ(controlTextOf(197), "5");
+  click(kZipButton);
+  EXPECT_EQ(mapping(7), "0+5");
+  // Page Down in the sample shows the next record and lists its values.
+  ::SetFocus(control(133));
+  driver.pressKey(VK_NEXT);
+  EXPECT_EQ(controlTextOf(200), "2");
+  EXPECT_EQ(controlTextOf(133).substr(0, 4), "Ann1");
+  EXPECT_EQ(std::string(listing().GetCellText(3, 1)).substr(0, 5), "Ann1 ");
+  click(672);
+  EXPECT_EQ(controlTextOf(200), "1");
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+}
+
+TEST_F(MappingPage, ATypedLengthEndsWhereTheRecordEnds) {
+  openFixedList("LONG.TXT", 2, true, 120);
+  toMappingPage();
+  retype(196, "100");
+  retype(198, "254");
+  EXPECT_EQ(controlTextOf(197), "120");
+  click(kAddressButton);
+  EXPECT_EQ(mapping(1), "99+21");
+  EXPECT_EQ(std::string(listing().GetCellText(2, 0)), " 21");
+}
+
+TEST_F(MappingPage, APlainListAsksForItsRecordLengthAndShowsTheSampleAtAnyLength) {
+  openFixedList("PLAIN.TXT", 100, false);
+  toMappingPage();
+  EXPECT_EQ(controlTextOf(195), "0");
+  EXPECT_EQ(::GetFocus(), control(195));
+  dragSample(10, 40);
+  answerBox("Must Enter Record Length First!", IDOK);
+  click(kAddressButton);
+  EXPECT_FALSE(checked(kAddressButton));
+  EXPECT_EQ(mapping(1), "-");
+  retype(195, "60");
+  EXPECT_EQ(controlTextOf(133).size(), 60u);
+  EXPECT_EQ(controlTextOf(133).substr(0, 4), "Ann0");
+  dragSample(40, 58);
+  click(kCityButton);
+  EXPECT_EQ(mapping(5), "40+18");
+  // The longest record length shows the sample whole.
+  retype(195, "4095");
+  EXPECT_EQ(::GetWindowTextLengthA(control(133)), 4095);
+  // A record length short of a mapped field keeps the record from stepping.
+  retype(195, "50");
+  ::SetFocus(control(133));
+  answerBox("Record length must be greater than or equal to\nthe Maximum defined Pos+Len-1", IDOK);
+  driver.pressKey(VK_NEXT);
+  EXPECT_EQ(controlTextOf(200), "1");
+  EXPECT_EQ(::GetFocus(), control(195));
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+}
+
+// The stored streams as olefile reads them: the record length and, per mapped field, its name,
+// offset and length.
+std::string StoredMapping(const std::string& settings) {
+  return listtest::runPython(
+      "import olefile,struct,sys\n"
+      "f=olefile.OleFileIO(sys.argv[1])\n"
+      "print('RecLen', struct.unpack('<i', f.openstream('RecLen').read()[:4])[0] if f.exists('RecLen') else None)\n"
+      "if f.exists('FieldList'):\n"
+      "  d=f.openstream('FieldList').read()\n"
+      "  for i in range(struct.unpack_from('<i',d,12)[0]):\n"
+      "    r=d[16+532*i:16+532*(i+1)]\n"
+      "    if struct.unpack_from('<i',r,264)[0]>=0:\n"
+      "      print(r[4:260].split(bytes(1))[0].decode(), struct.unpack_from('<i',r,264)[0], struct.unpack_from('<i',r,260)[0])\n",
+      settings);
+}
+
+TEST_F(MappingPage, LeavingBackAsksOnlyAfterChangesAndNoRestoresTheStoredMapping) {
+  openFixedList("BACK.TXT", 10, false);
+  toMappingPage();
+  retype(195, "60");
+  dragSample(10, 40);
+  click(kAddressButton);
+  answerBox("Would you like to save current format selections?", IDYES);
+  previous();
+  ASSERT_EQ(page(), 2);
+  const std::string saved = StoredMapping(file("BACK.RQ7"));
+  EXPECT_EQ(saved, "RecLen 60\nADDRESS 10 30\n");
+  // Without a change nothing is asked.
+  next();
+  ASSERT_EQ(page(), 3);
+  previous();
+  EXPECT_EQ(page(), 2);
+  // With one, No gives the stored mapping back and writes nothing.
+  next();
+  dragSample(40, 58);
+  click(kCityButton);
+  EXPECT_EQ(mapping(5), "40+18");
+  answerBox("Would you like to save current format selections?", IDNO);
+  previous();
+  EXPECT_EQ(mapping(5), "-");
+  EXPECT_EQ(mapping(1), "10+30");
+  EXPECT_EQ(StoredMapping(file("BACK.RQ7")), saved);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
 }
 
 }  // namespace
