@@ -1,5 +1,6 @@
 #include "AddFieldsPage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -54,8 +55,9 @@ void AddFieldsPage::CreateControls() {
   const int bannerHeight = m_Banner.GetSafeHandle() && m_Banner.GetBitmap(&info) ? info.bmHeight : m_Layout.BMP_HI;
   CRect client;
   m_pView->GetClientRect(&client);
-  const int wide = m_Layout.DLG_WIDE > 0 ? m_Layout.DLG_WIDE : client.Width();
-  const int length = m_Layout.DLG_LENGTH > 0 ? m_Layout.DLG_LENGTH : client.Height();
+  // The stored layout's size, within the view the page is drawn on.
+  const int wide = m_Layout.DLG_WIDE > 0 ? std::min<int>(m_Layout.DLG_WIDE, client.Width()) : client.Width();
+  const int length = m_Layout.DLG_LENGTH > 0 ? std::min<int>(m_Layout.DLG_LENGTH, client.Height()) : client.Height();
   const int charHigh = m_Layout.CH_HI > 0 ? m_Layout.CH_HI : 16;
   m_BannerStatic.Create("", WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE, CRect(0, 0, wide, bannerHeight),
                         m_pView, kBannerControl);

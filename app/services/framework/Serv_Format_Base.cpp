@@ -16,6 +16,16 @@ Serv_Format_Base::Serv_Format_Base(CWnd* view, FileObject* list, MainDBFFormat* 
   ServicesStore store(list);
   store.LoadDialogInfo();
   m_Layout = store.GetDialogInfo();
+  // The stored size is the list window's; the page is drawn on the view it is given, which may
+  // be smaller (a small main window), and must fit it.
+  CRect client;
+  if (view && view->GetSafeHwnd()) {
+    view->GetClientRect(&client);
+    if (client.Width() > 0 && (m_Layout.DLG_WIDE == 0 || m_Layout.DLG_WIDE > client.Width()))
+      m_Layout.DLG_WIDE = static_cast<int16_t>(client.Width());
+    if (client.Height() > 0 && (m_Layout.DLG_LENGTH == 0 || m_Layout.DLG_LENGTH > client.Height()))
+      m_Layout.DLG_LENGTH = static_cast<int16_t>(client.Height());
+  }
   m_dwFieldButtonStyle = kFieldButtonStyle;
   CWnd* next = view ? view->GetDlgItem(kNextButton) : nullptr;
   CFont* font = next ? next->GetFont() : nullptr;

@@ -6,6 +6,8 @@
 // service fields. A click on a field button goes to the record editor (dBase-family, ODBC and
 // ADO lists) or to the fixed-length editor.
 //
+// The layout is the job store's, its width and height at most the view's client area.
+//
 // The job object makes the page, sets its format key, calls CreateControls and, on leaving
 // the page or switching the field set, DestroyControls.
 #pragma once

@@ -51,6 +51,12 @@ class WizardAddFields : public UpdateRoad {
     ASSERT_TRUE(driver.clickAt(box(), POINT{item.left + 6, (item.top + item.bottom) / 2}));
   }
   const AddFieldsPage& addFieldsPage() { return *wizard()->GetJob()->GetAddFieldsPage(); }
+  // A picture of a window, kept in /tmp when VANTREL_KEEP_PICTURES is set.
+  void picture(HWND window, const std::string& name) {
+    std::string path = file(name + ".png");
+    EXPECT_TRUE(driver.renderToPng(window, path));
+    if (std::getenv("VANTREL_KEEP_PICTURES")) std::system(("cp '" + path + "' /tmp/" + name + ".png").c_str());
+  }
   std::string columns() {
     return listtest::runPython("import dbfread,sys\nprint(' '.join(dbfread.DBF(sys.argv[1]).field_names))\n",
                                file("ADD.DBF"));
@@ -63,10 +69,19 @@ TEST_F(WizardAddFields, EveryOfferedFieldStartsCheckedAndTheClicksChangeTheItems
                                             "Mail Score", "LACS",        "ResultCd",       "PMB",
                                             "Urbanization", "Return Code", "MoveType",     "Move Date"};
   EXPECT_EQ(lines(), offered);
+  // The banner and the box within the view.
   HWND banner = control(AddFieldsPage::kBannerControl);
   ASSERT_NE(banner, nullptr);
   EXPECT_NE(::SendMessageA(banner, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+  RECT view{}, shown{};
+  ::GetWindowRect(wizard()->m_hWnd, &view);
+  for (HWND part : {banner, box()}) {
+    ::GetWindowRect(part, &shown);
+    EXPECT_GE(shown.left, view.left);
+    EXPECT_LE(shown.right, view.right);
+  }
   for (int i = 0; i < 12; ++i) EXPECT_EQ(addFieldsPage().GetItems()[i].checked, 1) << i;
+  picture(main()->m_hWnd, "add-fields-page");
   toggle(0);
   toggle(3);
   EXPECT_EQ(addFieldsPage().GetItems()[0].checked, 0);
@@ -155,6 +170,7 @@ TEST_F(WizardAddFields, OnAFixedLengthListTheNoticeListsTheUnformattedFields) {
         ::SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
         listed.push_back(text);
       }
+      picture(info.dialog, "format-notice");
       d.click(d.findByText(info.dialog, c.button));
     });
     driver.answerEveryDialog([](uitest::Driver& d, const uitest::DialogInfo& info) {

@@ -130,9 +130,6 @@ std::string CellOf(HWND list, int row, int column) {
 
 TEST_F(MappingPage, OnADbaseListTheRecordEditorAndTheFieldButtonsStandWhereTheLayoutPutsThem) {
   openList("LAYOUT.DBF", 3);
-  // The layout the list window stored, as a 300-high window with a 16-high font gives it.
-  ServicesStore store(document()->GetFileObject());
-  ASSERT_TRUE(store.SaveDialogInfo(DialogLayout{16, 8, 525, 300, 0, 0, 0, 38}));
   toMappingPage();
   HWND view = wizard()->m_hWnd;
   // The banner across the top, the record number and the record list with its four columns.
@@ -150,30 +147,34 @@ TEST_F(MappingPage, OnADbaseListTheRecordEditorAndTheFieldButtonsStandWhereTheLa
   EXPECT_EQ(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 6);
   EXPECT_EQ(CellOf(list, 2, 2), "ADDRESS");
   EXPECT_EQ(CellOf(list, 2, 3), "10 Main St");
-  // The frame and the mode buttons at the constructor's values: the frame's field rows from
-  // 216, the buttons 20 high from 204, each 3 below the one before.
+  // The frame and the mode buttons at the page's layout values (the stored layout within the
+  // view): the buttons FMT_B_HI high from FMT_B_TOP, each a fifth of a character height below
+  // the one before, all of them above the wizard's own buttons.
   auto* job = dynamic_cast<TestServiceJob*>(wizard()->GetJob());
   ASSERT_NE(job, nullptr);
   const Serv_Format_Base& formatPage = *job->GetTestFormatPage();
-  EXPECT_EQ(formatPage.GetLayout().FMT_FR_TOP, 216);
-  EXPECT_EQ(formatPage.GetLayout().FMT_B_TOP, 204);
-  EXPECT_EQ(formatPage.GetLayout().FMT_B_HI, 20);
+  const DialogLayout& layout = formatPage.GetLayout();
+  CRect client;
+  ::GetClientRect(view, &client);
+  EXPECT_EQ(layout.DLG_LENGTH, client.Height());
   EXPECT_EQ(controlTextOf(7609), "Format Fields");
+  const int wizardButtonsTop = RectIn(view, control(IDC_WIZARD_NEXT)).top;
   struct Mode {
     int id;
     const char* caption;
-    int top;
-  } modes[] = {{7614, "Standard", 204}, {7612, "&Copy", 227}, {7613, "Auto &Format", 250}};
+  } modes[] = {{7614, "Standard"}, {7612, "&Copy"}, {7613, "Auto &Format"}};
+  int top = layout.FMT_B_TOP;
   for (const Mode& m : modes) {
     SCOPED_TRACE(m.caption);
     ASSERT_TRUE(visible(m.id));
     EXPECT_EQ(controlTextOf(m.id), m.caption);
     CRect r = RectIn(view, control(m.id));
-    EXPECT_EQ(r.top, m.top);
-    EXPECT_EQ(r.Height(), 20);
-    // The button column ends half a character height inside the width the margin leaves.
-    EXPECT_EQ(r.right, 525 - (30 + 16) - 8);
+    EXPECT_EQ(r.top, top);
+    EXPECT_EQ(r.Height(), layout.FMT_B_HI);
+    EXPECT_LE(r.bottom, wizardButtonsTop);
     EXPECT_EQ(r.left, formatPage.ButtonColumnLeft());
+    EXPECT_EQ(r.right, formatPage.ButtonColumnRight());
+    top = r.bottom + layout.CH_HI / 5;
   }
   // Four columns of field buttons, in the order the page gives them, two rows.
   const int ids[] = {kAddressButton, kCityStateZipButton, kCityButton, kStateButton, kZipButton, kPlus4Button};
@@ -185,7 +186,8 @@ TEST_F(MappingPage, OnADbaseListTheRecordEditorAndTheFieldButtonsStandWhereTheLa
     CRect r = RectIn(view, control(ids[i]));
     EXPECT_EQ(r.left, formatPage.ColumnLeft(i % 4));
     EXPECT_EQ(r.right, formatPage.ColumnRight(i % 4));
-    EXPECT_EQ(r.top, 216 + (i / 4) * 23);
+    EXPECT_EQ(r.top, layout.FMT_FR_TOP + (i / 4) * (layout.FMT_B_HI + layout.CH_HI / 5));
+    EXPECT_LE(r.bottom, RectIn(view, control(7609)).bottom);
   }
   for (int c = 1; c < 4; ++c) EXPECT_GT(formatPage.ColumnLeft(c), formatPage.ColumnRight(c - 1));
   EXPECT_LT(formatPage.ColumnRight(3), formatPage.ButtonColumnLeft());
@@ -408,9 +410,16 @@ TEST_F(MappingPage, OnALineEndListASelectionOfTheSampleDefinesAFieldAsTheUserMar
   EXPECT_EQ(driver.pendingAnswers(), 0u);
 }
 
-TEST_F(MappingPage, ATypedLengthEndsWhereTheRecordEnds) {
+TEST_F(MappingPage, ATypedLengthEndsWhereTheRecordEndsAndAStopBeforeTheStartIsSwapped) {
   openFixedList("LONG.TXT", 2, true, 120);
   toMappingPage();
+  // Leaving Stop Pos typed before Start Pos puts the two in order.
+  retype(196, "30");
+  retype(197, "11");
+  EXPECT_EQ(controlTextOf(198), "0");
+  ::SetFocus(control(133));
+  driver.runUntilIdle();
+  EXPECT_EQ(positions(), "11/30/20");
   retype(196, "100");
   retype(198, "254");
   EXPECT_EQ(controlTextOf(197), "120");

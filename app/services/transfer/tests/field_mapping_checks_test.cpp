@@ -5,6 +5,7 @@
 #include "AddFieldsPage.h"
 #include "FieldFormatCheck.h"
 #include "JobStoreTestSupport.h"
+#include "Serv_Format_Base.h"
 #include "KeyTestSupport.h"
 #include "ServiceFieldNames.h"
 #include "ServicesStore.h"
@@ -263,4 +264,77 @@ TEST_F(MappingChecks, TheAddFieldsPageOffersWhatTheServiceReturnsAndTheListLacks
   for (int32_t id = 0; id < 10; ++id) EXPECT_TRUE(page.AddItem(id)) << id;
   EXPECT_FALSE(page.AddItem(10));
   EXPECT_EQ(page.GetLastIndex(), 29);
+}
+
+namespace {
+
+// A view of its own size, as the wizard is, with a Next button whose font the page takes.
+class PageView : public CWnd {
+ public:
+  PageView(int width, int height) {
+    CreateEx(0, AfxRegisterWndClass(0), "page", WS_POPUP, 0, 0, width, height, nullptr, nullptr);
+    next.Create("&Next >>", WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), this, Serv_Format_Base::kNextButton);
+  }
+  ~PageView() override { DestroyWindow(); }
+  CButton next;
+};
+
+}  // namespace
+
+TEST_F(MappingChecks, TheMappingPageTakesTheStoredLayoutWithinItsViewAndLaysOutFourColumns) {
+  std::unique_ptr<ListTable> table = ListMapping({1});
+  ServicesStore store(&table->list);
+  ASSERT_TRUE(store.SaveDialogInfo(DialogLayout{16, 8, 525, 300, 0, 0, 0, 38}));
+  struct Case {
+    const char* name;
+    int viewWidth, viewHeight;
+    int16_t wide, length, frameTop, buttonTop, buttonHigh;
+  } cases[] = {
+      {"a view as large as the stored layout", 600, 400, 525, 300, 216, 204, 20},
+      {"a smaller view", 500, 285, 500, 285, 206, 194, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageView view(c.viewWidth, c.viewHeight);
+    CRect client;
+    view.GetClientRect(&client);
+    Serv_Format_Base page(&view, &table->list, nullptr, nullptr);
+    const DialogLayout& layout = page.GetLayout();
+    EXPECT_EQ(layout.DLG_WIDE, std::min<int>(c.wide, client.Width()));
+    EXPECT_EQ(layout.DLG_LENGTH, std::min<int>(c.length, client.Height()));
+    EXPECT_EQ(layout.FMT_FR_TOP, layout.DLG_LENGTH * 2 / 3 + 16);
+    if (client.Height() >= 300) {
+      EXPECT_EQ(layout.FMT_FR_TOP, c.frameTop);
+      EXPECT_EQ(layout.FMT_B_TOP, c.buttonTop);
+    }
+    EXPECT_EQ(layout.FMT_B_HI, c.buttonHigh);
+    // Four columns between the margin and the button column, separated by equal gaps.
+    page.LayoutColumns(60, 70, 40, 50);
+    const int margin = layout.DLG_LENGTH / 10;
+    EXPECT_EQ(page.ButtonColumnRight(), layout.DLG_WIDE - (margin + 16) - 8);
+    const int gap = (page.ButtonColumnLeft() - (margin + 220)) / 5;
+    EXPECT_EQ(page.ColumnLeft(0), margin + gap);
+    const int widths[] = {60, 70, 40, 50};
+    for (int column = 0; column < 4; ++column) {
+      EXPECT_EQ(page.ColumnRight(column) - page.ColumnLeft(column), widths[column]);
+      if (column > 0) EXPECT_EQ(page.ColumnLeft(column) - page.ColumnRight(column - 1), gap);
+    }
+    // The mode buttons in that column, the first at FMT_B_TOP.
+    page.CreateModeButtons(true);
+    CWnd* mode = view.GetDlgItem(Serv_Format_Base::kModeButton);
+    ASSERT_NE(mode, nullptr);
+    char caption[32] = {};
+    ::GetWindowTextA(mode->GetSafeHwnd(), caption, sizeof caption);
+    EXPECT_STREQ(caption, "Advanced");
+    CRect r;
+    mode->GetWindowRect(&r);
+    view.ScreenToClient(&r);
+    EXPECT_EQ(r.top, layout.FMT_B_TOP);
+    EXPECT_EQ(r.left, page.ButtonColumnLeft());
+    page.HideModeButton();
+    EXPECT_FALSE(mode->IsWindowVisible());
+    page.DestroyModeButtons();
+    for (int id : {Serv_Format_Base::kModeButton, Serv_Format_Base::kCopyButton, Serv_Format_Base::kAutoFormatButton})
+      EXPECT_EQ(view.GetDlgItem(id), nullptr) << id;
+  }
 }
