@@ -179,10 +179,7 @@ TEST_F(WizardAddFields, OnAFixedLengthListTheNoticeListsTheUnformattedFields) {
     next();
     driver.answerEveryDialog(nullptr);
     EXPECT_EQ(listed, (std::vector<std::string>{"Plus4", "CRRT"}));
-    if (c.staysOnThePage)
-      EXPECT_EQ(page(), 3);
-    else
-      EXPECT_NE(page(), 3);
+    EXPECT_EQ(page() == 3, c.staysOnThePage) << page();
     EXPECT_NE(page(), 14) << "a fixed-length list is never offered fields";
     app->CloseAllDocuments(TRUE);
     driver.runUntilIdle();

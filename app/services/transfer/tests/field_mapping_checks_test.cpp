@@ -6,6 +6,7 @@
 #include "FieldFormatCheck.h"
 #include "JobStoreTestSupport.h"
 #include "Serv_Format_Base.h"
+#include "ServicesBase.h"
 #include "KeyTestSupport.h"
 #include "ServiceFieldNames.h"
 #include "ServicesStore.h"
@@ -317,7 +318,9 @@ TEST_F(MappingChecks, TheMappingPageTakesTheStoredLayoutWithinItsViewAndLaysOutF
     const int widths[] = {60, 70, 40, 50};
     for (int column = 0; column < 4; ++column) {
       EXPECT_EQ(page.ColumnRight(column) - page.ColumnLeft(column), widths[column]);
-      if (column > 0) EXPECT_EQ(page.ColumnLeft(column) - page.ColumnRight(column - 1), gap);
+      if (column > 0) {
+        EXPECT_EQ(page.ColumnLeft(column) - page.ColumnRight(column - 1), gap);
+      }
     }
     // The mode buttons in that column, the first at FMT_B_TOP.
     page.CreateModeButtons(true);
@@ -337,4 +340,15 @@ TEST_F(MappingChecks, TheMappingPageTakesTheStoredLayoutWithinItsViewAndLaysOutF
     for (int id : {Serv_Format_Base::kModeButton, Serv_Format_Base::kCopyButton, Serv_Format_Base::kAutoFormatButton})
       EXPECT_EQ(view.GetDlgItem(id), nullptr) << id;
   }
+}
+
+TEST(FormatKey, ServicesShareTheKeysOfTheirGroupByFieldSet) {
+  struct Case {
+    int16_t service;
+    bool advanced;
+    int16_t key;
+  } cases[] = {{0, false, 36}, {0, true, 37},  {23, true, 37},  {9, false, 38}, {9, true, 39}, {15, false, 40},
+               {14, true, 43}, {13, false, 44}, {18, false, 18}, {18, true, 18}, {5, false, 5}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ServicesBase::FormatKeyOf(c.service, c.advanced), c.key) << c.service << " " << c.advanced;
 }
