@@ -1,5 +1,7 @@
 #include "Serv_Combo_Box.h"
 
+#include <algorithm>
+
 #include "CDC.h"
 
 namespace {
@@ -96,7 +98,9 @@ void Serv_Combo_Box::DrawItem(LPDRAWITEMSTRUCT item) {
       m_ColumnWidths[column] = width;
       SetRedraw(TRUE);
     }
-    CRect cell(left, rect.top, left + width, rect.bottom);
+    // A cell never reaches past the item (on the face, the drop-down button lies beyond it).
+    if (left >= rect.right) break;
+    CRect cell(left, rect.top, std::min<int>(left + width, rect.right), rect.bottom);
     const CString& text = GetCellText(column, row);
     if (m_nDrawMode == kGridRows) {
       dc->DrawText(text, &cell, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);

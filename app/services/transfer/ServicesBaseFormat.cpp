@@ -177,7 +177,11 @@ void ServicesBase::AutoFormat() {
   ShowFormatRecord(true);
 }
 
-bool ServicesBase::WriteListFieldList() { return m_pList && FieldListWriter(*m_pList).Write(); }
+// A list without a settings file has nowhere to keep a mapping: nothing is lost by not writing.
+bool ServicesBase::WriteListFieldList() {
+  if (!m_pList) return false;
+  return !m_pList->GetParameters() || FieldListWriter(*m_pList).Write();
+}
 
 bool ServicesBase::IsFormatModified() {
   const int32_t fileClass = m_pList ? m_pList->GetFileClass() : 0;

@@ -5,6 +5,7 @@
 // none checked, goes on to the unpacking; a copy that cannot be written is reported and the
 // mapping page shows again.
 #include <signal.h>
+#include <algorithm>
 #include <sys/resource.h>
 
 #include "AddFieldsPage.h"
@@ -49,6 +50,23 @@ class WizardAddFields : public UpdateRoad {
     RECT item{};
     ASSERT_NE(::SendMessageA(box(), LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item)), LB_ERR);
     ASSERT_TRUE(driver.clickAt(box(), POINT{item.left + 6, (item.top + item.bottom) / 2}));
+  }
+  // Leaves checked only the lines given, by the keyboard: a click on the first line's text, then
+  // Space on each line to change and Down to the next, the box scrolling as the caret moves.
+  void keepChecked(std::initializer_list<int> wanted) {
+    RECT first{};
+    ::SendMessageA(box(), LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+    ASSERT_TRUE(driver.clickAt(box(), POINT{first.left + 60, (first.top + first.bottom) / 2}));
+    const int count = static_cast<int>(::SendMessageA(box(), LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      const bool keep = std::find(wanted.begin(), wanted.end(), i) != wanted.end();
+      if (keep != (addFieldsPage().GetItems()[i].checked != 0)) driver.pressKey(VK_SPACE);
+      driver.pressKey(VK_DOWN);
+    }
+    for (int i = 0; i < count; ++i)
+      ASSERT_EQ(addFieldsPage().GetItems()[i].checked != 0,
+                std::find(wanted.begin(), wanted.end(), i) != wanted.end())
+          << i;
   }
   const AddFieldsPage& addFieldsPage() { return *wizard()->GetJob()->GetAddFieldsPage(); }
   // A picture of a window, kept in /tmp when VANTREL_KEEP_PICTURES is set.
@@ -95,8 +113,7 @@ TEST_F(WizardAddFields, NextAddsTheCheckedFieldsToTheList) {
   toAddFieldsPage();
   const std::string before = columns();
   EXPECT_EQ(before, "FIRST LAST ADDRESS CITY STATE ZIP\n");
-  for (int i = 0; i < 12; ++i)
-    if (i != 0 && i != 3) toggle(i);
+  keepChecked({0, 3});
   next();
   driver.runUntilIdle();
   EXPECT_NE(page(), 14);
@@ -109,7 +126,7 @@ TEST_F(WizardAddFields, NextAddsTheCheckedFieldsToTheList) {
 
 TEST_F(WizardAddFields, NextWithNoneCheckedGoesOnToTheUnpackingAndAddsNothing) {
   toAddFieldsPage();
-  for (int i = 0; i < 12; ++i) toggle(i);
+  keepChecked({});
   next();
   driver.runUntilIdle();
   EXPECT_NE(page(), 14);

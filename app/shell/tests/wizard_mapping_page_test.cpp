@@ -92,7 +92,12 @@ class MappingPage : public WizardTest {
     return std::to_string(fields().GetMappedOffset(id)) + "+" + std::to_string(fields().GetMappedLength(id));
   }
   Serv_Combo_Box& listing() { return wizard()->GetJob()->GetListing(); }
-  void png(const std::string& name) { driver.renderToPng(main()->m_hWnd, "/tmp/fm/png/" + name + ".png"); }
+  // A picture of the program's window, kept in /tmp when VANTREL_KEEP_PICTURES is set.
+  void picture(const std::string& name) {
+    std::string path = file(name + ".png");
+    EXPECT_TRUE(driver.renderToPng(main()->m_hWnd, path));
+    if (std::getenv("VANTREL_KEEP_PICTURES")) std::system(("cp '" + path + "' /tmp/" + name + ".png").c_str());
+  }
 };
 
 // Rectangles of the view's controls in its client coordinates.
@@ -378,6 +383,8 @@ TEST_F(MappingPage, OnALineEndListASelectionOfTheSampleDefinesAFieldAsTheUserMar
   EXPECT_EQ(std::string(listing().GetCellText(1, 0)), " 11");
   EXPECT_EQ(std::string(listing().GetCellText(2, 0)), " 30");
   EXPECT_EQ(std::string(listing().GetCellText(3, 0)).substr(0, 14), "10 Main Street");
+  listing().SelectRow(0);
+  picture("mapping-fixed-listing");
   // A selection over both asks; No leaves all three as they were, Yes gives it to State.
   const char* question = "Do you want to override\n    Address\n    City\nwith State field?";
   dragSample(35, 45);
