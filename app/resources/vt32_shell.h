@@ -106,6 +106,19 @@
 // The service bureau's order mailbox and order line, named in an order sent by e-mail.
 #define IDS_ORDER_MAILBOX 7770
 #define IDS_ORDER_PHONE 7771
+// The processing acknowledgement form's fixed data (the bureau's name, address, telephone and
+// fax are the maker's texts above): the outside licensee a broker job names, the bureau's
+// signatory, its city line with ZIP+4, NAICS code, PAF ID prefix and Broker/Agent ID.
+#define IDS_PAF_LICENSEE_NAME 7780
+#define IDS_PAF_LICENSEE_CONTACT 7781
+#define IDS_PAF_LICENSEE_TITLE 7782
+#define IDS_PAF_LICENSEE_PHONE 7783
+#define IDS_PAF_SIGNATORY_NAME 7784
+#define IDS_PAF_SIGNATORY_TITLE 7785
+#define IDS_PAF_BUREAU_CITY_LINE 7786
+#define IDS_PAF_NAICS 7787
+#define IDS_PAF_ID_PREFIX 7788
+#define IDS_PAF_BROKER_ID 7789
 // The about box's text controls for the deployment texts.
 #define IDC_ABOUT_MAKER 7760
 #define IDC_ABOUT_ADDRESS 7761

@@ -25,7 +25,7 @@ int SetLock(int fd, short type, uint64_t offset, uint64_t length) {
 int32_t RangeLock::acquire(int32_t retries) {
   if (held_) return 0;
   for (int32_t attempt = 0;; ++attempt) {
-    if (SetLock(fd_, F_WRLCK, offset_, length_) == 0) {
+    if (SetLock(fd_, kind_ == Kind::Shared ? F_RDLCK : F_WRLCK, offset_, length_) == 0) {
       held_ = true;
       return 0;
     }

@@ -33,9 +33,16 @@ int32_t Table::Open(const char* path, int32_t mode, std::unique_ptr<Table>& tabl
   struct stat status {};
   if (fstat(opened->fd_.get(), &status) != 0 || !S_ISREG(status.st_mode)) return DBERR_OPEN_FAILED;
 
+  // A writer appends its records and then raises the header's count, both under the header's
+  // lock: read between the two, the count would run past the file's length and the table
+  // would look cut short. The shared lock keeps the length and the header of one moment.
+  RangeLock headerLock(opened->fd_.get(), 0, sizeof(TableHeaderRecord), RangeLock::Kind::Shared);
+  if (int32_t locked = headerLock.acquire(LockRetries())) return locked;
+  if (fstat(opened->fd_.get(), &status) != 0) return DBERR_OPEN_FAILED;
   const uint64_t fileSize = uint64_t(status.st_size);
   std::vector<uint8_t> header(size_t(fileSize < kMaxHeaderBytes ? fileSize : kMaxHeaderBytes));
   size_t got = header.empty() ? 0 : opened->fd_.readUpTo(header.data(), header.size(), 0);
+  headerLock.release();
   if (got < sizeof(TableHeaderRecord)) return DBERR_CORRUPT_HEADER;
   if (int32_t status = ParseTableHeader(header.data(), got, fileSize, opened->layout_)) return status;
   std::memcpy(&opened->header_, header.data(), sizeof opened->header_);

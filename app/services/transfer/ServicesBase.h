@@ -26,6 +26,7 @@
 #include "Serv_MyEdit.h"
 #include "afxcmn.h"
 #include "afxwin.h"
+#include "ServiceReportPage.h"
 
 class AddFieldsPage;
 class CWnd;
@@ -187,8 +188,8 @@ class ServicesBase {
   AddFieldsPage* GetAddFieldsPage() const { return m_pAddFieldsPage.get(); }
   // The add-fields page's checked items into the job (CollectFieldsToAdd); false: none.
   virtual bool CollectChosenFields();
-  // Prints page info->m_nCurPage of the service's report.
-  virtual void PrintReport(CDC*, CPrintInfo*) {}
+  // Prints page info->m_nCurPage of the service's report (slot 58; ServicesBaseReport.cpp).
+  virtual void PrintReport(CDC*, CPrintInfo*);
   // The service's HTML report block for the summary page, ending with its closing body tag;
   // "" for a service without one.
   virtual std::string HtmlReportBlock(int16_t) { return std::string(); }
@@ -278,6 +279,62 @@ class ServicesBase {
   char m_szUpdateTablePath[260] = {};
   char m_szKeyFilePath[260] = {};
 
+  // ---- The printed service report and its header rows (ServicesBaseReport.cpp) ----
+  // Coordinates are 0.01 inch; the report's line position counts downwards from the page's top
+  // and lines are drawn at its negation, as the low-English mapping mode counts y upwards.
+  // The list's file name as the report header shows it (slot 1): see ReportPainter::ShortFileName.
+  virtual LPCSTR GetReportFileName(LPCSTR path, BOOL fullName);
+  virtual void SelectReportFont(CDC* dc, int16_t kind);                                      // 53
+  virtual void DrawReportBox(CDC* dc, int left, int top, int right, int bottom, int penWidth);  // 54
+  // Draws text centred on x = 400 at the line position and moves the position down (slot 55).
+  virtual void DrawReportTitle(CDC* dc, LPCSTR text);
+  // The order variant's header row (slot 56) and the service variant's (slot 57) into out
+  // (260 characters); a row outside 0 to 6 leaves out as it is.
+  virtual void PrintReportHeader(int16_t row, char* out);
+  virtual void PrintServiceHeader(int16_t row, char* out);
+  virtual void DrawReportRule(CDC* dc, const RECT& rect, int penWidth);                      // 59
+  // The next row of the service header into out (260 characters); false, the row count back
+  // at 0, after the seventh.
+  bool NextHeaderRow(char* out);
+  // A service family's report page of that kind for one printed page; none in the base.
+  virtual std::unique_ptr<ServiceReportPage> MakeReportPage(ServiceReportPage::Kind, CDC*, CPrintInfo*) {
+    return nullptr;
+  }
+  // The consumer enhancement's detail pages belong to its family.
+  virtual void PrintConsumerEnhancementDetail(CDC*, CPrintInfo*) {}
+  int16_t GetReportLinePos() const { return m_nReportLinePos; }
+  int16_t GetReportLeftMargin() const { return m_nLeftMargin; }
+  void SetReportLinePos(int16_t position) { m_nReportLinePos = position; }
+  void ResetReportHeaderRow() { m_nHeaderRow = 0; }
+  bool IsReportLevelShown() const { return m_bLevelFlag != 0; }
+
+ protected:
+  void PrintProductBanner(CDC* dc);
+  void PrintSummaryPage(CDC* dc);
+  void PrintAddressCorrectionPage(CDC* dc, CPrintInfo* info);
+  void PrintDupCheckPage(CDC* dc, CPrintInfo* info);
+  void PrintPhoneCheckPage(CDC* dc, CPrintInfo* info);
+  // A check family's page: its title on page 1, then its detail part of the page.
+  void PrintCheckReportPage(CDC* dc, CPrintInfo* info, ServiceReportPage::Kind kind);
+  void PrintCassPage(CDC* dc, CPrintInfo* info);
+  void PrintWalkSequencePage(CDC* dc);
+  void PrintBureauTextPage(CDC* dc);
+  void PrintHeaderBlock(CDC* dc);
+  // Draws each line of a text file at the left margin, the position advancing by the line's
+  // height plus lineGap; a file that cannot be opened draws nothing.
+  void PrintTextFileLines(CDC* dc, const std::string& path, int lineGap);
+  // The name of the bureau's text file beside the update archive; "" when there is none.
+  std::string BureauTextPath();
+
+  CRect m_rcPrintArea;
+  int16_t m_nLeftMargin = 0;
+  int16_t m_nReportLinePos = 0;
+  int16_t m_nHeaderRow = 0;
+  int16_t m_nPageMargin = 0;
+  uint8_t m_bLevelFlag = 0;
+  // ---- end of the printed service report ----
+
+ public:
   CWnd* GetOwner() const { return m_pOwner; }
   int16_t GetClientWidth() const { return m_nClientWidth; }
   int16_t GetClientHeight() const { return m_nClientHeight; }

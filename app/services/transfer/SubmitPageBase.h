@@ -36,8 +36,13 @@ class SubmitPageBase : public WizardPage {
   virtual void DeleteOrderFile();
   // The order's copy, "" without an order file.
   std::string OrderCopyPath() const;
-  virtual void PrintOrderFormPage(CDC*, CPrintInfo*) {}
-  virtual void PrintAcknowledgementPage(CDC*, CPrintInfo*) {}
+  // The printed forms, one page of the print job each call (the caller sets the low-English
+  // mapping mode): the order form (SubmitPageOrderForm.cpp) and the processing acknowledgement
+  // form (SubmitPageAcknowledgementForm.cpp), whose broker variant is for every service but
+  // 0, 4, 22 and 23.
+  virtual void PrintOrderFormPage(CDC* dc, CPrintInfo* info);
+  virtual void PrintAcknowledgementPage(CDC* dc, CPrintInfo* info);
+  bool IsBrokerJob() const;
   // The header-row counter of the printed forms, reset before each page.
   int16_t m_nHeaderRows = 0;
 

@@ -1,10 +1,12 @@
 // The services wizard on a real X server with a window manager, driven through xdotool as a
 // user would: Process > Change of Address on the sample list opens the wizard in the list
 // window, Next and Previous are clicked, Escape is pressed, File > Close is refused while the
-// wizard shows, and pictures of the options page and the running export are kept.
+// wizard shows, and pictures of the options page and the running export are kept; on page 16
+// the print dialog, a window of its own, takes a typed file name and writes the order form.
 #include "DesktopProgramTest.h"
 #include "Service_View.h"
 #include "WizardTestService.h"
+#include "CPrintDialog.h"
 #include "services_wizard.h"
 
 namespace {
@@ -56,22 +58,25 @@ class WizardDesktop : public DesktopProgram {
     std::printf("picture: %s\n", path.c_str());
     return path;
   }
-  wizardtest::RegisteredTestService service;
-};
-
-TEST_F(WizardDesktop, ProcessOpensTheWizardOnTheSampleListAndItsButtonsWork) {
-  // The sample list, under a name of its own in the folder the other desktop test also uses.
-  std::string sample = file("wizard-sample.dbf");
-  ASSERT_EQ(shell("cp '" + std::string(VANTREL_SOURCE_DIR) + "/app/resources/sample.dbf' '" + sample + "'"), 0);
-  ASSERT_TRUE(start(sample));
-  ASSERT_NE(document(), nullptr);
-  {
+  // The program on the sample list, copied under a name of its own into the folder the other
+  // desktop tests also use, with a purchase order as the order's payment.
+  void startOnSample(const std::string& name) {
+    std::string sample = file(name);
+    ASSERT_EQ(shell("cp '" + std::string(VANTREL_SOURCE_DIR) + "/app/resources/sample.dbf' '" + sample + "'"), 0);
+    ASSERT_TRUE(start(sample));
+    ASSERT_NE(document(), nullptr);
     PaymentRecord payment = {};
     payment.METHOD = 4;
     std::strcpy(payment.PO_NO, "PO-77");
     ServicesStore store(document()->GetFileObject());
     ASSERT_TRUE(store.SavePayment(payment));
   }
+  wizardtest::RegisteredTestService service;
+};
+
+TEST_F(WizardDesktop, ProcessOpensTheWizardOnTheSampleListAndItsButtonsWork) {
+  startOnSample("wizard-sample.dbf");
+  ASSERT_NE(document(), nullptr);
   // Alt+P opens the Process menu; C, typed while it shows, chooses Change of Address.
   bool typed = false;
   driver.whileMenuOpen([&](uitest::Driver&) { typed = shell("xdotool key c") == 0; });
@@ -130,6 +135,64 @@ TEST_F(WizardDesktop, ProcessOpensTheWizardOnTheSampleListAndItsButtonsWork) {
   ASSERT_NE(wizard(), nullptr);
   EXPECT_EQ(wizard()->GetCurrentPage(), 16);
 }
+
+// ---- The order form through the print dialog on the server ----
+TEST_F(WizardDesktop, ThePrintDialogOnThe16thPageWritesTheOrderFormTypedInto) {
+  ASSERT_EQ(shell("which pdfinfo > /dev/null"), 0) << "pdfinfo is needed: install poppler-utils";
+  startOnSample("form-sample.dbf");
+  ASSERT_NE(document(), nullptr);
+  driver.whileMenuOpen([&](uitest::Driver&) { shell("xdotool key c"); });
+  keyOnServer("alt+p");
+  settle();
+  ASSERT_NE(wizard(), nullptr);
+  for (int i = 0; i < 4; ++i) ::SendMessageA(::GetDlgItem(wizard()->m_hWnd, IDC_WIZARD_NEXT), BM_CLICK, 0, 0);
+  settle();
+  ASSERT_EQ(wizard()->GetCurrentPage(), 5);
+  ::SendMessageA(::GetDlgItem(wizard()->m_hWnd, 652), BM_CLICK, 0, 0);
+  ::SendMessageA(::GetDlgItem(wizard()->m_hWnd, IDC_WIZARD_NEXT), BM_CLICK, 0, 0);
+  settle();
+  ASSERT_EQ(wizard()->GetCurrentPage(), 16);
+  clickOnServer(::GetDlgItem(wizard()->m_hWnd, 642));
+
+  // Once the dialog is a window of its own on the server, the name is typed into its focused
+  // file field and Enter pressed, as a user does.
+  std::string pdf = file("typed-order.pdf"), found = file("print-window.txt");
+  bool shown = false;
+  driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
+    char caption[64] = {};
+    ::GetWindowTextA(info.dialog, caption, sizeof caption);
+    shown = std::string(caption) == "Print";
+    shell("(for i in $(seq 100); do xdotool search --onlyvisible --name '^Print$' > '" + found +
+          "' && break; sleep 0.1; done; xdotool key ctrl+a BackSpace; xdotool type '" + pdf + "') > /dev/null 2>&1 &");
+    // The dialog reads the server's keys while this answer waits; Enter once the whole name
+    // has arrived in the field, then until the dialog closes.
+    HWND field = ::GetDlgItem(info.dialog, AFX_IDC_PRINT_FILE);
+    auto fieldText = [field] {
+      char text[512] = {};
+      ::GetWindowTextA(field, text, sizeof text);
+      return std::string(text);
+    };
+    for (int i = 0; i < 300 && fieldText() != pdf; ++i) {
+      d.runUntilIdle();
+      ::usleep(30000);
+    }
+    EXPECT_EQ(fieldText(), pdf);
+    shell("xdotool key Return");
+    for (int i = 0; i < 300 && ::IsWindowVisible(info.dialog); ++i) {
+      d.runUntilIdle();
+      ::usleep(30000);
+    }
+  });
+  clickOnServer(::GetDlgItem(wizard()->m_hWnd, IDC_WIZARD_NEXT));
+  for (int i = 0; i < 100 && !listtest::exists(pdf); ++i) settle();
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(listtest::readAll(found).empty()) << "the print dialog was no window of its own on the server";
+  ASSERT_EQ(shell("pdfinfo '" + pdf + "' > '" + pdf + ".info'"), 0);
+  std::string info = listtest::readAll(pdf + ".info");
+  EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+  EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos) << info;
+}
+// ---- end of the order form through the print dialog ----
 
 }  // namespace
 

@@ -739,6 +739,53 @@ TEST(TableRecords, WritersInSeveralProcessesLoseNoAppendedRecord) {
   }
 }
 
+// A table opened while another program appends is never taken for one cut short: the writer
+// grows the file and then raises the count, and an opening reads length and count together.
+TEST(TableRecords, OpeningWhileAnotherProcessAppendsSeesAWholeTable) {
+  TableFolder folder;
+  std::string path = folder.file("growing.dbf");
+  DBFieldDescription fields[] = {Field("NAME", 'C', 10)};
+  ASSERT_EQ(_DBCreateFile(path.c_str(), 1, fields, 6), 0);
+  constexpr int kAppends = 400;
+  pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    _SCSetLockRetryCount(1000);
+    for (int i = 0; i < kAppends; ++i) {
+      int32_t handle = 0, number = 0;
+      if (_DBOpenFile(&handle, path.c_str(), DB_OPEN_BASE + 6) != 0) _exit(3);
+      if (_DBClearBuffer(handle) != 0 || _DBPutFieldData(handle, 0, "appended") != 0 ||
+          _DBPutRecord(handle, &number, DB_APPEND_RECORD) != 0 || _DBCloseFile(handle) != 0)
+        _exit(4);
+    }
+    _exit(0);
+  }
+  _SCSetLockRetryCount(1000);
+  int opened = 0, refused = 0, lastStatus = 0;
+  for (;;) {
+    int status = 0;
+    const bool writerDone = waitpid(writer, &status, WNOHANG) == writer;
+    int32_t handle = 0;
+    int32_t result = _DBOpenFile(&handle, path.c_str(), DB_OPEN_BASE + 6);
+    if (result == 0) {
+      ++opened;
+      _DBCloseFile(handle);
+    } else {
+      ++refused;
+      lastStatus = result;
+    }
+    if (writerDone) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer reported a failure: " << status;
+      break;
+    }
+  }
+  EXPECT_EQ(refused, 0) << "an opening was refused with " << lastStatus << " (" << opened << " opened)";
+  OpenTable table(path);
+  int32_t count = 0;
+  ASSERT_EQ(_DBGetRecordCount(table.handle, &count), 0);
+  EXPECT_EQ(count, kAppends);
+}
+
 TEST(TableRecords, ManyRecordsSurviveTheGatheredWritesAndReadAhead) {
   TableFolder folder;
   std::string path = folder.file("many.dbf");

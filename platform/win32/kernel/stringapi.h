@@ -48,6 +48,13 @@ extern "C" {
 UINT GetACP(void);
 UINT GetOEMCP(void);
 
+// Locales. The system default is US English (1033). A thread starts in it and may be switched
+// to another identifier and back, as a registration that must write its keys in one locale
+// does; each thread keeps its own. Identifier 0 is refused (ERROR_INVALID_PARAMETER).
+LCID GetSystemDefaultLCID(void);
+LCID GetThreadLocale(void);
+BOOL SetThreadLocale(LCID Locale);
+
 int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte, LPWSTR lpWideCharStr,
                         int cchWideChar);
 int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int cchWideChar, LPSTR lpMultiByteStr,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "windows.h"
 
@@ -117,6 +118,25 @@ TEST(CodePageHelpers, MoveTextsBetweenUtf8And1252) {
   EXPECT_EQ(win32::narrowFromHost("Jos\xE9"), "Jos\xE9");  // not UTF-8: kept as it is
   EXPECT_EQ(win32::utf16FromUtf8("\xF0\x9F\x98\x80"), u"\U0001F600");
   EXPECT_EQ(win32::utf8FromUtf16(u"\U0001F600"), "\xF0\x9F\x98\x80");
+}
+
+// A registration switches its thread to the system locale and back; other threads keep theirs.
+TEST(ThreadLocale, SwitchesAndRestoresPerThread) {
+  EXPECT_EQ(GetSystemDefaultLCID(), 1033u);
+  const LCID caller = GetThreadLocale();
+  EXPECT_EQ(caller, 1033u);
+  ASSERT_TRUE(SetThreadLocale(1031));
+  EXPECT_EQ(GetThreadLocale(), 1031u);
+  LCID seenElsewhere = 0;
+  std::thread other([&] { seenElsewhere = GetThreadLocale(); });
+  other.join();
+  EXPECT_EQ(seenElsewhere, 1033u);
+  SetLastError(0);
+  EXPECT_FALSE(SetThreadLocale(0));
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+  EXPECT_EQ(GetThreadLocale(), 1031u);
+  ASSERT_TRUE(SetThreadLocale(caller));
+  EXPECT_EQ(GetThreadLocale(), 1033u);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // A test service for the services wizard: a job class and an options page registered under the
 // class names of the service table, as a service family registers its own. The job sends the
-// key, address, city/state/ZIP and name columns, accepts every mapping, prints numbered report
-// pages, gives a marked HTML block and answers, as the test sets, whether its update stays.
+// key, address, city/state/ZIP and name columns, accepts every mapping, prints marked report
+// parts (title, summary, detail and report pages), gives a marked HTML block and answers, as
+// the test sets, whether its update stays.
 // The options page creates a level button and a walk-sequence check box on the wizard and
 // counts the wizard's calls. Everything the wizard did is noted in the shared journal.
 #pragma once
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <map>
 #include <memory>
 #include <string>
@@ -140,13 +143,42 @@ class TestServiceJob : public ServicesBase {
     return journal().committed;
   }
   std::string HtmlReportBlock(int16_t) override { return journal().htmlBlock; }
-  void PrintReport(CDC* dc, CPrintInfo* info) override {
-    char line[64];
-    std::snprintf(line, sizeof line, "Test report page %u of service %d", info->m_nCurPage, m_nServiceId);
-    dc->TextOut(100, -100, line);
+  // ---- The printed report's parts a service family gives: a marked line each ----
+  double GetResultJobNumber() override { return 4711; }
+  void PrintReportTitle(CDC* dc) override {
+    SelectReportFont(dc, 4);
+    DrawReportTitle(dc, ("Test report of service " + std::to_string(m_nServiceId)).c_str());
   }
+  void PrintReportSummary(CDC* dc) override { markLine(dc, "Test summary"); }
+  void PrintReportDetail(CDC* dc) override { markLine(dc, "Test detail"); }
+  void PrintReportPage(CDC*, void*) override { journal().note("PrintReportPage"); }
+  std::unique_ptr<ServiceReportPage> MakeReportPage(ServiceReportPage::Kind kind, CDC*, CPrintInfo*) override {
+    return std::make_unique<TestReportPage>(kind);
+  }
+  // ---- end of the printed report's parts ----
 
  private:
+  // A report page of the test service: each part it prints is a marked line.
+  class TestReportPage : public ServiceReportPage {
+   public:
+    explicit TestReportPage(Kind kind) : m_kind(kind) {}
+    void PrintTitle(CDC* dc) override { line(dc, "title"); }
+    void PrintSummary(CDC* dc) override { line(dc, "summary"); }
+    void PrintDetailPage(CDC* dc, UINT page) override { line(dc, "detail " + std::to_string(page)); }
+
+   private:
+    void line(CDC* dc, const std::string& part) {
+      static const char* const kNames[] = {"address correction", "duplicate check", "phone check", "address check"};
+      std::string text = std::string("Test ") + kNames[m_kind] + " " + part;
+      dc->TextOut(100, -m_nLinePos, text.c_str(), int(text.size()));
+      m_nLinePos = int16_t(m_nLinePos + 20);
+    }
+    Kind m_kind;
+  };
+  void markLine(CDC* dc, const char* text) {
+    dc->TextOut(GetReportLeftMargin(), -GetReportLinePos(), text, int(std::strlen(text)));
+    SetReportLinePos(int16_t(GetReportLinePos() + 20));
+  }
   CButton m_field;
   std::unique_ptr<TestFormatPage> m_page;
 };
