@@ -15,6 +15,17 @@ void CppSQLite3DB::Open(const char* file) {
   sqlite3_busy_timeout(m_pDB, m_nBusyTimeoutMs);
 }
 
+void CppSQLite3DB::OpenReadOnly(const char* file) {
+  Close();
+  int result = sqlite3_open_v2(file, &m_pDB, SQLITE_OPEN_READONLY, nullptr);
+  if (result != SQLITE_OK) {
+    CppSQLite3Exception failure(result, m_pDB ? sqlite3_errmsg(m_pDB) : "");
+    Close();
+    throw failure;
+  }
+  sqlite3_busy_timeout(m_pDB, m_nBusyTimeoutMs);
+}
+
 void CppSQLite3DB::Close() {
   if (m_pDB) {
     sqlite3_close(m_pDB);

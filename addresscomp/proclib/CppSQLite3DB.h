@@ -26,6 +26,8 @@ class CppSQLite3DB {
   virtual ~CppSQLite3DB();
 
   void Open(const char* file);
+  // Opens an existing database for reading only: a missing file is refused, nothing is written.
+  void OpenReadOnly(const char* file);
   void Close();
   CppSQLite3Query Query(const char* sql);
   CppSQLite3Query Query(const char* sql, const std::vector<const char*>& parameters);
