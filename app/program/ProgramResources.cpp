@@ -8,6 +8,7 @@
 #include "listmgr_pack_resources.h"
 #include "listmgr_structure_resources.h"
 #include "services_format_resources.h"
+#include "order_pages_resources.h"
 #include "printed_forms_resources.h"
 #include "services_screens_resources.h"
 #include "services_wait_resources.h"
@@ -27,6 +28,7 @@ void RegisterProgramResources() {
       register_services_wait_resources,    register_services_screens_resources,
       register_services_wizard_resources,
       register_services_format_resources,
+      register_order_pages_resources,
       register_printed_forms_resources,
   };
   for (Registration registerScript : kScripts) registerScript(nullptr);

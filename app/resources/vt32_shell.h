@@ -106,6 +106,10 @@
 // The service bureau's order mailbox and order line, named in an order sent by e-mail.
 #define IDS_ORDER_MAILBOX 7770
 #define IDS_ORDER_PHONE 7771
+// The service bureau's postal address for orders sent by mail: department, street, city line.
+#define IDS_ORDER_DEPARTMENT 7772
+#define IDS_ORDER_STREET 7773
+#define IDS_ORDER_CITY_LINE 7774
 // The processing acknowledgement form's fixed data (the bureau's name, address, telephone and
 // fax are the maker's texts above): the outside licensee a broker job names, the bureau's
 // signatory, its city line with ZIP+4, NAICS code, PAF ID prefix and Broker/Agent ID.

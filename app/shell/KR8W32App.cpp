@@ -19,6 +19,7 @@
 #include "Serv_ChildFrame.h"
 #include "Serv_Opt_Base.h"
 #include "ServicesFrameHost.h"
+#include "TransferEnvironment.h"
 #include "user_display.h"
 #include "vt32_shell.h"
 
@@ -109,6 +110,7 @@ bool CKR8W32App::StartConnectionCheck() {
     m_nTransferMode = m_transfer.m_nMode;
     m_bServerReachable = m_transfer.m_bServerVerified;
   }
+  TransferEnvironment::SetTransferMode(m_nTransferMode);
   return result;
 }
 

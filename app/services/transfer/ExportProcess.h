@@ -5,13 +5,20 @@
 // counts. A record that cannot be read, or whose values the job refuses, is counted as
 // skipped, and the skipped records are reported once, when the export ends. A job table that
 // cannot take another record, or cannot be written whole when it is closed, ends the export as
-// failed: the wizard must not package such a job. Progress goes to one hook, called where the
-// panel is refreshed; the panel itself belongs to the wizard's page.
+// failed: the wizard must not package such a job.
+//
+// While it runs the process shows its panel on the owner: the service's caption, "In List:",
+// "Exported:", "Skipped:" and "Current record:" in a group box, the gauge with its time
+// estimate (control 7608); the panel is refreshed, and the progress hook called, about every
+// hundredth of the list, and Close (also at the end of the export) destroys it.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
+#include "CButtonGauge.h"
+#include "DialogLayout.h"
 #include "afxwin.h"
 
 class FileObject;
@@ -37,6 +44,13 @@ class ExportProcess {
   void ShowProgress();
   void Close();
 
+  // The panel's value of a row ("In List:", "Exported:", "Skipped:", "Current record:"), "" when
+  // the panel is not shown.
+  std::string PanelValue(const char* label) const;
+  bool IsPanelShown() const { return m_wndRecordsGroup.GetSafeHwnd() != nullptr; }
+  const CButtonGauge& GetGauge() const { return m_gauge; }
+  static constexpr UINT kTimeRemainingControl = 7608;
+
   void SetProgressHook(ProgressHook hook) { m_progressHook = std::move(hook); }
   Outcome GetOutcome() const { return m_outcome; }
   const char* GetTitle() const { return m_szTitle; }
@@ -52,6 +66,10 @@ class ExportProcess {
   bool ExportOneRecord();
   void Finish(Outcome outcome);
   void Report(const char* text, const char* caption, UINT icon);
+  void CreatePanel(const DialogLayout& layout);
+  void SetPanelValue(int row, long value);
+
+  enum PanelRow { kInList, kExported, kSkipped, kCurrent, kPanelRows };
 
   CWnd* m_pOwner;
   FileObject* m_pList;
@@ -65,4 +83,9 @@ class ExportProcess {
   Outcome m_outcome = Outcome::Running;
   char m_szTitle[50] = {};
   ProgressHook m_progressHook;
+  CStatic m_wndTitle;
+  CButton m_wndRecordsGroup;
+  CStatic m_wndRowLabels[kPanelRows], m_wndRowValues[kPanelRows];
+  CStatic m_wndExporting, m_wndTimingLabel, m_wndTimeRemaining;
+  CButtonGauge m_gauge{0, 100};
 };

@@ -120,6 +120,13 @@ bool InternetTransfer::PutFile(LPCSTR localPath, LPCSTR object) {
   LogStep(kHttpRequest, "Send", kStarting);
   TransferSession::SetAccount(request, settings.serviceUser, settings.servicePassword);
   if (!SendFileBody(request, localPath)) return FailStep(internet, connection, request, kHttpRequest, "Send");
+  // A body the server refused (a status other than 2xx) did not arrive.
+  DWORD status = 0, size = sizeof status;
+  if (!HttpQueryInfoA(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr) ||
+      status < 200 || status > 299) {
+    CloseWaitWindow();
+    return FailStep(internet, connection, request, kHttpRequest, "Send");
+  }
   LogStep(kHttpRequest, "Send", kSucceeded);
   CloseLog();
   CloseHandles(internet, connection, request, true);

@@ -4,8 +4,12 @@
 
 #include "FileObject.h"
 #include "InternetTransfer.h"
+#include "JobPackager.h"
+#include "OrderWriter.h"
 #include "ServicesBase.h"
 #include "ServicesStore.h"
+#include "TransferEnvironment.h"
+#include "UtilityObject.h"
 #include "windows.h"
 
 SubmitPageBase::SubmitPageBase(CWnd* view, FileObject* list, ServicesBase* job) : WizardPage(view, list), m_pJob(job) {
@@ -59,39 +63,64 @@ void SubmitPageBase::SaveChoice() {
 
 namespace {
 
-std::string fileNameOf(const char* path) {
-  std::string text(path ? path : "");
-  size_t slash = text.find_last_of("\\/");
-  return slash == std::string::npos ? text : text.substr(slash + 1);
+const char kPackageWarning[] =
+    "\nWarning:\n\nInternet connection having problem, please check.\t\n\n*************  Hit OK to continue  *************";
+
+std::string fileNameOf(const std::string& path) {
+  size_t slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+std::string stemOf(const std::string& name) { return name.substr(0, name.find_last_of('.')); }
 
 }  // namespace
 
-// The order's copy goes first, under the package's name with ".ORD"; then the package, in up
-// to three rounds of PUT, each checked by the server's HEAD answer.
-bool SubmitPageBase::SendJobByHttp() {
-  if (m_pJob == nullptr) return false;
-  const char* package = m_pJob->GetJobRecord().ZIP_FNAME;
-  if (*package == '\0') return false;
-  std::string name = fileNameOf(package);
-  std::string orderName = name.substr(0, name.find_last_of('.')) + ".ORD";
-  InternetTransfer transfer{};
-  bool sent = transfer.UploadFile(OrderCopyPath().c_str(), orderName.c_str());
-  for (int round = 0; sent && round < 3; ++round) {
-    if (transfer.UploadFile(package, name.c_str()) && transfer.VerifyUpload(name.c_str())) break;
-    if (round == 2) sent = false;
+std::string SubmitPageBase::RemoteName(const char* extension) const {
+  if (m_pJob == nullptr) return std::string();
+  return std::string(kUploadFolder) + "\\" + stemOf(fileNameOf(m_pJob->GetJobRecord().ZIP_FNAME)) + extension;
+}
+
+bool SubmitPageBase::UploadFile(const char* localPath, const char* remoteName) {
+  return m_transfer.UploadFile(localPath, remoteName);
+}
+
+bool SubmitPageBase::SendOrderFile() { return UploadFile(OrderCopyPath().c_str(), RemoteName(".ORD").c_str()); }
+
+bool SubmitPageBase::SendPackage() {
+  const std::string remote = RemoteName(".ZIP");
+  for (int attempt = 1; attempt <= kPackageAttempts; ++attempt) {
+    if (UploadFile(m_pJob->GetJobRecord().ZIP_FNAME, remote.c_str())) {
+      if (m_transfer.VerifyUpload(remote.c_str())) return true;
+    } else if (!m_transfer.m_bCheckFailed) {
+      AfxMessageBox(kPackageWarning, MB_OK);
+    }
   }
-  transfer.CloseLog();
+  return false;
+}
+
+bool SubmitPageBase::SendJobByHttp() {
+  if (m_pJob == nullptr || m_pJob->GetJobRecord().ZIP_FNAME[0] == '\0') return false;
+  m_transfer.m_bCheckFailed = 0;
+  m_transfer.m_nPackageSize = 0;
+  m_transfer.m_bServerVerified = TransferEnvironment::GetServerReachable();
+  bool sent = SendOrderFile() && SendPackage();
+  m_transfer.CloseLog();
+  // The package holds the card number: once the bureau has it, it goes.
+  if (sent) JobPackager(m_pList, m_pJob).RemoveUploadedPackage();
   return sent;
 }
 
+std::string SubmitPageBase::GetOrderCopyName(const std::string& packagePath) {
+  char drive[_MAX_DRIVE] = {}, dir[_MAX_DIR] = {}, name[_MAX_FNAME + 2] = {}, ext[_MAX_EXT] = {};
+  _splitpath(packagePath.c_str(), drive, dir, name, ext);
+  UtilityObject::ToUpper(name);
+  UtilityObject::ReplaceFirst("VT", "TMP", name);
+  return std::string(drive) + dir + name + ".ORD";
+}
+
 std::string SubmitPageBase::OrderCopyPath() const {
-  if (m_pJob == nullptr) return std::string();
-  std::string order = m_pJob->GetJobRecord().ORD_FNAME;
-  size_t slash = order.find_last_of("\\/");
-  size_t at = slash == std::string::npos ? 0 : slash + 1;
-  if (order.compare(at, 2, "VT") != 0) return std::string();
-  return order.replace(at, 2, "TMP");
+  if (m_pJob == nullptr || m_pJob->GetJobRecord().ORD_FNAME[0] == '\0') return std::string();
+  return OrderWriter::CopyPathFor(m_pJob->GetJobRecord().ORD_FNAME);
 }
 
 void SubmitPageBase::DeleteOrderFile() {

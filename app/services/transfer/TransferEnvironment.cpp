@@ -8,6 +8,8 @@ namespace {
 std::mutex g_mutex;
 std::string g_programFolder;
 std::atomic<BYTE> g_serverReachable{0};
+// The start-up check's transfer mode; -1 once it found no connection.
+std::atomic<int16_t> g_transferMode{0};
 std::atomic<void (*)(SYSTEMTIME*)> g_clock{nullptr};
 
 std::string withSeparator(std::string folder) {
@@ -46,6 +48,10 @@ void SetProgramFolder(LPCSTR folder) {
 BYTE GetServerReachable() { return g_serverReachable; }
 
 void SetServerReachable(BYTE reachable) { g_serverReachable = reachable; }
+
+int16_t GetTransferMode() { return g_transferMode; }
+
+void SetTransferMode(int16_t mode) { g_transferMode = mode; }
 
 void GetLogTime(SYSTEMTIME* time) {
   void (*clock)(SYSTEMTIME*) = g_clock;

@@ -3,6 +3,7 @@
 // stamps. Tests point each at their own, as JobStore::SetStoreFolder does for the store.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "windows.h"
@@ -18,6 +19,11 @@ void SetProgramFolder(LPCSTR folder);
 // check starts from it.
 BYTE GetServerReachable();
 void SetServerReachable(BYTE reachable);
+
+// The application's transfer mode from its start-up check: -1 when it found no Internet
+// connection (the submit page then offers no upload).
+int16_t GetTransferMode();
+void SetTransferMode(int16_t mode);
 
 // The local time of log lines; a test may put its own clock in (null restores the system's).
 void GetLogTime(SYSTEMTIME* time);

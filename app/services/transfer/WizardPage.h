@@ -10,10 +10,13 @@
 
 #include <string>
 
+#include "afxwin.h"
+
 #include "DialogLayout.h"
 
 class CWnd;
 class FileObject;
+class ServicesBase;
 
 class WizardPage {
  public:
@@ -36,6 +39,11 @@ class WizardPage {
     DestroyControls();
     return true;
   }
+  // A command of one of the page's own controls, routed to it by the wizard.
+  virtual void OnPageCommand(UINT id) { (void)id; }
+  // What the page holds for the order in memory only (a card number typed in this run), given
+  // to the order's job before it writes the order.
+  virtual void HandToJob(ServicesBase& job) { (void)job; }
 
  protected:
   CWnd* m_pView;

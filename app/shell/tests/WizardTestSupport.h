@@ -9,6 +9,7 @@
 #include "ListProgramTest.h"
 #include "Service_View.h"
 #include "SubmitPageBase.h"
+#include "TransferEnvironment.h"
 #include "WizardTestService.h"
 #include "services_wizard.h"
 #include "user_resources.h"
@@ -77,12 +78,24 @@ class WizardTest : public listtest::ListProgram {
     opener = folder + "/opener";
     uitest::installRecordingOpener(opener);
     ASSERT_TRUE(start(""));
+    // The order pages: a customer whose contact passes the checks, and a start-up that found a
+    // connection, so the upload is offered.
+    storeContactProfile();
+    TransferEnvironment::SetTransferMode(0);
+  }
+  void storeContactProfile() {
+    const char* const values[][2] = {{"Company", "Lee Mailing"},  {"Name", "Ann Lee"},        {"Address", "1 Main St"},
+                                     {"City", "Boston"},          {"State", "MA"},            {"ZIP Code", "02134"},
+                                     {"E-Mail", "ann@lee.example"}, {"Customer Number", "C-1"}, {"Phone", "617 555 0100"},
+                                     {"Fax", ""}};
+    for (const auto& value : values) app->WriteProfileString("User Information Section", value[0], value[1]);
   }
   void TearDown() override {
     ListProgram::TearDown();
     win32::unregisterResources(kDeployment);
     AfxSetResourceHandle(previousResources);
     unsetenv("VANTREL_OPENER");
+    TransferEnvironment::SetTransferMode(0);
     service.reset();
   }
   // What the opener was given since the last call, one argument a line.

@@ -12,6 +12,8 @@
 #include "WizardTestSupport.h"
 #include "services_screens.h"
 #include "test_http_server.h"
+#include "OrderDonePage.h"
+#include "ProgramFolder.h"
 
 namespace {
 
@@ -100,11 +102,12 @@ TEST_F(WizardTest, TheOrderRoadsOfTheTestService) {
       }
       next();
     }
-    // The upload was declined: page 16 says the package was saved for postal mail.
+    // The upload was declined: page 16 says it failed and where the package lies.
     ASSERT_EQ(page(), 16);
     std::string package = wizard()->GetJob()->GetJobRecord().ZIP_FNAME;
     EXPECT_TRUE(listtest::exists(package)) << package;
-    EXPECT_EQ(controlTextOf(7640), "Your order " + package + " was saved for postal mail.");
+    EXPECT_EQ(controlTextOf(7640).rfind("Your file could NOT be transferred", 0), 0u) << controlTextOf(7640);
+    EXPECT_NE(controlTextOf(7640).find("located at: \r\n" + package), std::string::npos);
     next();
     if (page() == 17) next();
     // The order ends at the finish screen, with its backup advice and without the update's
@@ -232,8 +235,8 @@ TEST_F(WizardTest, TheExportRunsInStepsOfTwentyEachPostedOnce) {
   EXPECT_EQ(counter.queuedTwice, 0);
   ASSERT_EQ(page(), 16);
   EXPECT_EQ(wizard()->GetJob()->GetJobRecord().PROCESSED, 45);
-  EXPECT_EQ(controlTextOf(7640),
-            "Your order " + std::string(wizard()->GetJob()->GetJobRecord().ZIP_FNAME) + " was saved for postal mail.");
+  EXPECT_EQ(controlTextOf(7640), "Your file has been successfully saved!\r\n\r\nThe file awaiting submission is located at: \r\n" +
+                                     std::string(wizard()->GetJob()->GetJobRecord().ZIP_FNAME));
   // Postal mail sends nothing, so the order's copy is no longer needed.
   std::string order = wizard()->GetJob()->GetJobRecord().ORD_FNAME;
   order.replace(order.rfind("/VT") + 1, 2, "TMP");
@@ -346,7 +349,10 @@ TEST_F(WizardTest, AnOrderByEmailOpensOneMailLinkThatReadsBackWhole) {
     std::string name = package.substr(package.rfind('/') + 1);
     EXPECT_EQ(listtest::runPython(kReadMailLink, link), std::string("mailto\n") + c.mailbox + "\nVantrel Order - " +
                                                             name + "\n" + body + "\n['body', 'subject']\n");
-    EXPECT_EQ(controlTextOf(7640), "Your order " + package + " was saved for e-mail submission.");
+    EXPECT_EQ(controlTextOf(7640).rfind("Your file has been saved successfully!", 0), 0u);
+    EXPECT_NE(controlTextOf(7640).find("is located at:  \r\n" + package + "\r\n\r\n"), std::string::npos);
+    EXPECT_EQ(controlTextOf(7640).find("You can e-mail the file to " + std::string(c.mailbox)) != std::string::npos,
+              *c.mailbox != 0);
     app->CloseAllDocuments(TRUE);
     driver.runUntilIdle();
   }
@@ -376,6 +382,12 @@ std::string storeState(const std::string& path) {
 
 TEST_F(WizardTest, IdlePassesOnTheLastPagesSaveNothingAndTheirButtonsDo) {
   openList("IDLE.DBF", 3);
+  // The bureau's notice is installed beside this test's program, so page 17 can be accepted.
+  ProgramFolder::Set(folder.c_str());
+  struct Restore {
+    ~Restore() { ProgramFolder::Set(nullptr); }
+  } restore;
+  std::ofstream(ProgramFolder::FileIn(OrderDonePage::kNoticeFile), std::ios::binary) << "NOTICE\r\n";
   choose("&Process/&Change of Address");
   walkToSubmission(652);
   next();
@@ -399,7 +411,9 @@ TEST_F(WizardTest, IdlePassesOnTheLastPagesSaveNothingAndTheirButtonsDo) {
     driver.openMenu(main()->m_hWnd, "&File");
     driver.runUntilIdle();
     EXPECT_EQ(storeState(store), before);
-    // The page's print choice is saved at once: Yes, then No, so that Next prints nothing.
+    // The page's print choice is saved at once: Yes, then No, so that Next prints nothing (the
+    // acknowledgement's Yes once "I accept" is checked).
+    if (c.page == 17) click(OrderDonePage::kAccept);
     for (int button : {642, 644}) {
       click(button);
       ServicesStore saved(document()->GetFileObject());
@@ -542,13 +556,13 @@ TEST_F(WizardTest, AnUploadTheServerRefusesIsRetriedThenSavedForPostalMail) {
   }
   next();
   EXPECT_EQ(questions, 2);
-  // Two tries, each the order's copy and three rounds of the package.
+  // Two tries, each ending at the order's copy the server refused.
   int puts = 0;
   for (const auto& request : server.requests()) puts += request.method == "PUT";
-  EXPECT_EQ(puts, 8);
+  EXPECT_EQ(puts, 2);
   ASSERT_EQ(page(), 16);
   std::string package = wizard()->GetJob()->GetJobRecord().ZIP_FNAME;
-  EXPECT_EQ(controlTextOf(7640), "Your order " + package + " was saved for postal mail.");
+  EXPECT_EQ(controlTextOf(7640).rfind("Your file could NOT be transferred", 0), 0u) << controlTextOf(7640);
   EXPECT_TRUE(listtest::exists(package));
 }
 

@@ -4,6 +4,10 @@
 // wizard shows, and pictures of the options page and the running export are kept; on page 16
 // the print dialog, a window of its own, takes a typed file name and writes the order form.
 #include "DesktopProgramTest.h"
+#include "TransferEnvironment.h"
+#include "TransferSettingTestSupport.h"
+#include "WizardTestSupport.h"
+#include "test_http_server.h"
 #include "Service_View.h"
 #include "WizardTestService.h"
 #include "CPrintDialog.h"
@@ -65,6 +69,7 @@ class WizardDesktop : public DesktopProgram {
     ASSERT_EQ(shell("cp '" + std::string(VANTREL_SOURCE_DIR) + "/app/resources/sample.dbf' '" + sample + "'"), 0);
     ASSERT_TRUE(start(sample));
     ASSERT_NE(document(), nullptr);
+    storeContact();
     PaymentRecord payment = {};
     payment.METHOD = 4;
     std::strcpy(payment.PO_NO, "PO-77");
@@ -72,6 +77,42 @@ class WizardDesktop : public DesktopProgram {
     ASSERT_TRUE(store.SavePayment(payment));
   }
   wizardtest::RegisteredTestService service;
+
+  // A customer whose contact passes the order's checks.
+  void storeContact() {
+    const char* const values[][2] = {{"Name", "Ann Lee"},   {"Address", "1 Main St"}, {"City", "Boston"},
+                                     {"State", "MA"},       {"ZIP Code", "02134"},    {"E-Mail", "ann@lee.example"},
+                                     {"Phone", "617 555 0100"}};
+    for (const auto& value : values) app->WriteProfileString("User Information Section", value[0], value[1]);
+  }
+  void typeOnServer(const std::string& text) {
+    ASSERT_EQ(shell("xdotool type --delay 30 '" + text + "'"), 0);
+    settle();
+  }
+  int16_t page() { return wizard() ? wizard()->GetCurrentPage() : -1; }
+  // Next on page 5, with the export's page pictured as its first step arrives; whether it was.
+  bool nextPicturingTheExport(const std::string& name) {
+    bool pictured = false;
+    ExportWatch watch;
+    ExportWatch::self = &watch;
+    watch.onStep = [&] {
+      if (pictured) return;
+      pictured = true;
+      picture(name);
+    };
+    HWND view = wizard()->m_hWnd;
+    watch.previous = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ExportWatch::proc)));
+    clickOnServer(::GetDlgItem(view, IDC_WIZARD_NEXT));
+    if (::IsWindow(view)) ::SetWindowLongPtrA(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(watch.previous));
+    return pictured;
+  }
+  HWND control(int id) { return wizard() ? ::GetDlgItem(wizard()->m_hWnd, id) : nullptr; }
+  std::string textOf(int id) {
+    char text[1024] = {};
+    ::GetWindowTextA(control(id), text, sizeof text);
+    return text;
+  }
 };
 
 TEST_F(WizardDesktop, ProcessOpensTheWizardOnTheSampleListAndItsButtonsWork) {
@@ -118,20 +159,7 @@ TEST_F(WizardDesktop, ProcessOpensTheWizardOnTheSampleListAndItsButtonsWork) {
   for (int i = 0; i < 4; ++i) clickOnServer(::GetDlgItem(wizard()->m_hWnd, IDC_WIZARD_NEXT));
   ASSERT_EQ(wizard()->GetCurrentPage(), 5);
   ::SendMessageA(::GetDlgItem(wizard()->m_hWnd, 652), BM_CLICK, 0, 0);
-  bool pictured = false;
-  ExportWatch watch;
-  ExportWatch::self = &watch;
-  watch.onStep = [&] {
-    if (pictured) return;
-    pictured = true;
-    picture("wizard-page-4");
-  };
-  HWND view = wizard()->m_hWnd;
-  watch.previous =
-      reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ExportWatch::proc)));
-  clickOnServer(::GetDlgItem(view, IDC_WIZARD_NEXT));
-  if (::IsWindow(view)) ::SetWindowLongPtrA(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(watch.previous));
-  EXPECT_TRUE(pictured);
+  EXPECT_TRUE(nextPicturingTheExport("wizard-page-4"));
   ASSERT_NE(wizard(), nullptr);
   EXPECT_EQ(wizard()->GetCurrentPage(), 16);
 }
@@ -193,6 +221,74 @@ TEST_F(WizardDesktop, ThePrintDialogOnThe16thPageWritesTheOrderFormTypedInto) {
   EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos) << info;
 }
 // ---- end of the order form through the print dialog ----
+
+// The order typed as a user types it: the contact and card fields typed with Tab between them
+// and Enter to go on, the card number clicked into, Next clicked on the other pages; the package goes to the test server, which holds both files after it.
+TEST_F(WizardDesktop, AnOrderTypedThroughTheKeyboardIsUploaded) {
+  testnet::TestHttpServer server;
+  server.store("/VTStatus/vtstatus.txt", "ok");
+  for (const char* name : {TransferSettings::kUploadAddress, TransferSettings::kStatusAddress})
+    transfertest::setTransferSetting(name, server.origin());
+  struct Settings {
+    ~Settings() {
+      RegDeleteKeyA(HKEY_CURRENT_USER, TransferSettings::kKeyPath);
+      TransferEnvironment::SetTransferMode(0);
+    }
+  } settings;
+  std::string list = file("keyboard-order.dbf");
+  wizardtest::writeAddressList(list, 45);
+  ASSERT_TRUE(start(list));
+  ASSERT_NE(document(), nullptr);
+  EXPECT_NE(TransferEnvironment::GetTransferMode(), -1) << "the start-up check found the test server";
+  bool typed = false;
+  driver.whileMenuOpen([&](uitest::Driver&) { typed = shell("xdotool key c") == 0; });
+  keyOnServer("alt+p");
+  settle();
+  ASSERT_TRUE(typed);
+  ASSERT_EQ(page(), 0);
+  clickOnServer(control(IDC_WIZARD_NEXT));
+  ASSERT_EQ(page(), 1);
+  const char* const contact[] = {"Lee Mailing", "Ann Lee", "1 Main St", "Boston", "ma", "02134",
+                                 "ann@lee.example", "C-1", "617 555 0100"};
+  for (const char* text : contact) {
+    typeOnServer(text);
+    keyOnServer("Tab");
+  }
+  EXPECT_EQ(textOf(7510), "MA");
+  picture("order-page-1");
+  keyOnServer("Return");
+  ASSERT_EQ(page(), 2);
+  clickOnServer(control(7506));
+  typeOnServer("4111 1111 1111 1111");
+  keyOnServer("Tab");
+  typeOnServer("12/39");
+  keyOnServer("Tab");
+  keyOnServer("Tab");
+  typeOnServer("02134");
+  picture("order-page-2");
+  keyOnServer("Return");
+  ASSERT_EQ(page(), 3);
+  clickOnServer(control(IDC_WIZARD_NEXT));
+  ASSERT_EQ(page(), 5);
+  EXPECT_EQ(::SendMessageA(control(648), BM_GETCHECK, 0, 0), BST_CHECKED);
+  picture("order-page-5");
+  EXPECT_TRUE(nextPicturingTheExport("order-page-4"));
+  for (int i = 0; i < 20 && page() != 16; ++i) settle();
+  ASSERT_EQ(page(), 16);
+  EXPECT_NE(textOf(7640).find("transferred successfully"), std::string::npos) << textOf(7640);
+  picture("order-page-16");
+  std::string stem = wizard()->GetJob()->GetJobRecord().ZIP_FNAME;
+  stem = stem.substr(stem.find_last_of('/') + 1);
+  stem = stem.substr(0, stem.size() - 4);
+  EXPECT_NE(server.stored("/VTUpload/" + stem + ".ORD").find("ORDER INSTRUCTION"), std::string::npos) << stem;
+  EXPECT_EQ(server.stored("/VTUpload/" + stem + ".ZIP").compare(0, 2, "PK"), 0) << stem;
+  clickOnServer(control(IDC_WIZARD_NEXT));
+  if (page() == 17) {
+    picture("order-page-17");
+    clickOnServer(control(IDC_WIZARD_NEXT));
+  }
+  EXPECT_EQ(wizard(), nullptr);
+}
 
 }  // namespace
 

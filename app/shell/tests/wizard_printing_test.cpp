@@ -6,6 +6,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "OrderDonePage.h"
+#include "ProgramFolder.h"
 #include "WizardTestSupport.h"
 
 namespace {
@@ -163,11 +165,29 @@ class WizardForms : public WizardPrinting {
     ASSERT_TRUE(store.SavePayment(payment));
     choose("&Process/&Change of Address");
     click(kPremiumLevelButton);
-    walkToSubmission(652);
-    ASSERT_NE(wizard()->GetJob(), nullptr);
-    wizard()->GetJob()->SetCardNumber(kCard);
+    next();
+    next();
+    // The stored card shows masked and is typed again, with its billing ZIP code.
+    ASSERT_EQ(page(), 2);
+    for (const auto& field : {std::make_pair(7506, std::string(kCard)), std::make_pair(7512, std::string("02134"))}) {
+      ::SetWindowTextA(control(field.first), "");
+      ASSERT_TRUE(driver.type(control(field.first), field.second)) << field.first;
+    }
+    next();
+    next();
+    ASSERT_EQ(page(), 5);
+    click(652);
     next();
     ASSERT_EQ(page(), 16);
+  }
+  // The bureau's notice beside this test's program, accepted on page 17.
+  void installNotice() {
+    ProgramFolder::Set(folder.c_str());
+    std::ofstream(ProgramFolder::FileIn(OrderDonePage::kNoticeFile), std::ios::binary) << "NOTICE\r\n";
+  }
+  void TearDown() override {
+    ProgramFolder::Set(nullptr);
+    WizardPrinting::TearDown();
   }
   // The text of a printed form, which must never hold the card's digits.
   std::string formText(const std::string& pdf) {
@@ -179,6 +199,7 @@ class WizardForms : public WizardPrinting {
 
 TEST_F(WizardForms, YesOnPages16And17PrintsEachFormOnce) {
   if (!listtest::exists("/usr/bin/pdfinfo")) GTEST_SKIP() << "pdfinfo is not installed (Debian package poppler-utils)";
+  installNotice();
   orderToPage16("FORMS.DBF");
   click(642);
   std::string order = file("ORDER.pdf"), acknowledgement = file("PAF.pdf");
@@ -193,6 +214,7 @@ TEST_F(WizardForms, YesOnPages16And17PrintsEachFormOnce) {
 
   // The acknowledgement is due for a list that never had one.
   ASSERT_EQ(page(), 17);
+  click(OrderDonePage::kAccept);
   click(642);
   answerPrintDialog(acknowledgement);
   next();

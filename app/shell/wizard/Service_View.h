@@ -153,7 +153,6 @@ class Service_View : public CFormView {
   // The step chains.
   void BeginOrderProcessing();
   void StartExport();
-  void ShowExportPage();
   void FinishExport();
   bool SubmitJob();
   bool SendJobWithRetry();
@@ -219,7 +218,4 @@ class Service_View : public CFormView {
   std::string m_sSummaryPage;
   // The print view of the summary page while it shows.
   HWND m_hSummaryView = nullptr;
-  // The export's page: its title and progress.
-  CStatic m_wndExportTitle;
-  CProgressCtrl m_wndExportProgress;
 };

@@ -2,16 +2,20 @@
 // on each, the checks a page passes before it is left and the history of the update road.
 #include <cstring>
 
+#include "ContactInfoPage.h"
 #include "FileObject.h"
 #include "KR8W32Doc.h"
 #include "MsgBoxObj.h"
 #include "NcoaAcknowledgement.h"
+#include "OrderDonePage.h"
 #include "OrderDonePageBase.h"
+#include "PaymentPage.h"
 #include "Serv_Opt_Base.h"
 #include "ServiceFactory.h"
 #include "Service_View.h"
 #include "ServicesBase.h"
 #include "ServicesStore.h"
+#include "SubmitPage.h"
 #include "SubmitPageBase.h"
 #include "UpdateFilePageBase.h"
 #include "WizardPage.h"
@@ -49,9 +53,9 @@ void Service_View::OnPrevious() {
 
 void Service_View::CreateOrderPages() {
   m_bPumped = 0;
-  m_pContactPage = std::make_unique<WizardPage>(this, m_pList);
-  m_pPaymentPage = std::make_unique<WizardPage>(this, m_pList);
-  m_pOrderDonePage = std::make_unique<OrderDonePageBase>(this, m_pList);
+  m_pContactPage = std::make_unique<ContactInfoPage>(this, m_pList);
+  m_pPaymentPage = std::make_unique<PaymentPage>(this, m_pList);
+  m_pOrderDonePage = std::make_unique<OrderDonePage>(this, m_pList);
   m_pContactPage->SetLayout(m_Layout);
   m_pPaymentPage->SetLayout(m_Layout);
   m_pOrderDonePage->SetLayout(m_Layout);
@@ -181,7 +185,7 @@ void Service_View::ShowSubmitPage() {
   m_pJob->MakeJobFileNames();
   m_pJob->m_nServiceId = m_nCurrentService;
   if (m_pSubmitPage) m_RetiredSubmitPages.push_back(std::move(m_pSubmitPage));
-  m_pSubmitPage = std::make_unique<SubmitPageBase>(this, m_pList, m_pJob.get());
+  m_pSubmitPage = std::make_unique<SubmitPage>(this, m_pList, m_pJob.get());
   m_pSubmitPage->SetLayout(m_Layout);
   m_pSubmitPage->CreateControls();
 }

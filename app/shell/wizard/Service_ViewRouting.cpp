@@ -7,6 +7,7 @@
 #include "Service_View.h"
 #include "ServicesBase.h"
 #include "SubmitPageBase.h"
+#include "WizardPage.h"
 #include "services_wizard.h"
 
 BOOL Service_View::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) {
@@ -33,6 +34,12 @@ void Service_View::RouteOrderCommand(UINT id, int) {
       if (id == 576) m_pOptionsPage->OnOptionChanged();
       if (id >= 834 && id <= 843) m_pOptionsPage->OnSelectClicked(static_cast<int32_t>(id));
       if (id == 7714) m_pOptionsPage->ReadLocalAreaCode();
+      return;
+    case 1:
+      if (m_pContactPage) m_pContactPage->OnPageCommand(id);
+      return;
+    case 2:
+      if (m_pPaymentPage) m_pPaymentPage->OnPageCommand(id);
       return;
     case 3: RouteFormatCommand(id); return;
     case 5:

@@ -193,3 +193,45 @@ TEST_F(Export, ProgressIsRefreshedAboutEveryHundredthOfTheList) {
   EXPECT_EQ(refreshedAt.back(), 298);
   EXPECT_EQ(process.GetExportedCount(), 300);
 }
+
+TEST_F(Export, ThePanelCountsWhatWasExportedAndSkippedAndGoesWithTheExport) {
+  std::string path = folder + "/LIST.DBF";
+  keytest::ListTable table(path, ordertest::listColumns(), ordertest::listRows(45));
+  // The list's last record is cut off by another program while it is open.
+  struct stat info;
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  ASSERT_EQ(truncate(path.c_str(), info.st_size - 1 - 50), 0);
+  FakeService job;
+  StartJob(job, table.list, 15, 475);
+  ExportProcess process(&owner, &table.list, &job);
+  ASSERT_TRUE(process.Run());
+  EXPECT_TRUE(process.IsPanelShown());
+  EXPECT_EQ(process.PanelValue("In List:"), "45");
+  EXPECT_EQ(process.PanelValue("Exported:"), "0");
+  for (int step = 0; step < 3; ++step) ASSERT_TRUE(process.AppendRecord()) << step;
+  // After the last record, before the step that closes the job table.
+  EXPECT_EQ(process.PanelValue("In List:"), "45");
+  EXPECT_EQ(process.PanelValue("Exported:"), "44");
+  EXPECT_EQ(process.PanelValue("Skipped:"), "1");
+  EXPECT_EQ(process.PanelValue("Current record:"), "44");
+  EXPECT_EQ(process.GetGauge().GetPercent(), 100);
+  EXPECT_NE(::GetDlgItem(owner.GetSafeHwnd(), ExportProcess::kTimeRemainingControl), nullptr);
+  driver.answerNextMessageBox([](const uitest::DialogInfo&) { return IDOK; });
+  EXPECT_FALSE(process.AppendRecord());
+  EXPECT_FALSE(process.IsPanelShown());
+  EXPECT_EQ(::GetDlgItem(owner.GetSafeHwnd(), ExportProcess::kTimeRemainingControl), nullptr);
+  EXPECT_EQ(::GetWindow(owner.GetSafeHwnd(), GW_CHILD), nullptr) << "every control of the panel is gone";
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+}
+
+TEST_F(Export, CloseDestroysThePanelOfARunningExport) {
+  keytest::ListTable table(folder + "/LIST.DBF", ordertest::listColumns(), ordertest::listRows(3));
+  FakeService job;
+  StartJob(job, table.list, 15, 476);
+  ExportProcess process(&owner, &table.list, &job);
+  ASSERT_TRUE(process.Run());
+  ASSERT_NE(::GetWindow(owner.GetSafeHwnd(), GW_CHILD), nullptr);
+  process.Close();
+  EXPECT_FALSE(process.IsPanelShown());
+  EXPECT_EQ(::GetWindow(owner.GetSafeHwnd(), GW_CHILD), nullptr);
+}

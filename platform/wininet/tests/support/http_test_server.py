@@ -91,10 +91,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def rule(self):
         path = urllib.parse.urlsplit(self.path).path
-        for rule in load_rules(self.server.rules_file):
+        for index, rule in enumerate(load_rules(self.server.rules_file)):
             if rule.get("method", self.command) != self.command:
                 continue
             if path == rule.get("path") or path.startswith(rule.get("prefix", "\0")):
+                # A rule with "after": n lets its first n matching requests through untouched.
+                with self.server.record_lock:
+                    seen = self.server.rule_matches.get(index, 0) + 1
+                    self.server.rule_matches[index] = seen
+                if seen <= rule.get("after", 0):
+                    continue
                 return rule
         return None
 
@@ -240,6 +246,7 @@ def main():
     server.record_file = args.record
     server.rules_file = args.rules
     server.record_lock = threading.Lock()
+    server.rule_matches = {}
     # The expected password comes through the environment so that no file ever holds it.
     server.expected_password = os.environ.get("TEST_SERVER_PASSWORD")
     server.ssl_context = None
