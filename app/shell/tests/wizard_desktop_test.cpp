@@ -303,6 +303,7 @@ TEST_F(WizardDesktop, TheMappingPageTakesADragOfThePointerAcrossTheSample) {
     bool fixedLength;
   } cases[] = {{"the sample list", false}, {"a fixed-length list", true}};
   ASSERT_TRUE(start(""));
+  storeContact();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string list = file(c.fixedLength ? "MAPPED.TXT" : "mapping-sample.dbf");
