@@ -88,12 +88,21 @@ int CanadianAddressComposer::ChooseLineByBoxWords(const char* line1, const char*
 
 bool CanadianAddressComposer::ReplaceGeneralDeliveryWords(char* line, size_t size) {
   static const char* const kGeneralDelivery[] = {"GENDEL", "GENDELIVERY", "GENERALDEL", "GENERALDELIVERY", "GD"};
+  auto code = [](const std::string& word) -> const char* {
+    for (const char* variant : kGeneralDelivery)
+      if (word == variant) return "GD";
+    return word == "POSTERESTANTE" || word == "PR" ? "PR" : nullptr;
+  };
   std::string out;
   bool replaced = false;
-  for (std::string word : CanadianText::SplitBlanks(line)) {
-    for (const char* variant : kGeneralDelivery)
-      if (word == variant) word = "GD", replaced = true;
-    if (word == "POSTERESTANTE" || word == "PR") word = "PR", replaced = true;
+  std::vector<std::string> words = CanadianText::SplitBlanks(line);
+  for (size_t i = 0; i < words.size(); ++i) {
+    // The forms are written with their blanks as often as without ("GEN DEL", "POSTE RESTANTE").
+    const char* joined = i + 1 < words.size() ? code(words[i] + words[i + 1]) : nullptr;
+    const char* single = code(words[i]);
+    std::string word = joined ? joined : single ? single : words[i];
+    if (joined) ++i;
+    replaced |= joined || single;
     out += (out.empty() ? "" : " ") + word;
   }
   if (out.size() < size) CopyCut(line, size, out.c_str());
@@ -348,18 +357,21 @@ std::string routeText(const char* type, const char* number) {
 
 bool CanadianAddressComposer::FindRouteWords(const char* line, size_t* start, size_t* end) {
   std::vector<std::string> words = CanadianText::SplitBlanks(line);
-  size_t found = words.size();
-  for (size_t k = words.size(); k-- > 0 && found == words.size();)
-    if (isListWord(words[k], kRouteWords)) found = k;
+  size_t found = words.size(), first = words.size();
+  // The two-word forms ("ROUTE RURALE", "RURAL ROUTE") are listed without their blank.
+  for (size_t k = words.size(); k-- > 0 && found == words.size();) {
+    if (k > 0 && isListWord(words[k - 1] + words[k], kRouteWords)) found = k, first = k - 1;
+    else if (isListWord(words[k], kRouteWords)) found = first = k;
+  }
   if (found == words.size()) {
     for (size_t k = 0; k < words.size() && found == words.size(); ++k) {
       if (words[k].find_first_of("0123456789") == std::string::npos) continue;
       for (const char* entry : kRouteWords)
-        if (words[k].compare(0, std::strlen(entry), entry) == 0) found = k;
+        if (words[k].compare(0, std::strlen(entry), entry) == 0) found = first = k;
     }
   }
   if (found == words.size()) return false;
-  *start = found > 0 && allDigits(words[found - 1]) ? found - 1 : found;
+  *start = first > 0 && allDigits(words[first - 1]) ? first - 1 : first;
   *end = found + 1;
   if (*end < words.size() && words[*end] == "#") ++*end;
   if (*end < words.size() && allDigits(words[*end])) ++*end;

@@ -13,6 +13,10 @@ BANNERS = {
     'banner_consumer.bmp': (0x10, 0x60, 0x70),
     'banner_coa.bmp': (0x00, 0x20, 0x60),
     'banner_area_code.bmp': (0x50, 0x50, 0x50),
+    # The update road's pages: update options, update file, results.
+    'banner_update_options.bmp': (0x30, 0x50, 0x20),
+    'banner_update_file.bmp': (0x20, 0x40, 0x50),
+    'banner_results.bmp': (0x50, 0x20, 0x40),
 }
 WIDTH, HEIGHT = 548, 38
 WINDOW = (0xFF, 0xFF, 0xFF)

@@ -15,3 +15,8 @@
 #define IDB_BANNER_CONSUMER 664
 #define IDB_BANNER_COA 665
 #define IDB_BANNER_AREA_CODE 666
+
+// The banners of the update road's pages.
+#define IDB_BANNER_UPDATE_OPTIONS 643
+#define IDB_BANNER_UPDATE_FILE 660
+#define IDB_BANNER_RESULTS 668

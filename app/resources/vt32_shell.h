@@ -103,6 +103,8 @@
 #define IDS_MAKER_PHONE 7757
 #define IDS_MAKER_FAX 7758
 #define IDS_LIST_IDLE 7759
+// The status bar's idle text while the services wizard shows in the list window.
+#define IDS_WIZARD_IDLE 7764
 // The service bureau's order mailbox and order line, named in an order sent by e-mail.
 #define IDS_ORDER_MAILBOX 7770
 #define IDS_ORDER_PHONE 7771

@@ -63,12 +63,6 @@ std::string ProgramProfilePath() {
   return std::string(folder) + "PARCELON.INI";
 }
 
-std::string DeploymentText(UINT id) {
-  char text[512] = {};
-  if (::LoadStringA(AfxGetResourceHandle(), id, text, sizeof text) <= 0) return "";
-  return text;
-}
-
 CMainFrame::CMainFrame() {
   m_bAutoMenuEnable = FALSE;
   WriteSponsorKeys();
@@ -121,18 +115,27 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
   return TRUE;
 }
 
-void CMainFrame::GetMessageString(UINT id, CString& message) const {
+UINT CMainFrame::IdleTextId() const {
   // The services frame is no list window.
-  const bool listOpen = dynamic_cast<CChildFrame*>(MDIGetActive()) != nullptr;
-  CMDIFrameWnd::GetMessageString(id == AFX_IDS_IDLEMESSAGE && listOpen ? UINT(IDS_LIST_IDLE) : id, message);
+  auto* list = dynamic_cast<CChildFrame*>(MDIGetActive());
+  if (list == nullptr) return AFX_IDS_IDLEMESSAGE;
+  CView* view = list->GetActiveView();
+  if (view != nullptr && std::strcmp(view->GetRuntimeClass()->m_lpszClassName, "Service_View") == 0)
+    return IDS_WIZARD_IDLE;
+  return IDS_LIST_IDLE;
+}
+
+void CMainFrame::GetMessageString(UINT id, CString& message) const {
+  CMDIFrameWnd::GetMessageString(id == AFX_IDS_IDLEMESSAGE ? IdleTextId() : id, message);
 }
 
 void CMainFrame::OnUpdateFrameTitle(BOOL addToTitle) {
   CMDIFrameWnd::OnUpdateFrameTitle(addToTitle);
-  // A list window opened or closed since the idle text was last set: the text follows.
-  const int listShown = dynamic_cast<CChildFrame*>(MDIGetActive()) != nullptr ? 1 : 0;
-  if (m_nListShown >= 0 && listShown != m_nListShown) SetMessageText(AFX_IDS_IDLEMESSAGE);
-  m_nListShown = listShown;
+  // A list window opened or closed, or its screen changed, since the idle text was last set:
+  // the text follows.
+  const UINT idleText = IdleTextId();
+  if (m_nIdleText != 0 && idleText != m_nIdleText) SetMessageText(AFX_IDS_IDLEMESSAGE);
+  m_nIdleText = idleText;
 }
 
 BOOL CMainFrame::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {

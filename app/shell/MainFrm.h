@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "DeploymentText.h"
 #include "afxext.h"
 #include "afxwin.h"
 
@@ -49,13 +50,13 @@ class CMainFrame : public CMDIFrameWnd {
 
  private:
   void WriteSponsorKeys();
+  // The idle text for what the active window shows: no list window, the services wizard in the
+  // list window, or the list window's other screens.
+  UINT IdleTextId() const;
   CToolBar m_wndToolBar;
   CStatusBar m_wndStatusBar;
-  int m_nListShown = -1;  // whether the idle text last shown was the list window's, -1 before any
+  UINT m_nIdleText = 0;  // the idle text last chosen, 0 before any
 };
-
-// A deployment text of the string table, "" when it is not set.
-std::string DeploymentText(UINT id);
 
 // The other product's file beside the program ("PARCELON.INI"), found by the program's whole
 // path; "" when the program's folder cannot be told.

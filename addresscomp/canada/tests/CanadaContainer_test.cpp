@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "CanadaContainer.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <string>
 
-#include "CanadaContainer.h"
 #include "CanadaDataFixtures.h"
 
 namespace {
@@ -50,8 +50,9 @@ TEST(CanadaContainer, ReadsSeeksAndTellsWithinTheSubfile) {
     int64_t position;
   };
   const Case cases[] = {
-      {10, 2, 0, 90}, {70, 0, 0, 70}, {-20, 1, 0, 50}, {0, 2, 0, 100}, {101, 0, -1, 100}, {-1, 0, -1, 100},
-      {101, 2, -1, 100}, {1, 1, -1, 100}, {INT64_MAX, 1, -1, 100}, {INT64_MIN, 1, -1, 100}, {5, 7, -1, 100},
+      {10, 2, 0, 90},          {70, 0, 0, 70},          {-20, 1, 0, 50},   {0, 2, 0, 100},
+      {101, 0, -1, 100},       {-1, 0, -1, 100},        {101, 2, -1, 100}, {1, 1, -1, 100},
+      {INT64_MAX, 1, -1, 100}, {INT64_MIN, 1, -1, 100}, {5, 7, -1, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.offset) + " from " + std::to_string(c.origin));
@@ -102,8 +103,12 @@ TEST(CanadaContainer, OpenRefusesBadArguments) {
   std::string path = TwoSubfiles();
   std::string folder = canada_test::SandboxFolder("folder");
   const Case cases[] = {
-      {nullptr, "rb", ENOENT}, {path.c_str(), nullptr, EINVAL}, {path.c_str(), "w", EINVAL},
-      {path.c_str(), "rb+", EINVAL}, {"/nonexistent/vkCanada3.db", "rb", ENOENT}, {folder.c_str(), "rb", EISDIR},
+      {nullptr, "rb", ENOENT},
+      {path.c_str(), nullptr, EINVAL},
+      {path.c_str(), "w", EINVAL},
+      {path.c_str(), "rb+", EINVAL},
+      {"/nonexistent/vkCanada3.db", "rb", ENOENT},
+      {folder.c_str(), "rb", EISDIR},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode ? c.mode : "(no mode)");

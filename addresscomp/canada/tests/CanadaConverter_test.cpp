@@ -28,9 +28,10 @@ std::string ConvertText(const std::string& tableText, const char* info = canada_
 }
 
 TEST(CanadaConverter, RefusesWhatTheContainerCannotHoldNamingFileAndLine) {
-  const std::string header = "Street Xref\nProvince Code\tMunicipality Name\tAlternate Street Name\t"
-                             "Alternate Street Type Code\tAlternate Street Direction Code\tStreet Name\t"
-                             "Street Type Code\tStreet Direction Code\n";
+  const std::string header =
+      "Street Xref\nProvince Code\tMunicipality Name\tAlternate Street Name\t"
+      "Alternate Street Type Code\tAlternate Street Direction Code\tStreet Name\t"
+      "Street Type Code\tStreet Direction Code\n";
   struct Case {
     const char* name;
     std::string text;
@@ -74,13 +75,17 @@ TEST(CanadaConverter, RefusesWhatTheContainerCannotHoldNamingFileAndLine) {
 TEST(CanadaConverter, RecordNumbersAreSlotsAndTheCommandLineConverts) {
   std::vector<Row> rows;
   for (int i = 0; i < 300; ++i)
-    rows.push_back({{"Record Type Code", "1"}, {"Province Code", "ON"}, {"Street Name", "S" + std::to_string(i)},
-                    {"Municipality Name", i % 2 ? "OTTAWA" : "Ottawa"}, {"Postal Code", "K1A0B1"}});
+    rows.push_back({{"Record Type Code", "1"},
+                    {"Province Code", "ON"},
+                    {"Street Name", "S" + std::to_string(i)},
+                    {"Municipality Name", i % 2 ? "OTTAWA" : "Ottawa"},
+                    {"Postal Code", "K1A0B1"}});
   std::string folder = canada_test::SandboxFolder("command");
   canada_test::WriteFile(folder + "/info.txt", canada_test::kInfoText);
   canada_test::WriteFile(folder + "/streets.txt", canada_test::TableText("Street Address", rows));
   std::string container = folder + "/out.db";
-  ASSERT_EQ(std::system(("'" + std::string(VANTREL_CANADA_CONVERT) + "' '" + folder + "' '" + container + "'").c_str()), 0);
+  ASSERT_EQ(std::system(("'" + std::string(VANTREL_CANADA_CONVERT) + "' '" + folder + "' '" + container + "'").c_str()),
+            0);
   cDataTable table;
   ASSERT_TRUE(table.SetContainer(container.c_str()));
   ASSERT_TRUE(table.Open("street-addr.dat", TableFindDescriptor("Street Address", kTableVariable)));
@@ -98,7 +103,9 @@ TEST(CanadaConverter, RecordNumbersAreSlotsAndTheCommandLineConverts) {
   EXPECT_EQ(*numbers.rbegin(), 1u + 3 * 299);
   for (uint32_t n : numbers) EXPECT_EQ((n - 1) % 3, 0u) << n;
   EXPECT_EQ(std::system(("'" + std::string(VANTREL_CANADA_CONVERT) + "' '" + folder + "/missing' '" + container +
-                         "' 2>/dev/null").c_str()) != 0, true);
+                         "' 2>/dev/null")
+                            .c_str()) != 0,
+            true);
 }
 
 // Every municipality of the package is listed under its province in the generated container

@@ -16,7 +16,21 @@ using canada_builder::Subfile;
 
 const char kInfo[] = "EFFECTIVE DATE:2025-11-03\n";
 // One street record of OTTAWA, 100 MAIN ST.
-const std::string kStreetRecord = "1101" "4MAIN" "2ST" "  " "3" "3100" " " "0" "11" " " "0" "6OTTAWA" "    " "K1A0B1\n";
+const std::string kStreetRecord =
+    "1101"
+    "4MAIN"
+    "2ST"
+    "  "
+    "3"
+    "3100"
+    " "
+    "0"
+    "11"
+    " "
+    "0"
+    "6OTTAWA"
+    "    "
+    "K1A0B1\n";
 
 std::string Entry(uint32_t record, int shared, const std::string& rest, int length = -1) {
   std::string entry;
@@ -81,8 +95,8 @@ TEST(CanadaCraftedContainer, ABadIndexEntryFailsTheSearchNamingIndexAndOffset) {
       {"a prefix count of 40", Entry(1, 0, "OTTAWA") + Entry(1, 40, "X"), "offset 11"},
       {"a prefix over the previous key", Entry(1, 0, "OTTAWA") + Entry(1, 7, "X"), "offset 11"},
       {"a prefix in a block's first entry", Entry(1, 2, "OTTAWA"), "offset 0"},
-      {"an entry crossing its block",
-       Entry(1, 0, std::string(80, 'A')) + Entry(1, 0, std::string(40, 'B')), "offset 85"},
+      {"an entry crossing its block", Entry(1, 0, std::string(80, 'A')) + Entry(1, 0, std::string(40, 'B')),
+       "offset 85"},
       {"an entry past the bytes", Entry(1, 0, "OTTAWA").substr(0, 9), "offset 0"},
       {"record number 0", Entry(0, 0, "OTTAWA"), "offset 0"},
   };
@@ -104,8 +118,8 @@ TEST(CanadaCraftedContainer, AKeyExpandedPastItsLimitIsRefused) {
   char previous[kIndexPreviousKeyLength + 1] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::string stored = "T" + std::string(120, 'x');  // 36 shared + 120 = 156 characters
   char out[kIndexLongestKey + 1] = "unset";
-  EXPECT_FALSE(TableExpandKey(reinterpret_cast<const unsigned char*>(stored.data()), int(stored.size()), out,
-                              previous, kIndexPreviousKeyLength));
+  EXPECT_FALSE(TableExpandKey(reinterpret_cast<const unsigned char*>(stored.data()), int(stored.size()), out, previous,
+                              kIndexPreviousKeyLength));
   EXPECT_STREQ(out, "unset");
   stored = "T" + std::string(107, 'x');  // exactly 143
   EXPECT_TRUE(TableExpandKey(reinterpret_cast<const unsigned char*>(stored.data()), int(stored.size()), out, previous,
@@ -126,7 +140,20 @@ TEST(CanadaCraftedContainer, BadRecordsDecodeToWhatTheyHoldOrNothing) {
       {"a sound record", good, kStreetRecord, "MAIN", "OTTAWA"},
       {"a length byte z", good, "1101zMAIN2ST  3310011 06OTTAWA    K1A0B1\n", "", ""},
       {"a length byte below 0", good, "1101/MAIN2ST  3310011 06OTTAWA    K1A0B1\n", "", ""},
-      {"a field past its line", good, "1101" "4MAIN" "2ST" "  " "3" "3100" " " "0" "11" " " "0" "9OTTAWA\n", "MAIN", ""},
+      {"a field past its line", good,
+       "1101"
+       "4MAIN"
+       "2ST"
+       "  "
+       "3"
+       "3100"
+       " "
+       "0"
+       "11"
+       " "
+       "0"
+       "9OTTAWA\n",
+       "MAIN", ""},
       {"a record number past the table", Entry(4000, 0, "OTTAWA"), kStreetRecord, nullptr, nullptr},
   };
   for (const Case& c : cases) {

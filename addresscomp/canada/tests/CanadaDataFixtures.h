@@ -14,16 +14,14 @@
 
 #include "CanadaConverter.h"
 #include "CanadaTableCatalogue.h"
+#include "CanadianCaseLayout.h"
 
 namespace canada_test {
 
-// One record as field name -> value; missing fields are empty.
-typedef std::map<std::string, std::string> Row;
-
 inline std::string SandboxFolder(const std::string& name) {
   static std::atomic<int> counter{0};
-  std::string folder = std::string(VANTREL_TEST_SANDBOX_DIR) + "/tmp/" + name + "-" + std::to_string(getpid()) +
-                       "-" + std::to_string(counter++);
+  std::string folder = std::string(VANTREL_TEST_SANDBOX_DIR) + "/tmp/" + name + "-" + std::to_string(getpid()) + "-" +
+                       std::to_string(counter++);
   mkdir(folder.c_str(), 0755);
   return folder;
 }
@@ -35,21 +33,9 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
 
 // The text of one table file: its name, the catalogue's field names, the rows.
 inline std::string TableText(const char* table, const std::vector<Row>& rows) {
-  const TableDescriptor* descriptor = TableFindDescriptor(table, kTableVariable);
-  EXPECT_NE(descriptor, nullptr) << table;
-  if (!descriptor) return "";
-  std::string text = std::string(table) + "\n";
-  for (int i = 0; descriptor->fields[i].name; ++i) text += (i ? "\t" : "") + std::string(descriptor->fields[i].name);
-  text += "\n";
-  for (const Row& row : rows) {
-    for (const auto& given : row)
-      EXPECT_GE(TableFieldIndex(descriptor, given.first.c_str()), 0) << table << " has no field " << given.first;
-    for (int i = 0; descriptor->fields[i].name; ++i) {
-      auto value = row.find(descriptor->fields[i].name);
-      text += (i ? "\t" : "") + (value == row.end() ? std::string() : value->second);
-    }
-    text += "\n";
-  }
+  std::string unknown;
+  std::string text = CaseTableText(table, rows, &unknown);
+  EXPECT_EQ(unknown, "") << table << " has no field " << unknown;
   return text;
 }
 

@@ -44,8 +44,13 @@ void OpenTable(cDataTable& table, const std::string& path) {
 }
 
 TEST(CanadaIndex, SearchesMatchPartsExactlyOrByPrefixIgnoringCase) {
-  std::string path = IndexContainer({{1, {"AB", "X"}}, {2, {"AB", "Y"}}, {3, {"AC", "A"}}, {4, {"MAIN"}},
-                                     {5, {"MAINE"}}, {6, {"MA"}}, {7, {"Main", "X"}}});
+  std::string path = IndexContainer({{1, {"AB", "X"}},
+                                     {2, {"AB", "Y"}},
+                                     {3, {"AC", "A"}},
+                                     {4, {"MAIN"}},
+                                     {5, {"MAINE"}},
+                                     {6, {"MA"}},
+                                     {7, {"Main", "X"}}});
   cDataTable table;
   OpenTable(table, path);
   struct Case {
@@ -54,11 +59,10 @@ TEST(CanadaIndex, SearchesMatchPartsExactlyOrByPrefixIgnoringCase) {
     std::vector<long> records;
   };
   const Case cases[] = {
-      {"AB", false, {1, 2}},       {"ab", false, {1, 2}},        {"AB/Y", false, {2}},
-      {"AB/*", false, {1, 2}},     {"AB/*Z", false, {1, 2}},     {"AC/a", false, {3}},
-      {"AD", false, {}},           {"MAI*", true, {4, 7, 5}},    {"mai*", true, {4, 7, 5}},
-      {"MAI*", false, {}},         {"MAI*/X", true, {7}},        {"*", true, {1, 2, 3, 6, 4, 7, 5}},
-      {"*/X", true, {1, 7}},       {"A*/Y", true, {2}},          {"MA", false, {6}},
+      {"AB", false, {1, 2}},     {"ab", false, {1, 2}}, {"AB/Y", false, {2}},  {"AB/*", false, {1, 2}},
+      {"AB/*Z", false, {1, 2}},  {"AC/a", false, {3}},  {"AD", false, {}},     {"MAI*", true, {4, 7, 5}},
+      {"mai*", true, {4, 7, 5}}, {"MAI*", false, {}},   {"MAI*/X", true, {7}}, {"*", true, {1, 2, 3, 6, 4, 7, 5}},
+      {"*/X", true, {1, 7}},     {"A*/Y", true, {2}},   {"MA", false, {6}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + (c.prefix ? " prefix" : " exact"));
@@ -68,10 +72,8 @@ TEST(CanadaIndex, SearchesMatchPartsExactlyOrByPrefixIgnoringCase) {
 
 TEST(CanadaIndex, AnEntryStartingFourBytesBeforeABoundaryIsPaddingAndTheScanGoesOn) {
   // Three entries of 40, 40 and 44 bytes end 4 bytes before the first boundary.
-  std::vector<IndexEntryText> entries{{1, {std::string(35, 'A')}},
-                                      {2, {std::string(35, 'B')}},
-                                      {3, {std::string(35, 'C'), "XYZ"}},
-                                      {4, {"D"}}};
+  std::vector<IndexEntryText> entries{
+      {1, {std::string(35, 'A')}}, {2, {std::string(35, 'B')}}, {3, {std::string(35, 'C'), "XYZ"}}, {4, {"D"}}};
   std::string bytes, error;
   ASSERT_TRUE(canada_builder::WriteIndex(entries, &bytes, &error)) << error;
   ASSERT_GT(bytes.size(), 128u);

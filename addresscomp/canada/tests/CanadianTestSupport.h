@@ -18,8 +18,8 @@ inline std::string DescribeReading(const cCanadianStreetProcessor& processor) {
       if (text[0]) out += (out.empty() ? "" : " ") + std::string(text);
     return out;
   };
-  return std::string(p.trace) + "|" + joined({p.civicNumber, p.civicSuffix}) + "|" + p.streetName + "|" +
-         p.streetType + "|" + p.direction + "|" + joined({p.suiteDesignator, p.suiteNumber}) + "|" +
+  return std::string(p.trace) + "|" + joined({p.civicNumber, p.civicSuffix}) + "|" + p.streetName + "|" + p.streetType +
+         "|" + p.direction + "|" + joined({p.suiteDesignator, p.suiteNumber}) + "|" +
          joined({p.routeType, p.routeNumber, p.routeBoxNumber}) + "|" +
          joined({p.lockBoxType, p.installationName, p.lockBoxNumber}) + "|" + p.extraInformation + "|" + flags + "|" +
          std::to_string(processor.GetPass());

@@ -58,7 +58,8 @@ TEST(CanadianDatabaseData, TheProvinceIsInferredWhenOneProvinceHoldsTheName) {
   cCanadianDatabase database;
   ASSERT_TRUE(database.Open(VANTREL_CANADA_CONTAINER));
   std::map<std::pair<std::string, std::string>, std::string> kept;
-  for (const Municipality& row : PackageMunicipalities()) kept.emplace(std::make_pair(Stripped(row.name), row.province), row.name);
+  for (const Municipality& row : PackageMunicipalities())
+    kept.emplace(std::make_pair(Stripped(row.name), row.province), row.name);
   std::map<std::string, std::set<std::string>> holders;
   for (const auto& entry : kept) holders[entry.second].insert(entry.first.second);
   int several = 0;
@@ -83,9 +84,18 @@ TEST(CanadianDatabaseData, AccentedNamesComeBackAsThePackageSpellsThem) {
   ASSERT_TRUE(database.Open(VANTREL_CANADA_CONTAINER));
   // Windows-1252 spellings of a few of the package's names.
   const std::pair<const char*, const char*> names[] = {
-      {"BAIE-D'URFE", "Baie-D'Urf\xE9"}, {"BECANCOUR", "B\xE9" "cancour"}, {"CHATEAUGUAY", "Ch\xE2teauguay"},
-      {"COTE-SAINT-LUC", "C\xF4te-Saint-Luc"}, {"BARRIERE", "Barri\xE8re"}, {"SEPT-ILES", "Sept-\xCEles"},
-      {"SAINT-EDOUARD", "Saint-\xC9" "douard"}, {"L'ILE-PERROT", "L'\xCEle-Perrot"},
+      {"BAIE-D'URFE", "Baie-D'Urf\xE9"},
+      {"BECANCOUR",
+       "B\xE9"
+       "cancour"},
+      {"CHATEAUGUAY", "Ch\xE2teauguay"},
+      {"COTE-SAINT-LUC", "C\xF4te-Saint-Luc"},
+      {"BARRIERE", "Barri\xE8re"},
+      {"SEPT-ILES", "Sept-\xCEles"},
+      {"SAINT-EDOUARD",
+       "Saint-\xC9"
+       "douard"},
+      {"L'ILE-PERROT", "L'\xCEle-Perrot"},
   };
   for (const auto& name : names) {
     SCOPED_TRACE(name.first);

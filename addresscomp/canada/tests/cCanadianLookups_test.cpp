@@ -61,12 +61,15 @@ TEST(CanadianStreetData, TestsCivicNumbersAgainstRanges) {
     bool inRange;
   };
   const Case cases[] = {
-      {"30", "12A", "30", "B", true},  {"14", "12A", "30", "O", false}, {"31", "12A", "30", "B", false},
-      {"20", "12A", "30", "E", true},  {"12", "12A", "30", "B", false}, {"12A", "12A", "30", "B", true},
-      {"12B", "12A", "30", "B", true}, {"12 1/2", "12A", "30", "B", true}, {"30B", "12", "30C", "B", true},
-      {"30D", "12", "30C", "B", false}, {"30 1/2", "12", "30C", "B", false}, {"12 3/4", "12 1/2", "30", "B", true},
-      {"12 1/4", "12 1/2", "30", "B", false}, {"12A", "12 1/2", "30", "B", false}, {"13", "1", "99", "1", true},
-      {"13", "1", "99", "2", false},   {"12", "2", "98", "E", true},    {"12", "2", "98", "O", false},
+      {"30", "12A", "30", "B", true},         {"14", "12A", "30", "O", false},
+      {"31", "12A", "30", "B", false},        {"20", "12A", "30", "E", true},
+      {"12", "12A", "30", "B", false},        {"12A", "12A", "30", "B", true},
+      {"12B", "12A", "30", "B", true},        {"12 1/2", "12A", "30", "B", true},
+      {"30B", "12", "30C", "B", true},        {"30D", "12", "30C", "B", false},
+      {"30 1/2", "12", "30C", "B", false},    {"12 3/4", "12 1/2", "30", "B", true},
+      {"12 1/4", "12 1/2", "30", "B", false}, {"12A", "12 1/2", "30", "B", false},
+      {"13", "1", "99", "1", true},           {"13", "1", "99", "2", false},
+      {"12", "2", "98", "E", true},           {"12", "2", "98", "O", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.number) + " in " + c.low + "-" + c.high + " " + c.code);
@@ -81,8 +84,8 @@ TEST(CanadianStreetData, SplitsACivicNumberFromItsSuffix) {
     char suffix;
   };
   const Case cases[] = {
-      {"12 1/2", "12", '2'}, {"12 1/4", "12", '1'}, {"7 3/4", "7", '3'}, {"12B", "12", 'B'}, {"125", "125", '\0'},
-      {"5", "5", '\0'},      {"", "", '\0'},       {"12 5/8", "12", '\0'}, {"1/2", "1/2", '\0'},
+      {"12 1/2", "12", '2'}, {"12 1/4", "12", '1'}, {"7 3/4", "7", '3'},    {"12B", "12", 'B'},   {"125", "125", '\0'},
+      {"5", "5", '\0'},      {"", "", '\0'},        {"12 5/8", "12", '\0'}, {"1/2", "1/2", '\0'},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -103,8 +106,8 @@ TEST(CanadianLookups, InitializeNeedsAFolderThatHoldsTheData) {
     int status;
   };
   const Case cases[] = {
-      {folder, 0}, {folder + "/", 0}, {backslashed, 0}, {"", 3}, {"/nonexistent", 3},
-      {std::string(261, 'a'), 3}, {"/", 3},
+      {folder, 0},         {folder + "/", 0},          {backslashed, 0}, {"", 3},
+      {"/nonexistent", 3}, {std::string(261, 'a'), 3}, {"/", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.folder.substr(0, 40));
@@ -137,7 +140,8 @@ TEST(CanadianZipCodeData, FindsMunicipalitiesAndPostalCodes) {
             (std::vector<std::string>{"N0H0A1 South Bruce Peninsula / S Bruce Pen ON"}));
   EXPECT_EQ(Codes(data, data.FindZipInCity("BLUEWATER HEIGHTS", "ON")),
             (std::vector<std::string>{"N0M0A1 Bluewater Heights / Bluewater Hei ON"}));
-  EXPECT_EQ(Codes(data, data.FindCityInState("GAT*", "QC")), (std::vector<std::string>{"J8X0A1 Gatineau / Gatineau QC"}));
+  EXPECT_EQ(Codes(data, data.FindCityInState("GAT*", "QC")),
+            (std::vector<std::string>{"J8X0A1 Gatineau / Gatineau QC"}));
   EXPECT_EQ(Codes(data, data.FindCityInState("GAT*", "ON")), (std::vector<std::string>{}));
 }
 

@@ -63,7 +63,13 @@ TEST(CanadianComposition, LockBoxWordsFollowTheProvinceOrTheTypedWord) {
 }
 
 TEST(CanadianComposition, GeneralDeliveryWordsAreStandardised) {
-  const std::pair<const char*, const char*> cases[] = {{"GENDEL", "GD"}, {"POSTERESTANTE", "PR"}, {"GD", "GD"}};
+  const std::pair<const char*, const char*> cases[] = {{"GENDEL", "GD"},
+                                                       {"POSTERESTANTE", "PR"},
+                                                       {"GD", "GD"},
+                                                       {"GEN DEL", "GD"},
+                                                       {"GENERAL DELIVERY STN A", "GD STN A"},
+                                                       {"POSTE RESTANTE", "PR"},
+                                                       {"GD STN", "GD STN"}};
   for (const auto& c : cases) {
     CanadianAddressRecord record{};
     SET(record.Address, c.first);
@@ -118,10 +124,10 @@ TEST(CanadianComposition, BuildingSuiteFlags) {
     uint32_t matchFlags, verifyFlags, low;
   };
   const Case cases[] = {
-      {"", "5", 0, 0, 0x10000},        // the match has suites, none was given
-      {"5", "5", 0, 0, 0x20000},       // given, but the match did not confirm it
-      {"5", "5", 0x400, 0, 0},         // confirmed
-      {"5", "", 0x400, 0, 0x100000},   // the building has no suite range
+      {"", "5", 0, 0, 0x10000},       // the match has suites, none was given
+      {"5", "5", 0, 0, 0x20000},      // given, but the match did not confirm it
+      {"5", "5", 0x400, 0, 0},        // confirmed
+      {"5", "", 0x400, 0, 0x100000},  // the building has no suite range
   };
   for (const Case& c : cases) {
     CanadianAddressRecord record{};
@@ -137,7 +143,8 @@ TEST(CanadianComposition, BuildingSuiteFlags) {
     SET(match.StreetTypeCode, "ST");
     SET(match.SuiteFromNumber, c.suiteFrom);
     SET(match.SuiteToNumber, c.suiteFrom);
-    ASSERT_TRUE(cCanadianStreetProcessor::ComposeVerifiedAddress(record, match, c.matchFlags, c.verifyFlags, false, false));
+    ASSERT_TRUE(
+        cCanadianStreetProcessor::ComposeVerifiedAddress(record, match, c.matchFlags, c.verifyFlags, false, false));
     EXPECT_EQ(record.ResultFlagsLow & 0x130000, c.low) << c.suiteNumber << " " << c.suiteFrom << " " << c.matchFlags;
   }
 }
@@ -261,6 +268,15 @@ TEST(CanadianComposition, WordHelpers) {
   EXPECT_EQ(start, 1u);
   EXPECT_EQ(end, 4u);
   EXPECT_FALSE(CanadianAddressComposer::FindRouteWords("123 MAIN ST", &start, &end));
+  const struct {
+    const char* line;
+    size_t start, end;
+  } twoWordForms[] = {{"ROUTE RURALE 2", 0, 3}, {"JOHN RURAL ROUTE # 4", 1, 5}, {"5 SUBURBAN SERVICE 7", 0, 4}};
+  for (const auto& c : twoWordForms) {
+    ASSERT_TRUE(CanadianAddressComposer::FindRouteWords(c.line, &start, &end)) << c.line;
+    EXPECT_EQ(start, c.start) << c.line;
+    EXPECT_EQ(end, c.end) << c.line;
+  }
   EXPECT_EQ(CanadianAddressComposer::ChooseLineByBoxWords("PO BOX 12", "123 MAIN ST", "12"), 1);
   EXPECT_TRUE(CanadianAddressComposer::IsFrenchType("MONTEE"));
   EXPECT_FALSE(CanadianAddressComposer::IsFrenchType("AVE"));
@@ -274,7 +290,11 @@ TEST(CanadianComposition, StreetNameKeepsTheInputWordingWhereItAgrees) {
   };
   const Case cases[] = {
       {"SAINT LAURENT", "ST LAURENT", "SAINT LAURENT"},
-      {"MONTR\xC9" "AL", "MONTREAL", "MONTR\xC9" "AL"},
+      {"MONTR\xC9"
+       "AL",
+       "MONTREAL",
+       "MONTR\xC9"
+       "AL"},
       {"MOUNT ROYAL", "MT ROYAL", "MOUNT ROYAL"},
       {"KING", "QUEEN", "QUEEN"},
       {"ST LAURENT", "ST-LAURENT", "ST-LAURENT"},  // word counts differ
@@ -359,8 +379,8 @@ TEST(CanadianComposition, RoutedStreetRouteNumberFlags) {
       {"", "", "", "K0A1B1", "", 0, 0x80000, 0, 0x2000000},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.routeName) + " " + c.routeNumber + " range " + c.range + " " + c.postalCode +
-                 " flags " + std::to_string(c.matchFlags) + " " + std::to_string(c.parseFlags));
+    SCOPED_TRACE(std::string(c.routeName) + " " + c.routeNumber + " range " + c.range + " " + c.postalCode + " flags " +
+                 std::to_string(c.matchFlags) + " " + std::to_string(c.parseFlags));
     CanadianAddressRecord record = ParsedStreet(c.range, "MAIN", "ST");
     SET(record.RouteServiceName, c.routeName);
     SET(record.RouteServiceNumber, c.routeNumber);

@@ -51,8 +51,9 @@ TEST_F(CanadianLastLineData, EveryMunicipalitySplitsBackFromItsLastLine) {
   // Names the rules cannot give back: a country word inside is removed, and since a found NL
   // lets the search go on for a longer name further left, a state code (DE, LA) or a province
   // name (LABRADOR) inside a Newfoundland name is taken as the province.
-  const std::set<std::string> notGivenBack = {"NEW CANADA",   "UPPER CANADA VILLAGE", "BAY DE VERDE", "FLEUR DE LYS",
-                                              "PORT DE GRAVE", "LA POILE",            "LA SCIE",      "LABRADOR CITY"};
+  const std::set<std::string> notGivenBack = {"NEW CANADA",   "UPPER CANADA VILLAGE", "BAY DE VERDE",
+                                              "FLEUR DE LYS", "PORT DE GRAVE",        "LA POILE",
+                                              "LA SCIE",      "LABRADOR CITY"};
   std::set<std::string> missed;
   for (const auto& city : cities) {
     std::string line = city.first + " " + city.second + " K1A 0B1";

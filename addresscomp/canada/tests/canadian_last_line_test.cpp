@@ -29,7 +29,13 @@ TEST_F(CanadianLastLines, LinesSplitIntoTheirParts) {
       {"TORONTO", false, "TORONTO", "ON", "", "", true, true},
       {"TORONTO M5V3L9", false, "TORONTO", "", "M5V3L9", "", true, true},
       {"NEW YORK NY 10001", false, "NEW YORK", "NY", "10001", "", true, false},
-      {"MONTR\xC9" "AL QU\xC9" "BEC H2X 1Y4", false, "MONTR\xC9" "AL", "QC", "H2X1Y4", "", true, true},
+      {"MONTR\xC9"
+       "AL QU\xC9"
+       "BEC H2X 1Y4",
+       false,
+       "MONTR\xC9"
+       "AL",
+       "QC", "H2X1Y4", "", true, true},
       {"VICTORIA B.C. V8W 1A1", false, "VICTORIA", "BC", "V8W1A1", "", true, true},
       {"SOMEWHERE CA", false, "SOMEWHERE", "", "", "CA", false, false},
       {"SOMEWHERE CA", true, "SOMEWHERE", "CA", "", "", true, false},
@@ -55,9 +61,9 @@ TEST_F(CanadianLastLines, ProvinceAndPostalCodeDecide) {
     bool canadian;
   };
   const Case cases[] = {
-      {"", "K1A0B1", true},   {"", "K1A 0B1", true},   {"", "KIA OBI", true},  {"", "12345", false},
+      {"", "K1A0B1", true},   {"", "K1A 0B1", true},      {"", "KIA OBI", true},       {"", "12345", false},
       {"ON", "12345", false}, {"ON", "123456789", false}, {"ON", "12345-6789", false}, {"ON", "", true},
-      {"QUEBEC", "", true},   {"QB", "", false},       {"NF", "", false},      {"NFLD", "", false},
+      {"QUEBEC", "", true},   {"QB", "", false},          {"NF", "", false},           {"NFLD", "", false},
       {"NY", "", false},
   };
   for (const Case& c : cases) {

@@ -13,10 +13,14 @@ namespace {
 class CanadianLineRewrites : public ::testing::Test {
  protected:
   CanadianLineRewrites()
-      : m_tables(*SharedCanadianStreetTables("")), m_dictionary(m_tables.dictionary),
-        m_misspellings(m_tables.misspellings), m_endings(m_tables.ordinalEndings),
-        m_numbers(m_tables.numberWords), m_ordinals(m_tables.ordinalWords),
-        m_reader(&m_endings, &m_numbers, &m_ordinals), m_normalizer(&m_dictionary, &m_misspellings, &m_reader) {}
+      : m_tables(*SharedCanadianStreetTables("")),
+        m_dictionary(m_tables.dictionary),
+        m_misspellings(m_tables.misspellings),
+        m_endings(m_tables.ordinalEndings),
+        m_numbers(m_tables.numberWords),
+        m_ordinals(m_tables.ordinalWords),
+        m_reader(&m_endings, &m_numbers, &m_ordinals),
+        m_normalizer(&m_dictionary, &m_misspellings, &m_reader) {}
 
   std::string Rewrite(const char* text, int pass, uint32_t* flags = nullptr, bool* result = nullptr) {
     char line[2 * CanadianLineNormalizer::kLineSize];

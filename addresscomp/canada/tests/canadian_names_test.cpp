@@ -19,11 +19,22 @@ TEST_F(CanadianNameTexts, CaseNameGivesMixedCase) {
     const char *text, *cased;
   };
   const Case cases[] = {
-      {"TROIS-RIVIERES", "Trois-Rivieres"}, {"MCMASTER", "McMaster"},        {"O'BRIEN", "O'Brien"},
-      {"1ST AVENUE", "1st Avenue"},         {"12 EME AVENUE", "12 eme avenue"}, {"3E AVENUE", "3E Avenue"},
-      {"ROUTE DE LA MONTAGNE", "Route de la Montagne"}, {"THE PAS", "The Pas"}, {"BAY OF ISLANDS", "Bay of Islands"},
-      {"MACADAM STN GD", "MacAdam STN GD"}, {"12A MAIN", "12A Main"},   {"ST. JOHN'S", "St. John's"},
-      {"\xC9" "COLE", "\xC9" "cole"},
+      {"TROIS-RIVIERES", "Trois-Rivieres"},
+      {"MCMASTER", "McMaster"},
+      {"O'BRIEN", "O'Brien"},
+      {"1ST AVENUE", "1st Avenue"},
+      {"12 EME AVENUE", "12 eme avenue"},
+      {"3E AVENUE", "3E Avenue"},
+      {"ROUTE DE LA MONTAGNE", "Route de la Montagne"},
+      {"THE PAS", "The Pas"},
+      {"BAY OF ISLANDS", "Bay of Islands"},
+      {"MACADAM STN GD", "MacAdam STN GD"},
+      {"12A MAIN", "12A Main"},
+      {"ST. JOHN'S", "St. John's"},
+      {"\xC9"
+       "COLE",
+       "\xC9"
+       "cole"},
   };
   for (const Case& c : cases) {
     char text[64];
@@ -43,7 +54,12 @@ TEST_F(CanadianNameTexts, RestoreInputSpellingFollowsTheUser) {
     const char* restored;
   };
   const Case cases[] = {
-      {"MONTREAL", "123 rue Montr\xE9" "al", "", 0, "Montr\xE9" "al"},
+      {"MONTREAL",
+       "123 rue Montr\xE9"
+       "al",
+       "", 0,
+       "Montr\xE9"
+       "al"},
       {"RUE STE CATHERINE", "123 rue Ste-Catherine", "", 0, "rue Ste Catherine"},
       {"MAIN ST", "123 MAIN STREET", "", 0, "MAIN ST"},
       {"MAIN ST", "123 main street", "", 0, "main st"},
@@ -107,17 +123,21 @@ TEST_F(CanadianNameTexts, SubstitutionsAndEquivalences) {
     size_t size;
     bool replaced;
   };
-  const Substitution substitutions[] = {{"MOUNTAIN", "MT", 9, true}, {"MT", "MOUN", 5, true}, {"MT", "MT", 3, false},
-                                        {"NUMBER", "NO", 7, true},   {"MAIN", "MAIN", 5, false}};
+  const Substitution substitutions[] = {{"MOUNTAIN", "MT", 9, true},
+                                        {"MT", "MOUN", 5, true},
+                                        {"MT", "MT", 3, false},
+                                        {"NUMBER", "NO", 7, true},
+                                        {"MAIN", "MAIN", 5, false}};
   for (const Substitution& s : substitutions) {
     char word[16];
     std::snprintf(word, s.size, "%s", s.word);
     EXPECT_EQ(m_processor.SubstituteName(word, s.size), s.replaced) << s.word;
     EXPECT_STREQ(word, s.substitute) << s.word;
   }
-  const std::pair<const char*, const char*> equalTypes[] = {
-      {"RUE", "ST"}, {"BOUL", "BLVD"}, {"CR", "CRES"}, {"CR", "CIR"}, {"CERCLE", "CIR"}, {"AV", "AVE"}};
-  for (const auto& types : equalTypes) EXPECT_TRUE(cCanadianStreetProcessor::TypesEquivalent(types.first, types.second));
+  const std::pair<const char*, const char*> equalTypes[] = {{"RUE", "ST"}, {"BOUL", "BLVD"},  {"CR", "CRES"},
+                                                            {"CR", "CIR"}, {"CERCLE", "CIR"}, {"AV", "AVE"}};
+  for (const auto& types : equalTypes)
+    EXPECT_TRUE(cCanadianStreetProcessor::TypesEquivalent(types.first, types.second));
   EXPECT_FALSE(cCanadianStreetProcessor::TypesEquivalent("CRES", "CR"));
   EXPECT_FALSE(cCanadianStreetProcessor::TypesEquivalent("AVE", "ST"));
   EXPECT_TRUE(cCanadianStreetProcessor::DirectionsEquivalent("O", "W"));
@@ -166,10 +186,10 @@ TEST_F(CanadianNameComparisons, NamesCompare) {
     int result;
   };
   const TypeCase types[] = {
-      {"PARK", "AVE", "PARK AVENUE", "", 2},       {"PARK", "AVE", "AVE PARK", "RD", 1},
-      {"PARK ROAD", "", "PARK", "RD", 2},          {"PARK ROAD", "RD", "PARK", "RD", 1},
-      {"ELM ROAD", "AVE", "ELM", "AVE", 3},        {"PARK AVENUE", "", "PARK", "AVE", 2},
-      {"PARK", "ST", "ELM", "ST", 0},              {"DE LA MONTAGNE", "RUE", "RUE MONTAGNE", "", 2},
+      {"PARK", "AVE", "PARK AVENUE", "", 2}, {"PARK", "AVE", "AVE PARK", "RD", 1},
+      {"PARK ROAD", "", "PARK", "RD", 2},    {"PARK ROAD", "RD", "PARK", "RD", 1},
+      {"ELM ROAD", "AVE", "ELM", "AVE", 3},  {"PARK AVENUE", "", "PARK", "AVE", 2},
+      {"PARK", "ST", "ELM", "ST", 0},        {"DE LA MONTAGNE", "RUE", "RUE MONTAGNE", "", 2},
   };
   for (const TypeCase& c : types)
     EXPECT_EQ(m_processor.CompareNameAndType(c.name, c.type, c.recordName, c.recordType), c.result)

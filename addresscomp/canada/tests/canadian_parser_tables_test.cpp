@@ -1,7 +1,6 @@
 // The Canadian parsers' tables: built-in rows, the configuration file's amendments, one build
 // per process.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstring>
@@ -69,8 +68,8 @@ TEST(CanadianParserTables, TheFileAmendsTheBuiltInRows) {
     std::string text = std::string("[candictionary]") + newline + "-BSMT" + newline +
                        "MAIN,Main Street,MAIN,?,00000000" + newline + "ZZTOP,Zz,ZZ,S" + newline +
                        "LONGKEY,A very long long form that widens its column,LK,S ; comment" + newline +
-                       "[CanStreetPatterns2]" + newline + "1?S,#NS" + newline + "1?SS,#NNS" + newline +
-                       "-1?D,#ND" + newline + "[CanProvinces]" + newline + "NOUVELLE FRANCE,QC" + newline;
+                       "[CanStreetPatterns2]" + newline + "1?S,#NS" + newline + "1?SS,#NNS" + newline + "-1?D,#ND" +
+                       newline + "[CanProvinces]" + newline + "NOUVELLE FRANCE,QC" + newline;
     std::string path = WriteConfig("amend.cfg", text);
     CanadianStreetTables street(path.c_str());
     CanadianLastLineTables lastLine(path.c_str());

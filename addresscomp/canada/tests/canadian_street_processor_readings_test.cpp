@@ -82,7 +82,7 @@ TEST_F(CanadianReadings, ParseLinesPutsTheCivicLineFirstAndFormatsTheParts) {
     const char* address;
     const char* address2;
     const char* suite;
-    const char* range, *street, *suiteName, *suiteNumber, *lockBox, *installation, *route, *extra;
+    const char *range, *street, *suiteName, *suiteNumber, *lockBox, *installation, *route, *extra;
     uint32_t flags;
   };
   const Case cases[] = {
@@ -147,8 +147,9 @@ class CanadianReadingsOverRows : public ::testing::Test {
 };
 
 TEST_F(CanadianReadingsOverRows, TenReadingsEndAnOrder) {
-  Load("[CanStreetPatterns2]\n1?S,#NX\n1?S,#XS\n1?S,#IS\n1?S,#NI\n1?S,XNS\n1?S,INS\n1?S,#II\n1?S,#XX\n"
-       "1?S,IXS\n1?S,XIS\n1?S,#IX\n1?S,#XI\n");
+  Load(
+      "[CanStreetPatterns2]\n1?S,#NX\n1?S,#XS\n1?S,#IS\n1?S,#NI\n1?S,XNS\n1?S,INS\n1?S,#II\n1?S,#XX\n"
+      "1?S,IXS\n1?S,XIS\n1?S,#IX\n1?S,#XI\n");
   std::vector<std::string> readings = Readings(m_processor, "123 MAIN ST");
   ASSERT_EQ(readings.size(), 10u);
   EXPECT_EQ(readings[0], "1?s #NS|123|MAIN|ST||||||0|0");
@@ -173,15 +174,22 @@ void ExpectReadingsEndAndFit(cCanadianStreetProcessor& processor, const std::str
   while (processor.ParseNext()) {
     ASSERT_LE(++readings, cCanadianStreetProcessor::kMaxCandidates + 1) << text;
     const CanadianParts& p = processor.GetParts();
-    const std::pair<const char*, size_t> parts[] = {
-        {p.addressType, sizeof p.addressType},     {p.civicNumber, sizeof p.civicNumber},
-        {p.civicSuffix, sizeof p.civicSuffix},     {p.streetName, sizeof p.streetName},
-        {p.streetType, sizeof p.streetType},       {p.direction, sizeof p.direction},
-        {p.suiteDesignator, sizeof p.suiteDesignator}, {p.suiteNumber, sizeof p.suiteNumber},
-        {p.routeType, sizeof p.routeType},         {p.routeNumber, sizeof p.routeNumber},
-        {p.routeBoxNumber, sizeof p.routeBoxNumber}, {p.lockBoxType, sizeof p.lockBoxType},
-        {p.installationName, sizeof p.installationName}, {p.lockBoxNumber, sizeof p.lockBoxNumber},
-        {p.extraInformation, sizeof p.extraInformation}, {p.trace, sizeof p.trace}};
+    const std::pair<const char*, size_t> parts[] = {{p.addressType, sizeof p.addressType},
+                                                    {p.civicNumber, sizeof p.civicNumber},
+                                                    {p.civicSuffix, sizeof p.civicSuffix},
+                                                    {p.streetName, sizeof p.streetName},
+                                                    {p.streetType, sizeof p.streetType},
+                                                    {p.direction, sizeof p.direction},
+                                                    {p.suiteDesignator, sizeof p.suiteDesignator},
+                                                    {p.suiteNumber, sizeof p.suiteNumber},
+                                                    {p.routeType, sizeof p.routeType},
+                                                    {p.routeNumber, sizeof p.routeNumber},
+                                                    {p.routeBoxNumber, sizeof p.routeBoxNumber},
+                                                    {p.lockBoxType, sizeof p.lockBoxType},
+                                                    {p.installationName, sizeof p.installationName},
+                                                    {p.lockBoxNumber, sizeof p.lockBoxNumber},
+                                                    {p.extraInformation, sizeof p.extraInformation},
+                                                    {p.trace, sizeof p.trace}};
     for (const auto& part : parts) ASSERT_LT(strnlen(part.first, part.second), part.second) << text;
   }
   CanadianAddressRecord record{};
@@ -212,8 +220,10 @@ TEST_F(CanadianReadings, HostileLinesEndAndFit) {
     std::string line;
     int count = 1 + int(random() % 12);
     for (int k = 0; k < count; ++k) {
-      if (random() % 4 == 0) line += std::to_string(random() % 2000);
-      else line += dictionary->GetKey(int(random() % unsigned(dictionary->GetRowCount())));
+      if (random() % 4 == 0)
+        line += std::to_string(random() % 2000);
+      else
+        line += dictionary->GetKey(int(random() % unsigned(dictionary->GetRowCount())));
       line += random() % 5 == 0 ? "-" : " ";
     }
     lines.push_back(line);

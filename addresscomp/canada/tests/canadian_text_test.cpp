@@ -66,8 +66,14 @@ TEST(CanadianText, FoldingAndPlaceholders) {
   struct Case {
     const char *text, *folded;
   };
-  const Case cases[] = {{"Montr\xE9" "al", "MONTREAL"}, {"\xCEle-\xE0-la-Crosse", "ILE-A-LA-CROSSE"},
-                        {"\x96 \x97", "\x96 \x97"}, {"  Qu\xE9" "bec ", "  QUEBEC "}};
+  const Case cases[] = {{"Montr\xE9"
+                         "al",
+                         "MONTREAL"},
+                        {"\xCEle-\xE0-la-Crosse", "ILE-A-LA-CROSSE"},
+                        {"\x96 \x97", "\x96 \x97"},
+                        {"  Qu\xE9"
+                         "bec ",
+                         "  QUEBEC "}};
   for (const Case& c : cases) {
     char text[64];
     std::snprintf(text, sizeof text, "%s", c.text);
@@ -80,8 +86,12 @@ TEST(CanadianText, FoldingAndPlaceholders) {
   EXPECT_STREQ(placeholders, CanadianText::kAccentedCapitals);
   char name[] = "MONTR}AL";
   cCanadianStreetProcessor::RestoreAccentPlaceholders(name);
-  EXPECT_STREQ(name, "MONTR\xC9" "AL");
-  char accented[] = "  \xC9" "cole ";
+  EXPECT_STREQ(name,
+               "MONTR\xC9"
+               "AL");
+  char accented[] =
+      "  \xC9"
+      "cole ";
   EXPECT_TRUE(cCanadianStreetProcessor::RemoveAccents(accented));
   EXPECT_STREQ(accented, "Ecole");
   EXPECT_FALSE(cCanadianStreetProcessor::RemoveAccents(accented));

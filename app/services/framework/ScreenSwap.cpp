@@ -13,6 +13,8 @@ CView* makeScreen(CFrameWnd* frame, CRuntimeClass* target, CDocument* document, 
   next->OnInitialUpdate();
   if (after) after(next);
   frame->SetActiveView(next);
+  // The frame's title and the main window's idle text follow the screen shown.
+  frame->OnUpdateFrameTitle(TRUE);
   return next;
 }
 

@@ -82,6 +82,7 @@ void AddFieldsProcess::CreateProgressWindow() {
   ServicesStore store(m_pList);
   store.LoadDialogInfo();
   m_Layout = store.GetDialogInfo();
+  m_window.Create(m_pView, m_Layout, "Appending Updated Field(s) to current list", m_nRecordCount, "0");
 }
 
 bool AddFieldsProcess::HasMemoFields() {
@@ -252,8 +253,11 @@ AddFieldsProcess::CopyResult AddFieldsProcess::CopyNextRecord() {
     return CopyResult::Failed;
   }
   ++m_nIndex;
-  if (m_progress && IsProgressDue(m_nIndex, m_nProgressStep))
-    m_progress(RecordProgress{m_nRecordCount, m_nIndex - 1, m_nIndex, kStatusText});
+  if (IsProgressDue(m_nIndex, m_nProgressStep)) {
+    RecordProgress progress{m_nRecordCount, m_nIndex - 1, m_nIndex, kStatusText};
+    m_window.Show(progress);
+    if (m_progress) m_progress(progress);
+  }
   if (HWND view = AfxSafeHwnd(m_pView)) PostMessageA(view, kCopyStepMessage, 0, 0);
   return CopyResult::More;
 }

@@ -24,6 +24,7 @@
 #include "ListFileSwap.h"
 #include "ListSwapJournal.h"
 #include "RecordProgress.h"
+#include "RecordProgressWindow.h"
 #include "windows.h"
 
 class CWnd;
@@ -44,8 +45,8 @@ class AddFieldsProcess {
   AddFieldsProcess(const AddFieldsProcess&) = delete;
   AddFieldsProcess& operator=(const AddFieldsProcess&) = delete;
 
-  // Counters and the dialog layout. (The name CreateWindow is taken by the window layer's
-  // macro.)
+  // Counters and the dialog layout, and the "Appending Updated Field(s) to current list"
+  // window on the view. (The name CreateWindow is taken by the window layer's macro.)
   void CreateProgressWindow();
   // Creates the copy with the list's fields and the new ones; false when a new field's name is
   // already in the list (GetMessage names them) or the copy cannot be created.
@@ -59,7 +60,7 @@ class AddFieldsProcess {
   bool Finish();
   // The user cancelled: the copy is deleted.
   void DeleteTempFile();
-  void DestroyWindow() {}
+  void DestroyWindow() { m_window.Destroy(); }
 
   void SetProgressHook(RecordProgressHook hook) { m_progress = std::move(hook); }
   // The rename that puts a file over another; tests give one that fails.
@@ -103,6 +104,7 @@ class AddFieldsProcess {
   std::unique_ptr<FileObject> m_pNewFile;
   listswap::ReplaceStep m_replace = listswap::ReplaceFile;
   RecordProgressHook m_progress;
+  RecordProgressWindow m_window;
   DialogLayout m_Layout = {};
   State m_state = State::Idle;
   int32_t m_nRecordCount = 0;

@@ -61,7 +61,13 @@ bool MatchCodeBuilder::CreateProgressWindow() {
   m_pKeyMaker->SetPhoneKeyedBusiness(store.GetJobRecord().BUSSIC_OPT.COMPANY != 0);
   m_nRecordCount = m_pList ? m_pList->GetRecordCount() : 0;
   m_nProgressStep = m_nRecordCount / 100;
+  m_window.Create(m_pView, m_Layout, "Creating Match Code", m_nRecordCount, "");
   return true;
+}
+
+void MatchCodeBuilder::Report(const RecordProgress& progress) {
+  m_window.Show(progress);
+  if (m_progress) m_progress(progress);
 }
 
 void MatchCodeBuilder::Post(UINT message) {
@@ -87,8 +93,7 @@ void MatchCodeBuilder::CloseFiles() {
 
 void MatchCodeBuilder::Advance(const char* status) {
   ++m_nIndex;
-  if (m_progress && IsProgressDue(m_nIndex, m_nProgressStep))
-    m_progress(RecordProgress{m_nRecordCount, m_nIndex - 1, m_nIndex, status});
+  if (IsProgressDue(m_nIndex, m_nProgressStep)) Report(RecordProgress{m_nRecordCount, m_nIndex - 1, m_nIndex, status});
 }
 
 bool MatchCodeBuilder::OpenKeyFile() {
@@ -147,7 +152,7 @@ bool MatchCodeBuilder::BeginUnsorted() {
   if (m_bFailed) return false;
   m_nIndex = 0;
   m_nOffset = 0;
-  if (m_progress) m_progress(RecordProgress{m_nRecordCount, 0, 0, kStatusTexts[1]});
+  Report(RecordProgress{m_nRecordCount, 0, 0, kStatusTexts[1]});
   // The keys are read back through the handle they were written with: another build on this
   // list may have taken the file's name afresh meanwhile.
   if (!m_pWorkFile || !m_pWorkFile->Seek(ULONGLONG(0))) {
@@ -193,7 +198,7 @@ bool MatchCodeBuilder::SortKeys() {
 bool MatchCodeBuilder::BeginSorted() {
   if (m_bFailed || !m_pSorter) return false;
   m_nIndex = 0;
-  if (m_progress) m_progress(RecordProgress{m_nRecordCount, 0, 0, kStatusTexts[2]});
+  Report(RecordProgress{m_nRecordCount, 0, 0, kStatusTexts[2]});
   const char* listPath = m_pList ? m_pList->GetFileName() : nullptr;
   if (!m_pWorkFile) {
     Fail(kCannotOpenSorted);
@@ -264,4 +269,4 @@ bool MatchCodeBuilder::WriteSortedKeys() {
   return true;
 }
 
-void MatchCodeBuilder::DestroyWindow() {}
+void MatchCodeBuilder::DestroyWindow() { m_window.Destroy(); }

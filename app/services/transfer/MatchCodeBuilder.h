@@ -19,6 +19,7 @@
 
 #include "DialogLayout.h"
 #include "RecordProgress.h"
+#include "RecordProgressWindow.h"
 #include "windows.h"
 
 class CWnd;
@@ -41,7 +42,8 @@ class MatchCodeBuilder {
   MatchCodeBuilder(const MatchCodeBuilder&) = delete;
   MatchCodeBuilder& operator=(const MatchCodeBuilder&) = delete;
 
-  // Reads the dialog layout and the job record, takes the record count. True.
+  // Reads the dialog layout and the job record, takes the record count and shows the
+  // "Creating Match Code" window on the view. True.
   // (The name CreateWindow is taken by the window layer's macro.)
   bool CreateProgressWindow();
   // Creates the ".u_k" file anew; false when it cannot be created.
@@ -90,7 +92,9 @@ class MatchCodeBuilder {
   char m_szWorkFile[260] = {};
   char m_szMessage[260] = {};
   DialogLayout m_Layout = {};
+  void Report(const RecordProgress& progress);
   RecordProgressHook m_progress;
+  RecordProgressWindow m_window;
   int32_t m_nRecordCount = 0;
   int32_t m_nIndex = 0;
   int32_t m_nProgressStep = 0;

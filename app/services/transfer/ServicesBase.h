@@ -190,9 +190,10 @@ class ServicesBase {
   virtual bool CollectChosenFields();
   // Prints page info->m_nCurPage of the service's report (slot 58; ServicesBaseReport.cpp).
   virtual void PrintReport(CDC*, CPrintInfo*);
-  // The service's HTML report block for the summary page, ending with its closing body tag;
-  // "" for a service without one.
-  virtual std::string HtmlReportBlock(int16_t) { return std::string(); }
+  // The service's HTML report block for the summary page, ending with its closing body tag:
+  // the change-of-address block for 0, 4, 22 and 23, the address correction block for 15, ""
+  // for a service without one.
+  virtual std::string HtmlReportBlock(int16_t serviceId);
   // Whether the update that was applied is kept in the list: a service whose guarded merge was
   // undone answers false with its message set, and nothing of the run is recorded.
   virtual bool IsUpdateCommitted() { return true; }

@@ -1,5 +1,7 @@
 #include "UpdateFilePageBase.h"
 
+#include <cctype>
+
 #include "FileObject.h"
 #include "ServicesStore.h"
 #include "UtilityObject.h"
@@ -18,8 +20,11 @@ std::string UpdateFilePageBase::ExpectedArchive(const char* packagePath) {
   size_t name = slash == std::string::npos ? 0 : slash + 1;
   size_t dot = path.find_last_of('.');
   if (dot == std::string::npos || dot < name) dot = path.size();
+  // Only the file name changes case: the folder stays as the user's system names it.
   std::string base = path.substr(name, dot - name);
-  if (base.compare(0, 2, "VT") == 0) base.replace(0, 2, "UD");
+  for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  size_t vt = base.find("VT");
+  if (vt != std::string::npos) base.replace(vt, 2, "UD");
   return path.substr(0, name) + base + ".QEV";
 }
 

@@ -20,8 +20,9 @@ class UpdateFilePageBase : public WizardPage {
   virtual std::string ChosenFile() const { return m_sChosen; }
   uint8_t Downloaded() const { return m_bDownloaded; }
   bool Leave(bool check, std::string& message) override;
-  // The archive expected for a job package: "UD" for the first "VT" of its name, ".QEV" for
-  // its extension; "" without a package.
+  // The archive expected for a job package: its file name upper-cased with "UD" for the first
+  // "VT", ".QEV" for its extension, in the package's folder as it is written; "" without a
+  // package.
   static std::string ExpectedArchive(const char* packagePath);
 
  protected:

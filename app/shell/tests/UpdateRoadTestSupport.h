@@ -47,6 +47,10 @@ class UpdateRoad : public WizardTest {
     click(IDC_SERVICE_NEXT);
     ASSERT_NE(wizard(), nullptr);
   }
+  void saveUpdateOptions(const UpdateOptions& options) {
+    ServicesStore store(document()->GetFileObject());
+    ASSERT_TRUE(store.SaveUpdateOptions(options));
+  }
   JobRecord storedJob() {
     ServicesStore store(document()->GetFileObject());
     store.LoadJobRecord();

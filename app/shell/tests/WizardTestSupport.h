@@ -77,7 +77,7 @@ class WizardTest : public listtest::ListProgram {
     win32::registerResources(kDeployment, set);
     opener = folder + "/opener";
     uitest::installRecordingOpener(opener);
-    ASSERT_TRUE(start(""));
+    ASSERT_TRUE(start(startLine()));
     // The order pages: a customer whose contact passes the checks, and a start-up that found a
     // connection, so the upload is offered.
     storeContactProfile();
@@ -90,6 +90,8 @@ class WizardTest : public listtest::ListProgram {
                                      {"Fax", ""}};
     for (const auto& value : values) app->WriteProfileString("User Information Section", value[0], value[1]);
   }
+  // The program's command line (a list and a service code, as another program starts it).
+  virtual std::string startLine() { return ""; }
   void TearDown() override {
     ListProgram::TearDown();
     win32::unregisterResources(kDeployment);
@@ -158,6 +160,26 @@ class WizardTest : public listtest::ListProgram {
       boxTexts.push_back(info.caption + ": " + info.text);
       return answer;
     });
+  }
+
+  // Escape, pressed with the focus on Next as a user would, leaves the wizard on its page.
+  void expectEscapeKeepsPage(int16_t expected) {
+    ASSERT_EQ(page(), expected);
+    ::SetFocus(control(IDC_WIZARD_NEXT));
+    driver.pressKey(VK_ESCAPE);
+    driver.runUntilIdle();
+    ASSERT_NE(wizard(), nullptr);
+    EXPECT_EQ(page(), expected);
+  }
+  // The options page's banner control, as wide as the layout and as high as its banner.
+  HWND layoutBanner() {
+    HWND banner = control(65535);
+    EXPECT_NE(banner, nullptr);
+    RECT r{};
+    ::GetWindowRect(banner, &r);
+    EXPECT_EQ(r.right - r.left, wizard()->GetLayout().DLG_WIDE);
+    EXPECT_EQ(r.bottom - r.top, wizard()->GetLayout().BMP_HI);
+    return banner;
   }
 
   const HINSTANCE kDeployment = reinterpret_cast<HINSTANCE>(0x7e58);

@@ -54,12 +54,7 @@ TEST_F(WizardTest, EscapeOnEveryPageOfTheOrderRoadKeepsThePage) {
   // The walk: each page's Escape, then Next to the following page.
   for (int16_t expected : {0, 1, 2, 3, 5}) {
     SCOPED_TRACE(expected);
-    ASSERT_EQ(page(), expected);
-    ::SetFocus(control(IDC_WIZARD_NEXT));
-    driver.pressKey(VK_ESCAPE);
-    driver.runUntilIdle();
-    ASSERT_NE(wizard(), nullptr);
-    EXPECT_EQ(page(), expected);
+    ASSERT_NO_FATAL_FAILURE(expectEscapeKeepsPage(expected));
     if (expected == 5) {
       // No upload address is set: the transfer says so, and the retry is declined.
       answerBox("Upload Address", IDOK);
@@ -147,6 +142,33 @@ TEST_F(WizardTest, BusinessAppendWithNoOptionStaysOnItsOptionsPageAndLeavesBackw
   previous();
   EXPECT_EQ(wizard(), nullptr);
   EXPECT_EQ(driver.pendingAnswers(), 0u);
+}
+
+TEST_F(WizardTest, TheStatusBarSpeaksOfTheWizardWhileItShows) {
+  auto status = [&] {
+    CString text;
+    main()->GetStatusBar().GetWindowText(text);
+    return std::string(text);
+  };
+  const std::string listText = "Choose a command from the Database menu, or a service and Next >>.";
+  const std::string wizardText = "Make your choices on this page, then choose Next >>, or << Previous to go back.";
+  openList("STATUS.DBF", 3);
+  EXPECT_EQ(status(), listText);
+  choose("&Process/&Change of Address");
+  ASSERT_NE(wizard(), nullptr);
+  EXPECT_EQ(status(), wizardText);
+  // A menu's prompt gives way to the wizard's text again when the menu closes.
+  driver.whileMenuOpen([](uitest::Driver& d) { d.pressKey(VK_ESCAPE); });
+  driver.whileMenuOpen([](uitest::Driver& d) { d.pressKey(VK_ESCAPE); });
+  driver.openMenu(main()->m_hWnd, "&File");
+  driver.runUntilIdle();
+  EXPECT_EQ(status(), wizardText);
+  next();
+  EXPECT_EQ(status(), wizardText);
+  previous();
+  previous();
+  ASSERT_EQ(wizard(), nullptr);
+  EXPECT_EQ(status(), listText);
 }
 
 TEST_F(WizardTest, AServiceWithoutItsJobClassSaysSoAndTheListViewStays) {
@@ -458,12 +480,22 @@ TEST_F(WizardTest, TheOptionsPageShowsItsGroupsBannerAndHearsItsControls) {
     SCOPED_TRACE(c.menu);
     openList("BANNER" + std::to_string(run++) + ".DBF", 3);
     choose(c.menu);
-    HWND banner = control(65535);
+    HWND banner = layoutBanner();
     ASSERT_NE(banner, nullptr);
+    // The pages are laid out on the wizard's own form, not on the list view's wider area it
+    // was measured on: the banner spans the form and ends at its right edge.
+    CRect form;
+    wizard()->GetClientRect(&form);
+    EXPECT_EQ(wizard()->GetLayout().DLG_WIDE, form.Width());
+    EXPECT_EQ(wizard()->GetLayout().DLG_LENGTH, form.Height());
+    ServicesStore measured(document()->GetFileObject());
+    ASSERT_TRUE(measured.LoadDialogInfo());
+    EXPECT_GT(measured.GetDialogInfo().DLG_WIDE, form.Width()) << "the list view is wider than the wizard's form";
+    EXPECT_EQ(wizard()->GetLayout().BMP_HI, measured.GetDialogInfo().BMP_HI);
     RECT r{};
     ::GetWindowRect(banner, &r);
-    EXPECT_EQ(r.right - r.left, wizard()->GetLayout().DLG_WIDE);
-    EXPECT_EQ(r.bottom - r.top, wizard()->GetLayout().BMP_HI);
+    ::ScreenToClient(wizard()->m_hWnd, reinterpret_cast<POINT*>(&r.right));
+    EXPECT_EQ(r.right, form.right);
     HBITMAP shown = reinterpret_cast<HBITMAP>(::SendMessageA(banner, STM_GETIMAGE, IMAGE_BITMAP, 0));
     ASSERT_NE(shown, nullptr);
     BITMAP info{};
@@ -481,6 +513,31 @@ TEST_F(WizardTest, TheOptionsPageShowsItsGroupsBannerAndHearsItsControls) {
   // A service without a banner gets an empty one.
   EXPECT_EQ(Serv_Opt_Base::BannerOf(1), 0u);
   EXPECT_EQ(Serv_Opt_Base::BannerOf(22), 0u);
+}
+
+// The program started by another one with a list and the code of a service that is no group of
+// the services panel: the panel's Next asks the wizard for that service.
+class WizardStartedWithAServiceCode : public WizardTest {
+ protected:
+  std::string startLine() override {
+    writeAddressList(file("CODE1.DBF"), 3);
+    return file("CODE1.DBF") + " 1";
+  }
+};
+
+TEST_F(WizardStartedWithAServiceCode, AServiceWithoutABannerShowsAnEmptyOneOnItsOptionsPage) {
+  ASSERT_NE(document(), nullptr);
+  storePurchaseOrder();
+  click(IDC_SERVICE_NEXT);
+  ASSERT_NE(wizard(), nullptr);
+  ASSERT_EQ(page(), 0);
+  HWND banner = layoutBanner();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(::SendMessageA(banner, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+  // The page works as any other: its controls, then the contact page.
+  EXPECT_TRUE(visible(kLevelButton));
+  next();
+  EXPECT_EQ(page(), 1);
 }
 
 }  // namespace
@@ -587,6 +644,68 @@ TEST_F(WizardTest, TheServicesPanelsNextNamesItsCategoryWhenItsServiceIsMissing)
   EXPECT_NE(said.find("Phone & Fax Append is not available in this version yet."), std::string::npos) << said;
   EXPECT_EQ(wizard(), nullptr);
   EXPECT_NE(view(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// What stands at a path: "file:<bytes>", "folder", or "" when nothing does.
+std::string standing(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return "";
+  return S_ISDIR(info.st_mode) ? "folder" : "file:" + listtest::readAll(path);
+}
+
+TEST_F(WizardTest, AnExportThatCannotStartOrBePackagedSaysSoOnceAndEndsAtTheFinishScreen) {
+  struct Case {
+    const char* name;
+    bool atPackage;  // what is in the way stands at the package's name, else at the job table's
+    bool folder;     // a folder is in the way, else a file
+    const char* box;
+  } cases[] = {
+      {"a file at the job table's name", false, false, "Can't create dbf for exporting records"},
+      {"a folder at the job table's name", false, true, "Can't create dbf for exporting records"},
+      {"a file at the package's name", true, false, "can't be created"},
+      {"a folder at the package's name", true, true, "can't be created"},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    openList("WAY" + std::to_string(run++) + ".DBF", 25);
+    choose("&Process/&Change of Address");
+    walkToSubmission(652);
+    const JobRecord& job = wizard()->GetJob()->GetJobRecord();
+    const std::string table = job.DB_FNAME, package = job.ZIP_FNAME;
+    const std::string inTheWay = c.atPackage ? package : table;
+    if (c.folder)
+      ASSERT_EQ(::mkdir(inTheWay.c_str(), 0700), 0) << inTheWay;
+    else
+      std::ofstream(inTheWay, std::ios::binary) << "someone else's file";
+    const std::string before = standing(inTheWay);
+    boxTexts.clear();
+    driver.answerNextMessageBox([this](const uitest::DialogInfo& info) {
+      boxTexts.push_back(info.caption + ": " + info.text);
+      return IDOK;
+    });
+    next();
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_NE(boxTexts[0].find(c.box), std::string::npos) << boxTexts[0];
+    // The order ends at the finish screen; what was in the way is as it was, and no package
+    // (nor a package's temporary beside it) was made.
+    EXPECT_EQ(wizard(), nullptr);
+    EXPECT_NE(dynamic_cast<Serv_Finish_Screen*>(activeView()), nullptr);
+    EXPECT_EQ(standing(inTheWay), before);
+    if (!c.atPackage) {
+      EXPECT_EQ(standing(package), "");
+    }
+    std::string leftBeside = listtest::runPython(
+        "import glob, sys\nprint(len(glob.glob(glob.escape(sys.argv[1]) + '.tmp.*')))\n", package);
+    EXPECT_EQ(leftBeside, "0\n");
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+  }
 }
 
 }  // namespace

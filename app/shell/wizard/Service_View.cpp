@@ -18,7 +18,8 @@
 #include "Serv_Finish_Screen.h"
 #include "ServicesStore.h"
 #include "SubmitPageBase.h"
-#include "UpdateFilePageBase.h"
+#include "UpdateFilePage.h"
+#include "UpdateOptionsPage.h"
 #include "WizardPage.h"
 #include "services_wizard.h"
 #include "vt32_shell.h"
@@ -91,12 +92,20 @@ void Service_View::OnInitialUpdate() {
   }
 }
 
+// The stored record gives the font's measures and the banner's height; the area is the wizard's
+// own form, which its frame fits, not the list view's it was measured on (a page laid out on
+// the list view's wider area runs past the form's right edge).
 void Service_View::LoadDialogLayout() {
   std::memset(&m_Layout, 0, sizeof m_Layout);
-  if (m_pList == nullptr) return;
-  ServicesStore store(m_pList);
-  store.LoadDialogInfo();
-  m_Layout = store.GetDialogInfo();
+  if (m_pList != nullptr) {
+    ServicesStore store(m_pList);
+    store.LoadDialogInfo();
+    m_Layout = store.GetDialogInfo();
+  }
+  CRect form;
+  GetClientRect(&form);
+  m_Layout.DLG_WIDE = static_cast<int16_t>(form.right);
+  m_Layout.DLG_LENGTH = static_cast<int16_t>(form.bottom);
 }
 
 void Service_View::LoadStoredJobRecord() {

@@ -34,7 +34,8 @@ class OrderDonePageBase;
 class Serv_Opt_Base;
 class ServicesBase;
 class SubmitPageBase;
-class UpdateFilePageBase;
+class UpdateFilePage;
+class UpdateOptionsPage;
 class WizardPage;
 
 class Service_View : public CFormView {
@@ -172,6 +173,7 @@ class Service_View : public CFormView {
   void RouteOrderCommand(UINT id, int code);
   void RouteUpdateCommand(UINT id, int code);
   void RouteFormatCommand(UINT id);
+  void DownloadUpdateFile();
   bool IsOwnControl(UINT id) const;
 
   // The HTML summary page.
@@ -207,8 +209,8 @@ class Service_View : public CFormView {
   std::unique_ptr<SubmitPageBase> m_pSubmitPage;
   std::vector<std::unique_ptr<SubmitPageBase>> m_RetiredSubmitPages;
   std::unique_ptr<OrderDonePageBase> m_pOrderDonePage;
-  std::unique_ptr<WizardPage> m_pUpdateOptionsPage;
-  std::unique_ptr<UpdateFilePageBase> m_pUpdateFilePage;
+  std::unique_ptr<UpdateOptionsPage> m_pUpdateOptionsPage;
+  std::unique_ptr<UpdateFilePage> m_pUpdateFilePage;
   std::unique_ptr<AddFieldsProcess> m_pAddFields;
   std::unique_ptr<MatchCodeBuilder> m_pKeyBuilder;
   FileObject* m_pList = nullptr;

@@ -17,7 +17,8 @@
 #include "ServicesStore.h"
 #include "SubmitPage.h"
 #include "SubmitPageBase.h"
-#include "UpdateFilePageBase.h"
+#include "UpdateFilePage.h"
+#include "UpdateOptionsPage.h"
 #include "WizardPage.h"
 #include "Serv_Format_msg.h"
 #include "services_wizard.h"
@@ -319,7 +320,7 @@ void Service_View::StartUpdateRoad() {
 void Service_View::ShowUpdateFilePage() {
   m_nCurrentPage = 7;
   RecordHistory();
-  m_pUpdateFilePage = std::make_unique<UpdateFilePageBase>(this, m_pList);
+  m_pUpdateFilePage = std::make_unique<UpdateFilePage>(this, m_pList);
   m_pUpdateFilePage->SetLayout(m_Layout);
   m_pUpdateFilePage->CreateControls();
 }
@@ -327,7 +328,7 @@ void Service_View::ShowUpdateFilePage() {
 void Service_View::ShowUpdateOptionsPage() {
   m_nCurrentPage = 8;
   RecordHistory();
-  m_pUpdateOptionsPage = std::make_unique<WizardPage>(this, m_pList);
+  m_pUpdateOptionsPage = std::make_unique<UpdateOptionsPage>(this, m_pList);
   m_pUpdateOptionsPage->SetLayout(m_Layout);
   m_pUpdateOptionsPage->CreateControls();
 }

@@ -7,6 +7,8 @@
 #include "Service_View.h"
 #include "ServicesBase.h"
 #include "SubmitPageBase.h"
+#include "UpdateFilePage.h"
+#include "UpdateOptionsPage.h"
 #include "WizardPage.h"
 #include "services_wizard.h"
 
@@ -69,6 +71,14 @@ void Service_View::RouteOrderCommand(UINT id, int) {
 void Service_View::RouteUpdateCommand(UINT id, int) {
   switch (m_nCurrentPage) {
     case 3: RouteFormatCommand(id); return;
+    case 7:
+      if (!m_pUpdateFilePage) return;
+      if (id == UpdateFilePage::kBrowseButton) m_pUpdateFilePage->Browse();
+      if (id == UpdateFilePage::kDownloadButton) DownloadUpdateFile();
+      return;
+    case 8:
+      if (m_pUpdateOptionsPage) m_pUpdateOptionsPage->OnCommand(id);
+      return;
     case 13:
       if (id == 7715 || id == 7716) PostMessage(WM_COMMAND, ID_FILE_PRINT);
       if (m_pJob && id == 654) m_pJob->m_bPrintDetailedReport = 1;
@@ -79,6 +89,22 @@ void Service_View::RouteUpdateCommand(UINT id, int) {
       return;
     default: return;
   }
+}
+
+// The whole wizard waits while the archive downloads; a whole archive goes on to the next page
+// at once, a failed one leaves Next off.
+void Service_View::DownloadUpdateFile() {
+  EnableWindow(FALSE);
+  bool downloaded = m_pUpdateFilePage->Download();
+  EnableWindow(TRUE);
+  if (!downloaded) {
+    m_pUpdateFilePage->EnableNext(false);
+    return;
+  }
+  if (CWnd* next = GetDlgItem(IDC_WIZARD_NEXT)) next->SetWindowText("&Next >>");
+  m_pUpdateFilePage->DisableDownload();
+  // Posted: the button whose click this is goes with the page Next leaves.
+  PostMessage(WM_COMMAND, IDC_WIZARD_NEXT, 0);
 }
 
 void Service_View::RouteFormatCommand(UINT id) {

@@ -24,7 +24,8 @@
 #include "ServicesBase.h"
 #include "ServicesStore.h"
 #include "SubmitPageBase.h"
-#include "UpdateFilePageBase.h"
+#include "UpdateFilePage.h"
+#include "UpdateOptionsPage.h"
 #include "WizardPage.h"
 #include "services_wizard.h"
 #include "vt32_shell.h"
@@ -403,8 +404,10 @@ void Service_View::RecordUpdateStatus() {
 
 void Service_View::ShowUpdateResults() {
   if (m_pJob->m_nServiceId >= 0 && m_pJob->m_nServiceId <= 23) m_nCurrentPage = 13;
-  m_pJob->LoadResults();
-  m_pJob->CreateResultsPage();
+  // The buttons the chains hid come back first, so that the service's results page can hide
+  // Previous as its layout says.
   ShowButton(IDC_WIZARD_NEXT, true);
   ShowButton(IDC_WIZARD_PREVIOUS, true);
+  m_pJob->LoadResults();
+  m_pJob->CreateResultsPage();
 }

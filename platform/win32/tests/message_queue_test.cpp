@@ -7,6 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include <cairo.h>
+
+#include "user_display.h"
 #include "windows.h"
 
 namespace {
@@ -140,6 +143,66 @@ TEST_F(MessageQueue, PostsFromOtherThreadsWakeGetMessageAndKeepTheirOrder) {
   first.join();
   second.join();
   EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+}  // namespace
+
+namespace {
+
+LRESULT CALLBACK fillProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PAINT) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(hwnd, &paint);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    FillRect(dc, &client, black);
+    EndPaint(hwnd, &paint);
+    return 0;
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+// The colour of a point of a top-level window's picture, as 0xRRGGBB.
+uint32_t pixelAt(HWND top, int x, int y) {
+  cairo_surface_t* picture = win32::windowPicture(top);
+  const unsigned char* data = cairo_image_surface_get_data(picture);
+  const int stride = cairo_image_surface_get_stride(picture);
+  return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF;
+}
+
+// A parent that is asked to repaint two areas apart repaints what lies between them too: a
+// child there (a button between a destroyed control and a hidden one) paints itself again
+// rather than vanishing under the parent's background.
+TEST(PaintAreas, AChildBetweenTwoRepaintedAreasOfItsParentPaintsAgain) {
+  WNDCLASSA child{};
+  child.lpfnWndProc = fillProc;
+  child.lpszClassName = "FillProbe";
+  RegisterClassA(&child);
+  WNDCLASSA parentClass{};
+  parentClass.lpfnWndProc = DefWindowProcA;
+  parentClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  parentClass.lpszClassName = "BackgroundProbe";
+  RegisterClassA(&parentClass);
+  HWND parent = CreateWindowExA(0, "BackgroundProbe", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 60, nullptr, nullptr,
+                                nullptr, nullptr);
+  HWND boxes[3];
+  for (int i = 0; i < 3; ++i)
+    boxes[i] = CreateWindowExA(0, "FillProbe", "", WS_CHILD | WS_VISIBLE, 10 + 100 * i, 10, 80, 40, parent, nullptr,
+                               nullptr, nullptr);
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  ASSERT_EQ(pixelAt(parent, 150, 30), 0x000000u);
+  // The first and the last child go; the middle one stays.
+  DestroyWindow(boxes[0]);
+  DestroyWindow(boxes[2]);
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  EXPECT_EQ(pixelAt(parent, 50, 30), 0xFFFFFFu);
+  EXPECT_EQ(pixelAt(parent, 250, 30), 0xFFFFFFu);
+  EXPECT_EQ(pixelAt(parent, 150, 30), 0x000000u) << "the middle child was painted over";
+  DestroyWindow(parent);
+  UnregisterClassA("FillProbe", nullptr);
+  UnregisterClassA("BackgroundProbe", nullptr);
 }
 
 }  // namespace

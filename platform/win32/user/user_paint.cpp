@@ -98,12 +98,15 @@ void invalidateWindow(HWND hwnd, const RECT* clientRect, bool erase, bool childr
     return;
   }
   unionInto(*w, r, erase);
+  // The window repaints the bounding rectangle of all it was asked to, so every child under any
+  // part of it repaints after it: also one that lies between two areas asked for separately.
+  const RECT painted = w->invalid;
   if (children)
     for (HWND child : w->children) {
       auto c = peekWindow(child);
       if (!c || !(c->style & WS_VISIBLE)) continue;
       RECT overlap;
-      if (!IntersectRect(&overlap, &r, &c->rect)) continue;
+      if (!IntersectRect(&overlap, &painted, &c->rect)) continue;
       RECT insets = nonClientInsets(*c);
       OffsetRect(&overlap, -(c->rect.left + insets.left), -(c->rect.top + insets.top));
       if (insets.left || insets.top || insets.right || insets.bottom) c->frameNeeded = true;

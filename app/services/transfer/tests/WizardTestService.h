@@ -20,6 +20,7 @@
 #include "FieldFormatCheck.h"
 #include "Serv_Format_Base.h"
 #include "Serv_Opt_Base.h"
+#include "Serv_Update_Results_Base.h"
 #include "ServicesBase.h"
 #include "afxwin.h"
 
@@ -35,6 +36,9 @@ struct Journal {
   // the output check fails with a tab-separated notice of two fields.
   bool checkInputs = false;
   bool outputsMissing = false;
+  // The counts the results page's service reads as its stored result.
+  int32_t firstCount = 0, secondCount = 0;
+  bool printFlag = true;  // the job's print-detailed-report flag as it is made
   void note(const std::string& what) { ++calls[what]; }
   int count(const std::string& what) const {
     auto found = calls.find(what);
@@ -74,9 +78,19 @@ class TestFormatPage : public Serv_Format_Base {
   CButton m_buttons[6];
 };
 
+// The results page of the test service: its counts are the journal's.
+class TestResultsPage : public Serv_Update_Results_Base {
+ public:
+  using Serv_Update_Results_Base::Serv_Update_Results_Base;
+  void LoadResults() override {
+    m_nFirstCount = journal().firstCount;
+    m_nSecondCount = journal().secondCount;
+  }
+};
+
 class TestServiceJob : public ServicesBase {
  public:
-  explicit TestServiceJob(CWnd* owner) : ServicesBase(owner) {}
+  explicit TestServiceJob(CWnd* owner) : ServicesBase(owner) { m_bPrintDetailedReport = journal().printFlag ? 1 : 0; }
   void DefineJobFields() override {
     AddKeyFields();
     AddAddressFields();
@@ -130,7 +144,18 @@ class TestServiceJob : public ServicesBase {
     journal().note("SaveFormat");
     return ServicesBase::SaveFormat();
   }
-  void CreateResultsPage() override { journal().note("CreateResultsPage"); }
+  // The results page as a service's job makes it.
+  void CreateResultsPage() override {
+    journal().note("CreateResultsPage");
+    m_results = std::make_unique<TestResultsPage>(GetOwner(), m_pList);
+    m_results->m_bPrintDetailedReport = m_bPrintDetailedReport;
+    m_results->LoadResults();
+    m_results->m_nServiceId = m_nServiceId;
+    m_results->LayoutCounts();
+  }
+  void DestroyResultsPage() override {
+    if (m_results) m_results->DestroyControls();
+  }
   void LoadResults() override { journal().note("LoadResults"); }
   // The update process: the apply chain's first step is posted once the process is set up.
   void CreateUpdateProcess() override {
@@ -181,6 +206,7 @@ class TestServiceJob : public ServicesBase {
   }
   CButton m_field;
   std::unique_ptr<TestFormatPage> m_page;
+  std::unique_ptr<TestResultsPage> m_results;
 };
 
 constexpr int kLevelButton = 7700;

@@ -77,6 +77,7 @@ class KeyBuild : public updatetest::StoreFolder {
     builder = builder_.get();
     builder->SetProgressHook([&](const RecordProgress& p) {
       if (p.current >= 0 && std::string(p.status) == "Processing ...") refreshed.push_back(p.current + 1);
+      if (hook) hook(p);
     });
     EXPECT_TRUE(builder->CreateProgressWindow());
     if (!builder->OpenKeyFile()) return false;
@@ -101,6 +102,8 @@ class KeyBuild : public updatetest::StoreFolder {
   size_t unsortedSize = 0;
   int steps = 0;
   std::vector<int32_t> refreshed;
+  // What a test also does at each refresh, after the window showed it.
+  RecordProgressHook hook;
 };
 
 TEST_F(KeyBuild, ThreeRecordsGiveNinetyThenFortyEightBytesAndAnOldKeyFileStays) {
@@ -275,6 +278,54 @@ TEST_F(KeyBuild, ASecondBuildOnTheListOrACutUnsortedFileSpoilsNoIndex) {
       EXPECT_EQ(strstr(entry->d_name, ".s_k."), nullptr) << entry->d_name << ": no temporary sorted file stays";
     closedir(entries);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The texts of the builder's window on the view, after the label of each value: what the user
+// reads at each refresh.
+std::string windowText(HWND view, const char* label) {
+  for (HWND c = ::GetWindow(view, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+    char text[128] = {};
+    ::GetWindowTextA(c, text, sizeof text);
+    if (std::string(text) != label) continue;
+    HWND value = ::GetWindow(c, GW_HWNDNEXT);
+    ::GetWindowTextA(value, text, sizeof text);
+    return text;
+  }
+  return "<none>";
+}
+
+TEST_F(KeyBuild, TheWindowShowsEveryHundredthRecordAndEachStagesStatus) {
+  std::vector<std::vector<std::string>> rows;
+  for (int i = 0; i < 1000; ++i) rows.push_back({std::to_string(i) + " Main St", "02110", "1"});
+  MakeList(rows);
+  JobOf job(false);
+  std::vector<std::string> shown, statuses;
+  HWND viewWindow = nullptr;
+  auto watch = [&](const RecordProgress& p) {
+    viewWindow = view_ ? view_->GetSafeHwnd() : viewWindow;
+    std::string current = windowText(viewWindow, "Current Record:");
+    if (std::string(p.status) == "Processing ..." && shown.size() < 3) shown.push_back(current);
+    std::string status;
+    for (HWND c = ::GetWindow(viewWindow, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+      char text[128] = {};
+      ::GetWindowTextA(c, text, sizeof text);
+      if (std::string(text).find("Matching Code") != std::string::npos || std::string(text) == "Processing ...")
+        status = text;
+    }
+    if (statuses.empty() || statuses.back() != status) statuses.push_back(status);
+    EXPECT_EQ(windowText(viewWindow, "Total Records:"), "1000");
+  };
+  hook = watch;
+  ASSERT_TRUE(Build(job));
+  EXPECT_EQ(shown, (std::vector<std::string>{"1", "11", "21"}));
+  EXPECT_EQ(statuses, (std::vector<std::string>{"Processing ...", "Saving unsorted Matching Code to file",
+                                                 "Saving sorted Matching Code to file"}));
+  // The window goes with the stage.
+  builder_->DestroyWindow();
 }
 
 }  // namespace
