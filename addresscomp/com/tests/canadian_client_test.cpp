@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "../../coder/tests/DatFixture.h"
 #include "AddressCheckClient.h"
@@ -31,13 +32,6 @@ const Table kTables[] = {
      std::size(canada_test::kRuralRoutesGeneralDeliveryAndBoxes)},
     {"equal candidates", canada_test::kEqualCandidates, std::size(canada_test::kEqualCandidates)},
 };
-
-// The rows a client gives with the default options (the others set the verifier's own modes).
-bool DefaultOptions(const canada_test::Options& options) {
-  canada_test::Options defaults;
-  return options.diacritics == defaults.diacritics && options.lvrReplace == defaults.lvrReplace &&
-         options.suiteStandardizationOff == defaults.suiteStandardizationOff;
-}
 
 using CanadianClient = AddressCheckClient;
 
@@ -76,12 +70,27 @@ TEST_F(CanadianClient, TheCaseTableThroughTheVtable) {
     SCOPED_TRACE(table.name);
     for (size_t i = 0; i < table.count; ++i) {
       const VerificationCase& c = table.cases[i];
-      if (!DefaultOptions(c.options)) continue;
       SCOPED_TRACE(c.what);
+      verifier.SetDiacriticsMode(c.options.diacritics);
+      verifier.SetLVRReplace(c.options.lvrReplace);
+      verifier.DisableSuiteStandardization(c.options.suiteStandardizationOff);
       canada_test::SetInputs(verifier, c.input);
       int result = verifier.VerifyAddress();
       ASSERT_EQ(canada_test::DescribeResult(verifier, result), c.expected);
 
+      // The same modes as a client sets them: Diacritics and two Reserved keys.
+      EXPECT_EQ(check->put_Diacritics(DiacriticsMode(c.options.diacritics)), S_OK);
+      engine.SetDiacriticsMode(c.options.diacritics);
+      const std::pair<const char*, bool> reserved[] = {{"CanadaLVRReplace", c.options.lvrReplace},
+                                                       {"DisableCanadianSuiteStandardization",
+                                                        c.options.suiteStandardizationOff}};
+      for (const auto& option : reserved) {
+        BSTR key = bstrOf(option.first), value = bstrOf(option.second ? "T" : "F");
+        EXPECT_EQ(check->put_Reserved(key, value), S_OK);
+        SysFreeString(key);
+        SysFreeString(value);
+        engine.SetReserved(option.first, option.second ? "T" : "F");
+      }
       EXPECT_EQ(check->ClearProperties(), S_OK);
       put(&IAddressCheck::put_Company, c.input.company);
       put(&IAddressCheck::put_Address, c.input.address);
