@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
@@ -18,12 +18,15 @@
 
 namespace canada_test {
 
+// A new empty folder of its own under the sandbox. Each test case runs in a process of its own
+// and the folders stay behind, so a name made of the process id would meet the files of an
+// earlier process that had the same id: mkdtemp makes the folder, or fails, never reuses one.
 inline std::string SandboxFolder(const std::string& name) {
-  static std::atomic<int> counter{0};
-  std::string folder = std::string(VANTREL_TEST_SANDBOX_DIR) + "/tmp/" + name + "-" + std::to_string(getpid()) + "-" +
-                       std::to_string(counter++);
-  mkdir(folder.c_str(), 0755);
-  return folder;
+  std::string pattern = std::string(VANTREL_TEST_SANDBOX_DIR) + "/tmp/" + name + "-XXXXXX";
+  std::vector<char> folder(pattern.begin(), pattern.end());
+  folder.push_back('\0');
+  EXPECT_NE(mkdtemp(folder.data()), nullptr) << pattern;
+  return folder.data();
 }
 
 inline void WriteFile(const std::string& path, const std::string& bytes) {
