@@ -1,6 +1,7 @@
 // VerifyAddress with every add-on data set open: foreign and Canadian inputs, address swapping,
-// the CASS refusal of a ZIP+4 that DPV does not confirm, type E records, unique ZIPs, and the
-// suites that SuiteLink and RazidOzizuv fill in.
+// the CASS refusal of a ZIP+4 that DPV does not confirm, type E records, unique ZIPs, the suites
+// that SuiteLink and RazidOzizuv fill in, LACSLink conversions and the company/address exchange;
+// and Canadian addresses with the Canadian data.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -281,4 +282,50 @@ TEST_F(VerificationWithAddOnData, CompanyAndAddressExchanged) {
     EXPECT_STREQ(engine.GetAddress(), c.outAddress);
     EXPECT_EQ(std::string(engine.GetResults()).find("AC07") != std::string::npos, c.ac07) << engine.GetResults();
   }
+}
+
+// The Canadian road with the Canadian check on its case fixture: an address as the data hold it,
+// one whose postal code the check finds, and one without address lines; the engine hands back
+// the check's lines, its postal code as the key and its change codes, and the Statement of
+// Accuracy counts every record and the accurate one.
+TEST(VerificationWithCanadianData, CanadianAddressesThroughTheEngine) {
+  const std::string folder = engine_test::CanadianCasesFolder();
+  cAddressCheck engine;
+  engine.SetPathToCanadaFiles(folder.c_str());
+  ASSERT_EQ(engine.InitializeDataFiles(), 0) << engine.GetInitializeErrorString();
+  ASSERT_TRUE(engine.IsCanadianDataAvailable());
+  struct Case {
+    Input in;
+    bool verified;
+    const char* error;
+    const char* status;
+    const char* address;
+    const char* city;
+    const char* postalCode;
+    const char* key;
+    const char* results;
+  };
+  const Case cases[] = {
+      {{"", "12 MAIN ST", "", "OTTAWA", "ON", "K1A0B2", ""}, true, " ", "6", "12 Main St", "Ottawa", "K1A 0B2", "K1A0B2", ""},
+      // The postal code found goes to the Canadian postal-code text, not to the ZIP field.
+      {{"", "12 MAIN ST", "", "OTTAWA", "ON", "", "CA"}, true, " ", "6", "12 Main St", "Ottawa", "", "K1A0B2", "AC01"},
+      {{"", "", "", "OTTAWA", "ON", "K1A0B2", ""}, false, "U", "X", "", "Ottawa", "K1A 0B2", "K1A0B2", "AE07"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in.address);
+    SetInputs(engine, c.in);
+    EXPECT_EQ(engine.VerifyAddress(), c.verified);
+    EXPECT_STREQ(engine.GetErrorCode(), c.error);
+    EXPECT_STREQ(engine.GetStatusCode(), c.status);
+    EXPECT_STREQ(engine.GetAddress(), c.address);
+    EXPECT_STREQ(engine.GetCity(), c.city);
+    EXPECT_STREQ(engine.GetState(), "ON");
+    EXPECT_STREQ(engine.GetZip(), c.postalCode);
+    EXPECT_STREQ(engine.GetAddressKey(), c.key);
+    EXPECT_STREQ(engine.GetCountryCode(), "CA");
+    EXPECT_STREQ(engine.GetResults(), c.results);
+  }
+  cStatementOfAccuracy& statement = engine.GetStatementOfAccuracy();
+  EXPECT_EQ(statement.GetTotalRecords(), 3);
+  EXPECT_EQ(statement.GetAccurateRecords(), 1) << "only the address as the data hold it";
 }
