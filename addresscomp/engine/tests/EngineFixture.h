@@ -7,11 +7,9 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "../../canada/tests/CanadaDataFixtures.h"
 #include "../../coder/tests/DatFixture.h"
 #include "AddonFileWriter.h"
 #include "DpvKeys.h"
@@ -106,17 +104,6 @@ inline void WriteRazidOzizuv(const TempFolder& folder, const std::string& rows) 
 // vkRBDI.dat of the folder: its entries "zip,addon,dp,flag" separated by ';' and its date.
 inline void WriteRbdi(const TempFolder& folder, const std::string& entries, const std::string& date) {
   RunPython("write_rbdi.py", "'" + folder.folder() + "/vkRBDI.dat' '" + entries + "' " + date);
-}
-
-// The folder (ending with '/') of a vkCanada3.db converted from the Canadian check's case
-// fixture, made as the Canadian check's own tests make it.
-inline std::string CanadianCasesFolder() {
-  std::ifstream in(VANTREL_CANADA_CASES, std::ios::binary);
-  std::string layout((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), error;
-  auto tables = canada_test::ParseCaseLayout(layout, &error);
-  EXPECT_EQ(error, "") << VANTREL_CANADA_CASES;
-  std::string container = canada_test::ConvertTables(tables);
-  return container.substr(0, container.rfind('/') + 1);
 }
 
 // A folder with the converted national data (and eLOT), the DPV tables, SuiteLink and LACSLink.

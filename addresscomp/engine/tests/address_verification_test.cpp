@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "CanadianCasesFolder.h"
 #include "EngineFixture.h"
 #include "cAddressCheck.h"
 
