@@ -330,3 +330,14 @@ TEST(VerificationWithCanadianData, CanadianAddressesThroughTheEngine) {
   EXPECT_EQ(statement.GetTotalRecords(), 3);
   EXPECT_EQ(statement.GetAccurateRecords(), 1) << "only the address as the data hold it";
 }
+
+// A Reserved key the engine does not answer itself goes to the coder: the pattern of the line the
+// coder parsed last, whatever the key's case.
+TEST_F(VerificationWithAddOnData, ReservedParsePatternIsTheCodersLastParse) {
+  SetInputs(engine, {"", "123 N MAIN ST APT 4", "", "", "", "10001", ""});
+  engine.VerifyAddress();
+  const std::string pattern = engine.GetReserved("ParsePattern");
+  EXPECT_EQ(pattern.rfind("1D?S", 0), 0u) << pattern;
+  EXPECT_EQ(engine.GetReserved("PARSEPATTERN"), pattern);
+  EXPECT_STREQ(engine.GetReserved("ParsePatterns"), "");
+}
