@@ -98,8 +98,7 @@ bool GuardedMerge::CheckWritable() {
     return false;
   }
   m_memoPath.clear();
-  if (auto* table = dynamic_cast<xBaseObject*>(m_pList->GetFormat())) {
-    (void)table;
+  if (dynamic_cast<xBaseObject*>(m_pList->GetFormat())) {
     bool withMemo = false;
     for (int16_t k = 0; k < m_pList->GetFieldCount(); ++k) withMemo = withMemo || m_pList->GetFieldType(k) == 'M';
     std::string stem, extension;
