@@ -21,8 +21,10 @@
 class cDpvLookup {
  public:
   enum Footnote { kAA, kA1, kBB, kCC, kF1, kG1, kN1, kM1, kM3, kP1, kP3, kRR, kR1, kU1, kFootnoteCount };
-  enum { kVersionWidth = 32 };
+  enum { kVersionWidth = 32, kTableFileCount = 5 };
   static const char kMagic[4];
+  // dph.hsa, dph.hsc, dph.hsf, dph.hsx, dph.hsv.
+  static const char* const kTableFiles[kTableFileCount];
 
   bool Open(const char* folder);
   const char* GetVersionText() const { return m_versionText.c_str(); }
@@ -30,6 +32,8 @@ class cDpvLookup {
   void Evaluate(int32_t zip, int addon, const char* primary, const char* suiteName, const char* suiteNumber,
                 const char* pmbName, const char* pmbNumber, char addressType, char defaultFlag, char zipType);
   std::string GetFootnotes() const;
+  // True when dph.hsa holds the delivery point (its secondary number too when one is given).
+  bool HoldsDeliveryPoint(int32_t zip, int addon, const char* primary, const char* secondary) const;
   void SetAddonStatus(char errorCode, char addressType, const char* address);
 
   bool IsConfirmed() const { return m_bConfirmed; }
@@ -46,6 +50,7 @@ class cDpvLookup {
   enum Table { kMain, kCmra, kFalsePositive, kAs17, kAs16, kTableCount };
   bool Holds(Table table, const DpvKey& key) const;
 
+  static_assert(int(kTableCount) == int(kTableFileCount), "one file per table");
   AddonFile m_tables[kTableCount];
   std::string m_versionText;
   bool m_footnotes[kFootnoteCount] = {};
