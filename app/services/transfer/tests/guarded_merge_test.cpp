@@ -184,6 +184,7 @@ int InChild(const std::function<void()>& run) {
 struct FailureCase {
   const char* name;
   bool memos;
+  int status;  // the child's: 0 not committed, 128 + the signal that killed it
   // In the child: set up the fault and run the update on the opened list.
   std::function<void(PhoneList&, const std::string& folder)> run;
 };
@@ -222,27 +223,27 @@ std::function<void(PhoneUpdate&)> KillBeforeSwapStep(size_t at) {
 TEST_F(GuardedMergeTest, EveryFailureLeavesTheListAsItWasAndTheNextRunApplies) {
   swapkill::Warnings warnings;
   const FailureCase cases[] = {
-      {"a size limit on the copy (the write refused)", false,
+      {"a size limit on the copy (the write refused)", false, 0,
        [](PhoneList& m, const std::string&) { RunAndExit(m, nullptr, true, 600); }},
-      {"a size limit on the copy with memos", true,
+      {"a size limit on the copy with memos", true, 0,
        [](PhoneList& m, const std::string&) { RunAndExit(m, nullptr, true, 700); }},
-      {"a size limit that kills the process", false,
+      {"a size limit that kills the process", false, 128 + SIGXFSZ,
        [](PhoneList& m, const std::string&) { RunAndExit(m, nullptr, false, 600); }},
-      {"an update table cut short", false,
+      {"an update table cut short", false, 0,
        [](PhoneList& m, const std::string&) { RunAndExit(m, [](PhoneUpdate& u) { u.cutAt = 12; }, false, 0); }},
-      {"killed at the first record", false,
+      {"killed at the first record", false, 128 + SIGKILL,
        [](PhoneList& m, const std::string&) { RunAndExit(m, KillAtRecord(0), false, 0); }},
-      {"killed mid-loop", false, [](PhoneList& m, const std::string&) { RunAndExit(m, KillAtRecord(11), false, 0); }},
-      {"killed mid-loop with memos", true,
+      {"killed mid-loop", false, 128 + SIGKILL, [](PhoneList& m, const std::string&) { RunAndExit(m, KillAtRecord(11), false, 0); }},
+      {"killed mid-loop with memos", true, 128 + SIGKILL,
        [](PhoneList& m, const std::string&) { RunAndExit(m, KillAtRecord(7), false, 0); }},
-      {"killed after the loop, before the rename", false,
+      {"killed after the loop, before the rename", false, 128 + SIGKILL,
        [](PhoneList& m, const std::string&) { RunAndExit(m, KillBeforeSwapStep(0), false, 0); }},
-      {"the rename refused", false,
+      {"the rename refused", false, 0,
        [](PhoneList& m, const std::string&) {
          RunAndExit(m, [](PhoneUpdate& u) { u.Merge().SetReplaceStep([](const std::string&, const std::string&) { return false; }); },
                     false, 0);
        }},
-      {"a link where the copy goes", false,
+      {"a link where the copy goes", false, 0,
        [](PhoneList& m, const std::string& folder) {
          symlink((folder + "/elsewhere.dbf").c_str(), (folder + "/Members~UPD.dbf").c_str());
          RunAndExit(m, nullptr, false, 0);
@@ -254,7 +255,7 @@ TEST_F(GuardedMergeTest, EveryFailureLeavesTheListAsItWasAndTheNextRunApplies) {
       PhoneList members(Path(), failure.memos);
       const std::string before = FolderImage();
       const int status = InChild([&] { failure.run(members, folder); });
-      EXPECT_NE(status, 1) << "the child's merge was not committed";
+      EXPECT_EQ(status, failure.status) << "1: the child's merge was committed";
       const bool linked = access((folder + "/Members~UPD.dbf").c_str(), F_OK) != 0 &&
                           [&] { struct stat entry; return lstat((folder + "/Members~UPD.dbf").c_str(), &entry) == 0; }();
       if (linked) {
