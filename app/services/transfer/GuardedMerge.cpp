@@ -11,6 +11,7 @@
 #include "FieldList.h"
 #include "FileObject.h"
 #include "ListSwapJournal.h"
+#include "PathFunctions.h"
 #include "SameFile.h"
 #include "ServiceFieldNames.h"
 #include "windows.h"
@@ -28,14 +29,6 @@ const char* const kMemoExtensions[] = {".DBT", ".FPT", ".dbt", ".fpt"};
 constexpr const char kListAsItWas[] = " The list is as it was; no result is stored.";
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-void SplitExtension(const std::string& path, std::string& stem, std::string& extension) {
-  const size_t separator = path.find_last_of("\\/");
-  const size_t dot = path.find_last_of('.');
-  const bool hasExtension = dot != std::string::npos && (separator == std::string::npos || dot > separator);
-  stem = hasExtension ? path.substr(0, dot) : path;
-  extension = hasExtension ? path.substr(dot) : std::string();
-}
 
 std::string FolderOf(const std::string& path) {
   const size_t separator = path.find_last_of("\\/");
