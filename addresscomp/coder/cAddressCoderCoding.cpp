@@ -14,6 +14,7 @@
 #include "TextTrim.h"
 #include "cAddressCoder.h"
 #include "cAddressLineParser.h"
+#include "cLacsLink.h"
 #include "cStreetRangeMatcher.h"
 
 struct cAddressCoder::CodingOptions {
@@ -157,7 +158,7 @@ void ClearOutputs(AddressFieldsRecord& r) {
   r.ErrorCode = ' ';
   r.Plus4[0] = r.CarrierRoute[0] = r.DeliveryPoint[0] = r.CheckDigit[0] = r.CountyName[0] = '\0';
   r.CongressionalDistrict[0] = r.CountyFips[0] = '\0';
-  r.AddressType = ' ';
+  r.AddressType = r.LacsIndicator = ' ';
   r.DefaultFlag = r.CoderFlagA = r.CoderFlagB = r.EwsFlag = ' ';
 }
 
@@ -373,6 +374,8 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
   }
   SetDigits(r.CongressionalDistrict, unsigned(best.GetCongressionalDistrict()), 2);
   r.AddressType = best.GetRecordTypeCode();
+  // The LACSLink converter looks up an address coded to a record that carries the indicator.
+  r.LacsIndicator = best.GetLacsIndicator() ? cLacsLink::kLacsRecord : ' ';
   const bool highRise = r.AddressType == 'H', route = r.AddressType == 'R';
   // A high-rise's own record (no secondary range) and a route's or military name's record
   // without a range are defaults, as is an add-on range taken at its low end.

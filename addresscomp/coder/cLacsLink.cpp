@@ -21,7 +21,6 @@ const char cLacsLink::kMagic[4] = {'V', 'K', 'L', 'C'};
 namespace {
 const char kLacsFile[] = "vkLACS.dat";
 const char kRuralRouteType = 'R';
-const char kLacsRecord = 'L';
 enum { kAddonLimit = 9999, kFieldLimit = 40 };
 
 // Every open file gets a number of its own, so the add-on table knows when to load again.

@@ -62,6 +62,8 @@ class cLacsLink {
   // What a record says of its address.
   enum Kind : char { kConverted = 'C', kHighRiseDefault = 'D', kNotConverted = 'X' };
   static const char kMagic[4];
+  // The record's LACS indicator when the coder coded it to a detail record that carries one.
+  static constexpr char kLacsRecord = 'L';
 
   cLacsLink();
   ~cLacsLink();

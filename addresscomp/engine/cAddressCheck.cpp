@@ -43,6 +43,7 @@ bool ReadYearMonth(const char* text, int& year, int& month) {
 }  // namespace
 
 cAddressCheck::cAddressCheck() {
+  m_lacsLink.SetAddonTable(&m_lacsAddonTable);
   std::memset(&m_address, 0, sizeof m_address);
   std::memset(&m_parsed, 0, sizeof m_parsed);
   std::memset(&m_inputParse, 0, sizeof m_inputParse);
@@ -146,7 +147,7 @@ int cAddressCheck::InitializeDataFiles() {
 }
 
 int cAddressCheck::OpenDpvData(const std::string& folder) {
-  if (!Dpv().Open(folder.c_str())) {
+  if (!m_pCoder || !m_pCoder->OpenDpv(folder.c_str())) {
     if (m_nInitializeStatus == kNoError) {
       m_nInitializeStatus = kFileError;
       m_initializeError = std::string("DPV initialization: ") + Dpv().GetVersionText();
@@ -200,11 +201,8 @@ bool cAddressCheck::CheckRBDIDate() {
   return m_bRbdiDateAccepted;
 }
 
-CodingOptions cAddressCheck::Options() const {
-  return {(unsigned char)m_bEarlyWarning, (unsigned char)m_bDpvMissing, (unsigned char)m_bCassEnabled,
-          m_nStandardizationType, m_nSuiteParseMode, m_nAliasMode};
-}
-
 void cAddressCheck::Code(AddressFieldsBlock& block, AddressWorkRecord& input) {
-  CodeAddressWithOptions(*m_pCoder, block, input, m_parsed, m_cass, m_nMatchThreshold, Options());
+  m_pCoder->CodeAddress(block, input, m_parsed, m_cass, m_nMatchThreshold, m_bEarlyWarning ? 1 : 0,
+                        m_bDpvMissing ? 1 : 0, m_bCassEnabled ? 1 : 0, m_nStandardizationType, m_nSuiteParseMode,
+                        m_nAliasMode);
 }

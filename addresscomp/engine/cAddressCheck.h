@@ -13,11 +13,12 @@
 #include <string>
 
 #include "CassSummaryRecord.h"
-#include "PendingCoderServices.h"
 #include "SteLink.h"
 #include "cAddressCheckBase.h"
 #include "cDpvLookup.h"
 #include "cElotLookup.h"
+#include "cLacsAddonTable.h"
+#include "cLacsLink.h"
 #include "cRazidOzizuv.h"
 #include "cRbdiLookup.h"
 #include "cStatementOfAccuracy.h"
@@ -213,10 +214,9 @@ class cAddressCheck : public cAddressCheckBase {
 
  private:
   static const char* Text(const char* value) { return value ? value : ""; }
-  // The delivery-point checker, the engine's own until the coder holds one.
-  cDpvLookup& Dpv() { return m_dpv; }
-  const cDpvLookup& Dpv() const { return m_dpv; }
-  CodingOptions Options() const;
+  // The coder's delivery-point checker (an idle one of the engine's when no coder could be made).
+  cDpvLookup& Dpv() { return m_pCoder ? m_pCoder->GetDpvLookup() : m_idleDpv; }
+  const cDpvLookup& Dpv() const { return m_pCoder ? m_pCoder->GetDpvLookup() : m_idleDpv; }
   void Code(AddressFieldsBlock& block, AddressWorkRecord& input);
   void ComputeELot();
   void SwapAddressLines(const AddressWorkRecord& parsedBeforeCoding, const AddressWorkRecord& parsedAfterSecondPass,
@@ -238,7 +238,7 @@ class cAddressCheck : public cAddressCheckBase {
   cLacsAddonTable m_lacsAddonTable;
   cRbdiLookup m_rbdi;
   cElotLookup m_elot;
-  cDpvLookup m_dpv;
+  cDpvLookup m_idleDpv;
   bool m_bSuggestionApplied = false;
   cSuggestionEngine m_suggestions;
   cRazidOzizuv m_razidOzizuv;

@@ -226,7 +226,7 @@ const char* cAddressCheck::GetReserved(const char* key) {
     m_memoryReport = MemoryReport();
     return m_memoryReport.c_str();
   }
-  m_reservedResult = m_pCoder ? CoderReservedValue(*m_pCoder, key) : std::string();
+  m_reservedResult = m_pCoder ? m_pCoder->GetReservedValue(key) : std::string();
   return m_reservedResult.c_str();
 }
 

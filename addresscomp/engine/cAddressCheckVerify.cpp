@@ -285,7 +285,7 @@ void cAddressCheck::ApplyLacsLink() {
   m_lacsLink.ConvertAddress(r, m_parsed, *m_pCoder);
   m_lacsLinkReturnCode = m_lacsLink.GetReturnCode();
   m_lacsLinkIndicator = m_lacsLink.GetIndicator();
-  ApplyCoderCasing(*m_pCoder, r);
+  m_pCoder->ApplyCasing(r);
   MixedCaseParsedComponents();
   struct ReturnCounter {
     const char* code;
@@ -316,7 +316,8 @@ void cAddressCheck::ApplyDpv(bool& verified) {
   const ZipResult* lastLine = m_pCoder->FindZipLastLine(std::atoi(r.Zip));
   char zipType = lastLine ? lastLine->zipType : '\0';
   auto evaluate = [&]() {
-    NoteZip4Match(Dpv());
+    // An address coded to ZIP+4 carries footnote AA; the checker keeps it with its own.
+    Dpv().SetAddonStatus('X', ' ', "");
     Dpv().Evaluate(std::atoi(r.Zip), std::atoi(r.Plus4), m_parsed.AddressRange, m_parsed.SuiteName, m_parsed.SuiteRange,
                    m_parsed.PrivateMailboxName, m_parsed.PrivateMailboxNumber, r.AddressType, r.DefaultFlag, zipType);
     m_dpvFootnotes = zipType == 'U' ? RemoveN1(Dpv().GetFootnotes()) : Dpv().GetFootnotes();
@@ -415,7 +416,7 @@ bool cAddressCheck::VerifyAddress() {
 
   Code(m_address, m_inputParse);
   if (r.ErrorCode != ' ') {
-    if (CoderWantsAnotherPass(*m_pCoder)) {
+    if (m_pCoder->GetRetryFlag() != 0) {
       Code(m_address, m_inputParse);
     } else if (!inputAddress2.empty()) {
       CopyField(r.Suite, m_preCoding.record.Suite);

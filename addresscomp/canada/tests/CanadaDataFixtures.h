@@ -6,8 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
@@ -19,17 +18,15 @@
 
 namespace canada_test {
 
-// A new empty folder of this process. The sandbox outlives the runs and process ids come round
-// again, so what an earlier process left under the same name goes first: a converter reading
-// the folder's tables must see this case's tables only.
+// A new empty folder of its own under the sandbox. Each test case runs in a process of its own
+// and the folders stay behind, so a name made of the process id would meet the files of an
+// earlier process that had the same id: mkdtemp makes the folder, or fails, never reuses one.
 inline std::string SandboxFolder(const std::string& name) {
-  static std::atomic<int> counter{0};
-  std::string folder = std::string(VANTREL_TEST_SANDBOX_DIR) + "/tmp/" + name + "-" + std::to_string(getpid()) + "-" +
-                       std::to_string(counter++);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
-  mkdir(folder.c_str(), 0755);
-  return folder;
+  std::string pattern = std::string(VANTREL_TEST_SANDBOX_DIR) + "/tmp/" + name + "-XXXXXX";
+  std::vector<char> folder(pattern.begin(), pattern.end());
+  folder.push_back('\0');
+  EXPECT_NE(mkdtemp(folder.data()), nullptr) << pattern;
+  return folder.data();
 }
 
 inline void WriteFile(const std::string& path, const std::string& bytes) {

@@ -187,6 +187,38 @@ TEST_F(LacsLinkOnFixture, ANotOpenConverterPresentsNothing) {
   EXPECT_STREQ(r.Address, "10 OLD MILL RD");
 }
 
+// The coder marks an address coded to a detail record that carries the LACS indicator, and the
+// converter then looks it up; a record without the indicator, and a failed coding after one with
+// it, leave the mark off.
+TEST_F(LacsLinkOnFixture, TheCoderMarksAddressesOfRecordsWithTheLacsIndicator) {
+  struct Case {
+    const char* line;
+    char error;
+    char lacs;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"10 N MAINLAND RD W", ' ', 'L', "00"},
+      {"150 MAIN ST", ' ', ' ', ""},
+      {"77 NOWHERE LN", 'N', ' ', "00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    AddressFieldsRecord& r = block.record;
+    r.LacsIndicator = 'L';  // what an earlier coding may have left
+    snprintf(r.Address, sizeof r.Address, "%s", c.line);
+    snprintf(r.Zip, sizeof r.Zip, "%s", "10001");
+    AddressWorkRecord input = {};
+    CassSummaryRecord cass;
+    cass.Clear();
+    coder.CodeAddress(block, input, parsed, cass, 30);
+    EXPECT_EQ(r.ErrorCode, c.error);
+    EXPECT_EQ(r.LacsIndicator, c.lacs);
+    lacs.ConvertAddress(r, parsed, coder);
+    EXPECT_EQ(lacs.GetReturnCode(), c.code);
+  }
+}
+
 // Files cut every 64 bytes, tables past the end, overflowing counts, another magic or version:
 // refused with a reason, the sanitizers quiet.
 TEST_F(LacsLinkOnFixture, RefusedFiles) {

@@ -76,8 +76,19 @@ inline void WriteSuiteLink(const TempFolder& folder) {
   folder.Write("vkSteLink.dat", WriteSuiteLinkFile({beta}));
 }
 
-// A LACSLink data file in the folder. The converter of this build only looks for the file.
-inline void WriteLacsLink(const TempFolder& folder) { folder.Write("vkLACS.dat", {'V', 'K', 'L', 'A'}); }
+// vkLACS.dat: 10001 10 OLD MILL RD becomes 150 MAIN ST (10001-1001); no retired add-on ranges.
+inline void WriteLacsLink(const TempFolder& folder) {
+  LacsRow mill;
+  mill.oldZip = 10001;
+  mill.oldStreet = "OLD MILL RD";
+  mill.oldPrimary = "10";
+  mill.newZip = 10001;
+  mill.newAddon = 1001;
+  mill.newPrimary = "150";
+  mill.newStreet = "MAIN";
+  mill.newSuffix = "ST";
+  folder.Write("vkLACS.dat", WriteLacsFile({mill}, {}));
+}
 
 // Runs a writer script of tests/ under /usr/bin/python3.
 inline void RunPython(const std::string& script, const std::string& arguments) {

@@ -18,10 +18,11 @@ struct SwappingCase {
 };
 
 inline const SwappingCase kSwappingCases[] = {
-    {"swapped", true, "APT 5", "200 MAIN ST", true, " ", "200 MAIN ST", "APT 5", true},
-    {"not swapped", false, "APT 5", "200 MAIN ST", true, "2", "APT 5", "200 MAIN ST", false},
-    {"first line coded", false, "100 MAIN ST", "", true, "1", "100 MAIN ST", "", false},
-    {"neither line", true, "APT 5", "77 NOWHERE LN", false, "N", "APT 5", "77 NOWHERE LN", false},
+    // The coder's output lines come back mixed-cased (LACSLink is open), the given ones too.
+    {"swapped", true, "APT 5", "200 MAIN ST", true, " ", "200 Main St", "Apt 5", true},
+    {"not swapped", false, "APT 5", "200 MAIN ST", true, "2", "Apt 5", "200 Main St", false},
+    {"first line coded", false, "100 MAIN ST", "", true, "1", "100 Main St", "", false},
+    {"neither line", true, "APT 5", "77 NOWHERE LN", false, "N", "Apt 5", "77 Nowhere Ln", false},
 };
 
 }  // namespace engine_test

@@ -1,10 +1,12 @@
 // VerifyAddress with every add-on data set open: foreign and Canadian inputs, address swapping,
-// the CASS refusal of a ZIP+4 that DPV does not confirm, type E records, unique ZIPs, and the
-// suites that SuiteLink and RazidOzizuv fill in.
+// the CASS refusal of a ZIP+4 that DPV does not confirm, type E records, unique ZIPs, the suites
+// that SuiteLink and RazidOzizuv fill in, LACSLink conversions and the company/address exchange;
+// and Canadian addresses with the Canadian data.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "CanadianCasesFolder.h"
 #include "EngineFixture.h"
 #include "SwappingCases.h"
 #include "cAddressCheck.h"
@@ -147,14 +149,14 @@ TEST_F(VerificationWithAddOnData, SuiteLinkAndRazidOzizuvFillTheSuite) {
   SetInputs(engine, {"Beta Corp", "300 OAK ST", "", "", "", "10001", ""});
   EXPECT_TRUE(engine.VerifyAddress());
   EXPECT_STREQ(engine.GetSuiteLinkReturnCode(), "A");
-  EXPECT_STREQ(engine.GetSuite(), "STE 150");
+  EXPECT_STREQ(engine.GetSuite(), "Ste 150");
   EXPECT_NE(std::string(engine.GetResults()).find("AS14"), std::string::npos) << engine.GetResults();
   EXPECT_EQ(engine.GetCassCounter(CassSummaryRecord::kSuiteLinkMatched), 1);
 
   SetInputs(engine, {"Gamma LLC", "300 OAK ST", "", "", "", "10001", ""});
   EXPECT_TRUE(engine.VerifyAddress());
   EXPECT_STREQ(engine.GetSuiteLinkReturnCode(), "00");
-  EXPECT_STREQ(engine.GetSuite(), "STE 120");
+  EXPECT_STREQ(engine.GetSuite(), "Ste 120");
   EXPECT_NE(std::string(engine.GetResults()).find("AS15"), std::string::npos) << engine.GetResults();
   EXPECT_STREQ(engine.GetRBDI(), "B");
   EXPECT_STREQ(engine.GetReserved("RBDI10001100100"), "R");
@@ -202,4 +204,123 @@ TEST_F(VerificationWithAddOnData, ClearPropertiesStartsTheNextAddressEmpty) {
   };
   for (const Case& c : cases) EXPECT_EQ(c.value, c.expected) << c.name;
   EXPECT_EQ(engine.GetCassCounter(CassSummaryRecord::kRecordsVerified), 1) << "the counters survive";
+}
+
+// LACSLink through VerifyAddress: a converted address verifies at its new place (mixed-cased as
+// every converted line is), one found only without its secondary loses it, one not found stays
+// as it was; each return code is counted for the CASS summary.
+TEST_F(VerificationWithAddOnData, LacsLinkConvertsTheOldAddress) {
+  struct Case {
+    const char* address;
+    bool verified;
+    const char* code;
+    const char* indicator;
+    const char* outAddress;
+    const char* plus4;
+    bool as13;
+  };
+  const Case cases[] = {
+      {"10 OLD MILL RD", true, "A", "Y", "150 Main St", "1001", true},
+      {"10 OLD MILL RD APT 9", true, "92", "S", "150 Main St", "1001", true},
+      {"22 OLD MILL RD", false, "00", "N", "22 Old Mill Rd", "", false},
+      {"100 MAIN ST", true, "", "", "100 Main St", "1001", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    SetInputs(engine, {"", c.address, "", "", "", "10001", ""});
+    EXPECT_EQ(engine.VerifyAddress(), c.verified);
+    EXPECT_STREQ(engine.GetLACSLinkReturnCode(), c.code);
+    EXPECT_STREQ(engine.GetLACSLinkIndicator(), c.indicator);
+    EXPECT_STREQ(engine.GetAddress(), c.outAddress);
+    EXPECT_STREQ(engine.GetPlus4(), c.plus4);
+    EXPECT_EQ(std::string(engine.GetResults()).find("AS13") != std::string::npos, c.as13) << engine.GetResults();
+  }
+  EXPECT_EQ(engine.GetCassCounter(CassSummaryRecord::kLacsReturnA), 1);
+  EXPECT_EQ(engine.GetCassCounter(CassSummaryRecord::kLacsReturn92), 1);
+  EXPECT_EQ(engine.GetCassCounter(CassSummaryRecord::kLacsReturn00), 1);
+}
+
+// A delivery line given in the company field and a company in the address field are exchanged by
+// the coder: the coded address carries AC07 (the company is no output line and keeps its case); a
+// line that codes in neither field goes back to the company field.
+TEST_F(VerificationWithAddOnData, CompanyAndAddressExchanged) {
+  struct Case {
+    const char* company;
+    const char* address;
+    bool verified;
+    const char* outCompany;
+    const char* outAddress;
+    bool ac07;
+  };
+  const Case cases[] = {
+      {"100 MAIN ST", "ACME WIDGETS", true, "ACME WIDGETS", "100 Main St", true},
+      {"ACME WIDGETS", "100 MAIN ST", true, "ACME WIDGETS", "100 Main St", false},
+      // The line is cased with the output lines before the two fields are given back.
+      {"77 NOWHERE LN", "ACME WIDGETS", false, "77 Nowhere Ln", "ACME WIDGETS", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.company);
+    SetInputs(engine, {c.company, c.address, "", "", "", "10001", ""});
+    EXPECT_EQ(engine.VerifyAddress(), c.verified);
+    EXPECT_STREQ(engine.GetCompany(), c.outCompany);
+    EXPECT_STREQ(engine.GetAddress(), c.outAddress);
+    EXPECT_EQ(std::string(engine.GetResults()).find("AC07") != std::string::npos, c.ac07) << engine.GetResults();
+  }
+}
+
+// The Canadian road with the Canadian check on its case fixture: an address as the data hold it,
+// one whose postal code the check finds, and one without address lines; the engine hands back
+// the check's lines, its postal code as the key and its change codes, and the Statement of
+// Accuracy counts every record and the accurate one.
+TEST(VerificationWithCanadianData, CanadianAddressesThroughTheEngine) {
+  const std::string folder = engine_test::CanadianCasesFolder();
+  cAddressCheck engine;
+  engine.SetPathToCanadaFiles(folder.c_str());
+  ASSERT_EQ(engine.InitializeDataFiles(), 0) << engine.GetInitializeErrorString();
+  ASSERT_TRUE(engine.IsCanadianDataAvailable());
+  struct Case {
+    Input in;
+    bool verified;
+    const char* error;
+    const char* status;
+    const char* address;
+    const char* city;
+    const char* postalCode;
+    const char* key;
+    const char* results;
+  };
+  const Case cases[] = {
+      {{"", "12 MAIN ST", "", "OTTAWA", "ON", "K1A0B2", ""}, true, " ", "6", "12 Main St", "Ottawa", "K1A 0B2", "K1A0B2", ""},
+      // The postal code found goes to the Canadian postal-code text, not to the ZIP field.
+      {{"", "12 MAIN ST", "", "OTTAWA", "ON", "", "CA"}, true, " ", "6", "12 Main St", "Ottawa", "", "K1A0B2", "AC01"},
+      {{"", "", "", "OTTAWA", "ON", "K1A0B2", ""}, false, "U", "X", "", "Ottawa", "K1A 0B2", "K1A0B2", "AE07"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in.address);
+    SetInputs(engine, c.in);
+    EXPECT_EQ(engine.VerifyAddress(), c.verified);
+    EXPECT_STREQ(engine.GetErrorCode(), c.error);
+    EXPECT_STREQ(engine.GetStatusCode(), c.status);
+    EXPECT_STREQ(engine.GetAddress(), c.address);
+    EXPECT_STREQ(engine.GetCity(), c.city);
+    EXPECT_STREQ(engine.GetState(), "ON");
+    EXPECT_STREQ(engine.GetZip(), c.postalCode);
+    EXPECT_STREQ(engine.GetAddressKey(), c.key);
+    EXPECT_STREQ(engine.GetCountryCode(), "CA");
+    EXPECT_STREQ(engine.GetResults(), c.results);
+  }
+  cStatementOfAccuracy& statement = engine.GetStatementOfAccuracy();
+  EXPECT_EQ(statement.GetTotalRecords(), 3);
+  EXPECT_EQ(statement.GetAccurateRecords(), 1) << "only the address as the data hold it";
+}
+
+// A Reserved key the engine does not answer itself goes to the coder: the pattern of the line the
+// coder parsed last, whatever the key's case.
+TEST_F(VerificationWithAddOnData, ReservedParsePatternIsTheCodersLastParse) {
+  SetInputs(engine, {"", "123 N MAIN ST APT 4", "", "", "", "10001", ""});
+  engine.VerifyAddress();
+  const std::string pattern = engine.GetReserved("ParsePattern");
+  EXPECT_EQ(pattern.rfind("1D?S", 0), 0u) << pattern;
+  EXPECT_EQ(engine.GetReserved("PARSEPATTERN"), pattern);
+  EXPECT_STREQ(engine.GetReserved("ParsePatterns"), "");
 }

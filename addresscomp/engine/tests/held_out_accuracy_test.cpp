@@ -55,7 +55,7 @@ TEST(HeldOutAccuracy, KeysAndCodesOfLabelledAddresses) {
       t.misses.push_back(f[1] + " " + f[2] + ": " + results + " key " + engine.GetAddressKey());
   }
   const char* const labels[] = {"confirmed", "secondary wrong", "secondary missing", "CMRA", "AS16 table",
-                                "AS17 table", "not deliverable"};
+                                "AS17 table", "not deliverable", "PO box"};
   int keyed = 0, keysRight = 0;
   for (const char* label : labels) {
     const Tally& t = tallies[label];
@@ -67,6 +67,10 @@ TEST(HeldOutAccuracy, KeysAndCodesOfLabelledAddresses) {
     ::testing::Test::RecordProperty(label, std::to_string(t.total));
     EXPECT_EQ(t.coded, t.total) << label << ": " << t.coded << " of " << t.total << " carry their code" << misses;
   }
+  const Tally& boxes = tallies["PO box"];
+  ::testing::Test::RecordProperty("PO box keys right", std::to_string(boxes.keysRight));
+  EXPECT_EQ(boxes.keysRight, boxes.keyed) << "PO box address keys";
   ASSERT_GT(keyed, 5000);
   EXPECT_GE(double(keysRight) / keyed, 0.995) << keysRight << " of " << keyed << " address keys right";
+  ::testing::Test::RecordProperty("address keys right", std::to_string(keysRight) + " of " + std::to_string(keyed));
 }

@@ -5,7 +5,7 @@ with 10-byte SHA-1 prefixes of "ZIP+4|PRIMARY[|SECONDARY]", and dph.dte with the
 Every fourth clean address is taken. By its place among those: a CMRA (AS10), in the AS16 or the
 AS17 table, not deliverable (left out of dph.hsa: AE10), else confirmed (AS01); a high-rise
 apartment is confirmed, or its apartment left out (AE08); each high-rise also gives a line
-without its apartment (AE09).
+without its apartment (AE09). Every clean PO box of truth-forms.tsv is confirmed (AS20).
 
 usage: label_held_out.py SET_FOLDER OUTPUT_FOLDER
 output labels.tsv: label, line, ZIP, expected code, expected address key ("" when none is known)
@@ -80,6 +80,14 @@ def main():
         for addon in range(first, first + 20):
             tables["hsa"].append(key(zip_code, addon, primary))
         labels.append(("secondary missing", line, zip_code, "AE09", ""))
+    # Every clean PO box of the set, its point in dph.hsa.
+    with open(os.path.join(set_folder, "truth-forms.tsv"), encoding="latin-1") as forms:
+        for row in forms:
+            fields = row.rstrip("\n").split("\t")
+            if len(fields) >= 6 and fields[0] == "clean" and fields[5] == "box":
+                line, zip_code, addon, point = fields[1:5]
+                tables["hsa"].append(key(zip_code, addon, line.split()[-1]))
+                labels.append(("PO box", line, zip_code, "AS20", zip_code + addon + point))
     os.makedirs(output, exist_ok=True)
     for name, keys in tables.items():
         with open(os.path.join(output, "dph." + name), "wb") as out:

@@ -13,6 +13,7 @@
 #include "FieldListWriter.h"
 #include "FileObject.h"
 #include "ListSwapJournal.h"
+#include "PathFunctions.h"
 #include "SameFile.h"
 #include "ServiceFieldNames.h"
 #include "ServicesBase.h"
@@ -41,15 +42,6 @@ const char* const kMemoExtensions[] = {".DBT", ".FPT"};
 constexpr const char* kCopyNameInTheWay =
     "In the way of the list's copy, beside the list: %s. Such a file may belong to another run on this "
     "list or be left from one that was stopped: move or delete it, then try again.";
-
-// Splits a path into everything before the extension and the extension (empty when none).
-void SplitExtension(const std::string& path, std::string& stem, std::string& extension) {
-  size_t separator = path.find_last_of("\\/");
-  size_t dot = path.find_last_of('.');
-  bool hasExtension = dot != std::string::npos && (separator == std::string::npos || dot > separator);
-  stem = hasExtension ? path.substr(0, dot) : path;
-  extension = hasExtension ? path.substr(dot) : std::string();
-}
 
 // Only the file-name part changes case; the folders stay as they are written.
 std::string UppercaseFileName(const std::string& path) {
