@@ -1,6 +1,7 @@
-// The ZIP+4 coder on one core: CodeAddress over the addresses of the synthetic national set of
-// the benchmark's seed (testdata/make_national_set.js, converted once into TMPDIR), beside
-// ParseAddressLine on the same lines (the parser is the floor: coding a line parses it first);
+// The ZIP+4 coder on one core: CodeAddress over the addresses of every form of the synthetic
+// national set of the benchmark's seed (testdata/make_national_set.js, its truth-forms.tsv,
+// converted once into TMPDIR), beside ParseAddressLine on the same lines (the parser is the
+// floor: coding a line parses it first);
 // FindZip over every ZIP of the build's auxiliary tables (the public ZIP list, 42,555 ZIPs) in a
 // shuffled order; the delivery-point check (Evaluate) over a key table of 200,000 generated
 // delivery points, half the look-ups present.
@@ -32,7 +33,7 @@ struct Address {
 const std::vector<Address>& addresses() {
   static const std::vector<Address> out = [] {
     std::vector<Address> lines;
-    std::ifstream in(std::string(VANTREL_BENCH_NATIONAL_SET) + "/truth.tsv");
+    std::ifstream in(std::string(VANTREL_BENCH_NATIONAL_SET) + "/truth-forms.tsv");
     std::string row;
     while (std::getline(in, row)) {
       std::stringstream columns(row);

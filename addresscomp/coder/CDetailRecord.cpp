@@ -1,13 +1,16 @@
 #include "CDetailRecord.h"
 
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "BigEndian.h"
 #include "DATManager.h"
 #include "DetailCodes.h"
 #include "SuggestionTables.h"
+#include "cString.h"
 
 using namespace coderdata;
 
@@ -22,7 +25,6 @@ void CDetailRecord::Clear() {
   m_szStreet[0] = m_szPrimaryLow[0] = m_szPrimaryHigh[0] = m_szSuiteLow[0] = m_szSuiteHigh[0] = '\0';
   m_szText[0] = m_szRoute[0] = m_szUnitOverride[0] = m_szKey[0] = '\0';
   m_bPrimaryNumeric = false;
-  m_suffix = "";
   m_bPrefix = false;
   m_nStreet = m_nStreetEnd = m_nDetail = m_nDetailEnd = 0;
 }
@@ -70,7 +72,8 @@ int64_t CDetailRecord::FirstOfStreet(DATManager& data) {
 int64_t CDetailRecord::LoadFirstByStreet(DATManager& data, const char* key) {
   Clear();
   size_t n = 0;
-  for (; key[n] && key[n] != '*' && n < kStreetNameWidth; ++n) m_szKey[n] = char(toupper(static_cast<unsigned char>(key[n])));
+  for (; key[n] && key[n] != '*' && n < kStreetNameWidth; ++n)
+    m_szKey[n] = char(toupper(static_cast<unsigned char>(key[n])));
   m_szKey[n] = '\0';
   m_bPrefix = strchr(key, '*') != nullptr;
   // The first street whose name is not below the key: names are sorted byte-wise, and a prefix
@@ -124,10 +127,22 @@ const char* CDetailRecord::GetUrbanizationCode() {
 const char* CDetailRecord::GetPreDirection() const { return DirectionalText(m_raw[kDetailPreDirectionAt]); }
 const char* CDetailRecord::GetPostDirection() const { return DirectionalText(m_raw[kDetailPostDirectionAt]); }
 
-const char* CDetailRecord::GetSuffix() {
-  if (!GetSuffixAbbreviation(m_suffix, m_raw[kDetailSuffixAt])) m_suffix = "";
-  return m_suffix;
+namespace {
+// The suffix texts by code, built once through GetSuffixAbbreviation: a search reads the suffix
+// of many records, and a text built for each would allocate each time.
+const std::array<std::string, 256>& SuffixTexts() {
+  static const std::array<std::string, 256> texts = [] {
+    std::array<std::string, 256> byCode;
+    proclib::cString text;
+    for (int code = 0; code < 256; ++code)
+      if (GetSuffixAbbreviation(text, static_cast<unsigned char>(code))) byCode[code] = static_cast<const char*>(text);
+    return byCode;
+  }();
+  return texts;
 }
+}  // namespace
+
+const char* CDetailRecord::GetSuffix() { return SuffixTexts()[m_raw[kDetailSuffixAt]].c_str(); }
 
 const char* CDetailRecord::GetUnitDesignator() const {
   return m_szUnitOverride[0] ? m_szUnitOverride : UnitDesignatorText(m_raw[kDetailUnitAt]);
@@ -143,22 +158,16 @@ const char* CDetailRecord::GetCarrierRoute() {
   return m_szRoute;
 }
 
-char CDetailRecord::GetPrimaryOddEvenCode() const {
-  return OddEvenLetter(m_raw[kDetailPrimaryParityAt] / 4u);
-}
+char CDetailRecord::GetPrimaryOddEvenCode() const { return OddEvenLetter(m_raw[kDetailPrimaryParityAt] / 4u); }
 
-char CDetailRecord::GetSuiteOddEvenCode() const {
-  return OddEvenLetter(m_raw[kDetailSuiteParityAt]);
-}
+char CDetailRecord::GetSuiteOddEvenCode() const { return OddEvenLetter(m_raw[kDetailSuiteParityAt]); }
 
 int CDetailRecord::GetRecordType() const {
   if (!m_szStreet[0]) return kNoStreetType;
   return m_raw[kDetailTypeAt];
 }
 
-char CDetailRecord::GetRecordTypeCode() const {
-  return RecordTypeLetter(GetRecordType());
-}
+char CDetailRecord::GetRecordTypeCode() const { return RecordTypeLetter(GetRecordType()); }
 
 bool CDetailRecord::IsPrimaryRangeNumeric() const { return m_bPrimaryNumeric; }
 bool CDetailRecord::IsSuiteRangeNumeric() const { return (m_raw[kDetailFlagsAt] & kSuiteNumericFlag) != 0; }

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "StreetFileLayout.h"
-#include "cString.h"
 
 class DATManager;
 
@@ -76,7 +75,6 @@ class CDetailRecord {
   char m_szRoute[8];
   char m_szUnitOverride[12];
   bool m_bPrimaryNumeric;
-  proclib::cString m_suffix;
   // The search.
   char m_szKey[coderdata::kStreetNameWidth + 1];
   bool m_bPrefix;

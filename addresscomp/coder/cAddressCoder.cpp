@@ -180,6 +180,9 @@ int cAddressCoder::LookupCountyName(int32_t fips, CountyResult* county) {
 bool cAddressCoder::GetSCFArea(ScfArea* area) { return m_data.Zips().GetSCFArea(area); }
 
 int cAddressCoder::ParseAddressLine(const char* line, AddressWorkRecord& record) {
+  // A CodeAddress of a record given already parsed leaves the parser in its pre-parsed mode,
+  // where it reads no line: the parse service always reads the line it is given.
+  m_pParser->SetPreParsed(false);
   m_lastLine = Cut(line, cAddressLineParser::kLineLimit);
   std::string writable = m_lastLine;
   m_pParser->ParseAddressLine(&writable[0], record, "");
@@ -191,8 +194,11 @@ int cAddressCoder::ParseNextAlternative(AddressWorkRecord& record) {
 }
 
 int cAddressCoder::MatchPrimaryRange(const AddressWorkRecord& record, const CDetailRecord& detail) const {
+  // Called for every record a search walks: a bounded copy without the printf machinery.
   char house[kHouseNumberLimit + 1];
-  snprintf(house, sizeof house, "%.*s", int(kHouseNumberLimit), record.AddressRange);
+  size_t length = strnlen(record.AddressRange, kHouseNumberLimit);
+  memcpy(house, record.AddressRange, length);
+  house[length] = '\0';
   long number;
   std::string rest;
   char parity = detail.GetPrimaryOddEvenCode();
@@ -208,99 +214,6 @@ int cAddressCoder::MatchPrimaryRange(const AddressWorkRecord& record, const CDet
   const char* high = detail.GetPrimaryHighText();
   if (strlen(house) != strlen(low) || strlen(low) != strlen(high)) return strcasecmp(house, low) == 0 ? 1 : 0;
   return strcasecmp(house, low) >= 0 && strcasecmp(house, high) <= 0 ? 1 : 0;
-}
-
-namespace {
-
-// The check digit: what brings the sum of the ZIP, add-on and delivery-point digits up to a
-// multiple of ten.
-char CheckDigit(const char* digits) {
-  int sum = 0;
-  for (const char* c = digits; *c; ++c)
-    if (*c >= '0' && *c <= '9') sum += *c - '0';
-  return char('0' + (10 - sum % 10) % 10);
-}
-
-void AppendWord(std::string& line, const char* word) {
-  if (!*word) return;
-  if (!line.empty()) line += ' ';
-  line += word;
-}
-
-}  // namespace
-
-void cAddressCoder::CodeAddress(AddressFieldsBlock& block, AddressWorkRecord& input, AddressWorkRecord& parsed,
-                                CassSummaryRecord& cass, int threshold) {
-  AddressFieldsRecord& r = block.record;
-  r.ErrorCode = ' ';
-  r.Plus4[0] = r.CarrierRoute[0] = r.DeliveryPoint[0] = r.CheckDigit[0] = r.CountyName[0] = '\0';
-  r.DefaultFlag = ' ';
-  std::string state = Cut(r.State, 2);
-  const ZipResult* zip = r.Zip[0] ? FindZip(r.Zip) : nullptr;
-  if (!zip && r.City[0] && FindZipInCity(r)) zip = FindZip(r.Zip);
-  if (!zip) {
-    r.ErrorCode = 'Z';
-    return;
-  }
-  snprintf(r.Zip, sizeof r.Zip, "%5.5d", int(zip->zip));
-  snprintf(r.State, sizeof r.State, "%s", zip->state);
-  if (!r.City[0]) snprintf(r.City, sizeof r.City, "%s", zip->city);
-  int32_t countyFips = zip->countyFips;
-  int32_t zipNumber = zip->zip;
-
-  char line[cAddressLineParser::kLineLimit + 1];
-  snprintf(line, sizeof line, "%s", r.Address);
-  memset(&parsed, 0, sizeof parsed);
-  m_pParser->ParseAddressLine(line, parsed, zip->state);
-  memcpy(&input, &parsed, sizeof input);
-  m_data.SelectZip(zipNumber);
-
-  cStreetRangeMatcher matcher(*this, m_data);
-  switch (matcher.Match(parsed, threshold / 100.0)) {
-    case cStreetRangeMatcher::kNoStreet: r.ErrorCode = 'N'; return;
-    case cStreetRangeMatcher::kNoRange: r.ErrorCode = 'R'; return;
-    case cStreetRangeMatcher::kAmbiguous: r.ErrorCode = 'M'; return;
-    case cStreetRangeMatcher::kMatched: break;
-  }
-  CDetailRecord best = matcher.GetBest();
-  bool isDefault = false;
-  int addon = matcher.GetAddon(parsed, &isDefault);
-  snprintf(r.Plus4, sizeof r.Plus4, "%04u", unsigned(addon) % 10000u);
-  snprintf(r.CarrierRoute, sizeof r.CarrierRoute, "%.4s", best.GetCarrierRoute());
-  long house = 0;
-  std::string rest;
-  LeadingNumber(parsed.AddressRange, house, rest);
-  snprintf(r.DeliveryPoint, sizeof r.DeliveryPoint, "%02u", unsigned(house) % 100u);
-  char digits[16];
-  snprintf(digits, sizeof digits, "%s%s%s", r.Zip, r.Plus4, r.DeliveryPoint);
-  r.CheckDigit[0] = CheckDigit(digits);
-  if (countyFips) {
-    snprintf(r.CountyFips, sizeof r.CountyFips, "%05u", unsigned(countyFips) % 100000u);
-    CountyResult county = {};
-    LookupCountyName(countyFips, &county);
-    snprintf(r.CountyName, sizeof r.CountyName, "%.24s", county.name);
-  }
-  r.DefaultFlag = isDefault ? 'Y' : ' ';
-  r.AddressType = best.GetRecordTypeCode();
-  bool highRise = r.AddressType == 'H', ruralRoute = r.AddressType == 'R';
-  if (highRise) ++cass.counters[isDefault ? CassSummaryRecord::kHighRiseDefault : CassSummaryRecord::kHighRiseExact];
-  if (ruralRoute) ++cass.counters[isDefault ? CassSummaryRecord::kRuralRouteDefault : CassSummaryRecord::kRuralRouteExact];
-
-  // The standardised lines from the record's own spellings.
-  std::string delivery;
-  AppendWord(delivery, parsed.AddressRange);
-  AppendWord(delivery, best.GetPreDirection());
-  AppendWord(delivery, best.GetStreetName());
-  AppendWord(delivery, best.GetSuffix());
-  AppendWord(delivery, best.GetPostDirection());
-  std::string unit;
-  if (parsed.SuiteRange[0]) {
-    AppendWord(unit, parsed.SuiteName[0] ? parsed.SuiteName : best.GetUnitDesignator());
-    AppendWord(unit, parsed.SuiteRange);
-    AppendWord(delivery, unit.c_str());
-  }
-  snprintf(r.Address, sizeof r.Address, "%s", delivery.c_str());
-  snprintf(r.Suite, sizeof r.Suite, "%s", unit.c_str());
 }
 
 bool cAddressCoder::IsCanadianPostalPrefix(const char* text) { return ::IsCanadianPostalPrefix(text); }

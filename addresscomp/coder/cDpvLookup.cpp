@@ -92,6 +92,11 @@ void cDpvLookup::Evaluate(int32_t zip, int addon, const char* primary, const cha
   m_bAs16 = Holds(kAs16, primaryKey);
 }
 
+bool cDpvLookup::HoldsDeliveryPoint(int32_t zip, int addon, const char* primary, const char* secondary) const {
+  if (IsBlank(primary) || !m_tables[kMain].GetCount()) return false;
+  return Holds(kMain, MakeDpvKey(DpvKeyText(zip, addon, primary, secondary ? secondary : "")));
+}
+
 std::string cDpvLookup::GetFootnotes() const {
   std::string out;
   for (int n = 0; n < kFootnoteCount; ++n)

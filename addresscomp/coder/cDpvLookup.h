@@ -30,6 +30,8 @@ class cDpvLookup {
   void Evaluate(int32_t zip, int addon, const char* primary, const char* suiteName, const char* suiteNumber,
                 const char* pmbName, const char* pmbNumber, char addressType, char defaultFlag, char zipType);
   std::string GetFootnotes() const;
+  // True when dph.hsa holds the delivery point (its secondary number too when one is given).
+  bool HoldsDeliveryPoint(int32_t zip, int addon, const char* primary, const char* secondary) const;
   void SetAddonStatus(char errorCode, char addressType, const char* address);
 
   bool IsConfirmed() const { return m_bConfirmed; }

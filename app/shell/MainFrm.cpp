@@ -63,12 +63,6 @@ std::string ProgramProfilePath() {
   return std::string(folder) + "PARCELON.INI";
 }
 
-std::string DeploymentText(UINT id) {
-  char text[512] = {};
-  if (::LoadStringA(AfxGetResourceHandle(), id, text, sizeof text) <= 0) return "";
-  return text;
-}
-
 CMainFrame::CMainFrame() {
   m_bAutoMenuEnable = FALSE;
   WriteSponsorKeys();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "DeploymentText.h"
 #include "afxext.h"
 #include "afxwin.h"
 
@@ -56,9 +57,6 @@ class CMainFrame : public CMDIFrameWnd {
   CStatusBar m_wndStatusBar;
   UINT m_nIdleText = 0;  // the idle text last chosen, 0 before any
 };
-
-// A deployment text of the string table, "" when it is not set.
-std::string DeploymentText(UINT id);
 
 // The other product's file beside the program ("PARCELON.INI"), found by the program's whole
 // path; "" when the program's folder cannot be told.

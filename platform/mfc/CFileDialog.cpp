@@ -126,6 +126,11 @@ BOOL CFileDialog::OnInitDialog() {
   m_strPattern = m_filters.empty() ? CString("*.*") : m_filters[static_cast<size_t>(index)].second;
   SetDlgItemText(AFX_IDC_FILE_NAME, m_szFileName);
   FillList();
+  // The user types a name first: the name field takes the focus, its text selected.
+  if (CWnd* name = GetDlgItem(AFX_IDC_FILE_NAME)) {
+    GotoDlgCtrl(name);
+    return FALSE;
+  }
   return TRUE;
 }
 

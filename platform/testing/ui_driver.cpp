@@ -283,7 +283,15 @@ bool Driver::rightClick(HWND window) {
   return clickAt(window, POINT{client.right / 2, client.bottom / 2}, false, true);
 }
 
-bool Driver::type(HWND edit, const std::string& text) {
+bool Driver::type(HWND edit, const std::string& text) { return typeKeys(edit, text, true); }
+
+bool Driver::typeAhead(HWND edit, const std::string& text) {
+  if (!typeKeys(edit, text, false)) return false;
+  runUntilIdle();
+  return true;
+}
+
+bool Driver::typeKeys(HWND edit, const std::string& text, bool readEachKey) {
   if (!IsWindow(edit) || !IsWindowVisible(edit) || !IsWindowEnabled(edit)) return false;
   HWND top = GetAncestor(edit, GA_ROOT);
   if (GetFocus() != edit) {
@@ -300,7 +308,7 @@ bool Driver::type(HWND edit, const std::string& text) {
     else if (byte >= ' ' && byte < 0x7F && !win32::keyOfKeysym(byte, &vk, &scan, &extended)) vk = 0;
     if (vk) {
       bool shift = (byte >= 'A' && byte <= 'Z') || strchr(kShiftedCharacters, byte) != nullptr;
-      pressKey(vk, shift);
+      pressKeyWith(vk, shift, false, false, readEachKey);
       continue;
     }
     // A character with no key of its own, as a desktop sends it: by its keysym.
@@ -308,9 +316,9 @@ bool Driver::type(HWND edit, const std::string& text) {
     MultiByteToWideChar(1252, 0, &c, 1, &wide, 1);
     unsigned keysym = wide < 0x100 ? wide : 0x01000000u | wide;
     win32::keysymEvent(keysym, true);
-    runUntilIdle();
+    if (readEachKey) runUntilIdle();
     win32::keysymEvent(keysym, false);
-    runUntilIdle();
+    if (readEachKey) runUntilIdle();
   }
   return true;
 }
@@ -348,20 +356,22 @@ bool Driver::choose(HWND control, const std::string& text) {
   return index >= 0 && choose(control, static_cast<int>(index));
 }
 
-void Driver::key(UINT virtualKey, bool down) {
+void Driver::key(UINT virtualKey, bool down, bool read) {
   win32::keyEvent(virtualKey, down);
-  runUntilIdle();
+  if (read) runUntilIdle();
 }
 
-void Driver::pressKey(UINT virtualKey, bool shift, bool control, bool alt) {
-  if (shift) key(VK_SHIFT, true);
-  if (control) key(VK_CONTROL, true);
-  if (alt) key(VK_MENU, true);
-  key(virtualKey, true);
-  key(virtualKey, false);
-  if (alt) key(VK_MENU, false);
-  if (control) key(VK_CONTROL, false);
-  if (shift) key(VK_SHIFT, false);
+void Driver::pressKey(UINT virtualKey, bool shift, bool control, bool alt) { pressKeyWith(virtualKey, shift, control, alt, true); }
+
+void Driver::pressKeyWith(UINT virtualKey, bool shift, bool control, bool alt, bool read) {
+  if (shift) key(VK_SHIFT, true, read);
+  if (control) key(VK_CONTROL, true, read);
+  if (alt) key(VK_MENU, true, read);
+  key(virtualKey, true, read);
+  key(virtualKey, false, read);
+  if (alt) key(VK_MENU, false, read);
+  if (control) key(VK_CONTROL, false, read);
+  if (shift) key(VK_SHIFT, false, read);
 }
 
 void Driver::answerNextDialog(std::function<void(Driver&, const DialogInfo&)> answer) {

@@ -57,6 +57,9 @@ class Driver {
   // Gives the edit the focus as Tab would (selecting its text) and types the Windows-1252 text
   // key by key: characters without a key of their own arrive as a desktop sends them.
   bool type(HWND edit, const std::string& text);
+  // The same keys as type(), as a fast typist gives them: every key is in the input queue before
+  // the first is read; then the queue runs until idle. "\r" in the text is Enter.
+  bool typeAhead(HWND edit, const std::string& text);
   // Chooses an item of a list box or combo box by index or by its text.
   bool choose(HWND listOrCombo, int index);
   bool choose(HWND listOrCombo, const std::string& text);
@@ -112,7 +115,10 @@ class Driver {
   bool onMenuIdle();
   bool clickAt(HWND window, POINT client, bool twice, bool rightButton);
   void press(POINT screen, bool rightButton, bool down);
-  void key(UINT virtualKey, bool down);
+  // A key goes into the input queue; `read` runs the queue until idle after it.
+  void key(UINT virtualKey, bool down, bool read = true);
+  void pressKeyWith(UINT virtualKey, bool shift, bool control, bool alt, bool read);
+  bool typeKeys(HWND edit, const std::string& text, bool readEachKey);
 
   std::deque<Answer> answers_;
   std::set<HWND> answered_;

@@ -373,20 +373,21 @@ TEST_F(CoderOnFixture, CodeAddress) {
     char check;
     char defaultFlag;
     const char* line;
+    const char* suite;
   };
   const Case cases[] = {
-      {"150 MAIN ST", "10001", "", ' ', "10001", "1001", "C001", "50", '1', ' ', "150 MAIN ST"},
-      {"151 Main Street", "10001", "", ' ', "10001", "1002", "C001", "51", '9', ' ', "151 MAIN ST"},
-      {"200 MAIN ST APT 5", "10001", "", ' ', "10001", "1014", "C002", "00", '2', ' ', "200 MAIN ST APT 5"},
-      {"200 MAIN ST", "10001", "", ' ', "10001", "1010", "C002", "00", '6', 'Y', "200 MAIN ST"},
-      {"150 MIAN ST", "10001", "", ' ', "10001", "1001", "C001", "50", '1', ' ', "150 MAIN ST"},
-      {"150 MAIN", "10001", "", ' ', "10001", "1001", "C001", "50", '1', ' ', "150 MAIN ST"},
-      {"50 5TH AVE", "10001", "", ' ', "10001", "2001", "C003", "50", '0', ' ', "50 5TH AVE"},
-      {"10 N MAINLAND RD W", "10001", "", ' ', "10001", "3001", "C001", "10", '3', ' ', "10 N MAINLAND RD W"},
-      {"12B MAIN ST", "", "brooklyn", ' ', "11201", "4001", "H010", "12", '7', ' ', "12B MAIN ST"},
-      {"150 ELM ST", "10001", "", 'N', "10001", "", "", "", '\0', ' ', "150 ELM ST"},
-      {"500 MAIN ST", "10001", "", 'R', "10001", "", "", "", '\0', ' ', "500 MAIN ST"},
-      {"150 MAIN ST", "99999", "", 'Z', "99999", "", "", "", '\0', ' ', "150 MAIN ST"},
+      {"150 MAIN ST", "10001", "", ' ', "10001", "1001", "C001", "50", '1', ' ', "150 MAIN ST", ""},
+      {"151 Main Street", "10001", "", ' ', "10001", "1002", "C001", "51", '9', ' ', "151 MAIN ST", ""},
+      {"200 MAIN ST APT 5", "10001", "", ' ', "10001", "1014", "C002", "00", '2', ' ', "200 MAIN ST", "APT 5"},
+      {"200 MAIN ST", "10001", "", ' ', "10001", "1010", "C002", "00", '6', 'Y', "200 MAIN ST", ""},
+      {"150 MIAN ST", "10001", "", ' ', "10001", "1001", "C001", "50", '1', ' ', "150 MAIN ST", ""},
+      {"150 MAIN", "10001", "", ' ', "10001", "1001", "C001", "50", '1', ' ', "150 MAIN ST", ""},
+      {"50 5TH AVE", "10001", "", ' ', "10001", "2001", "C003", "50", '0', ' ', "50 5TH AVE", ""},
+      {"10 N MAINLAND RD W", "10001", "", ' ', "10001", "3001", "C001", "10", '3', ' ', "10 N MAINLAND RD W", ""},
+      {"12B MAIN ST", "", "brooklyn", ' ', "11201", "4001", "H010", "12", '7', ' ', "12B MAIN ST", ""},
+      {"150 ELM ST", "10001", "", 'N', "10001", "", "", "", '\0', ' ', "150 ELM ST", ""},
+      {"500 MAIN ST", "10001", "", 'R', "10001", "", "", "", '\0', ' ', "500 MAIN ST", ""},
+      {"150 MAIN ST", "99999", "", 'Z', "99999", "", "", "", '\0', ' ', "150 MAIN ST", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.address);
@@ -407,6 +408,7 @@ TEST_F(CoderOnFixture, CodeAddress) {
     EXPECT_EQ(r.CheckDigit[0], c.check);
     EXPECT_EQ(r.DefaultFlag, c.defaultFlag);
     EXPECT_STREQ(r.Address, c.line);
+    EXPECT_STREQ(r.Suite, c.suite);
     if (c.error == ' ') {
       EXPECT_STREQ(r.CountyFips, strcmp(c.codedZip, "11201") == 0 ? "36047" : "36061");
       EXPECT_STREQ(r.CountyName, strcmp(c.codedZip, "11201") == 0 ? "Kings County" : "New York County");

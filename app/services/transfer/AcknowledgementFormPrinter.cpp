@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CPrintInfo.h"
+#include "DeploymentText.h"
 #include "ServicesBase.h"
 #include "printed_forms.h"
 #include "vt32_shell.h"
@@ -193,7 +194,7 @@ void AcknowledgementFormPrinter::DrawListOwnerBlock(CDC* dc) {
   DrawFieldPair(dc, left, right, {"Signature", ""}, {"Date", ""}, false);
 
   // The acknowledgement names who supplied the information package.
-  std::string supplier = DeploymentString(m_bBrokerJob ? IDS_PAF_LICENSEE_NAME : IDS_MAKER_NAME);
+  std::string supplier = DeploymentText(m_bBrokerJob ? IDS_PAF_LICENSEE_NAME : IDS_MAKER_NAME);
   SelectFormFont(dc, kOwnerFont);
   m_nPrintX = int16_t(left);
   int x = left;
@@ -221,19 +222,19 @@ void AcknowledgementFormPrinter::DrawLicenseeBlock(CDC* dc) {
   PrintBlankLine(dc);
   SelectFormFont(dc, kValueFont);
   if (m_bBrokerJob) {
-    DrawFormField(dc, left, right, true, DeploymentString(IDS_PAF_LICENSEE_NAME), "Business Name (Please print)");
-    DrawFieldPair(dc, left, right, {"Name (Please print)", DeploymentString(IDS_PAF_LICENSEE_CONTACT)},
-                  {"Title", DeploymentString(IDS_PAF_LICENSEE_TITLE)}, false);
+    DrawFormField(dc, left, right, true, DeploymentText(IDS_PAF_LICENSEE_NAME), "Business Name (Please print)");
+    DrawFieldPair(dc, left, right, {"Name (Please print)", DeploymentText(IDS_PAF_LICENSEE_CONTACT)},
+                  {"Title", DeploymentText(IDS_PAF_LICENSEE_TITLE)}, false);
     DrawFieldPair(dc, left, right, {"Signature", ""}, {"Date", ""}, false);
-    DrawFieldPair(dc, left, right, {"Telephone Number", DeploymentString(IDS_PAF_LICENSEE_PHONE)},
+    DrawFieldPair(dc, left, right, {"Telephone Number", DeploymentText(IDS_PAF_LICENSEE_PHONE)},
                   {"Fax Number", ""}, false);
   } else {
-    DrawFormField(dc, left, right, true, DeploymentString(IDS_MAKER_NAME), "Business Name (Please print)");
-    DrawFieldPair(dc, left, right, {"Name (Please print)", DeploymentString(IDS_PAF_SIGNATORY_NAME)},
-                  {"Title", DeploymentString(IDS_PAF_SIGNATORY_TITLE)}, false);
+    DrawFormField(dc, left, right, true, DeploymentText(IDS_MAKER_NAME), "Business Name (Please print)");
+    DrawFieldPair(dc, left, right, {"Name (Please print)", DeploymentText(IDS_PAF_SIGNATORY_NAME)},
+                  {"Title", DeploymentText(IDS_PAF_SIGNATORY_TITLE)}, false);
     DrawFieldPair(dc, left, right, {"Signature", ""}, {"Date", ""}, false);
-    DrawFieldPair(dc, left, right, {"Telephone Number", DeploymentString(IDS_MAKER_PHONE)},
-                  {"Fax Number", DeploymentString(IDS_MAKER_FAX)}, false);
+    DrawFieldPair(dc, left, right, {"Telephone Number", DeploymentText(IDS_MAKER_PHONE)},
+                  {"Fax Number", DeploymentText(IDS_MAKER_FAX)}, false);
   }
 }
 
@@ -257,7 +258,7 @@ void AcknowledgementFormPrinter::DrawRoleBoxes(CDC* dc) {
 
 void AcknowledgementFormPrinter::DrawBrokerBlock(CDC* dc) {
   const int m = Margin(), left = 2 * m, right = m_rcPage.right - 2 * m;
-  auto value = [this](UINT id) { return m_bBrokerJob ? DeploymentString(id) : std::string(" "); };
+  auto value = [this](UINT id) { return m_bBrokerJob ? DeploymentText(id) : std::string(" "); };
   m_nPrintX = int16_t(left);
   PrintBlankLine(dc);
   DrawFormField(dc, left, right, true, value(IDS_MAKER_NAME), "Business Name (Please print)");
@@ -280,7 +281,7 @@ void AcknowledgementFormPrinter::DrawLicenseeUseBlock(CDC* dc, const CRect& last
   SelectFormFont(dc, kOwnerFont);
   std::string ids[3] = {"PAF ID:", "Broker/Agent ID:", "List Administrator ID:"};
   if (m_bBrokerJob) {
-    std::string prefix = DeploymentString(IDS_PAF_ID_PREFIX), broker = DeploymentString(IDS_PAF_BROKER_ID);
+    std::string prefix = DeploymentText(IDS_PAF_ID_PREFIX), broker = DeploymentText(IDS_PAF_BROKER_ID);
     ids[0] += " " + prefix;
     ids[1] += " " + broker;
   }

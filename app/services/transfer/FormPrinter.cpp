@@ -76,8 +76,3 @@ void FormPrinter::CopyPicture(CDC* dc, CBitmap& bitmap, int x, int y, int width,
   memory.SelectObject(previous);
 }
 
-std::string FormPrinter::DeploymentString(UINT id) {
-  char text[512] = {};
-  if (::LoadStringA(AfxGetResourceHandle(), id, text, sizeof text) <= 0) return std::string();
-  return text;
-}

@@ -48,8 +48,6 @@ class FormPrinter {
   // top), width x height logical units extending downwards.
   static void CopyPicture(CDC* dc, CBitmap& bitmap, int x, int y, int width, int height, int sourceWidth,
                           int sourceHeight);
-  // A deployment text of the resource script; "" when the installation leaves it empty.
-  static std::string DeploymentString(UINT id);
 
   ServicesBase* m_pJob;
   FileObject* m_pList;

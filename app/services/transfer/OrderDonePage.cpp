@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "DeploymentText.h"
 #include "ProgramFolder.h"
 #include "WizardPageControls.h"
 #include "vt32_shell.h"
@@ -17,12 +18,6 @@ constexpr UINT kTextId = 7640;
 const char kNoNotice[] =
     "The NCOALink notice of the service bureau is not installed with this program, so the acknowledgement "
     "form cannot be accepted or printed here.";
-
-std::string deploymentText(UINT id) {
-  char text[512] = {};
-  if (::LoadStringA(AfxGetResourceHandle(), id, text, sizeof text) <= 0) return std::string();
-  return text;
-}
 
 std::string callUs(const std::string& phone) {
   return phone.empty() ? std::string() : "If you do not, please call us at " + phone + " (option 5).";
@@ -43,8 +38,8 @@ std::string postalAddress(const OrderDonePage::BureauTexts& bureau) {
 }  // namespace
 
 OrderDonePage::BureauTexts OrderDonePage::BureauTexts::FromResources() {
-  return {deploymentText(IDS_ORDER_PHONE), deploymentText(IDS_ORDER_MAILBOX), deploymentText(IDS_ORDER_DEPARTMENT),
-          deploymentText(IDS_ORDER_STREET), deploymentText(IDS_ORDER_CITY_LINE)};
+  return {DeploymentText(IDS_ORDER_PHONE), DeploymentText(IDS_ORDER_MAILBOX), DeploymentText(IDS_ORDER_DEPARTMENT),
+          DeploymentText(IDS_ORDER_STREET), DeploymentText(IDS_ORDER_CITY_LINE)};
 }
 
 OrderDonePage::OrderDonePage(CWnd* view, FileObject* list) : OrderDonePageBase(view, list) {

@@ -118,6 +118,11 @@ inline void closeProgram(std::unique_ptr<CKR8W32App>& app, uitest::Driver& drive
     app->m_pMainWnd->DestroyWindow();
   }
   driver.runUntilIdle();
+  // The program's own loop ends on the quit its main window posted; a test that starts the
+  // program again takes it here, or it would stand before all the next program's input.
+  MSG quit;
+  while (::PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
   app.reset();
   JobStore::SetStoreFolder("");
   wininet::setConnectedState(wininet::ConnectedState::Host);

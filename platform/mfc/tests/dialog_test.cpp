@@ -167,6 +167,8 @@ TEST_F(DialogTest, FileDialogTakesThePathTheUserTypes) {
   CFileDialog open(TRUE, "dbf", nullptr, OFN_FILEMUSTEXIST, "xBase Files (*.dbf)|*.dbf|All Files (*.*)|*.*||");
   driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
     EXPECT_EQ(info.caption, "Open");
+    // Typing starts in the name field, as the dialog opens.
+    EXPECT_EQ(::GetFocus(), d.find(info.dialog, AFX_IDC_FILE_NAME));
     // The file is listed under the filter of the folder typed in.
     d.type(d.find(info.dialog, AFX_IDC_FILE_NAME), tempFolder());
     d.click(d.find(info.dialog, IDOK));

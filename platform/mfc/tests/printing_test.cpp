@@ -1,6 +1,7 @@
 // A view's print job on the PDF printer, with a portrait and a landscape page, judged by
 // poppler's pdfinfo, pdftotext and pdftoppm.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -67,22 +68,34 @@ std::pair<int, int> pngSize(const std::string& path) {
   return {word(16), word(20)};
 }
 
-TEST(PrintToPdf, TwoPageJobWithPortraitAndLandscapePages) {
-  ASSERT_TRUE(haveTool("pdftoppm") && haveTool("pdfinfo") && haveTool("pdftotext"))
-      << "pdftoppm, pdfinfo and pdftotext are needed: install poppler-utils";
-  CWinApp app("Print Test");
+// The report's frame and view as the main window, and a PDF file name in the temporary folder.
+class PrintToPdf : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(haveTool("pdftoppm") && haveTool("pdfinfo") && haveTool("pdftotext"))
+        << "pdftoppm, pdfinfo and pdftotext are needed: install poppler-utils";
+    frame = new CFrameWnd;
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(ReportView);
+    ASSERT_TRUE(frame->Create(nullptr, "Report", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, nullptr, 0, &context));
+    app.m_pMainWnd = frame;
+    view = static_cast<CView*>(frame->GetDescendantWindow(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(view, nullptr);
+    const char* dir = std::getenv("TMPDIR");
+    pdf = std::string(dir ? dir : "/tmp") + "/report_" + std::to_string(::getpid()) + ".pdf";
+    printLog.clear();
+  }
+  void TearDown() override {
+    if (frame && ::IsWindow(frame->m_hWnd)) frame->DestroyWindow();
+  }
+  CWinApp app{"Print Test"};
   uitest::Driver driver;
-  CFrameWnd* frame = new CFrameWnd;
-  CCreateContext context;
-  context.m_pNewViewClass = RUNTIME_CLASS(ReportView);
-  ASSERT_TRUE(frame->Create(nullptr, "Report", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, nullptr, 0, &context));
-  app.m_pMainWnd = frame;
-  CView* view = static_cast<CView*>(frame->GetDescendantWindow(AFX_IDW_PANE_FIRST));
-  ASSERT_NE(view, nullptr);
+  CFrameWnd* frame = nullptr;
+  CView* view = nullptr;
+  std::string pdf;
+};
 
-  const char* dir = std::getenv("TMPDIR");
-  std::string pdf = std::string(dir ? dir : "/tmp") + "/report_" + std::to_string(::getpid()) + ".pdf";
-  printLog.clear();
+TEST_F(PrintToPdf, TwoPageJobWithPortraitAndLandscapePages) {
   driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
     EXPECT_EQ(info.caption, "Print");
     // Into the file field as a user tabs into it, replacing the default name.
@@ -121,7 +134,22 @@ TEST(PrintToPdf, TwoPageJobWithPortraitAndLandscapePages) {
   printLog.clear();
   view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
   EXPECT_TRUE(printLog.empty());
-  frame->DestroyWindow();
+}
+
+// A user who types the file's name and Enter faster than the dialog reads them gets the file of
+// the whole name, not of the name cut before its last characters.
+TEST_F(PrintToPdf, AFileNameTypedAheadOfEnterNamesTheFileWritten) {
+  std::string cut = pdf.substr(0, pdf.size() - 1);
+  std::remove(pdf.c_str());
+  std::remove(cut.c_str());
+  driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
+    EXPECT_TRUE(d.typeAhead(d.find(info.dialog, AFX_IDC_PRINT_FILE), pdf + "\r"));
+  });
+  view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+  EXPECT_EQ(printLog.size(), 2u);
+  EXPECT_NE(run("pdfinfo '" + pdf + "' 2>&1").find("Pages:"), std::string::npos) << pdf << " was not written";
+  EXPECT_NE(::access(cut.c_str(), F_OK), 0) << cut << " was written";
+  std::remove(pdf.c_str());
 }
 
 }  // namespace

@@ -74,6 +74,30 @@ TEST_F(DialogDriver, TypedTextAndChosenRadioComeBackWhenEnterPressesTheDefaultBu
   EXPECT_TRUE(customer.mailings);
 }
 
+// Keys typed faster than the dialog reads them: the characters and then Enter are all waiting
+// before the first is read, and the default button still finds every character in the edit.
+TEST_F(DialogDriver, TextTypedAheadOfEnterReachesTheEditWhole) {
+  struct Case {
+    const char* keys;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"typed-order.pdf\r", "TYPED-ORDER.PDF"},
+      {"O'Brien & Co. #2\r", "O'BRIEN & CO. #2"},  // Shift held and let go between keys
+      {"M\xFCller\r", "M\xDCLLER"},                // a character without a key of its own
+      {"smithx\b\r", "SMITH"},                    // Backspace typed ahead as well
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Customer customer;
+    driver.answerNextDialog([&](uitest::Driver& d, const uitest::DialogInfo& info) {
+      EXPECT_TRUE(d.typeAhead(d.find(info.dialog, IDC_NAME), c.keys));
+    });
+    EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(IDD_CUSTOMER), nullptr, customerProc, reinterpret_cast<LPARAM>(&customer)), IDOK);
+    EXPECT_EQ(customer.name, c.name);
+  }
+}
+
 TEST_F(DialogDriver, EscapeCancels) {
   Customer customer;
   driver.answerNextDialog([](uitest::Driver& d, const uitest::DialogInfo&) { d.pressKey(VK_ESCAPE); });

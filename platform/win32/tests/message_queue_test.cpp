@@ -1,8 +1,10 @@
 // The thread's queue as a pump sees it: which message comes next under filters and
-// PM_NOREMOVE, when WM_PAINT is made, and what other threads' posts and sends do.
+// PM_NOREMOVE, when WM_PAINT is made, what other threads' posts and sends do, and where input
+// and the characters made of it come among the rest.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,11 +12,32 @@
 #include <cairo.h>
 
 #include "user_display.h"
+#include "user_input.h"
 #include "windows.h"
 
 namespace {
 
 std::vector<std::string>* journal = nullptr;
+
+std::string keyName(WPARAM vk) {
+  if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) return std::string(1, static_cast<char>(vk));
+  return "#" + std::to_string(vk);
+}
+
+std::string characterName(WPARAM ch) { return ch == '\r' ? "\\r" : std::string(1, static_cast<char>(ch)); }
+
+// The key messages a window is given, as the journal names them; empty for other messages.
+std::string keyEntry(UINT message, WPARAM wParam) {
+  switch (message) {
+    case WM_KEYDOWN: return "down " + keyName(wParam);
+    case WM_KEYUP: return "up " + keyName(wParam);
+    case WM_SYSKEYDOWN: return "sysdown " + keyName(wParam);
+    case WM_SYSKEYUP: return "sysup " + keyName(wParam);
+    case WM_CHAR: return "char " + characterName(wParam);
+    case WM_SYSCHAR: return "syschar " + characterName(wParam);
+    default: return "";
+  }
+}
 
 LRESULT CALLBACK journalProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (journal && message == WM_PAINT) {
@@ -27,6 +50,12 @@ LRESULT CALLBACK journalProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     return 0;
   }
   if (journal && message == WM_USER + 1) journal->push_back("sent " + std::to_string(wParam));
+  // Kept from the default procedure, which would open the menu on Alt.
+  std::string key = keyEntry(message, wParam);
+  if (!key.empty()) {
+    if (journal) journal->push_back(key);
+    return 0;
+  }
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
@@ -143,6 +172,111 @@ TEST_F(MessageQueue, PostsFromOtherThreadsWakeGetMessageAndKeepTheirOrder) {
   first.join();
   second.join();
   EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(MessageQueue, PostedMessagesAndQuitComeBeforeInputAndInputBeforePaintAndTimers) {
+  HWND top = make("top", WS_POPUP | WS_VISIBLE);
+  pump();
+  SetFocus(top);
+  SetTimer(top, 1, 10, nullptr);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the timer is due
+  InvalidateRect(top, nullptr, FALSE);
+  // The user's key and click come first in time, the program's post and quit after them.
+  win32::keyEvent('A', true);
+  win32::mouseButton(win32::MouseButton::left, true, POINT{10, 10});
+  PostMessageA(top, WM_USER + 2, 0, 0);
+  PostQuitMessage(3);
+  EXPECT_EQ(LOWORD(GetQueueStatus(QS_ALLEVENTS)), QS_KEY | QS_MOUSEBUTTON | QS_POSTMESSAGE | QS_PAINT | QS_TIMER);
+  std::vector<UINT> order;
+  MSG msg;
+  for (int guard = 0; guard < 20 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++guard) {
+    order.push_back(msg.message);
+    if (msg.message == WM_TIMER) KillTimer(top, 1);
+    DispatchMessageA(&msg);
+  }
+  EXPECT_EQ(order, (std::vector<UINT>{WM_USER + 2, WM_QUIT, WM_KEYDOWN, WM_LBUTTONDOWN, WM_PAINT, WM_TIMER}));
+  // A key down posted by a program is a posted message, not input.
+  PostMessageA(top, WM_KEYDOWN, 'B', 0);
+  EXPECT_EQ(LOWORD(GetQueueStatus(QS_ALLEVENTS)), QS_POSTMESSAGE);
+  win32::keyEvent('A', false);
+  win32::mouseButton(win32::MouseButton::left, false, POINT{10, 10});
+  pump();
+}
+
+// Keys typed ahead, all waiting before the first is read: the character TranslateMessage makes
+// of a key down is read before the next key, and the key state follows the keys as they are read.
+TEST_F(MessageQueue, CharactersOfAKeyComeBeforeTheKeysTypedAfterIt) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<UINT, bool>> keys;  // key, down
+    UINT low, high;                           // the pump's filter
+    std::vector<std::string> journal;
+  };
+  const Case cases[] = {
+      {"letters then Enter",
+       {{'A', true}, {'A', false}, {'B', true}, {'B', false}, {VK_RETURN, true}, {VK_RETURN, false}},
+       0, 0,
+       {"down A", "char a", "up A", "down B", "char b", "up B", "down #13", "char \\r", "up #13"}},
+      {"Shift let go between two keys",
+       {{VK_SHIFT, true}, {'A', true}, {'A', false}, {VK_SHIFT, false}, {'A', true}, {'A', false}},
+       0, 0,
+       {"down #16", "down A", "char A", "up A", "up #16", "down A", "char a", "up A"}},
+      {"Alt with a letter, then a letter",
+       {{VK_MENU, true}, {'X', true}, {'X', false}, {VK_MENU, false}, {'C', true}, {'C', false}},
+       0, 0,
+       {"sysdown #18", "sysdown X", "syschar x", "sysup X", "sysup #18", "down C", "char c", "up C"}},
+      {"a pump that reads only the keyboard",
+       {{'A', true}, {'B', true}, {'A', false}, {'B', false}},
+       WM_KEYFIRST, WM_KEYLAST,
+       {"down A", "char a", "down B", "char b", "up A", "up B"}},
+  };
+  HWND top = make("top", WS_POPUP | WS_VISIBLE);
+  pump();
+  SetFocus(top);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    events.clear();
+    for (auto [key, down] : c.keys) win32::keyEvent(key, down);
+    MSG msg;
+    for (int guard = 0; guard < 100 && PeekMessageA(&msg, nullptr, c.low, c.high, PM_REMOVE); ++guard) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    EXPECT_EQ(events, c.journal);
+  }
+}
+
+// A key is addressed when it is read, not when it is typed: the keys typed after one that moves
+// the focus go where the focus went, and with no focus the active window takes them as system keys.
+TEST_F(MessageQueue, KeysTypedAheadGoWhereTheFocusIsWhenTheyAreRead) {
+  HWND top = make("top", WS_POPUP | WS_VISIBLE);
+  HWND first = make("first", WS_CHILD | WS_VISIBLE, top);
+  HWND second = make("second", WS_CHILD | WS_VISIBLE, top);
+  pump();
+  SetFocus(first);
+  std::vector<std::string> read;
+  auto typeAndRead = [&](std::vector<std::pair<UINT, bool>> keys) {
+    for (auto [key, down] : keys) win32::keyEvent(key, down);
+    MSG msg;
+    for (int guard = 0; guard < 100 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++guard) {
+      std::string key = keyEntry(msg.message, msg.wParam);
+      char name[32] = "";
+      GetWindowTextA(msg.hwnd, name, sizeof name);
+      if (!key.empty()) read.push_back(std::string(name) + " " + key);
+      // As a dialog does: Tab moves the focus and types nothing.
+      if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB) SetFocus(second);
+      else TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+  };
+  typeAndRead({{'A', true}, {'A', false}, {VK_TAB, true}, {VK_TAB, false}, {'B', true}, {'B', false}});
+  EXPECT_EQ(read, (std::vector<std::string>{"first down A", "first char a", "first up A", "first down #9", "second up #9",
+                                            "second down B", "second char b", "second up B"}));
+  read.clear();
+  win32::keyEvent('C', true);
+  SetFocus(nullptr);
+  typeAndRead({{'C', false}});
+  EXPECT_EQ(read, (std::vector<std::string>{"top sysdown C", "top syschar c", "top sysup C"}));
 }
 
 }  // namespace

@@ -137,21 +137,17 @@ void keyEvent(UINT vk, bool down, UINT scanCode, bool extended) {
   bool wasDown = held[vk];
   held[vk] = down;
   if (vk != VK_PACKET && scanCode == 0) scanCode = scanCodeOfKey(vk, &extended);
-  HWND target = GetFocus();
-  bool noFocus = target == nullptr;
-  if (!target) target = GetActiveWindow();
-  if (!target) return;
   bool alt = held[VK_MENU], control = held[VK_CONTROL];
-  // Keys pressed with Alt (but not AltGr, Ctrl+Alt) and F10 are system keys, as is every key
-  // while no window has the focus.
-  bool system = (alt && !control) || vk == VK_F10 || noFocus || (vk == VK_MENU && !control);
+  // Keys pressed with Alt (but not AltGr, Ctrl+Alt) and F10 are system keys; so is every key
+  // that is read while no window has the focus, which the queue decides as it reads the key.
+  bool system = (alt && !control) || vk == VK_F10 || (vk == VK_MENU && !control);
   LPARAM lParam = 1 | (static_cast<LPARAM>(scanCode & 0xFF) << 16);
   if (extended) lParam |= 1 << 24;
   if (alt || (vk == VK_MENU && down)) lParam |= 1 << 29;
   if (down ? wasDown : true) lParam |= 1 << 30;
   if (!down) lParam |= static_cast<LPARAM>(1u << 31);
   UINT message = system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
-  PostMessageA(target, message, vk, static_cast<LPARAM>(static_cast<DWORD>(lParam)));
+  postKeyInput(message, vk, static_cast<LPARAM>(static_cast<DWORD>(lParam)));
 }
 
 void keyPressWithText(UINT vk, UINT scanCode, bool extended, const std::string& text1252) {
@@ -209,6 +205,7 @@ bool keyHeld(UINT vk) { return held[vk & 0xFF]; }
 
 using namespace win32;
 
+// The characters are posted messages, so they are read before any key still waiting as input.
 BOOL TranslateMessage(const MSG* msg) {
   if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
   bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;

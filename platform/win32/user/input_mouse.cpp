@@ -1,6 +1,6 @@
 // Mouse input: finding the window under a screen point by WM_NCHITTEST, and turning a move,
-// a button or the wheel into the messages a window system posts (user_input.h). Input is fed on
-// the thread that owns the windows.
+// a button or the wheel into the input messages a window system queues (user_input.h). Input is
+// fed on the thread that owns the windows.
 #include <cstdlib>
 
 #include "user_input.h"
@@ -64,7 +64,7 @@ HWND childAt(HWND parent, POINT screen, LRESULT* hit) {
   return nullptr;
 }
 
-void post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) { PostMessageA(hwnd, message, wParam, lParam); }
+void post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) { postInputMessage(hwnd, message, wParam, lParam); }
 
 UINT buttonMessage(MouseButton button, int kind /* 0 down, 1 up, 2 double */, bool nonClient) {
   UINT base = button == MouseButton::left ? WM_LBUTTONDOWN : button == MouseButton::right ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;

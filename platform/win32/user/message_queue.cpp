@@ -1,5 +1,10 @@
 // The thread's message queue: posting, sending (within and across threads), retrieval with
-// Windows' priorities (sent, posted, quit, paint, timer) and dispatching.
+// Windows' priorities (sent, posted, quit, input, paint, timer) and dispatching.
+//
+// Posted messages and input are two queues, each in its own order: a retrieval takes the oldest
+// matching posted message before any key or click. So the character TranslateMessage posts for
+// a key down is read before the next key, however many keys the user typed ahead: a dialog's
+// Enter finds the edit holding every character typed before it.
 #include "user_message_queue.h"
 
 #include <unistd.h>
@@ -66,12 +71,15 @@ void wakeWaiter(ThreadQueue& q, int wakeFd) {
   }
 }
 
-// Queues a posted message and wakes the queue's thread when it is another one.
-void postTo(ThreadQueue& q, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT cursor) {
+using MessageList = std::deque<MSG> ThreadQueue::*;
+
+// Queues a message on one of the queue's lists (posted or input) and wakes the queue's thread
+// when it is another one.
+void postTo(ThreadQueue& q, MessageList list, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT cursor) {
   int wakeFd;
   {
     std::lock_guard<std::mutex> lock(q.mutex);
-    q.posted.push_back(MSG{hwnd, message, wParam, lParam, tickCount(), cursor});
+    (q.*list).push_back(MSG{hwnd, message, wParam, lParam, tickCount(), cursor});
     wakeFd = q.wakeFd;
   }
   if (q.threadId != currentThreadId()) wakeWaiter(q, wakeFd);
@@ -127,27 +135,75 @@ void deliverIncoming(ThreadQueue& q) {
   }
 }
 
+// The oldest message of a list that passes the filters; false when none does. Called locked.
+bool takeFirstMatch(std::deque<MSG>& list, MSG* msg, HWND filter, UINT low, UINT high, bool remove) {
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (!matchesWindow(filter, it->hwnd) || !inRange(it->message, low, high)) continue;
+    *msg = *it;
+    if (remove) list.erase(it);
+    return true;
+  }
+  return false;
+}
+
+// Where the keys waiting as input go, taken when they are read: the focus window, else the
+// active window.
+struct KeyboardTarget {
+  HWND focus;
+  HWND active;
+};
+
+// A key as the window it goes to now receives it (without a focus window, the active window
+// gets it as a system key); false when no window of the thread is active to take it.
+bool addressKey(MSG& key, const KeyboardTarget& target) {
+  if (key.hwnd || key.message < WM_KEYFIRST || key.message > WM_KEYLAST) return true;
+  if (target.focus) {
+    key.hwnd = target.focus;
+    return true;
+  }
+  if (!target.active) return false;
+  key.hwnd = target.active;
+  if (key.message == WM_KEYDOWN) key.message = WM_SYSKEYDOWN;
+  if (key.message == WM_KEYUP) key.message = WM_SYSKEYUP;
+  return true;
+}
+
+// The oldest input that passes the filters once its key is addressed; a key that nothing would
+// take is dropped. Called locked.
+bool takeInput(std::deque<MSG>& input, MSG* msg, HWND filter, UINT low, UINT high, bool remove, const KeyboardTarget& keyboard) {
+  for (auto it = input.begin(); it != input.end();) {
+    MSG addressed = *it;
+    if (!addressKey(addressed, keyboard)) {
+      it = input.erase(it);
+      continue;
+    }
+    if (matchesWindow(filter, addressed.hwnd) && inRange(addressed.message, low, high)) {
+      *msg = addressed;
+      if (remove) input.erase(it);
+      return true;
+    }
+    ++it;
+  }
+  return false;
+}
+
 // One retrieval attempt; false when nothing matches.
 bool takeMessage(ThreadQueue& q, MSG* msg, HWND filter, UINT low, UINT high, bool remove) {
   if (DisplayBackend* display = displayBackend()) display->dispatchPending();
+  const KeyboardTarget keyboard{GetFocus(), GetActiveWindow()};
   std::unique_lock<std::mutex> lock(q.mutex);
   if (!q.incoming.empty()) {
     lock.unlock();
     deliverIncoming(q);
     lock.lock();
   }
-  for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
-    if (!matchesWindow(filter, it->hwnd) || !inRange(it->message, low, high)) continue;
-    *msg = *it;
-    if (remove && it == q.posted.begin()) q.posted.pop_front();
-    else if (remove) q.posted.erase(it);
-    return true;
-  }
+  if (takeFirstMatch(q.posted, msg, filter, low, high, remove)) return true;
   if (q.quitPosted && inRange(WM_QUIT, low, high)) {
     *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(q.quitCode), 0, tickCount(), {}};
     if (remove) q.quitPosted = false;
     return true;
   }
+  if (takeInput(q.input, msg, filter, low, high, remove, keyboard)) return true;
   // The walk for a window to paint sends messages (WM_NCPAINT), so it runs unlocked, and only
   // when some window has paint work at all.
   if (inRange(WM_PAINT, low, high) && paintFlagsSet().load() != 0) {
@@ -173,7 +229,7 @@ bool takeMessage(ThreadQueue& q, MSG* msg, HWND filter, UINT low, UINT high, boo
 
 void waitForWork(ThreadQueue& q) {
   std::unique_lock<std::mutex> lock(q.mutex);
-  auto nothingNew = [&] { return q.posted.empty() && q.incoming.empty() && !q.quitPosted; };
+  auto nothingNew = [&] { return q.posted.empty() && q.input.empty() && q.incoming.empty() && !q.quitPosted; };
   if (!nothingNew()) return;
   if (DisplayBackend* display = displayBackend()) {
     // The desktop's events and the other threads' wake-ups arrive on descriptors: the backend
@@ -237,11 +293,32 @@ void wakeThread(DWORD threadId) {
   if (auto q = queueOfThread(threadId)) signalQueue(*q);
 }
 
+bool postInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto w = findWindow(hwnd);
+  if (!w) return false;
+  std::shared_ptr<ThreadQueue> held;
+  ThreadQueue* target = queueToPostTo(w->threadId, held);
+  if (!target) return false;
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  postTo(*target, &ThreadQueue::input, hwnd, message, wParam, lParam, cursor);
+  return true;
+}
+
+void postKeyInput(UINT message, WPARAM wParam, LPARAM lParam) {
+  ThreadQueue* q = ownQueue();
+  if (!q) return;
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  postTo(*q, &ThreadQueue::input, nullptr, message, wParam, lParam, cursor);
+}
+
 void forgetWindowMessages(HWND hwnd) {
   ThreadQueue& q = currentQueue();
   std::lock_guard<std::mutex> lock(q.mutex);
-  for (auto it = q.posted.begin(); it != q.posted.end();)
-    it = it->hwnd == hwnd ? q.posted.erase(it) : it + 1;
+  for (std::deque<MSG>* list : {&q.posted, &q.input})
+    for (auto it = list->begin(); it != list->end();)
+      it = it->hwnd == hwnd ? list->erase(it) : it + 1;
   for (auto it = q.timers.begin(); it != q.timers.end();)
     it = it->hwnd == hwnd ? q.timers.erase(it) : it + 1;
 }
@@ -306,7 +383,7 @@ BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!target) return win32::fail(ERROR_INVALID_WINDOW_HANDLE);
   POINT cursor{};
   GetCursorPos(&cursor);
-  postTo(*target, hwnd, message, wParam, lParam, cursor);
+  postTo(*target, &ThreadQueue::posted, hwnd, message, wParam, lParam, cursor);
   return TRUE;
 }
 
@@ -314,7 +391,7 @@ BOOL PostThreadMessageA(DWORD threadId, UINT message, WPARAM wParam, LPARAM lPar
   std::shared_ptr<ThreadQueue> held;
   ThreadQueue* target = queueToPostTo(threadId, held);
   if (!target) return win32::fail(ERROR_INVALID_PARAMETER);
-  postTo(*target, nullptr, message, wParam, lParam, POINT{});
+  postTo(*target, &ThreadQueue::posted, nullptr, message, wParam, lParam, POINT{});
   return TRUE;
 }
 
@@ -358,10 +435,11 @@ DWORD GetQueueStatus(UINT flags) {
   DWORD status = 0;
   {
     std::lock_guard<std::mutex> lock(q.mutex);
-    for (const MSG& m : q.posted) {
+    if (!q.posted.empty()) status |= QS_POSTMESSAGE;
+    for (const MSG& m : q.input) {
       if (m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST) status |= QS_KEY;
-      else if (m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST) status |= QS_MOUSEBUTTON;
-      else status |= QS_POSTMESSAGE;
+      else if (m.message == WM_MOUSEMOVE || m.message == WM_NCMOUSEMOVE) status |= QS_MOUSEMOVE;
+      else status |= QS_MOUSEBUTTON;
     }
     if (!q.incoming.empty()) status |= QS_SENDMESSAGE;
     auto now = std::chrono::steady_clock::now();

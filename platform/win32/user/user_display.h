@@ -1,7 +1,7 @@
 // The display seam: what a display backend or the test driver needs of the window layer.
 //
 // The layer itself never shows anything. A top-level window keeps its picture in a cairo
-// surface; a backend shows those surfaces and feeds input as posted messages. Without a
+// surface; a backend shows those surfaces and feeds input to the input routing. Without a
 // backend (the default, and always in tests) nothing is shown and input comes from the test
 // driver. Modal loops and menus, which on a desktop wait for the user, ask the handlers below
 // instead when they have nothing else to do.
@@ -19,7 +19,7 @@ namespace win32 {
 
 // Called by a modal loop (dialog or message box) each time its queue has run dry. Returns
 // true when it did something (the loop then looks at the queue again); false leaves the loop
-// waiting for posted input.
+// waiting for input.
 using ModalIdleHandler = std::function<bool(HWND dialog)>;
 ModalIdleHandler setModalIdleHandler(ModalIdleHandler handler);
 

@@ -5,13 +5,15 @@
 // Mouse: the window under the point is found by WM_NCHITTEST from the topmost window down
 // (HTTRANSPARENT passes the point to the windows beneath, disabled windows take nothing), unless
 // a window has captured the mouse. The window is asked WM_SETCURSOR and, on a button press,
-// WM_MOUSEACTIVATE; then the client or non-client message is posted, a double click for classes
-// with CS_DBLCLKS. A window that tracks its non-client area (a close box being pressed, a scroll
-// bar's thumb being dragged) keeps the mouse until the button is released.
+// WM_MOUSEACTIVATE; then the client or non-client message is queued as input, a double click for
+// classes with CS_DBLCLKS. A window that tracks its non-client area (a close box being pressed, a
+// scroll bar's thumb being dragged) keeps the mouse until the button is released.
 //
-// Keys: posted to the focus window (the active window when nothing has the focus), with the PC
-// scan code, the extended bit, the repeat count and the previous-state bit in lParam; keys pressed
-// with Alt, and F10, are system keys. TranslateMessage turns them into Windows-1252 characters.
+// Keys: queued as input for the window that has the focus when the key is read (the active window,
+// as system keys, when nothing has the focus), with the PC scan code, the extended bit, the repeat
+// count and the previous-state bit in lParam; keys pressed with Alt, and F10, are system keys.
+// TranslateMessage turns them into Windows-1252 characters, posted, so that each is read before
+// the input still waiting (user_message_queue.h). Mouse input is addressed as it is fed.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
-// Inside the message machinery: the per-thread queue of posted messages, messages sent from
-// other threads, timers, and the thread's focus, activation, capture and key state.
+// Inside the message machinery: the per-thread queues of posted messages and of input (keys and
+// mouse, as the window system delivers them), messages sent from other threads, timers, and the
+// thread's focus, activation, capture and key state.
 #pragma once
 
 #include <chrono>
@@ -35,6 +36,10 @@ struct ThreadQueue {
   std::mutex mutex;
   std::condition_variable wake;
   std::deque<MSG> posted;
+  // Key and mouse messages in the order the user gave them. They are read only when no posted
+  // message matches, so what reading one posts (TranslateMessage's characters) is read before
+  // the next key or click. A key has no window until it is read (postKeyInput).
+  std::deque<MSG> input;
   std::deque<std::shared_ptr<CrossThreadSend>> incoming;
   std::vector<Timer> timers;
   bool quitPosted = false;
@@ -55,11 +60,19 @@ ThreadQueue& currentQueue();
 std::shared_ptr<ThreadQueue> queueOfThread(DWORD threadId);
 DWORD currentThreadId();
 DWORD tickCount();
-// Wakes a thread that waits in GetMessage (new paint work or posted input).
+// Wakes a thread that waits in GetMessage (new paint work or input).
 void wakeThread(DWORD threadId);
 // Wakes the thread of a queue: its condition variable and, when it has one, its wake-up descriptor.
 void signalQueue(ThreadQueue& q);
-// Drops the timers and the posted messages of a window that is being destroyed.
+// Queues a mouse message for the window it was routed to as the window system's input, behind
+// the input already waiting; false when the window is gone. PostMessage never lands here: a message a
+// program posts is a posted message whatever its number.
+bool postInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Queues a key message of the calling thread as input addressed when it is read: to the window
+// that has the focus then, else to the active window as a system key; dropped when neither is.
+// So keys typed ahead follow a focus that the keys before them moved (Tab, a dialog opened).
+void postKeyInput(UINT message, WPARAM wParam, LPARAM lParam);
+// Drops the timers, the posted messages and the input of a window that is being destroyed.
 void forgetWindowMessages(HWND hwnd);
 
 }  // namespace win32

@@ -2,8 +2,6 @@
 // duZari.dat of the same date. The open either refuses them or every street search stays inside
 // the files (the sanitizers judge). The header lengths and dates are set true half the time, so
 // that the table and range checks, not only the header checks, see the bytes (an odd last byte).
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,35 +12,9 @@
 #include "CDetailRecord.h"
 #include "DATManager.h"
 #include "DatFileWriter.h"
-#include "NationalHeader.h"
-
-namespace {
-
-void WriteFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-  if (FILE* file = std::fopen(path.c_str(), "wb")) {
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-  }
-}
-
-void MakeHeaderTrue(std::vector<unsigned char>& bytes, const char kind[4]) {
-  if (bytes.size() < coderdata::kNationalHeaderSize) return;
-  coderdata::WriteNationalHeader(bytes.data(), kind, uint32_t(bytes.size()), 2026, 11, 30);
-}
-
-}  // namespace
+#include "StreetFuzzFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  size_t half = size / 2;
-  std::vector<unsigned char> streets(data, data + half), details(data + half, data + size);
-  if (size && (data[size - 1] & 1)) {
-    MakeHeaderTrue(streets, coderdata::kKindStreets);
-    MakeHeaderTrue(details, coderdata::kKindDetails);
-  }
-  const char* base = std::getenv("TMPDIR");
-  std::string folder = std::string(base && *base ? base : "/tmp") + "/street_files_fuzz-" + std::to_string(getpid()) + "/";
-  std::string command = "mkdir -p '" + folder + "'";
-  if (std::system(command.c_str()) != 0) return 0;
   DatContents tables;
   tables.year = 2026;
   tables.month = 11;
@@ -52,9 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zip.zip = 10001;
   zip.state = "NY";
   tables.zips = {zip};
-  WriteFile(folder + "duZari.dat", WriteDatFile(tables));
-  WriteFile(folder + "duZari.str", streets);
-  WriteFile(folder + "duZari.nat", details);
+  std::string folder = street_fuzz::WriteStreetFuzzFiles("street_files_fuzz", data, size, WriteDatFile(tables));
+  if (folder.empty()) return 0;
   {
     DATManager manager;
     if (manager.Open(folder, folder, "")) {
@@ -78,7 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
   }
-  for (const char* name : {"duZari.dat", "duZari.str", "duZari.nat"}) std::remove((folder + name).c_str());
-  rmdir(folder.c_str());
+  street_fuzz::RemoveStreetFuzzFiles(folder);
   return 0;
 }
