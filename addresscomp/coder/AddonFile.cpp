@@ -15,6 +15,11 @@ void AddonFile::Close() {
   m_nRecords = 0;
 }
 
+void AddonFile::Refuse(const std::string& reason) {
+  Close();
+  m_openError = reason;
+}
+
 bool AddonFile::OpenInFolders(const char* const* folders, int folderCount, const char* name, const char magic[4],
                               uint32_t recordSize) {
   m_openError = std::string(name) + ": no folder given";

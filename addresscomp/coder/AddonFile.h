@@ -27,6 +27,13 @@ class AddonFile {
   // and the table.
   const unsigned char* Data() const { return m_pFile ? m_pFile->GetData() : nullptr; }
   uint32_t GetCount() const { return m_nRecords; }
+  // For a table of the file's own beyond the record table: true when `count` entries of `size`
+  // bytes at `offset` lie inside the open file.
+  bool HoldsTable(uint32_t offset, uint32_t count, uint32_t size) const {
+    return m_pFile && m_pFile->IsWithin(offset, count, size);
+  }
+  // Closes a file that opened but that its reader refuses, keeping `reason` as the open error.
+  void Refuse(const std::string& reason);
   const unsigned char* Record(uint32_t n) const { return m_pRecords + uint64_t(n) * m_nRecordSize; }
   // The first record for which `sortsBefore` is false, the records being sorted so that every
   // record it holds for comes first.

@@ -5,7 +5,10 @@
 #include <tuple>
 
 #include "BigEndian.h"
+#include "LacsKeys.h"
 #include "SteLink.h"
+#include "cLacsAddonTable.h"
+#include "cLacsLink.h"
 #include "cElotLookup.h"
 
 using namespace coderdata;
@@ -47,6 +50,56 @@ std::vector<unsigned char> WriteSuiteLinkFile(std::vector<SuiteLinkRow> rows) {
     put(p + 60, row.designator, SteLink::kDesignatorWidth);
     put(p + 64, row.number, SteLink::kNumberWidth);
     p += SteLink::kRecordSize;
+  }
+  return bytes;
+}
+
+std::vector<unsigned char> WriteLacsFile(std::vector<LacsRow> rows, std::vector<LacsRangeRow> ranges) {
+  using namespace lacskeys;
+  for (LacsRow& row : rows) {
+    row.oldStreet = StreetKey("", row.oldStreet.c_str(), "", "");
+    row.oldPrimary = NumberKey(row.oldPrimary.c_str(), kPrimaryWidth);
+    row.oldSecondary = NumberKey(row.oldSecondary.c_str(), kSecondaryWidth);
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const LacsRow& a, const LacsRow& b) {
+    return std::tie(a.oldZip, a.oldStreet, a.oldPrimary, a.oldSecondary) <
+           std::tie(b.oldZip, b.oldStreet, b.oldPrimary, b.oldSecondary);
+  });
+  std::stable_sort(ranges.begin(), ranges.end(), [](const LacsRangeRow& a, const LacsRangeRow& b) {
+    return std::tie(a.zip, a.low) < std::tie(b.zip, b.low);
+  });
+  const size_t rangeAt = cLacsLink::kHeaderSize, recordAt = rangeAt + ranges.size() * cLacsAddonTable::kRangeSize;
+  std::vector<unsigned char> bytes(recordAt + rows.size() * cLacsLink::kRecordSize, 0);
+  WriteAddonHeader(bytes.data(), cLacsLink::kMagic, uint32_t(rows.size()));
+  WriteU32(bytes.data() + AddonFile::kTableAt, uint32_t(recordAt));
+  WriteU32(bytes.data() + cLacsLink::kRangeCountAt, uint32_t(ranges.size()));
+  WriteU32(bytes.data() + cLacsLink::kRangeTableAt, uint32_t(rangeAt));
+  unsigned char* p = bytes.data() + rangeAt;
+  for (const LacsRangeRow& range : ranges) {
+    WriteU32(p, uint32_t(range.zip));
+    WriteU16(p + 4, range.low);
+    WriteU16(p + 6, range.high);
+    p += cLacsAddonTable::kRangeSize;
+  }
+  auto put = [](unsigned char* at, const std::string& text, size_t width) {
+    memcpy(at, text.data(), std::min(text.size(), width));
+  };
+  for (const LacsRow& row : rows) {
+    WriteU32(p + cLacsLink::kOldZipAt, uint32_t(row.oldZip));
+    put(p + cLacsLink::kOldStreetAt, row.oldStreet, kStreetKeyWidth);
+    put(p + cLacsLink::kOldPrimaryAt, row.oldPrimary, kPrimaryWidth);
+    put(p + cLacsLink::kOldSecondaryAt, row.oldSecondary, kSecondaryWidth);
+    p[cLacsLink::kKindAt] = uint8_t(row.kind);
+    WriteU32(p + cLacsLink::kNewZipAt, uint32_t(row.newZip));
+    WriteU16(p + cLacsLink::kNewAddonAt, row.newAddon);
+    put(p + cLacsLink::kNewPrimaryAt, row.newPrimary, kPrimaryWidth);
+    put(p + cLacsLink::kNewPreAt, row.newPre, cLacsLink::kDirectionalWidth);
+    put(p + cLacsLink::kNewStreetAt, row.newStreet, cLacsLink::kStreetNameWidth);
+    put(p + cLacsLink::kNewSuffixAt, row.newSuffix, cLacsLink::kSuffixWidth);
+    put(p + cLacsLink::kNewPostAt, row.newPost, cLacsLink::kDirectionalWidth);
+    put(p + cLacsLink::kNewUnitAt, row.newUnit, cLacsLink::kUnitWidth);
+    put(p + cLacsLink::kNewUnitNumberAt, row.newUnitNumber, kSecondaryWidth);
+    p += cLacsLink::kRecordSize;
   }
   return bytes;
 }

@@ -1,5 +1,5 @@
-// Writing the add-on files vkELOT.dat and vkSteLink.dat (DATA-FORMATS.md) from rows given in any
-// order. eLOT rows are sorted by ZIP, route and add-on low, the sequence stored with the sign of
+// Writing the add-on files vkELOT.dat, vkSteLink.dat and vkLACS.dat (DATA-FORMATS.md) from
+// rows given in any order. eLOT rows are sorted by ZIP, route and add-on low, the sequence stored with the sign of
 // its order (negative descending).
 #pragma once
 
@@ -24,3 +24,21 @@ struct SuiteLinkRow {
 };
 
 std::vector<unsigned char> WriteSuiteLinkFile(std::vector<SuiteLinkRow> rows);
+
+// vkLACS.dat from LACSLink rows and add-on ranges: old keys normalised as the reader builds
+// them (LacsKeys.h), records sorted by old ZIP, street key, primary and secondary; ranges sorted
+// by ZIP and add-on low.
+struct LacsRow {
+  int32_t oldZip = 0;
+  std::string oldStreet, oldPrimary, oldSecondary;
+  char kind = 'C';  // cLacsLink::Kind
+  int32_t newZip = 0;
+  uint16_t newAddon = 0;
+  std::string newPrimary, newPre, newStreet, newSuffix, newPost, newUnit, newUnitNumber;
+};
+struct LacsRangeRow {
+  int32_t zip = 0;
+  uint16_t low = 0, high = 0;
+};
+
+std::vector<unsigned char> WriteLacsFile(std::vector<LacsRow> rows, std::vector<LacsRangeRow> ranges);

@@ -6,16 +6,10 @@
 #include <cctype>
 #include <cstring>
 
-#include "AddressTables.h"
+#include "StateNameRows.h"
 
 namespace {
 
-// Codes and names the parser's state rows do not carry: the freely associated states and the
-// military "states".
-const char* const kExtraStateRows[] = {
-    "FM,FEDERATED STATES OF MICRONESIA", "MH,MARSHALL ISLANDS", "AA,ARMED FORCES AMERICAS",
-    "AE,ARMED FORCES EUROPE", "AP,ARMED FORCES PACIFIC",
-};
 enum { kStateTextLimit = 48, kMinimumNearNameLength = 4 };
 
 std::string UpperTrimmed(const char* text, size_t limit) {
@@ -39,12 +33,12 @@ bool WithinOneEdit(const std::string& a, const std::string& b) {
   return shorter.compare(i, std::string::npos, longer, i + 1) == 0;
 }
 
+// The US places of the state-name table: states, district, territories, freely associated and
+// military "states".
 template <typename Visit>
 void ForEachStateRow(Visit visit) {
-  for (const char* const* row = kStateRows; *row; ++row)
+  for (const char* const* row = kUsStateRows; *row; ++row)
     if (visit(*row)) return;
-  for (const char* row : kExtraStateRows)
-    if (visit(row)) return;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

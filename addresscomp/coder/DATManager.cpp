@@ -38,6 +38,22 @@ bool MapChecked(proclib::cBlobFile& blob, const std::string& path, const char ki
   return true;
 }
 
+// Loads the four auxiliary readers from one tables file in their order (city, county, ZIP,
+// phone); false with the first refusal.
+bool LoadTables(const std::string& path, cVKCityData& cities, cVKCountyData& counties, cVKZipData& zips,
+                cVKPhoneData& phones, std::string& problem) {
+  if (cities.Load(path.c_str()) && counties.Load(path.c_str()) && zips.Load(path.c_str(), &cities, &counties) &&
+      phones.Load(path.c_str(), &cities, &counties))
+    return true;
+  for (const cVKDataBase* reader : {static_cast<const cVKDataBase*>(&cities), static_cast<const cVKDataBase*>(&counties),
+                                    static_cast<const cVKDataBase*>(&zips), static_cast<const cVKDataBase*>(&phones)})
+    if (!reader->IsLoaded()) {
+      problem = path + ": " + reader->GetLoadError();
+      break;
+    }
+  return false;
+}
+
 }  // namespace
 
 DATManager::DATManager() = default;
@@ -45,6 +61,7 @@ DATManager::DATManager() = default;
 DATManager::~DATManager() {
   if (m_pStreets) m_pStreets->Close();
   if (m_pDetails) m_pDetails->Close();
+  CloseRegional();
 }
 
 bool DATManager::Fail(int code, const std::string& detail) {
@@ -57,23 +74,49 @@ bool DATManager::Open(const std::string& tablesFolder, const std::string& nation
                       const std::string& regionalFolder) {
   m_nErrorCode = kNoError;
   m_errorDetail.clear();
+  CloseRegional();
   std::string tables = tablesFolder + kTablesFile;
   if (!Exists(tables)) return Fail(kTablesMissing, tables + ": no such file");
-  bool loaded = m_cities.Load(tables.c_str()) && m_counties.Load(tables.c_str()) &&
-                m_zips.Load(tables.c_str(), &m_cities, &m_counties) && m_phones.Load(tables.c_str(), &m_cities, &m_counties);
-  if (!loaded) {
-    for (const cVKDataBase* reader : {static_cast<const cVKDataBase*>(&m_cities), static_cast<const cVKDataBase*>(&m_counties),
-                                      static_cast<const cVKDataBase*>(&m_zips), static_cast<const cVKDataBase*>(&m_phones)})
-      if (!reader->IsLoaded()) return Fail(kTablesRefused, tables + ": " + reader->GetLoadError());
-  }
+  std::string problem;
+  if (!LoadTables(tables, m_cities, m_counties, m_zips, m_phones, problem)) return Fail(kTablesRefused, problem);
   m_date = ReadNationalDate(m_zips.GetHeader());
   if (!OpenStreetFiles(nationalFolder)) return false;
   if (!regionalFolder.empty() && regionalFolder != "/" && !OpenRegional(regionalFolder)) return false;
   return true;
 }
 
+bool DATManager::ReadStreetIndex(const proclib::cBlobFile& file, StreetIndex& index, std::string& problem) const {
+  const unsigned char* s = file.GetData();
+  if (!file.IsWithin(0, kStreetFileHeaderSize)) return (problem = "shorter than its header"), false;
+  uint32_t cityAt = ReadU32(s + kCityListAt), zipAt = ReadU32(s + kZipIndexAt), streetAt = ReadU32(s + kStreetListAt);
+  uint32_t cities = ReadU32(s + kCityListCountAt), zips = ReadU32(s + kZipIndexCountAt),
+           streets = ReadU32(s + kStreetListCountAt);
+  if (!file.IsWithin(cityAt, cities, kCityEntrySize) || !file.IsWithin(zipAt, zips, kZipIndexEntrySize) ||
+      !file.IsWithin(streetAt, streets, kStreetEntrySize))
+    return (problem = "a table lies outside the file"), false;
+  // Every ZIP's streets and every street's details inside their tables, so that a search never
+  // needs to check again.
+  for (uint32_t n = 0; n < zips; ++n) {
+    const unsigned char* e = s + zipAt + uint64_t(n) * kZipIndexEntrySize;
+    uint64_t first = ReadU32(e + 4), count = ReadU32(e + 8);
+    if (first + count > streets) return (problem = "a ZIP's streets lie outside the street list"), false;
+  }
+  for (uint32_t n = 0; n < streets; ++n) {
+    const unsigned char* e = s + streetAt + uint64_t(n) * kStreetEntrySize;
+    uint64_t first = ReadU32(e + kStreetNameWidth), count = ReadU32(e + kStreetNameWidth + 4);
+    if (first + count > m_nDetails) return (problem = std::string("a street's details lie outside ") + kDetailsFile), false;
+  }
+  index = {s + cityAt, s + zipAt, s + streetAt, cities, zips, streets};
+  return true;
+}
+
 bool DATManager::OpenStreetFiles(const std::string& folder) {
   std::string detail;
+  m_national = StreetIndex();
+  m_pSelected = &m_national;
+  m_pDetailTable = nullptr;
+  m_nDetails = 0;
+  m_nSelectedFirst = m_nSelectedEnd = 0;
   m_pStreets = std::make_unique<proclib::cBlobFile>();
   m_pDetails = std::make_unique<proclib::cBlobFile>();
   std::string streets = folder + kStreetsFile, details = folder + kDetailsFile;
@@ -84,54 +127,57 @@ bool DATManager::OpenStreetFiles(const std::string& folder) {
   if (!SameDate(ReadNationalDate(m_pDetails->GetData()), m_date))
     return Fail(kDetailDateDiffers, details + ": dated otherwise than " + kTablesFile);
 
-  const unsigned char* s = m_pStreets->GetData();
   const unsigned char* d = m_pDetails->GetData();
-  if (!m_pStreets->IsWithin(0, kStreetFileHeaderSize) || !m_pDetails->IsWithin(0, kDetailFileHeaderSize))
+  if (!m_pDetails->IsWithin(0, kDetailFileHeaderSize))
     return Fail(kStreetFilesNotOpened, "a street file is shorter than its header");
-  uint32_t cityAt = ReadU32(s + kCityListAt), zipAt = ReadU32(s + kZipIndexAt), streetAt = ReadU32(s + kStreetListAt);
-  uint32_t cities = ReadU32(s + kCityListCountAt), zips = ReadU32(s + kZipIndexCountAt),
-           streetCount = ReadU32(s + kStreetListCountAt);
   uint32_t detailAt = ReadU32(d + kDetailTableAt), detailCount = ReadU32(d + kDetailCountAt);
   if (ReadU32(d + kDetailRecordSizeAt) != kDetailRecordSize)
     return Fail(kStreetFilesNotOpened, details + ": the detail records are not of this reader's size");
-  if (!m_pStreets->IsWithin(cityAt, cities, kCityEntrySize) || !m_pStreets->IsWithin(zipAt, zips, kZipIndexEntrySize) ||
-      !m_pStreets->IsWithin(streetAt, streetCount, kStreetEntrySize))
-    return Fail(kStreetFilesNotOpened, streets + ": a table lies outside the file");
   if (!m_pDetails->IsWithin(detailAt, detailCount, kDetailRecordSize))
     return Fail(kStreetFilesNotOpened, details + ": the detail table lies outside the file");
-  // Every ZIP's streets and every street's details inside their tables, so that a search never
-  // needs to check again.
-  for (uint32_t n = 0; n < zips; ++n) {
-    const unsigned char* e = s + zipAt + uint64_t(n) * kZipIndexEntrySize;
-    uint64_t first = ReadU32(e + 4), count = ReadU32(e + 8);
-    if (first + count > streetCount) return Fail(kStreetFilesNotOpened, streets + ": a ZIP's streets lie outside the street list");
-  }
-  for (uint32_t n = 0; n < streetCount; ++n) {
-    const unsigned char* e = s + streetAt + uint64_t(n) * kStreetEntrySize;
-    uint64_t first = ReadU32(e + kStreetNameWidth), count = ReadU32(e + kStreetNameWidth + 4);
-    if (first + count > detailCount)
-      return Fail(kStreetFilesNotOpened, streets + ": a street's details lie outside " + kDetailsFile);
-  }
-  m_pCityList = s + cityAt;
-  m_pZipIndex = s + zipAt;
-  m_pStreetList = s + streetAt;
   m_pDetailTable = d + detailAt;
-  m_nCityEntries = cities;
-  m_nZipEntries = zips;
-  m_nStreets = streetCount;
   m_nDetails = detailCount;
+  std::string problem;
+  if (!ReadStreetIndex(*m_pStreets, m_national, problem)) {
+    m_pDetailTable = nullptr;
+    m_nDetails = 0;
+    return Fail(kStreetFilesNotOpened, streets + ": " + problem);
+  }
   return true;
 }
 
 bool DATManager::OpenRegional(const std::string& folder) {
   std::string tables = folder + kRegionalTablesFile, streets = folder + kRegionalStreetsFile;
-  proclib::cBlobFile dat, str;
   std::string detail;
-  if (!MapChecked(dat, tables, kKindTables, detail) || !MapChecked(str, streets, kKindStreets, detail))
-    return Fail(kRegionalNotOpened, detail);
+  proclib::cBlobFile dat;
+  if (!MapChecked(dat, tables, kKindTables, detail)) return Fail(kRegionalNotOpened, detail);
   dat.Close();
-  str.Close();
+  std::string problem;
+  if (!LoadTables(tables, m_regionalCities, m_regionalCounties, m_regionalZips, m_regionalPhones, problem))
+    return Fail(kRegionalNotOpened, problem);
+  auto file = std::make_unique<proclib::cBlobFile>();
+  if (!MapChecked(*file, streets, kKindStreets, detail)) return Fail(kRegionalNotOpened, detail);
+  if (!ReadStreetIndex(*file, m_regional, problem)) {
+    m_regional = StreetIndex();
+    file->Close();
+    return Fail(kRegionalNotOpened, streets + ": " + problem);
+  }
+  m_pRegionalStreets = std::move(file);
+  m_zips.SetNextTable(&m_regionalZips);
+  m_counties.SetNextTable(&m_regionalCounties);
   return true;
+}
+
+void DATManager::CloseRegional() {
+  m_zips.SetNextTable(nullptr);
+  m_counties.SetNextTable(nullptr);
+  if (m_pSelected == &m_regional) {
+    m_pSelected = &m_national;
+    m_nSelectedFirst = m_nSelectedEnd = 0;
+  }
+  m_regional = StreetIndex();
+  if (m_pRegionalStreets) m_pRegionalStreets->Close();
+  m_pRegionalStreets.reset();
 }
 
 bool DATManager::MatchCityInZip(int32_t zip, const char* text, char mode, char* output) {
@@ -139,11 +185,13 @@ bool DATManager::MatchCityInZip(int32_t zip, const char* text, char mode, char* 
 }
 
 const unsigned char* DATManager::GetCityEntry(uint32_t n) const {
-  return n < m_nCityEntries ? m_pCityList + uint64_t(n) * kCityEntrySize : nullptr;
+  if (n < m_national.cities) return m_national.cityList + uint64_t(n) * kCityEntrySize;
+  n -= m_national.cities;
+  return n < m_regional.cities ? m_regional.cityList + uint64_t(n) * kCityEntrySize : nullptr;
 }
 
 const unsigned char* DATManager::GetStreetEntry(uint32_t n) const {
-  return n < m_nStreets ? m_pStreetList + uint64_t(n) * kStreetEntrySize : nullptr;
+  return n < m_pSelected->streets ? m_pSelected->streetList + uint64_t(n) * kStreetEntrySize : nullptr;
 }
 
 const unsigned char* DATManager::GetDetail(uint32_t n) const {
@@ -152,10 +200,16 @@ const unsigned char* DATManager::GetDetail(uint32_t n) const {
 
 void DATManager::SelectZip(int32_t zip) {
   m_nSelectedFirst = m_nSelectedEnd = 0;
-  uint32_t lo = 0, hi = m_nZipEntries;
+  m_pSelected = &m_national;
+  if (SelectZipIn(m_national, zip)) return;
+  if (SelectZipIn(m_regional, zip)) m_pSelected = &m_regional;
+}
+
+bool DATManager::SelectZipIn(const StreetIndex& index, int32_t zip) {
+  uint32_t lo = 0, hi = index.zips;
   while (lo < hi) {
     uint32_t mid = lo + (hi - lo) / 2;
-    const unsigned char* e = m_pZipIndex + uint64_t(mid) * kZipIndexEntrySize;
+    const unsigned char* e = index.zipIndex + uint64_t(mid) * kZipIndexEntrySize;
     int32_t key = ReadI32(e);
     if (key < zip) {
       lo = mid + 1;
@@ -164,7 +218,8 @@ void DATManager::SelectZip(int32_t zip) {
     } else {
       m_nSelectedFirst = ReadU32(e + 4);
       m_nSelectedEnd = m_nSelectedFirst + ReadU32(e + 8);
-      return;
+      return true;
     }
   }
+  return false;
 }

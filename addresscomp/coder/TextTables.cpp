@@ -10,50 +10,11 @@
 
 #include "DetailCodes.h"
 #include "SuffixRows.h"
+#include "TextTableFile.h"
+
+using namespace texttables;
 
 namespace {
-
-// One table file's lines split at tabs; a line starting with '#' and an empty line are skipped.
-class TableFile {
- public:
-  TableFile(const std::string& folder, const char* name, TextTableError& error)
-      : m_name(name), m_in(folder + "/" + name, std::ios::binary), m_error(error) {}
-  bool IsOpen() const { return m_in.is_open(); }
-  bool Next(std::vector<std::string>& fields) {
-    std::string line;
-    while (std::getline(m_in, line)) {
-      ++m_lineNumber;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (line.empty() || line[0] == '#') continue;
-      fields.clear();
-      size_t start = 0;
-      for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-        fields.push_back(line.substr(start, tab - start));
-      fields.push_back(line.substr(start));
-      return true;
-    }
-    return false;
-  }
-  bool Fail(const std::string& reason) {
-    m_error.file = m_name;
-    m_error.line = m_lineNumber;
-    m_error.reason = reason;
-    return false;
-  }
-
- private:
-  std::string m_name;
-  std::ifstream m_in;
-  TextTableError& m_error;
-  int m_lineNumber = 0;
-};
-
-bool ReadInteger(const std::string& text, long low, long high, long& value) {
-  if (text.empty()) return false;
-  const char* end = text.data() + text.size();
-  auto [stop, status] = std::from_chars(text.data(), end, value);
-  return status == std::errc() && stop == end && value >= low && value <= high;
-}
 
 bool ReadDecimal(const std::string& text, double low, double high, float& value) {
   double number = 0;
@@ -214,10 +175,6 @@ bool ReadPhones(const std::string& folder, DatContents& contents, TextTableError
   return true;
 }
 
-bool IsDigits(const std::string& text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
 // A range's two ends: numeric when both are digits (or empty), else texts.
 bool ReadRange(const std::string& low, const std::string& high, std::string& lowOut, std::string& highOut,
                bool& numeric) {
@@ -235,13 +192,6 @@ bool ReadParity(const std::string& text, uint8_t& code, uint8_t step) {
   if (!found || !*found) return false;
   code = uint8_t((found - kLetters) * step);
   return true;
-}
-
-int SuffixCode(const std::string& text) {
-  if (text.empty()) return 0;
-  for (const SuffixRow& row : kSuffixRows)
-    if (text == row.abbreviation) return row.code;
-  return -1;
 }
 
 }  // namespace

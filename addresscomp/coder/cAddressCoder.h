@@ -24,10 +24,12 @@
 #include <memory>
 #include <string>
 
+#include "AddressCasing.h"
 #include "AddressFieldsRecord.h"
 #include "AddressWorkRecord.h"
 #include "CassSummaryRecord.h"
 #include "DATManager.h"
+#include "ReservedValues.h"
 #include "cDpvLookup.h"
 
 class CDetailRecord;
@@ -89,6 +91,13 @@ class cAddressCoder {
 
   DATManager& GetDatManager() { return m_data; }
   cAddressLineParser* GetParser() { return m_pParser.get(); }
+
+  // Mixed case for the record's output lines (AddressCasing.h); the Reserved value of a key
+  // (ReservedValues.h).
+  void ApplyCasing(AddressFieldsRecord& record) {
+    if (m_pParser) CaseAddressLines(*m_pParser, record);
+  }
+  std::string GetReservedValue(const char* key) const { return ReservedValue(m_pParser.get(), key); }
 
  private:
   struct CodingOptions;

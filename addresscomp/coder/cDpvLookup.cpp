@@ -9,8 +9,9 @@ using namespace coderdata;
 
 const char cDpvLookup::kMagic[4] = {'V', 'K', 'D', 'P'};
 
+const char* const cDpvLookup::kTableFiles[kTableFileCount] = {"dph.hsa", "dph.hsc", "dph.hsf", "dph.hsx", "dph.hsv"};
+
 namespace {
-const char* const kTableFiles[] = {"dph.hsa", "dph.hsc", "dph.hsf", "dph.hsx", "dph.hsv"};
 const char* const kFootnoteCodes[] = {"AA", "A1", "BB", "CC", "F1", "G1", "N1", "M1", "M3", "P1", "P3", "RR", "R1", "U1"};
 // The version text stands right after the header of dph.hsa, the keys after it.
 enum { kVersionAt = AddonFile::kHeaderSize };

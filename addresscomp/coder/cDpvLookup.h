@@ -21,8 +21,10 @@
 class cDpvLookup {
  public:
   enum Footnote { kAA, kA1, kBB, kCC, kF1, kG1, kN1, kM1, kM3, kP1, kP3, kRR, kR1, kU1, kFootnoteCount };
-  enum { kVersionWidth = 32 };
+  enum { kVersionWidth = 32, kTableFileCount = 5 };
   static const char kMagic[4];
+  // dph.hsa, dph.hsc, dph.hsf, dph.hsx, dph.hsv.
+  static const char* const kTableFiles[kTableFileCount];
 
   bool Open(const char* folder);
   const char* GetVersionText() const { return m_versionText.c_str(); }
@@ -48,6 +50,7 @@ class cDpvLookup {
   enum Table { kMain, kCmra, kFalsePositive, kAs17, kAs16, kTableCount };
   bool Holds(Table table, const DpvKey& key) const;
 
+  static_assert(int(kTableCount) == int(kTableFileCount), "one file per table");
   AddonFile m_tables[kTableCount];
   std::string m_versionText;
   bool m_footnotes[kFootnoteCount] = {};

@@ -32,6 +32,11 @@ const unsigned char* cVKCountyData::Record(int16_t county) const {
 }
 
 bool cVKCountyData::FindCounty(int32_t fips, CountyResult* result) const {
+  if (FindOwnCounty(fips, result)) return true;
+  return m_pNext && m_pNext->FindCounty(fips, result);
+}
+
+bool cVKCountyData::FindOwnCounty(int32_t fips, CountyResult* result) const {
   memset(result, 0, sizeof *result);
   if (!m_pTable) return false;
   int lo = 0, hi = m_nLastIndex;

@@ -23,6 +23,9 @@ class cVKCountyData : public cVKDataBase {
   enum { kRecordSize = 135, kFipsWidth = 5, kNameWidth = 25, kTimeZoneAt = 32 };
 
   bool Load(const char* path);
+  // A table searched after this one (the regional county table), or none: a FIPS code this
+  // table lacks is looked up there.
+  void SetNextTable(const cVKCountyData* next) { m_pNext = next != this ? next : nullptr; }
   bool FindCounty(int32_t fips, CountyResult* result) const;
   int32_t GetFips(int16_t county) const;
   // The reader's buffer: two characters and a terminator, empty for an index outside the table.
@@ -31,8 +34,10 @@ class cVKCountyData : public cVKDataBase {
 
  private:
   const unsigned char* Record(int16_t county) const;
+  bool FindOwnCounty(int32_t fips, CountyResult* result) const;
 
   int16_t m_nLastIndex = -1;
   char m_szFips[kFipsWidth + 1] = {};
   char m_szTimeZone[3] = {};
+  const cVKCountyData* m_pNext = nullptr;
 };

@@ -28,7 +28,23 @@ bool cVKZipData::Load(const char* path, cVKCityData* cities, cVKCountyData* coun
 
 int32_t cVKZipData::ZipOf(int32_t n) const { return ReadI32(RecordAt(n)); }
 
+void cVKZipData::SetNextTable(cVKZipData* next) {
+  m_pNext = next != this ? next : nullptr;
+  m_bSequenceInNext = false;
+  m_bScfCached = false;
+}
+
 const ZipResult* cVKZipData::FindZip(int32_t zip) {
+  m_bSequenceInNext = false;
+  const ZipResult* found = FindOwnZip(zip);
+  if (found || !m_pNext) return found;
+  found = m_pNext->FindZip(zip);
+  m_bSequenceInNext = found != nullptr;
+  return found;
+}
+
+const ZipResult* cVKZipData::FindOwnZip(int32_t zip) {
+  m_nCurrent = -1;
   if (!m_pTable || m_nRecordCount == 0) return nullptr;
   int32_t lo = 0, hi = m_nRecordCount - 1, found = -1;
   while (lo <= hi) {
@@ -52,6 +68,7 @@ const ZipResult* cVKZipData::FindZip(int32_t zip) {
 }
 
 const ZipResult* cVKZipData::FindZipNext() {
+  if (m_bSequenceInNext) return m_pNext->FindZipNext();
   if (m_nCurrent < 0 || m_nCurrent >= m_nRecordCount - 1 || ZipOf(m_nCurrent + 1) != m_nCurrentZip) {
     m_nCurrentZip = 0;
     m_nCurrent = -1;
@@ -96,30 +113,38 @@ void cVKZipData::DecodeRecord() {
   m_result.numberB = int16_t(ReadDigits(record + kNumberBAt, 4));
 }
 
+// The first record from n on of the city and state, or -1.
 int32_t cVKZipData::SearchCityFrom(int32_t n) {
-  for (; m_pTable && n < m_nRecordCount; ++n) {
+  for (; m_pTable && n >= 0 && n < m_nRecordCount; ++n) {
     const unsigned char* record = RecordAt(n);
     const char* name = m_pCities ? m_pCities->GetCityName(ReadU16(record + kCityIndexAt)) : "";
     if (strcasecmp(name, m_szCityKey) == 0 && strncasecmp(reinterpret_cast<const char*>(record + kStateAt),
-                                                          m_szStateKey, 2) == 0) {
-      m_nCurrent = n;
-      return ZipOf(n);
-    }
+                                                          m_szStateKey, 2) == 0)
+      return n;
   }
-  m_nCurrent = -1;
-  return 0;
+  return -1;
 }
 
 int32_t cVKZipData::FindZipInCity(const char* city, const char* state) {
   snprintf(m_szCityKey, sizeof m_szCityKey, "%s", city);
   memset(m_szStateKey, 0, sizeof m_szStateKey);
   strncpy(m_szStateKey, state, 2);
-  return SearchCityFrom(0);
+  m_nCityCursor = SearchCityFrom(0);
+  m_nNextCityZip = m_pNext ? m_pNext->FindZipInCity(city, state) : 0;
+  return TakeCityZip();
 }
 
-int32_t cVKZipData::FindZipInCityNext() {
-  if (m_nCurrent < 0) return 0;
-  return SearchCityFrom(m_nCurrent + 1);
+int32_t cVKZipData::FindZipInCityNext() { return TakeCityZip(); }
+
+// Hands out the lower of the two tables' next ZIPs and moves past it in both; this table's other
+// records of the same ZIP and city are passed over.
+int32_t cVKZipData::TakeCityZip() {
+  int32_t own = m_nCityCursor >= 0 ? ZipOf(m_nCityCursor) : 0;
+  int32_t zip = own && (!m_nNextCityZip || own <= m_nNextCityZip) ? own : m_nNextCityZip;
+  if (!zip) return 0;
+  while (m_nCityCursor >= 0 && ZipOf(m_nCityCursor) == zip) m_nCityCursor = SearchCityFrom(m_nCityCursor + 1);
+  while (m_nNextCityZip && m_nNextCityZip == zip) m_nNextCityZip = m_pNext->FindZipInCityNext();
+  return zip;
 }
 
 bool cVKZipData::GetSCFArea(ScfArea* area) {
@@ -129,11 +154,14 @@ bool cVKZipData::GetSCFArea(ScfArea* area) {
   }
   ScfArea bounds = {area->scf, kMinimumStart, 0, kMinimumStart, 0};
   for (int32_t zip = area->scf * 100; zip <= area->scf * 100 + 99; ++zip) {
-    if (!FindZip(zip)) continue;
-    if (m_fLatitude < bounds.minimumLatitude) bounds.minimumLatitude = m_fLatitude;
-    if (m_fLatitude > bounds.maximumLatitude) bounds.maximumLatitude = m_fLatitude;
-    if (m_fLongitude < bounds.minimumLongitude) bounds.minimumLongitude = m_fLongitude;
-    if (m_fLongitude > bounds.maximumLongitude) bounds.maximumLongitude = m_fLongitude;
+    const ZipResult* found = FindZip(zip);
+    if (!found) continue;
+    // Stored as single-precision values: the double of the record converts back exactly.
+    float latitude = float(found->latitude), longitude = float(found->longitude);
+    if (latitude < bounds.minimumLatitude) bounds.minimumLatitude = latitude;
+    if (latitude > bounds.maximumLatitude) bounds.maximumLatitude = latitude;
+    if (longitude < bounds.minimumLongitude) bounds.minimumLongitude = longitude;
+    if (longitude > bounds.maximumLongitude) bounds.maximumLongitude = longitude;
   }
   m_scfCache = bounds;
   m_bScfCached = true;
@@ -143,7 +171,9 @@ bool cVKZipData::GetSCFArea(ScfArea* area) {
 
 bool cVKZipData::MatchCityInZip(int32_t zip, char mode, const char* text, char* output) {
   if (mode != 'N' && mode != 'C') return false;
-  if (!FindZip(zip)) {
+  m_bSequenceInNext = false;
+  if (!FindOwnZip(zip)) {
+    if (m_pNext && m_pNext->FindZip(zip)) return m_pNext->MatchCityInZip(zip, mode, text, output);
     output[0] = '\0';
     return false;
   }

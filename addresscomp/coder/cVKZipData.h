@@ -71,6 +71,10 @@ class cVKZipData : public cVKDataBase {
 
   bool Load(const char* path, cVKCityData* cities, cVKCountyData* counties);
   int32_t GetRecordCount() const { return m_nRecordCount; }
+  // A table searched after this one (the regional ZIP table), or none: a ZIP this table lacks
+  // is looked up there, a city's ZIPs come from both in ascending order (a ZIP of both once),
+  // and the SCF bounds take in the records of both.
+  void SetNextTable(cVKZipData* next);
 
   const ZipResult* FindZip(int32_t zip);
   const ZipResult* FindZipNext();
@@ -84,6 +88,8 @@ class cVKZipData : public cVKDataBase {
   int32_t ZipOf(int32_t n) const;
   void DecodeRecord();
   int32_t SearchCityFrom(int32_t n);
+  const ZipResult* FindOwnZip(int32_t zip);
+  int32_t TakeCityZip();
 
   int32_t m_nRecordCount = 0;
   int32_t m_nCurrent = -1;  // the current record's index, -1 for none
@@ -96,5 +102,11 @@ class cVKZipData : public cVKDataBase {
   char m_szCityKey[kCityKeyWidth + 1] = {};
   char m_szStateKey[3] = {};
   bool m_bScfCached = false;  // no SCF is cached until one was searched
+  cVKZipData* m_pNext = nullptr;
+  bool m_bSequenceInNext = false;  // the records of the last FindZip are the next table's
+  // The city walk: this table's record of the next ZIP to hand out (-1 none), and the next
+  // table's next ZIP (0 none).
+  int32_t m_nCityCursor = -1;
+  int32_t m_nNextCityZip = 0;
   ScfArea m_scfCache = {};
 };

@@ -27,6 +27,13 @@ class cAddressCheck : public cAddressCheckBase {
  public:
   enum SuiteParseMode { kSuiteSeparate = 0, kCombineSuite = 1 };
   enum { kMatchThreshold = 30, kMemoryReportSize = 4096 };
+  // The texts of the CASS summary (CassSummaryRecord::texts), by index.
+  enum CassText {
+    kCertifiedCompany = 0, kSoftware = 1, kConfiguration = 2, kProcessorName = 3, kDateProcessed = 4,
+    kDatabaseDate = 5, kListName = 6, kNumberOfLists = 7, kZip4Period = 9, kDpbcPeriod = 10,
+    kFiveDigitPeriod = 11, kCarrierRoutePeriod = 12, kElotPeriod = 13, kMailerName = 14, kMailerCompany = 15,
+    kMailerAddress = 16, kMailerCity = 17, kMailerState = 18, kMailerZip = 19
+  };
 
   cAddressCheck();
   ~cAddressCheck() override;

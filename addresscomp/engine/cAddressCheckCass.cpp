@@ -21,13 +21,6 @@ namespace {
 
 typedef CassSummaryRecord Cass;
 
-enum CassText {
-  kCertifiedCompany = 0, kSoftware = 1, kConfiguration = 2, kProcessorName = 3, kDateProcessed = 4,
-  kDatabaseDate = 5, kListName = 6, kNumberOfLists = 7, kZip4Period = 9, kDpbcPeriod = 10,
-  kFiveDigitPeriod = 11, kCarrierRoutePeriod = 12, kElotPeriod = 13, kMailerName = 14, kMailerCompany = 15,
-  kMailerAddress = 16, kMailerCity = 17, kMailerState = 18, kMailerZip = 19
-};
-
 const char kNotAvailablePage[] =
     "<html><body>The CASS 3553 form is currently not available.  You must process your mailing with the "
     "SetCASSEnable flag set to \x93true\x94.  Please refer to the help documentation for more information about "

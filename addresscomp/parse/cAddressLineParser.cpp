@@ -59,6 +59,10 @@ int cAddressLineParser::Initialize(const char* dataFolder) {
   return 1;
 }
 
+const char* cAddressLineParser::GetPatternText() const {
+  return m_pStreetProcessor ? m_pStreetProcessor->GetPatternText() : "";
+}
+
 void cAddressLineParser::CaseText(char* text, int size) {
   if (!m_pCaseProcessor) m_pCaseProcessor.reset(new cCaseProcessor(m_dataFolder));
   m_pCaseProcessor->CaseText(text, size);

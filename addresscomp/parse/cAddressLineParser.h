@@ -72,6 +72,9 @@ class cAddressLineParser {
   bool IsPreParsed() const { return m_bPreParsed != 0; }
   void SetPreParsed(bool on) { m_bPreParsed = on ? 1 : 0; }
   bool IsParsedByStreetProcessor() const { return m_bParsedByStreetProcessor != 0; }
+  // The street processor's pattern text of the last parse: its class string, a blank and its
+  // role string; empty before the first parse and when the processor gave no reading.
+  const char* GetPatternText() const;
 
   // Word tables. Words are NUL-terminated upper-case texts of up to kTokenLimit characters,
   // changed in place.

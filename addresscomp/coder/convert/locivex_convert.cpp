@@ -3,8 +3,10 @@
 //
 //   locivex_convert <text folder> <data folder>
 //
-// elot.txt and stelink.txt, when the text folder has them, become vkELOT.dat and vkSteLink.dat. Every input is read and checked before anything is written; a malformed line is reported with
-// its file and line and leaves the data folder as it was. Each output is written beside its
+// elot.txt and stelink.txt, when the text folder has them, become vkELOT.dat and vkSteLink.dat;
+// lacs.txt (with lacs-ranges.txt) vkLACS.dat; dpv.txt the five delivery-point tables
+// dph.hs[acfxv]. Every input is read and checked before anything is written; a malformed line is
+// reported with its file and line and leaves the data folder as it was. Each output is written beside its
 // final name and renamed over it, so a reader never sees half a file.
 #include <unistd.h>
 
@@ -14,7 +16,9 @@
 
 #include "DatFileWriter.h"
 #include "AddonFileWriter.h"
+#include "AddonTextTables.h"
 #include "StreetFileWriter.h"
+#include "cDpvLookup.h"
 #include "TextTables.h"
 
 namespace {
@@ -44,9 +48,13 @@ int main(int argc, char** argv) {
   std::vector<DetailRow> details;
   std::vector<ElotRow> elot;
   std::vector<SuiteLinkRow> suites;
-  bool hasElot = false, hasSuites = false;
+  std::vector<LacsRow> lacs;
+  std::vector<LacsRangeRow> lacsRanges;
+  DpvTables dpv;
+  bool hasElot = false, hasSuites = false, hasLacs = false, hasDpv = false;
   if (!ReadTextTables(argv[1], contents, error) || !ReadStreetRows(argv[1], contents, details, error) ||
-      !ReadElotRows(argv[1], elot, hasElot, error) || !ReadSuiteLinkRows(argv[1], suites, hasSuites, error)) {
+      !ReadElotRows(argv[1], elot, hasElot, error) || !ReadSuiteLinkRows(argv[1], suites, hasSuites, error) ||
+      !ReadLacsRows(argv[1], lacs, lacsRanges, hasLacs, error) || !ReadDpvKeys(argv[1], dpv, hasDpv, error)) {
     std::fprintf(stderr, "locivex_convert: %s\n", error.Describe().c_str());
     return 1;
   }
@@ -60,6 +68,12 @@ int main(int argc, char** argv) {
       {"duZari.dat", WriteDatFile(contents)}, {"duZari.str", streets.streets}, {"duZari.nat", streets.details}};
   if (hasElot) outputs.push_back({"vkELOT.dat", WriteElotFile(elot)});
   if (hasSuites) outputs.push_back({"vkSteLink.dat", WriteSuiteLinkFile(suites)});
+  if (hasLacs) outputs.push_back({"vkLACS.dat", WriteLacsFile(lacs, lacsRanges)});
+  if (hasDpv) {
+    static_assert(int(DpvTables::kTableCount) == int(cDpvLookup::kTableFileCount), "one text table per file");
+    for (int t = 0; t < DpvTables::kTableCount; ++t)
+      outputs.push_back({cDpvLookup::kTableFiles[t], WriteDpvTable(dpv.keys[t], t == DpvTables::kAll ? dpv.version : "")});
+  }
   for (const Output& output : outputs) {
     std::string path = folder + "/" + output.name;
     if (!ReplaceFile(path, output.bytes)) {

@@ -155,3 +155,39 @@ def read_stelink(data):
     count, at = struct.unpack_from('>II', data, 8)
     return [(struct.unpack_from('>i', r, 0)[0], struct.unpack_from('>H', r, 4)[0], text(r[8:20]), text(r[20:60]),
              text(r[60:64]), text(r[64:72])) for r in table(data, at, count, 72)]
+
+
+def read_lacs(data):
+    """vkLACS.dat: the add-on ranges as (ZIP, low, high) and the conversion records as dicts, in
+    file order."""
+    if len(data) < 24 or data[:4] != b'VKLC' or struct.unpack_from('>H', data, 4)[0] != 1:
+        raise Refused('not a LACSLink file of this version')
+    count, at, range_count, range_at = struct.unpack_from('>IIII', data, 8)
+    ranges = [struct.unpack('>iHH', r) for r in table(data, range_at, range_count, 8)]
+    records = []
+    for r in table(data, at, count, 136):
+        old_zip, = struct.unpack_from('>i', r, 0)
+        new_zip, new_addon = struct.unpack_from('>iH', r, 68)
+        records.append({
+            'old_zip': old_zip, 'old_street': text(r[4:44]), 'old_primary': text(r[44:56]),
+            'old_secondary': text(r[56:64]), 'kind': chr(r[64]), 'new_zip': new_zip, 'new_addon': new_addon,
+            'new_primary': text(r[76:88]), 'new_pre': text(r[88:90]), 'new_street': text(r[90:118]),
+            'new_suffix': text(r[118:122]), 'new_post': text(r[122:124]), 'new_unit': text(r[124:128]),
+            'new_unit_number': text(r[128:136])})
+    keys = [(r['old_zip'], r['old_street'].encode('cp1252'), r['old_primary'].encode('cp1252'),
+             r['old_secondary'].encode('cp1252')) for r in records]
+    if keys != sorted(keys) or len(set(keys)) != len(keys):
+        raise Refused('the conversion records are not sorted, each key once')
+    return {'ranges': ranges, 'records': records}
+
+
+def read_dpv(data, with_version):
+    """A delivery-point table: (version text or None, the 10-byte keys in file order)."""
+    if len(data) < 16 or data[:4] != b'VKDP' or struct.unpack_from('>H', data, 4)[0] != 1:
+        raise Refused('not a delivery-point table of this version')
+    count, at = struct.unpack_from('>II', data, 8)
+    keys = table(data, at, count, 10)
+    if keys != sorted(set(keys)):
+        raise Refused('the keys are not sorted, each once')
+    version = text(data[16:48]) if with_version and at >= 48 else None
+    return version, keys

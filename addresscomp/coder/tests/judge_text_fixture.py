@@ -1,9 +1,11 @@
-"""Converts the text fixture with locivex_convert and reads duZari.dat back with the reader
-written from DATA-FORMATS.md: every line of the text comes back as its record; a malformed line
+"""Converts the text fixture with locivex_convert and reads every file back with the reader
+written from DATA-FORMATS.md (the national files, the add-on files and the delivery-point
+tables, whose keys hashlib computes): every line of the text comes back as its record; a malformed line
 is refused with its file and line and leaves the earlier output untouched.
 
   judge_text_fixture.py <locivex_convert> <text fixture folder> <work folder>
 """
+import hashlib
 import math
 import re
 import os
@@ -126,6 +128,55 @@ want_suites = sorted((int(f[0]), int(f[1] or 0), f[2], firm_key(f[3]), f[4], f[5
 want_suites.sort(key=lambda r: (r[0], r[3], r[2]))
 check(suites == want_suites, 'SuiteLink records %r' % suites)
 
+# vkLACS.dat: every line of lacs.txt as a record, old keys normalised (capitals, words one
+# blank apart; numbers without blanks), sorted by old ZIP, street, primary and secondary; the
+# ranges of lacs-ranges.txt sorted.
+with open(os.path.join(out, 'vkLACS.dat'), 'rb') as f:
+    lacs = coder_files.read_lacs(f.read())
+want_ranges = sorted((int(f[0]), int(f[1]), int(f[2])) for f in lines('lacs-ranges.txt'))
+check(lacs['ranges'] == want_ranges, 'LACS ranges %r' % lacs['ranges'])
+want_lacs = []
+for f in lines('lacs.txt'):
+    f = f + [''] * (14 - len(f))
+    converted = f[4] == 'C'
+    want_lacs.append({
+        'old_zip': int(f[0]), 'old_street': ' '.join(f[1].split()).upper(), 'old_primary': f[2].replace(' ', '').upper(),
+        'old_secondary': f[3].replace(' ', '').upper(), 'kind': f[4], 'new_zip': int(f[5]) if converted else 0,
+        'new_addon': int(f[6]) if converted else 0, 'new_primary': f[7], 'new_pre': f[8], 'new_street': f[9],
+        'new_suffix': f[10], 'new_post': f[11], 'new_unit': f[12], 'new_unit_number': f[13]})
+want_lacs.sort(key=lambda r: (r['old_zip'], r['old_street'].encode('cp1252'), r['old_primary'].encode('cp1252'),
+                              r['old_secondary'].encode('cp1252')))
+check(lacs['records'] == want_lacs, 'LACS records %r' % lacs['records'])
+
+# dph.hs[acfxv]: the SHA-1 of each line's key text, cut to 10 bytes, sorted, each once; a unit
+# of table A also gives its building's key; the version text in dph.hsa.
+
+
+def dpv_key(z, addon, primary, secondary):
+    def part(t):
+        return t.replace(' ', '').upper()[:49]
+    key = '%05d%04d|%s' % (int(z), int(addon), part(primary))
+    if part(secondary):
+        key += '|' + part(secondary)
+    return hashlib.sha1(key.encode('cp1252')).digest()[:10]
+
+
+want_dpv = {letter: set() for letter in 'ACFXV'}
+want_version = None
+for f in lines('dpv.txt'):
+    if f[0] == 'version':
+        want_version = f[1]
+        continue
+    want_dpv[f[0]].add(dpv_key(*f[1:5]))
+    if f[0] == 'A' and f[4]:
+        want_dpv['A'].add(dpv_key(f[1], f[2], f[3], ''))
+for letter in 'ACFXV':
+    with open(os.path.join(out, 'dph.hs' + letter.lower()), 'rb') as f:
+        version, keys = coder_files.read_dpv(f.read(), letter == 'A')
+    check(keys == sorted(want_dpv[letter]), 'dph.hs%s keys' % letter.lower())
+    if letter == 'A':
+        check(version == want_version, 'DPV version %r' % version)
+
 # Malformed lines: refused with file and line, the earlier output kept byte for byte.
 cases = [
     ('zips.txt', '1000\tX\tNY\t1\t1\t\t\t\t\t\t\t\t\t\t\n', 'zips.txt:1:'),
@@ -145,6 +196,18 @@ cases = [
     ('streets.txt', '10001\tMAIN\t\tSTREETS\t\tS\t1\t9\tB' + '\t' * 14 + '\n', 'streets.txt:1:'),
     ('streets.txt', '10002\tMAIN\t\tST\t\tS\t1\t9\tB' + '\t' * 14 + '\n', 'streets.txt:1:'),
     ('streets.txt', '10001\tmain\t\tST\t\tS\t1\t9\tB' + '\t' * 14 + '\n', 'streets.txt:1:'),
+    ('lacs.txt', '10001\tOLD MILL RD\t10\t\tC\t10001\t1001\t150\t\tMAIN\tST\t\t\n', 'lacs.txt:1:'),
+    ('lacs.txt', '10001\tOLD MILL RD\t10\t\tQ' + '\t' * 9 + '\n', 'lacs.txt:1:'),
+    ('lacs.txt', '10001\tOLD MILL RD\t10\t\tD\t10001' + '\t' * 8 + '\n', 'lacs.txt:1:'),
+    ('lacs.txt', '10001\told mill rd\t10\t\tX' + '\t' * 9 + '\n', 'lacs.txt:1:'),
+    ('lacs.txt', '10001\tOLD MILL RD\t10\t\tC\t10001\t1001\t150\t\tMAIN\tSTREETS\t\t\t\n', 'lacs.txt:1:'),
+    ('lacs.txt', '10001\tOLD  MILL RD\t1 0\t\tX' + '\t' * 9 + '\n10001\tOLD MILL RD\t10\t\tD' + '\t' * 9 + '\n',
+     'lacs.txt:2:'),
+    ('lacs-ranges.txt', '10001\t2002\t2001\n', 'lacs-ranges.txt:1:'),
+    ('dpv.txt', 'Q\t10001\t1001\t150\t\n', 'dpv.txt:1:'),
+    ('dpv.txt', 'C\t10001\t1001\t150\t2\n', 'dpv.txt:1:'),
+    ('dpv.txt', 'A\t10001\t101\t150\t\n', 'dpv.txt:1:'),
+    ('dpv.txt', 'version\tA\nversion\tB\n', 'dpv.txt:2:'),
 ]
 for name, content, where in cases:
     bad = os.path.join(work, 'bad')
@@ -156,7 +219,8 @@ for name, content, where in cases:
     check(run.returncode == 1 and where in run.stderr, '%s %r: status %d, %r' % (name, content, run.returncode, run.stderr))
     with open(os.path.join(out, 'duZari.dat'), 'rb') as f:
         check(f.read() == original, '%s %r: the output changed' % (name, content))
-    check(sorted(os.listdir(out)) == ['duZari.dat', 'duZari.nat', 'duZari.str', 'vkELOT.dat', 'vkSteLink.dat'],
+    check(sorted(os.listdir(out)) == ['dph.hsa', 'dph.hsc', 'dph.hsf', 'dph.hsv', 'dph.hsx', 'duZari.dat', 'duZari.nat',
+                                      'duZari.str', 'vkELOT.dat', 'vkLACS.dat', 'vkSteLink.dat'],
           'left behind: %r' % os.listdir(out))
 
 # The independent reader refuses what the coder's readers refuse: every cut at 64 bytes.

@@ -161,7 +161,7 @@ TEST_F(ListProgram, AReadOnlyJobStoreIsMadeWritable) {
 }
 
 TEST_F(ListProgram, ComponentsLoadFromTheProgramsFolderOnly) {
-  EXPECT_FALSE(CKR8W32App::RegisterComponentDll("Locivex.dll")) << "not built: missing";
+  EXPECT_TRUE(CKR8W32App::RegisterComponentDll("Locivex.dll"));
   EXPECT_FALSE(CKR8W32App::RegisterComponentDll("NoSuchComponent.dll"));
   EXPECT_TRUE(CKR8W32App::RegisterComponentDll("Ondrel2.dll"));
   // A module in the current folder, not beside the program, is never loaded.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../../../platform/com/tests/com_outer_unknown.h"
 #include "OndrelComClient.h"
 
 namespace {
@@ -171,20 +172,7 @@ TEST_F(Ondrel2Component, ErrorInfoAggregationAndUnloading) {
   EXPECT_EQ(name->Release(), 0u);
   EXPECT_EQ(canUnloadNow_(), S_OK);
 
-  struct Outer : IUnknown {
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-      if (IsEqualGUID(riid, IID_IUnknown)) {
-        *ppv = static_cast<IUnknown*>(this);
-        AddRef();
-        return S_OK;
-      }
-      return inner->QueryInterface(riid, ppv);
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references; }
-    ULONG STDMETHODCALLTYPE Release() override { return --references; }
-    ULONG references = 1;
-    IUnknown* inner = nullptr;
-  } outer;
+  OuterUnknown outer;
   ASSERT_EQ(CoCreateInstance(CLSID_vkName, &outer, CLSCTX_INPROC_SERVER, IID_IUnknown,
                              reinterpret_cast<void**>(&outer.inner)),
             S_OK);

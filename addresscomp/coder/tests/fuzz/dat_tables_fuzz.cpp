@@ -1,5 +1,5 @@
-// Fuzz target: any bytes as duZari.dat and as each add-on file (vkELOT.dat, vkSteLink.dat, the
-// five delivery-point tables). Every reader either refuses the file or serves look-ups that stay
+// Fuzz target: any bytes as duZari.dat and as each add-on file (vkELOT.dat, vkSteLink.dat,
+// vkLACS.dat, the five delivery-point tables). Every reader either refuses the file or serves look-ups that stay
 // inside it (the sanitizers judge); the national header's length is set true to the input's size
 // half the time, so the table checks, not only the length check, see the bytes.
 #include <sys/stat.h>
@@ -14,8 +14,10 @@
 #include "BigEndian.h"
 #include "NationalHeader.h"
 #include "SteLink.h"
+#include "cAddressCoder.h"
 #include "cDpvLookup.h"
 #include "cElotLookup.h"
+#include "cLacsLink.h"
 #include "cVKCityData.h"
 #include "cVKCountyData.h"
 #include "cVKPhoneData.h"
@@ -28,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const char* base = std::getenv("TMPDIR");
   std::string folder = std::string(base && *base ? base : "/tmp") + "/dat_tables_fuzz-" + std::to_string(getpid()) + "/";
   mkdir(folder.c_str(), 0700);
-  const char* const names[] = {"duZari.dat", "vkELOT.dat", "vkSteLink.dat", "dph.hsa", "dph.hsc",
-                               "dph.hsf", "dph.hsx", "dph.hsv"};
+  const char* const names[] = {"duZari.dat", "vkELOT.dat", "vkSteLink.dat", "vkLACS.dat", "dph.hsa",
+                               "dph.hsc", "dph.hsf", "dph.hsx", "dph.hsv"};
   for (const char* name : names) {
     FILE* file = std::fopen((folder + name).c_str(), "wb");
     if (!file) return 0;
@@ -77,6 +79,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cDpvLookup dpv;
     dpv.Open(folder.c_str());
     dpv.Evaluate(10001, 1001, "100", "", "1", "", "", 'S', ' ', ' ');
+
+    // The converter looks up an address presented each way: not coded, and coded into a range.
+    cAddressCoder coder;
+    coder.Open(folder.c_str(), folder.c_str(), "");
+    cLacsLink lacs;
+    if (lacs.Open(folder.c_str())) {
+      for (char error : {'N', ' '}) {
+        AddressFieldsRecord record = {};
+        AddressWorkRecord parsed = {};
+        snprintf(record.Zip, sizeof record.Zip, "10001");
+        snprintf(record.Plus4, sizeof record.Plus4, "2001");
+        record.ErrorCode = error;
+        snprintf(parsed.AddressRange, sizeof parsed.AddressRange, "10");
+        snprintf(parsed.StreetName, sizeof parsed.StreetName, "OLD MILL");
+        snprintf(parsed.Suffix, sizeof parsed.Suffix, "RD");
+        lacs.ConvertAddress(record, parsed, coder);
+      }
+    }
   }
   for (const char* name : names) std::remove((folder + name).c_str());
   rmdir(folder.c_str());

@@ -23,6 +23,7 @@
 #include "ServiceFieldNames.h"
 #include "UtilityObject.h"
 #include "class_registry.h"
+#include "windows.h"
 
 namespace keytest {
 
@@ -55,6 +56,19 @@ inline void registerFakeParse(bool present) {
   char folder[MAX_PATH] = {};
   UtilityObject::GetModuleFolder(folder, MAX_PATH);
   ASSERT_EQ(com::writeClassesText(key + "\\InprocServer32", "", std::string(folder) + "libFakeParse.so"), ERROR_SUCCESS);
+}
+
+// Registers the address component itself as the program does at start-up: the library loaded by
+// name from the program's folder, DllRegisterServer, the library freed again.
+inline void registerLocivex() {
+  ownRegistry();
+  com::deleteClassesTree(std::string("CLSID\\") + PARSE_CLSID_TEXT);
+  HMODULE module = LoadLibraryA("Locivex.dll");
+  ASSERT_NE(module, nullptr);
+  auto registerServer = reinterpret_cast<HRESULT (*)()>(reinterpret_cast<void*>(GetProcAddress(module, "DllRegisterServer")));
+  ASSERT_TRUE(registerServer);
+  EXPECT_EQ(registerServer(), S_OK);
+  FreeLibrary(module);
 }
 
 struct Column {

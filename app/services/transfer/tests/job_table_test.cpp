@@ -3,6 +3,7 @@
 // again at update time.
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -295,3 +296,51 @@ TEST_F(JobTable, AServiceFillsTheJobTableThatDbfreadReadsAndItsKeysAreMadeAgainA
     }
   }
 }
+
+// The same export with the address component itself as the Parse class: the street parts it
+// gives fill the job table's address and suite, and the update side makes the same keys.
+TEST_F(JobTable, TheAddressComponentsParseFillsTheStreetFields) {
+  keytest::registerLocivex();
+  if (HasFatalFailure()) return;
+  ListTable table(folder + "/LIST.DBF", ListColumns(), ListRows());
+  std::string path;
+  {
+    FakeService job;
+    ASSERT_TRUE(job.GetMatchKeyMaker()->IsReady());
+    path = ExportJob(job, table.list, 9);
+    EXPECT_EQ(job.GetAppendedRecords(), 45);
+  }
+  std::vector<std::string> read = Lines(ReadWithDbfread(path));
+  ASSERT_EQ(read.size(), 46u);
+  MatchKeyMaker updateSide;
+  ASSERT_TRUE(updateSide.IsReady());
+  updateSide.AttachList(&table.list);
+  std::vector<std::vector<std::string>> rows = ListRows();
+  // Lines that begin with a digit are parsed; the others go as read.
+  static const std::map<std::string, std::pair<std::string, std::string>> parsed = {
+      {"123 Main St Apt 4", {"123 Main St", "Apt 4"}},
+      {"9 Oak Rd SW", {"9 Oak Rd SW", ""}},
+      {"8 Birch Way", {"8 Birch Way", "Unit 3"}},
+  };
+  for (int r = 0; r < 45; ++r) {
+    SCOPED_TRACE(r);
+    std::vector<std::string> v;
+    std::istringstream line(read[size_t(r) + 1]);
+    for (std::string part; std::getline(line, part, '|');) v.push_back(part);
+    v.resize(18);
+    ASSERT_TRUE(table.list.ReadRecord(r));
+    EXPECT_EQ(v[1], updateSide.MakeKey(9));
+    EXPECT_EQ(v[1].size(), 10u);
+    const std::string& address = rows[size_t(r)][0];
+    auto found = parsed.find(address);
+    if (found != parsed.end()) {
+      EXPECT_EQ(v[3], found->second.first);
+      EXPECT_EQ(v[4], found->second.second);
+    } else if (!std::isdigit(static_cast<unsigned char>(address[0]))) {
+      EXPECT_EQ(v[3], address);
+    } else {
+      EXPECT_FALSE(v[3].empty());
+    }
+  }
+}
+

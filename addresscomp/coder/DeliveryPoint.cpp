@@ -1,0 +1,17 @@
+#include "DeliveryPoint.h"
+
+#include <cstdio>
+#include <initializer_list>
+
+void WriteDeliveryPoint(const char* primary, AddressFieldsRecord& record) {
+  const char* c = primary ? primary : "";
+  while (*c == ' ') ++c;
+  unsigned lastTwo = 0;
+  for (; *c >= '0' && *c <= '9'; ++c) lastTwo = (lastTwo * 10 + unsigned(*c - '0')) % 100;
+  snprintf(record.DeliveryPoint, sizeof record.DeliveryPoint, "%02u", lastTwo);
+  int sum = 0;
+  for (const char* field : {record.Zip, record.Plus4, record.DeliveryPoint})
+    for (const char* d = field; *d; ++d)
+      if (*d >= '0' && *d <= '9') sum += *d - '0';
+  record.CheckDigit[0] = char('0' + (10 - sum % 10) % 10);
+}
