@@ -8,6 +8,7 @@
 #include "FileBase.h"
 #include "FileObject.h"
 #include "ParameterObject.h"
+#include "StorageException.h"
 
 FieldListWriter::FieldListWriter(FileBase& list, FieldList& fields, ParameterObject& parameters)
     : m_pList(&list), m_pFields(&fields), m_pParameters(&parameters) {}
@@ -51,12 +52,23 @@ void FieldListWriter::WriteRecordLength() {
 }
 
 bool FieldListWriter::Abandon() {
-  m_pParameters->CloseStream();
-  m_pParameters->DeleteStream(kFieldListStream);
+  try {
+    m_pParameters->CloseStream();
+    m_pParameters->DeleteStream(kFieldListStream);
+  } catch (const StorageException&) {
+  }
   return false;
 }
 
 bool FieldListWriter::Write() {
+  try {
+    return WriteStreams();
+  } catch (const StorageException&) {
+    return Abandon();
+  }
+}
+
+bool FieldListWriter::WriteStreams() {
   if (!m_pList || !m_pFields || !m_pParameters) return false;
   m_pList->BuildFieldMap();
   if (m_pList->GetFileClass() == kFixedLengthPlainClass) WriteRecordLength();

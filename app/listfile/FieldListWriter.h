@@ -50,12 +50,14 @@ class FieldListWriter {
   // one of them is missing.
   explicit FieldListWriter(FileObject& list);
 
-  // True when the "FieldList" stream was written whole.
+  // True when the "FieldList" stream was written whole. A settings file that refuses the
+  // write (locked, damaged, read-only, out of room) answers false, never an exception.
   bool Write();
 
   static FieldRecordImage MakeImage(const FieldObject& field);
 
  private:
+  bool WriteStreams();
   void WriteRecordLength();
   // Closes the stream and deletes "FieldList": a half-written list must not be read.
   bool Abandon();

@@ -7,6 +7,7 @@
 #include "listmgr_finish_resources.h"
 #include "listmgr_pack_resources.h"
 #include "listmgr_structure_resources.h"
+#include "services_format_resources.h"
 #include "order_pages_resources.h"
 #include "printed_forms_resources.h"
 #include "services_screens_resources.h"
@@ -26,6 +27,7 @@ void RegisterProgramResources() {
       register_listfile_table_chooser_resources, register_text_conversion_resources,
       register_services_wait_resources,    register_services_screens_resources,
       register_services_wizard_resources,
+      register_services_format_resources,
       register_order_pages_resources,
       register_printed_forms_resources,
   };

@@ -196,6 +196,27 @@ void Driver::clickAtScreen(POINT screen, bool rightButton) {
   runUntilIdle();
 }
 
+bool Driver::drag(HWND window, POINT from, POINT to) {
+  if (!IsWindow(window) || !IsWindowVisible(window) || !IsWindowEnabled(window)) return false;
+  POINT start = from, end = to;
+  ClientToScreen(window, &start);
+  ClientToScreen(window, &end);
+  clock_ += 1000;
+  win32::mouseMove(start);
+  runUntilIdle();
+  press(start, false, true);
+  runUntilIdle();
+  // Through the points between, as a hand moves.
+  for (int step = 1; step <= 4; ++step) {
+    POINT at{start.x + (end.x - start.x) * step / 4, start.y + (end.y - start.y) * step / 4};
+    win32::mouseMove(at);
+    runUntilIdle();
+  }
+  press(end, false, false);
+  runUntilIdle();
+  return true;
+}
+
 bool Driver::moveMouse(HWND window, POINT client) {
   if (!IsWindow(window) || !IsWindowVisible(window)) return false;
   POINT screen = client;

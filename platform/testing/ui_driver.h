@@ -63,6 +63,9 @@ class Driver {
   // Chooses an item of a list box or combo box by index or by its text.
   bool choose(HWND listOrCombo, int index);
   bool choose(HWND listOrCombo, const std::string& text);
+  // Presses the left button at one point of a window's client area, moves to the other with the
+  // button held and releases it there, as a user drags (a selection, a divider).
+  bool drag(HWND window, POINT from, POINT to);
   // Moves the mouse over a point of a window's client area, or of the screen.
   bool moveMouse(HWND window, POINT client);
   void moveMouseAtScreen(POINT screen);

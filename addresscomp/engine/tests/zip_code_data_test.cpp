@@ -181,8 +181,12 @@ TEST(ZipEngine, DistancesAndBearings) {
                                     << c.longitude2);
     double distance = cZipCodeData::ComputeDistance(c.latitude1, c.longitude1, c.latitude2, c.longitude2);
     double bearing = cZipCodeData::ComputeBearing(c.latitude1, c.longitude1, c.latitude2, c.longitude2);
-    if (c.distance >= 0) EXPECT_DOUBLE_EQ(distance, c.distance);
-    if (c.bearing >= 0) EXPECT_DOUBLE_EQ(bearing, c.bearing);
+    if (c.distance >= 0) {
+      EXPECT_DOUBLE_EQ(distance, c.distance);
+    }
+    if (c.bearing >= 0) {
+      EXPECT_DOUBLE_EQ(bearing, c.bearing);
+    }
     EXPECT_FALSE(std::isnan(distance));
     EXPECT_FALSE(std::isnan(bearing));
   }

@@ -7,7 +7,13 @@
 #include "MatchKeyMaker.h"
 #include "ReportPainter.h"
 #include "ServicesStore.h"
+#include "AddFieldsPage.h"
+#include "CDC.h"
 #include "FileObject.h"
+#include "MainDBFFormat.h"
+#include "Serv_Format_Base.h"
+#include "Serv_MainFixedFormat.h"
+#include "services_format.h"
 
 namespace {
 
@@ -25,11 +31,21 @@ ServicesBase::ServicesBase(CWnd* owner)
     owner->GetClientRect(&client);
     m_nClientWidth = static_cast<int16_t>(client.right - client.left);
     m_nClientHeight = static_cast<int16_t>(client.bottom - client.top);
+    MeasureSystemFont(owner);
   }
+  // The field-mapping page's banner and record-step pictures.
+  m_BannerBitmap.LoadBitmap(IDB_FORMAT_BANNER);
+  m_PreviousBitmap.LoadBitmap(IDB_RECORD_PREVIOUS);
+  m_NextBitmap.LoadBitmap(IDB_RECORD_NEXT);
+  BITMAP banner{};
+  if (m_BannerBitmap.GetSafeHandle() && m_BannerBitmap.GetBitmap(&banner))
+    m_nBannerHeight = static_cast<int16_t>(banner.bmHeight);
 }
 
 // The owned objects go in the order update table, job table, key maker, report painter.
 ServicesBase::~ServicesBase() {
+  DestroyFormatControls();
+  if (m_pAddFieldsPage) m_pAddFieldsPage->DestroyControls();
   ClearCardNumber();
   m_pUpdateTable.reset();
   m_pJobTable.reset();

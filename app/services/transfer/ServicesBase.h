@@ -22,14 +22,23 @@
 #include "PhoneCheckRecords.h"
 
 #include "PriceTable.h"
+#include "Serv_Combo_Box.h"
+#include "Serv_MyEdit.h"
+#include "afxcmn.h"
+#include "afxwin.h"
 #include "ServiceReportPage.h"
 
+class AddFieldsPage;
 class CWnd;
 class CDC;
+class MainDBFFormat;
+class Serv_Format_Base;
+class Serv_MainFixedFormat;
 class CPrintInfo;
 class FileObject;
 class MatchKeyMaker;
 class ReportPainter;
+class Serv_FixedFormatObject;
 
 // One column of the job table.
 struct JobFieldEntry {
@@ -129,24 +138,56 @@ class ServicesBase {
   virtual bool CheckCityStateZipUpdate() { return false; }                  // 76
   virtual bool CheckUpdateFields() { return true; }                         // 90
 
-  // The wizard's operations of the format editor, the add-fields page and the printed report,
-  // which come with their screens: the base's keep the job as a job without them is.
-  virtual void CreateFormatEditor() { CreateFormatPages(); }
-  virtual void DestroyFormatEditor() { DestroyFormatPages(); }
-  virtual void ShowFormatPageBanner() {}
-  virtual void SaveFormat() {}
-  virtual bool IsFormatModified() { return false; }
-  virtual void ReloadStoredFormat() {}
-  virtual void CopyFormat() {}
-  virtual void AutoFormat() {}
-  virtual void ShowNextRecord() {}
-  virtual void ShowPreviousRecord() {}
-  virtual void OnFixedPositionCommand(int32_t) {}
-  virtual void CreateAddFieldsPage() {}
-  virtual void DestroyAddFieldsPage() {}
-  virtual void SyncAddFieldCheck() {}
+  // The field-mapping page (page 3): the format editor of the list's class with the service's
+  // page above it (ServicesBaseFormat.cpp). Record-editor lists are file classes 2, 6 and 7,
+  // fixed-editor lists 3 and 4; other classes get no editor.
+  virtual void CreateFormatFieldsFrame();                                   // 62
+  // Writes the mapping into the list's settings file; false, with the message set, when it
+  // could not be written (the page then stays).
+  virtual bool SaveFormat();                                                // 63
+  virtual void CreateFormatEditor();                                        // 64
+  virtual void DestroyFormatEditor();                                       // 65
+  virtual void OnFormatListKey(NMHDR* notice);                              // 69
+  virtual void CopyFormat();                                                // 70
+  virtual void AutoFormat();                                                // 71
+  virtual bool WriteListFieldList();                                        // 74
+  virtual bool IsFormatModified();                                          // 75
+  virtual void CreateRecordFormatEditor();                                  // 77
+  virtual void ShowFormatRecord(bool refresh);                              // 78
+  virtual void OnFixedPositionCommand(int32_t controlId);                   // 79
+  virtual void CreateFixedFormatEditor();                                   // 80
+  virtual void ShowFixedFormatListing();                                    // 81
+  virtual void OnRecordLengthChanged();                                     // 82
+  virtual void OnStartChanged();                                            // 83
+  virtual void OnLengthChanged();                                           // 84
+  virtual void OnStartLeft();                                               // 85
+  virtual void OnLengthLeft();                                              // 86
+  virtual void OnStopLeft();                                                // 87
+  virtual void OnStopChanged();                                             // 88
+  // Page Up or Page Down in the listing: -2 when the key was used, -1 otherwise.
+  virtual int OnListingKey(UINT key);                                       // 89
+  void ShowFormatPageBanner();
+  // Clears the mapping and reads the stored record length and field list back.
+  bool ReloadStoredFormat();
+  void DestroyFormatNote();
+  void ShowNextRecord();
+  void ShowPreviousRecord();
+  // The key the editors pick the service's format entries by, from the service id and the
+  // advanced-format flag.
+  int16_t GetFormatKey() const;
+  static int16_t FormatKeyOf(int16_t serviceId, bool advanced);
+  Serv_Format_Base* GetFormatPage() const { return m_pFormatPage.get(); }
+  MainDBFFormat* GetRecordEditor() const { return m_pRecordEditor.get(); }
+  Serv_MainFixedFormat* GetFixedEditor() const { return m_pFixedEditor.get(); }
+  Serv_Combo_Box& GetListing() { return m_Listing; }
+
+  // The add-fields page (page 14) of the update road.
+  void CreateAddFieldsPage();
+  void DestroyAddFieldsPage();
+  void SyncAddFieldCheck();
+  AddFieldsPage* GetAddFieldsPage() const { return m_pAddFieldsPage.get(); }
   // The add-fields page's checked items into the job (CollectFieldsToAdd); false: none.
-  virtual bool CollectChosenFields() { return false; }
+  virtual bool CollectChosenFields();
   // Prints page info->m_nCurPage of the service's report (slot 58; ServicesBaseReport.cpp).
   virtual void PrintReport(CDC*, CPrintInfo*);
   // The service's HTML report block for the summary page, ending with its closing body tag:
@@ -368,4 +409,25 @@ class ServicesBase {
   int16_t m_nFieldsToAdd = -1;
   std::string m_sPackageOrderText;
   uint8_t m_bJobTableWriteFailed = 0;
+
+  // The field-mapping page and the add-fields page (ServicesBaseFormat.cpp).
+  void DestroyFormatControls();
+  void MeasureSystemFont(CWnd* owner);
+  void CreateRecordButtons(const CRect& beside);
+  void CreateLabelledEdit(int index, const char* label, UINT labelId, UINT editId, int& left, int top);
+  Serv_FixedFormatObject* m_pFixedFormat = nullptr;  // the fixed editor as the sample edit reads it
+  std::unique_ptr<MainDBFFormat> m_pRecordEditor;
+  std::unique_ptr<Serv_MainFixedFormat> m_pFixedEditor;
+  std::unique_ptr<Serv_Format_Base> m_pFormatPage;
+  std::unique_ptr<AddFieldsPage> m_pAddFieldsPage;
+  int16_t m_nCharHeight = 16;
+  int16_t m_nCharWidth = 8;
+  int16_t m_nBannerHeight = 0;
+  CBitmap m_BannerBitmap, m_PreviousBitmap, m_NextBitmap;
+  CButton m_FormatFrame, m_PreviousButton, m_NextButton;
+  CListCtrl m_FieldListControl;
+  Serv_MyEdit m_SampleEdit;
+  Serv_Combo_Box m_Listing;
+  CStatic m_PageStatics[8];  // the eighth is the banner
+  CEdit m_PageEdits[4];
 };

@@ -291,3 +291,96 @@ TEST_F(WizardDesktop, AnOrderTypedThroughTheKeyboardIsUploaded) {
 }
 
 }  // namespace
+
+// The field-mapping page on the server: the sample list's record editor, and on a fixed-length
+// list a drag of the server's pointer across the sample and a click on Address map the field,
+// which Next stores in the list's settings file.
+namespace {
+
+TEST_F(WizardDesktop, TheMappingPageTakesADragOfThePointerAcrossTheSample) {
+  struct Case {
+    const char* name;
+    bool fixedLength;
+  } cases[] = {{"the sample list", false}, {"a fixed-length list", true}};
+  ASSERT_TRUE(start(""));
+  storeContact();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string list = file(c.fixedLength ? "MAPPED.TXT" : "mapping-sample.dbf");
+    if (c.fixedLength) {
+      std::string records;
+      for (int i = 0; i < 5; ++i) {
+        std::string first = "Ann" + std::to_string(i), address = std::to_string(10 + i) + " Main Street";
+        first.resize(10, ' ');
+        address.resize(30, ' ');
+        records += first + address + "Boston            MA\r\n";
+      }
+      std::ofstream(list, std::ios::binary) << records;
+    } else {
+      ASSERT_EQ(shell("cp '" + std::string(VANTREL_SOURCE_DIR) + "/app/resources/sample.dbf' '" + list + "'"), 0);
+    }
+    ASSERT_NE(app->OpenDocumentFile(list.c_str()), nullptr);
+    settle();
+    PaymentRecord payment = {};
+    payment.METHOD = 4;
+    std::strcpy(payment.PO_NO, "PO-77");
+    ASSERT_TRUE(ServicesStore(document()->GetFileObject()).SavePayment(payment));
+    driver.whileMenuOpen([&](uitest::Driver&) { shell("xdotool key c"); });
+    keyOnServer("alt+p");
+    settle();
+    ASSERT_NE(wizard(), nullptr);
+    for (int i = 0; i < 3; ++i) clickOnServer(::GetDlgItem(wizard()->m_hWnd, IDC_WIZARD_NEXT));
+    ASSERT_EQ(wizard()->GetCurrentPage(), 3);
+    picture(c.fixedLength ? "mapping-fixed" : "mapping-dbase");
+    if (!c.fixedLength) {
+      for (int i = 0; i < 3; ++i) clickOnServer(::GetDlgItem(wizard()->m_hWnd, IDC_WIZARD_PREVIOUS));
+      app->CloseAllDocuments(TRUE);
+      settle();
+      continue;
+    }
+    // From the left edge of position 11 to the right edge of position 40, on the server.
+    HWND sample = ::GetDlgItem(wizard()->m_hWnd, 133);
+    char text[128] = {};
+    ::GetWindowTextA(sample, text, sizeof text);
+    HDC dc = ::GetDC(sample);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(sample, WM_GETFONT, 0, 0)));
+    SIZE to11{}, to40{};
+    ::GetTextExtentPoint32A(dc, text, 10, &to11);
+    ::GetTextExtentPoint32A(dc, text, 40, &to40);
+    TEXTMETRICA metrics{};
+    ::GetTextMetricsA(dc, &metrics);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(sample, dc);
+    POINT from{2 + to11.cx, 1 + metrics.tmHeight / 2}, to{2 + to40.cx, from.y};
+    ::ClientToScreen(sample, &from);
+    ::ClientToScreen(sample, &to);
+    // A quick drag: the press, the moves and the release reach the program together.
+    ASSERT_EQ(shell("xdotool mousemove " + std::to_string(from.x) + " " + std::to_string(from.y) +
+                    " mousedown 1 mousemove " + std::to_string((from.x + to.x) / 2) + " " + std::to_string(to.y) +
+                    " mousemove " + std::to_string(to.x) + " " + std::to_string(to.y) + " mouseup 1"),
+              0);
+    settle();
+    char start[16] = {}, stop[16] = {};
+    ::GetDlgItemTextA(wizard()->m_hWnd, 196, start, sizeof start);
+    ::GetDlgItemTextA(wizard()->m_hWnd, 197, stop, sizeof stop);
+    EXPECT_EQ(std::string(start) + "-" + stop, "11-40");
+    clickOnServer(::GetDlgItem(wizard()->m_hWnd, 221));
+    EXPECT_EQ(::IsDlgButtonChecked(wizard()->m_hWnd, 221), BST_CHECKED);
+    picture("mapping-fixed-address");
+    clickOnServer(::GetDlgItem(wizard()->m_hWnd, IDC_WIZARD_NEXT));
+    ASSERT_NE(wizard(), nullptr);
+    EXPECT_EQ(wizard()->GetCurrentPage(), 5);
+    // python3-olefile reads the stored field list: ADDRESS at offset 10, 30 long.
+    std::string stored = runPython(
+        "import olefile,struct,sys\n"
+        "d=olefile.OleFileIO(sys.argv[1]).openstream('FieldList').read()\n"
+        "for i in range(struct.unpack_from('<i',d,12)[0]):\n"
+        "  r=d[16+532*i:16+532*(i+1)]\n"
+        "  if struct.unpack_from('<i',r,264)[0]>=0:\n"
+        "    print(r[4:260].split(bytes(1))[0].decode(), struct.unpack_from('<i',r,264)[0], struct.unpack_from('<i',r,260)[0])\n",
+        file("MAPPED.RQ7"));
+    EXPECT_EQ(stored, "ADDRESS 10 30\n");
+  }
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "afxdlgs.h"
 #include "Serv_Finish_Screen.h"
 #include "ServiceFactory.h"
+#include "UpdateRoadTestSupport.h"
 #include "WizardTestSupport.h"
 #include "services_screens.h"
 #include "TransferEnvironment.h"
@@ -16,61 +17,6 @@
 namespace {
 
 using namespace wizardtest;
-
-class UpdateRoad : public WizardTest {
- protected:
-  // A list whose stored job is an order of a service, and the update archive for it beside the
-  // list: the update table (a copy of the list's records) enciphered by zip with the archive's
-  // password.
-  void prepare(int16_t serviceId, const std::string& name = "UPD.DBF") {
-    openList(name, 6);
-    ServicesStore store(document()->GetFileObject());
-    JobRecord job{};
-    job.SERV_TYPE_NO = serviceId;
-    job.IN_LIST = 6;
-    std::snprintf(job.ZIP_FNAME, sizeof job.ZIP_FNAME, "%s/VT%s.ZIP", folder.c_str(), jobNumber.c_str());
-    std::snprintf(job.ORIG_FNAME, sizeof job.ORIG_FNAME, "%s", file(name).c_str());
-    ASSERT_TRUE(store.SaveJobRecord(job));
-    archive = folder + "/UD" + jobNumber + ".QEV";
-    std::string work = folder + "/work";
-    ::mkdir(work.c_str(), 0700);
-    writeAddressList(work + "/UD" + jobNumber + ".DBF", 6, true);
-    std::string password = PackagePasswords::Load().ForUpdate(archive.c_str());
-    std::string command =
-        "cd '" + work + "' && /usr/bin/zip -q -P " + password + " '" + archive + "' UD" + jobNumber + ".DBF";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  }
-  // Process > Update List, then Next on the update banner.
-  void startFromTheList() {
-    choose("&Process/Update &List");
-    click(IDC_SERVICE_NEXT);
-    ASSERT_NE(wizard(), nullptr);
-  }
-  void saveUpdateOptions(const UpdateOptions& options) {
-    ServicesStore store(document()->GetFileObject());
-    ASSERT_TRUE(store.SaveUpdateOptions(options));
-  }
-  JobRecord storedJob() {
-    ServicesStore store(document()->GetFileObject());
-    store.LoadJobRecord();
-    return store.GetJobRecord();
-  }
-  int16_t currentUpdate(int16_t group) {
-    ServicesStore store(document()->GetFileObject());
-    return store.LoadCurrentUpdate(group) ? store.GetCurrentUpdate() : -1;
-  }
-  std::vector<int16_t> walkToResults() {
-    std::vector<int16_t> pages;
-    for (int i = 0; i < 5 && wizard() && page() != 13; ++i) {
-      pages.push_back(page());
-      next();
-    }
-    return pages;
-  }
-  std::string archive;
-  // The job's number; the archive test's is this process's own, as its association is.
-  std::string jobNumber = "0000012345";
-};
 
 TEST_F(UpdateRoad, AnUpdateFromTheListReachesTheResultsAndTheFinishScreen) {
   struct Case {

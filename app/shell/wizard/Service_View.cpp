@@ -40,6 +40,16 @@ ON_MESSAGE(Service_View::kSortStep, OnSortStep)
 ON_MESSAGE(Service_View::kWriteKeysStep, OnWriteKeysStep)
 ON_MESSAGE(Service_View::kApplyStep, OnApplyStep)
 ON_MESSAGE(Service_View::kAddFieldsStep, OnAddFieldsStep)
+// The field-mapping editor's notifications (Service_ViewFormatNotices.cpp).
+ON_EN_CHANGE(195, OnRecordLengthEdited)
+ON_EN_CHANGE(196, OnStartEdited)
+ON_EN_CHANGE(197, OnStopEdited)
+ON_EN_CHANGE(198, OnLengthEdited)
+ON_EN_KILLFOCUS(196, OnStartLeft)
+ON_EN_KILLFOCUS(197, OnStopLeft)
+ON_EN_KILLFOCUS(198, OnLengthLeft)
+ON_WM_VKEYTOITEM()
+ON_NOTIFY(LVN_KEYDOWN, 199, OnFormatListKeyDown)
 END_MESSAGE_MAP()
 
 Service_View::Service_View() : CFormView(IDD_SERVICE_VIEW) {}

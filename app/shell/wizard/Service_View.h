@@ -97,6 +97,16 @@ class Service_View : public CFormView {
   afx_msg LRESULT OnWriteKeysStep(WPARAM, LPARAM);
   afx_msg LRESULT OnApplyStep(WPARAM, LPARAM);
   afx_msg LRESULT OnAddFieldsStep(WPARAM, LPARAM);
+  // The field-mapping editor's notifications, handed to the job on every page.
+  afx_msg void OnRecordLengthEdited();
+  afx_msg void OnStartEdited();
+  afx_msg void OnStopEdited();
+  afx_msg void OnLengthEdited();
+  afx_msg void OnStartLeft();
+  afx_msg void OnStopLeft();
+  afx_msg void OnLengthLeft();
+  afx_msg int OnVKeyToItem(UINT key, CListBox* listBox, UINT caretIndex);
+  afx_msg void OnFormatListKeyDown(NMHDR* notice, LRESULT* result);
   DECLARE_MESSAGE_MAP()
 
  private:

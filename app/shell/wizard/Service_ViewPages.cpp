@@ -20,6 +20,7 @@
 #include "UpdateFilePage.h"
 #include "UpdateOptionsPage.h"
 #include "WizardPage.h"
+#include "Serv_Format_msg.h"
 #include "services_wizard.h"
 
 namespace {
@@ -154,18 +155,25 @@ bool Service_View::ShowMappingPage(bool updateRoad) {
   return true;
 }
 
+// False, with the reason shown, when the page stays: the mapping could not be saved, or (going
+// on) the service's inputs are not mapped.
 bool Service_View::LeaveMappingPage(bool check) {
   if (check) {
-    m_pJob->SaveFormat();
+    if (!m_pJob->SaveFormat()) {
+      AfxMessageBox(m_pJob->GetMessage(), MB_OK | MB_ICONEXCLAMATION);
+      return false;
+    }
     if (!m_pJob->CheckInputFields(0)) {
       AfxMessageBox(m_pJob->GetMessage(), MB_OK);
       return false;
     }
   } else if (m_pJob->IsFormatModified()) {
-    if (AfxMessageBox("Would you like to save current format selections?", MB_YESNO) == IDNO)
+    if (AfxMessageBox("Would you like to save current format selections?", MB_YESNO) == IDNO) {
       m_pJob->ReloadStoredFormat();
-    else
-      m_pJob->SaveFormat();
+    } else if (!m_pJob->SaveFormat()) {
+      AfxMessageBox(m_pJob->GetMessage(), MB_OK | MB_ICONEXCLAMATION);
+      return false;
+    }
   }
   m_pJob->DestroyFormatEditor();
   return true;
@@ -272,7 +280,7 @@ void Service_View::PreviousOrderPage() {
       ShowContactPage();
       break;
     case 3:
-      LeaveMappingPage(false);
+      if (!LeaveMappingPage(false)) break;
       if (m_nRequestedService == 22)
         ShowContactPage();
       else
@@ -327,7 +335,10 @@ void Service_View::ShowUpdateOptionsPage() {
 
 bool Service_View::CheckUpdateMapping() {
   m_bCanAddFields = 0;
-  m_pJob->SaveFormat();
+  if (!m_pJob->SaveFormat()) {
+    AfxMessageBox(m_pJob->GetMessage(), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
   if (!m_pJob->CheckInputFields(1)) {
     AfxMessageBox(m_pJob->GetMessage(), MB_OK);
     return false;
@@ -336,7 +347,9 @@ bool Service_View::CheckUpdateMapping() {
   if (!m_pJob->CheckOutputFields()) {
     int32_t fileClass = m_pList ? m_pList->GetFileClass() : 0;
     if (takesNoAddedFields(fileClass)) {
-      if (AfxMessageBox(m_pJob->GetMessage(), MB_OKCANCEL) != IDOK) return false;
+      // The notice of unformatted fields: Ignore goes on, Format returns to the page.
+      Serv_Format_msg notice(m_pJob->GetMessage(), this);
+      if (notice.DoModal() != IDOK) return false;
     } else {
       m_bCanAddFields = 1;
     }
@@ -443,8 +456,8 @@ void Service_View::PreviousUpdatePage() {
   std::string message;
   switch (m_nCurrentPage) {
     case 3:
+      if (!LeaveMappingPage(false)) break;
       --m_nHistoryCount;
-      LeaveMappingPage(false);
       GoBackByHistory();
       break;
     case 7:

@@ -486,7 +486,8 @@ namespace {
 
 LRESULT onCreate(HWND hwnd, EditState& state, UINT, WPARAM, LPARAM) {
   DWORD style = styleOf(hwnd);
-  if (style & ES_PASSWORD) state.passwordChar = '*';
+  // A multi-line edit never masks its text, whatever its style says.
+  if ((style & ES_PASSWORD) && !(style & ES_MULTILINE)) state.passwordChar = '*';
   if (!(style & ES_MULTILINE) && !state.rich) state.limit = 0x7FFE;
   return 0;
 }
@@ -643,6 +644,7 @@ LRESULT onSetReadOnly(HWND hwnd, EditState&, UINT, WPARAM wParam, LPARAM) {
 }
 
 LRESULT onSetPasswordChar(HWND hwnd, EditState& state, UINT, WPARAM wParam, LPARAM) {
+  if (styleOf(hwnd) & ES_MULTILINE) return 0;
   state.passwordChar = static_cast<char>(wParam);
   InvalidateRect(hwnd, nullptr, TRUE);
   return 0;

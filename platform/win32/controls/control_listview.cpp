@@ -788,9 +788,11 @@ LRESULT onLButtonDownOrDblClk(HWND hwnd, ListViewState& state, UINT message, WPA
   return 0;
 }
 
-LRESULT onKeyDown(HWND hwnd, ListViewState& state, UINT, WPARAM wParam, LPARAM) {
+LRESULT onKeyDown(HWND hwnd, ListViewState& state, UINT, WPARAM wParam, LPARAM lParam) {
   int count = static_cast<int>(state.items.size());
-  NMLVKEYDOWN key{{}, static_cast<WORD>(wParam), 0};
+  // The key's flags word (scan code, extended bit, repeat state) goes with the notice, so a
+  // parent can tell the keypad's keys from the others as it can on Windows.
+  NMLVKEYDOWN key{{}, static_cast<WORD>(wParam), static_cast<UINT>(HIWORD(lParam))};
   notifyParent(hwnd, &key.hdr, LVN_KEYDOWN);
   int focusedItem = -1;
   for (int i = 0; i < count; ++i)

@@ -466,9 +466,15 @@ void X11Backend::handle(XEvent& event) {
       handleButton(event.xbutton);
       break;
     case MotionNotify: {
-      // Only the latest of the moves waiting matters.
+      // Only the latest of the moves waiting next in the queue matters; a move after a press
+      // or release stays after it, so a quick drag still ends where the pointer went.
       XEvent later;
-      while (XCheckTypedEvent(display_, MotionNotify, &later)) event = later;
+      while (XPending(display_) > 0) {
+        XPeekEvent(display_, &later);
+        if (later.type != MotionNotify) break;
+        XNextEvent(display_, &later);
+        event = later;
+      }
       lastTime_ = event.xmotion.time;
       mouseMove(POINT{event.xmotion.x_root, event.xmotion.y_root});
       break;

@@ -16,12 +16,14 @@ struct Note {
 };
 std::vector<Note>* notes = nullptr;
 std::vector<DRAWITEMSTRUCT>* draws = nullptr;
+UINT lastListKeyFlags = 0;
 
 LRESULT CALLBACK parentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (notes && message == WM_COMMAND) notes->push_back(Note{message, LOWORD(wParam), HIWORD(wParam)});
   if (notes && message == WM_NOTIFY) {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
     notes->push_back(Note{message, static_cast<int>(header->idFrom), header->code});
+    if (header->code == LVN_KEYDOWN) lastListKeyFlags = reinterpret_cast<NMLVKEYDOWN*>(lParam)->flags;
   }
   if (draws && message == WM_DRAWITEM) draws->push_back(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
   if (message == WM_MEASUREITEM) reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = 18;
@@ -177,6 +179,26 @@ TEST_F(Controls, ListBoxScrollBarComesWithMoreRowsThanFitAndScrolls) {
   EXPECT_FALSE(GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL);
 }
 
+TEST_F(Controls, OnlyASingleLineEditMasksItsText) {
+  struct Case {
+    const char* name;
+    DWORD style;
+    LRESULT mask;
+  } cases[] = {
+      {"single line", ES_PASSWORD | ES_AUTOHSCROLL, '*'},
+      {"multi-line, read-only sample", ES_PASSWORD | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL, 0},
+  };
+  int id = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HWND edit = make("Edit", c.style, ++id, "secret");
+    EXPECT_EQ(SendMessageA(edit, EM_GETPASSWORDCHAR, 0, 0), c.mask);
+    SendMessageA(edit, EM_SETPASSWORDCHAR, '#', 0);
+    EXPECT_EQ(SendMessageA(edit, EM_GETPASSWORDCHAR, 0, 0), c.mask ? '#' : 0);
+    EXPECT_EQ(textOf(edit), "secret");
+  }
+}
+
 TEST_F(Controls, EditsCutCopyAndPasteThroughTheClipboard) {
   HWND from = make("Edit", ES_AUTOHSCROLL, 8, "JOHN SMITH");
   HWND to = make("Edit", ES_AUTOHSCROLL, 9, "");
@@ -314,6 +336,9 @@ TEST_F(Controls, ReportListViewScrollsToItsLastRowAndItsHeaderResizesColumns) {
   for (int press = 0; press < 40 && !(SendMessageA(list, LVM_GETITEMSTATE, 39, LVIS_FOCUSED) & LVIS_FOCUSED); ++press)
     SendMessageA(list, WM_KEYDOWN, VK_NEXT, 0);
   EXPECT_TRUE(SendMessageA(list, LVM_GETITEMSTATE, 39, LVIS_FOCUSED) & LVIS_FOCUSED);
+  // The notice carries the key's flags: Page Down's extended scan code 0x151.
+  SendMessageA(list, WM_KEYDOWN, VK_NEXT, MAKELPARAM(1, 0x151));
+  EXPECT_EQ(lastListKeyFlags, 0x151u);
   EXPECT_EQ(SendMessageA(list, LVM_GETTOPINDEX, 0, 0), 40 - perPage);
   EXPECT_EQ(GetScrollPos(list, SB_VERT), 40 - perPage);
   SendMessageA(list, WM_VSCROLL, SB_TOP, 0);

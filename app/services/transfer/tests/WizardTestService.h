@@ -11,11 +11,14 @@
 #include <cstring>
 #include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CDC.h"
 #include "CPrintInfo.h"
+#include "FieldFormatCheck.h"
+#include "Serv_Format_Base.h"
 #include "Serv_Opt_Base.h"
 #include "Serv_Update_Results_Base.h"
 #include "ServicesBase.h"
@@ -29,6 +32,10 @@ struct Journal {
   bool exportNothing = false;        // HasExportedRecords answers false
   std::string htmlBlock = "<div id=\"test-block\">Test block</div></body>";
   int fieldButton = 0;  // the id of a button the format page creates (0: none)
+  // The mapping page: the input check is the address check (else every mapping passes), and
+  // the output check fails with a tab-separated notice of two fields.
+  bool checkInputs = false;
+  bool outputsMissing = false;
   // The counts the results page's service reads as its stored result.
   int32_t firstCount = 0, secondCount = 0;
   bool printFlag = true;  // the job's print-detailed-report flag as it is made
@@ -43,6 +50,33 @@ inline Journal& journal() {
   static Journal shared;
   return shared;
 }
+
+// The service's field-mapping page: the address, the combined and the separate last-line
+// fields and Plus4, in four columns of at most two rows, and the mode buttons.
+class TestFormatPage : public Serv_Format_Base {
+ public:
+  using Serv_Format_Base::Serv_Format_Base;
+  static constexpr int32_t kFields[] = {1, 11, 5, 6, 7, 9};  // Address, City/St/ZIP, City, State, ZIP Code, Plus4
+  void CreateControls() override {
+    int16_t widths[4] = {};
+    for (int i = 0; i < 6; ++i) {
+      int16_t width = static_cast<int16_t>(MeasureCaption(GetServiceFieldName(kFields[i])) + 24);
+      if (width > widths[i % 4]) widths[i % 4] = width;
+    }
+    LayoutColumns(widths[0], widths[1], widths[2], widths[3]);
+    for (int i = 0; i < 6; ++i) CreateFieldButton(m_buttons[i], kFields[i], i % 4, i / 4);
+    CreateModeButtons(m_bAdvanced);
+  }
+  void DestroyControls() override {
+    for (CButton& button : m_buttons)
+      if (button.GetSafeHwnd()) button.DestroyWindow();
+    DestroyModeButtons();
+  }
+  bool m_bAdvanced = false;
+
+ private:
+  CButton m_buttons[6];
+};
 
 // The results page of the test service: its counts are the journal's.
 class TestResultsPage : public Serv_Update_Results_Base {
@@ -63,21 +97,53 @@ class TestServiceJob : public ServicesBase {
     AddCityStateZipFields();
     AddNameFields();
   }
-  bool CheckInputFields(int32_t) override { return true; }
-  bool CheckOutputFields() override { return true; }
+  bool CheckInputFields(int32_t) override {
+    if (!journal().checkInputs) return true;
+    FieldFormatCheck check(m_pList);
+    if (check.CheckAddressInput()) return true;
+    SetMessage(check.GetMessage());
+    return false;
+  }
+  bool CheckOutputFields() override {
+    if (!journal().outputsMissing) return true;
+    SetMessage("Plus4\tCRRT");
+    return false;
+  }
   bool HasExportedRecords() override { return !journal().exportNothing && ServicesBase::HasExportedRecords(); }
   void CreateFormatPages() override {
     journal().note("CreateFormatPages");
     if (journal().fieldButton && GetOwner())
       m_field.Create("Field", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 60, 90, 80), GetOwner(),
                      static_cast<UINT>(journal().fieldButton));
+    if (!GetOwner() || !m_pList) return;
+    m_page = std::make_unique<TestFormatPage>(GetOwner(), m_pList, GetRecordEditor(), GetFixedEditor());
+    m_page->SetFormatKey(GetFormatKey());
+    m_page->m_bAdvanced = m_nAdvancedFormat != 0;
+    m_page->CreateControls();
+    CreateFormatFieldsFrame();
   }
   void DestroyFormatPages() override {
     journal().note("DestroyFormatPages");
     if (m_field.GetSafeHwnd()) m_field.DestroyWindow();
+    if (m_page) m_page->DestroyControls();
   }
-  void OnFormatCommand(int32_t id) override { journal().note("OnFormatCommand " + std::to_string(id)); }
-  void SaveFormat() override { journal().note("SaveFormat"); }
+  void OnFormatCommand(int32_t id) override {
+    journal().note("OnFormatCommand " + std::to_string(id));
+    if (m_page) m_page->OnFieldButton(static_cast<int16_t>(id));
+  }
+  void RefreshFormatPage() override {
+    journal().note("RefreshFormatPage");
+    if (!m_page) return;
+    m_page->DestroyControls();
+    m_page->SetFormatKey(GetFormatKey());
+    m_page->m_bAdvanced = m_nAdvancedFormat != 0;
+    m_page->CreateControls();
+  }
+  TestFormatPage* GetTestFormatPage() const { return m_page.get(); }
+  bool SaveFormat() override {
+    journal().note("SaveFormat");
+    return ServicesBase::SaveFormat();
+  }
   // The results page as a service's job makes it.
   void CreateResultsPage() override {
     journal().note("CreateResultsPage");
@@ -139,6 +205,7 @@ class TestServiceJob : public ServicesBase {
     SetReportLinePos(int16_t(GetReportLinePos() + 20));
   }
   CButton m_field;
+  std::unique_ptr<TestFormatPage> m_page;
   std::unique_ptr<TestResultsPage> m_results;
 };
 
