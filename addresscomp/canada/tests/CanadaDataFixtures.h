@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -18,10 +19,15 @@
 
 namespace canada_test {
 
+// A new empty folder of this process. The sandbox outlives the runs and process ids come round
+// again, so what an earlier process left under the same name goes first: a converter reading
+// the folder's tables must see this case's tables only.
 inline std::string SandboxFolder(const std::string& name) {
   static std::atomic<int> counter{0};
   std::string folder = std::string(VANTREL_TEST_SANDBOX_DIR) + "/tmp/" + name + "-" + std::to_string(getpid()) + "-" +
                        std::to_string(counter++);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
   mkdir(folder.c_str(), 0755);
   return folder;
 }

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "afxwin.h"
@@ -19,8 +21,16 @@
 
 namespace shelltest {
 
+// The folder `name` of this process. The sandbox outlives the runs and process ids come round
+// again: what an earlier process left under the same name (a registry with its recent files, a
+// job store) goes at this process's first use, so no case starts on another's state.
 inline std::string processFolder(const std::string& name) {
+  static std::set<std::string> prepared;
   std::string folder = std::string(VANTREL_TEST_SANDBOX_DIR) + "/" + name + "-" + std::to_string(getpid());
+  if (prepared.insert(name).second) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
   mkdir(folder.c_str(), 0700);
   return folder;
 }

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -30,7 +31,10 @@ namespace keytest {
 // CTest runs each case in a process of its own, all at once: each keeps its registry apart.
 inline void ownRegistry() {
   static bool done = [] {
+    // Process ids come round again: an earlier process's registrations go first.
     std::string folder = std::string(VANTREL_TEST_SANDBOX_DIR) + "/registry-" + std::to_string(getpid());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
     mkdir(folder.c_str(), 0700);
     setenv("VANTREL_REGISTRY", folder.c_str(), 1);
     return true;
