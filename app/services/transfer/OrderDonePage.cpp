@@ -1,5 +1,6 @@
 #include "OrderDonePage.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -114,7 +115,11 @@ void OrderDonePage::ShowResult(int16_t page, int16_t submitBy) {
   if (page == 17) {
     noticeInstalled = GetNcoaLinkNotice(text);
     if (!noticeInstalled) text = kNoNotice;
-    textArea = CRect(frame.left, frame.top + 3 * u, frame.right, frame.top + 3 * u + 15 * u);
+    // The notice sits inside the frame, and leaves room under it for the acceptance, the
+    // question and its two choices before the frame's bottom.
+    const int below = u / 2 + 2 * H + 3 * H + H / 2;
+    textArea = CRect(frame.left + u, frame.top + 3 * u, frame.right - u,
+                     std::min(frame.top + 3 * u + 15 * u, frame.bottom - below));
     textStyle |= WS_BORDER | WS_VSCROLL | WS_HSCROLL;
   } else {
     text = ResultText(submitBy, m_sPackage, BureauTexts::FromResources());

@@ -103,7 +103,9 @@ void PaymentPage::LayOut() {
   const int groupTop = row1 + h + u;
   const int row2 = groupTop + u + h, row3 = row2 + h + u;
   const int firstField = row3 + h + u + h / 5, lastField = firstField + 3 * (h + h / 5);
-  MakeButton(m_wndCardGroup, m_pView, "Credit Card", BS_GROUPBOX, CRect(2 * h, groupTop, W - 2 * h, lastField + 2 * h),
+  // The card group and the instructions row below it end above the navigation buttons.
+  const int groupBottom = lastField + h + h / 2;
+  MakeButton(m_wndCardGroup, m_pView, "Credit Card", BS_GROUPBOX, CRect(2 * h, groupTop, W - 2 * h, groupBottom),
              kGroupId);
   for (int i = 0; i < 4; ++i) {
     const int left = i % 2 == 0 ? 2 * h + 8 * u : W / 2 + 4 * u;
@@ -127,7 +129,7 @@ void PaymentPage::LayOut() {
              kFirstLabelId + 5 + 2 * field);
     if (field < kZip) top += h + h / 5;
   }
-  const int commentTop = top + 3 * h;
+  const int commentTop = groupBottom + h / 2;
   MakeLabel(m_wndFieldLabels[kComment], m_pView, kFieldLabels[kComment],
             CRect(2 * h, commentTop, 8 * h, commentTop + h), kFirstLabelId + 4 + 2 * kComment, SS_LEFT);
   MakeEdit(m_wndFieldEdits[kComment], m_pView, CRect(8 * h + u, commentTop, W - 2 * h, commentTop + h),

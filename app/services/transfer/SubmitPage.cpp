@@ -53,10 +53,11 @@ void SubmitPage::CreateControls() {
   const int leftLabel = TextWidth(m_pView, "Order Date:"), rightLabel = TextWidth(m_pView, "Records to Process:");
   const int gridWidth = leftLabel + rightLabel + 27 * u, gridLeft = (W - gridWidth) / 2;
   const int value1 = gridLeft + leftLabel + u, label2 = value1 + 12 * u + u, value2 = label2 + rightLabel + u;
-  const int boxTop = B + H, firstRow = boxTop + 3 * H / 2;
+  // Both boxes end above the navigation buttons of the form.
+  const int boxTop = B + H / 2, firstRow = boxTop + 3 * H / 2;
   auto rowTop = [&](int row) { return firstRow + row * (h + g); };
 
-  const int boxBottom = rowTop(3) + h + H;
+  const int boxBottom = rowTop(3) + h + H / 2;
   MakeButton(m_wndServiceBox, m_pView, "Service Information", BS_GROUPBOX,
              CRect(margin, boxTop, W - margin, boxBottom), kNoId);
   const int methodTop = boxBottom + H / 2, firstRadio = methodTop + 3 * H / 2;

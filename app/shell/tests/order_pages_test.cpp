@@ -111,6 +111,7 @@ class OrderPages : public WizardTest {
     std::string dir = std::string(VANTREL_TEST_SANDBOX_DIR) + "/pictures";
     ::mkdir(dir.c_str(), 0755);
     EXPECT_TRUE(driver.renderToPng(main()->m_hWnd, dir + "/" + name + ".png"));
+    expectPageLaidOutOnTheForm(name);
   }
 };
 

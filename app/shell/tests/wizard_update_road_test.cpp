@@ -293,6 +293,7 @@ TEST_F(UpdateRoad, TheResultsPageShowsTheCountsOfItsServiceAndItsChoiceSetsThePr
     if (c.service == 4) {
       std::string picture = folder + "/results-page-4.png";
       EXPECT_TRUE(driver.renderToPng(main()->m_hWnd, picture));
+      expectPageLaidOutOnTheForm(picture);
       std::printf("picture: %s\n", picture.c_str());
     }
     // The choice shows the job's flag ("No" for a job whose flag is clear) and sets it.
@@ -357,6 +358,7 @@ TEST_F(UpdateRoad, TheUpdateOptionsPageShowsTheGroupsOfItsServiceAndSavesItsChoi
     if (c.service == 4 || c.service == 18) {
       std::string picture = folder + "/options-page-" + std::to_string(c.service) + ".png";
       EXPECT_TRUE(driver.renderToPng(main()->m_hWnd, picture));
+      expectPageLaidOutOnTheForm(picture);
       std::printf("picture: %s\n", picture.c_str());
     }
     // The stored options show.
@@ -643,6 +645,7 @@ TEST_F(UpdateRoad, TheMatchCodeWindowShowsWhileTheKeysAreMade) {
       }
       EXPECT_EQ(page(), 10);
       EXPECT_TRUE(driver.renderToPng(main()->m_hWnd, picture));
+      expectPageLaidOutOnTheForm(picture);
       std::printf("picture: %s\n", picture.c_str());
     });
     next();
@@ -674,6 +677,7 @@ TEST_F(UpdateRoad, BrowseNamesALocalArchiveAndCancelChangesNothing) {
   EXPECT_TRUE(::IsWindowEnabled(control(7618)));
   std::string picture = folder + "/update-file-page-7.png";
   EXPECT_TRUE(driver.renderToPng(main()->m_hWnd, picture));
+      expectPageLaidOutOnTheForm(picture);
   std::printf("picture: %s\n", picture.c_str());
   for (bool cancel : {true, false}) {
     SCOPED_TRACE(cancel);
