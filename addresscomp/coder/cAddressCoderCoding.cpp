@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CDetailRecord.h"
+#include "DeliveryPoint.h"
 #include "TextTrim.h"
 #include "cAddressCoder.h"
 #include "cAddressLineParser.h"
@@ -25,7 +26,8 @@ struct cAddressCoder::CodingOptions {
 
 namespace {
 
-enum { kAlternativeLimit = 2, kPatternPassLimit = 6, kPointWidth = 2, kCountyNameLimit = 24 };
+enum { kAlternativeLimit = 2, kPatternPassLimit = 6, kCountyNameLimit = 24 };
+// A line without a number (a route's or general delivery's default) has this delivery point.
 const char kNoNumberPoint[] = "99";
 
 // A text into a field, cut to its width (the coder writes many fields for every address: no
@@ -60,32 +62,6 @@ bool IsBlank(const char* text) {
   for (; *text; ++text)
     if (*text != ' ') return false;
   return true;
-}
-
-// The check digit: what brings the sum of the ZIP, add-on and delivery-point digits up to a
-// multiple of ten.
-char CheckDigit(const char* digits) {
-  int sum = 0;
-  for (const char* c = digits; *c; ++c)
-    if (*c >= '0' && *c <= '9') sum += *c - '0';
-  return char('0' + (10 - sum % 10) % 10);
-}
-
-// The delivery point: the last two digits of the leading number of the primary (house or box)
-// number; a line without a number (a route's or general delivery's default) gives "99".
-void DeliveryPoint(const char* primary, char* out, size_t size) {
-  const char* c = primary;
-  while (*c == ' ') ++c;
-  long number = 0;
-  bool any = false;
-  for (; isdigit(static_cast<unsigned char>(*c)); ++c, any = true) number = (number * 10 + (*c - '0')) % 100;
-  if (any && size > kPointWidth) {
-    out[0] = char('0' + number / 10);
-    out[1] = char('0' + number % 10);
-    out[kPointWidth] = '\0';
-  } else {
-    CopyText(out, size, kNoNumberPoint);
-  }
 }
 
 bool IsMilitaryStateCode(const char* state) {
@@ -365,8 +341,7 @@ char cAddressCoder::CodeInZip(AddressFieldsRecord& r, AddressWorkRecord& input, 
   SetDigits(r.Plus4, unsigned(addon), 4);
   SetText(r.CarrierRoute, best.GetCarrierRoute());
   r.CarrierRoute[4] = '\0';
-  DeliveryPoint(parsed.AddressRange, r.DeliveryPoint, sizeof r.DeliveryPoint);
-  r.CheckDigit[0] = CheckDigit((std::string(r.Zip) + r.Plus4 + r.DeliveryPoint).c_str());
+  WriteDeliveryPoint(parsed.AddressRange, r, kNoNumberPoint);
   if (countyFips) {
     CountyResult county = {};
     LookupCountyName(countyFips, &county);
