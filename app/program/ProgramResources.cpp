@@ -1,5 +1,7 @@
 #include "ProgramResources.h"
 
+#include "ProgramServices.h"
+
 #include "listfile_table_chooser_resources.h"
 #include "listmgr_browse_resources.h"
 #include "listmgr_export_resources.h"
@@ -32,4 +34,5 @@ void RegisterProgramResources() {
       register_printed_forms_resources,
   };
   for (Registration registerScript : kScripts) registerScript(nullptr);
+  RegisterProgramServices();
 }

@@ -3,7 +3,8 @@
 // strings, bitmaps). main calls it, and so does every test that shows one of the program's
 // screens, so that no test can pass on a screen the program could not make.
 //
-// Registering again replaces each script's set, so a second call changes nothing.
+// It also registers the service families (ProgramServices.h). Registering again replaces each
+// script's set and each maker, so a second call changes nothing.
 #pragma once
 
 void RegisterProgramResources();

@@ -1,0 +1,6 @@
+#include "ProgramServices.h"
+
+// One line per family; a service whose family is not listed here answers "... is not available
+// in this version yet." when the user asks for it.
+void RegisterProgramServices() {
+}
