@@ -2,6 +2,7 @@
 
 #include "ProgramServices.h"
 
+#include "consumer_enhancement_resources.h"
 #include "listfile_table_chooser_resources.h"
 #include "listmgr_browse_resources.h"
 #include "listmgr_export_resources.h"
@@ -32,6 +33,7 @@ void RegisterProgramResources() {
       register_services_format_resources,
       register_order_pages_resources,
       register_printed_forms_resources,
+      register_consumer_enhancement_resources,
   };
   for (Registration registerScript : kScripts) registerScript(nullptr);
   RegisterProgramServices();

@@ -125,6 +125,9 @@
 #define IDS_PAF_NAICS 7787
 #define IDS_PAF_ID_PREFIX 7788
 #define IDS_PAF_BROKER_ID 7789
+// The telephone number the consumer enhancement's options page asks the user to call for more
+// elements (empty: the page names no number).
+#define IDS_CONSUMER_INFO_PHONE 7797
 // The about box's text controls for the deployment texts.
 #define IDC_ABOUT_MAKER 7760
 #define IDC_ABOUT_ADDRESS 7761

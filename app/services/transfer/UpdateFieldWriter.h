@@ -6,6 +6,7 @@
 // before the first write, so such a record keeps all its fields and only gets "L" in ADDERR.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "IParse.h"
@@ -51,8 +52,9 @@ class UpdateFieldWriter {
   // cut to the field); false when the id is not mapped or the text is too long.
   bool WriteField(int32_t id, const char* text);
   bool CopyField(int32_t id);
-  // The returned value of the id into output (260 bytes), written cased; false when missing.
-  bool WriteFieldCased(int32_t id, char* output);
+  // The returned value of the id into output (size bytes: cut to size - 1 characters), written
+  // cased and whole into the list; false when missing.
+  bool WriteFieldCased(int32_t id, char* output, size_t size);
   // The corrected address with its suite, mailbox, city, state and ZIP rules; false when the
   // returned record lacks a part or the address does not fit (then IsRecordFailed()).
   bool WriteAddress(int16_t cityStateZipMode, int16_t zipMode);
@@ -67,6 +69,10 @@ class UpdateFieldWriter {
   void FormatPhone(const PhoneParts& parts, char* output) const;
   // 1 (updated) for A-H, 2 (not updated) for I-Q and X, else 0.
   static void ClassifyReturnCode(const char* code, int16_t& codeClass);
+
+  // The writes go to target from now on (a guarded merge's working copy of the list); the
+  // options stay those of the list the writer was made on, which keeps its own name.
+  void SetTarget(FileObject* target) { m_pTarget = target; }
 
   char GetPhoneStatus() const { return m_cPhoneStatus; }
   bool IsRecordFailed() const { return m_bRecordFailed; }

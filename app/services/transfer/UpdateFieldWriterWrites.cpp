@@ -62,10 +62,10 @@ bool UpdateFieldWriter::CopyField(int32_t id) {
   return ReadField(id, value) && WriteField(id, value);
 }
 
-bool UpdateFieldWriter::WriteFieldCased(int32_t id, char* output) {
+bool UpdateFieldWriter::WriteFieldCased(int32_t id, char* output, size_t size) {
   char value[kValueSize];
   if (!ReadField(id, value)) return false;
-  strcpy(output, value);
+  if (size > 0) lstrcpynA(output, value, int(size));
   ApplyCase(id, value);
   return true;
 }
