@@ -32,10 +32,28 @@ void ConsumerFormatPage::CreateControls() {
     widths[i % kColumns] = std::max(widths[i % kColumns], width);
   }
   LayoutColumns(widths[0], widths[1], widths[2], widths[3]);
-  for (size_t i = 0; i < m_Fields.size(); ++i)
-    CreateFieldButton(m_Buttons[i], m_Fields[i], int(i % kColumns), int(i / kColumns));
+  const int rows = int((m_Fields.size() + kColumns - 1) / kColumns);
+  // The rows share the "Format Fields" frame below the record list: from under its caption to
+  // its bottom edge, each as high as a button where there is room, closer where there is not.
+  const int top = m_Layout.DLG_LENGTH * 2 / 3 + m_Layout.CH_HI / 2;
+  const int bottom = m_Layout.DLG_LENGTH - m_Layout.CH_HI * 7 / 4 - 1;
+  const int pitch = std::max(1, std::min(m_Layout.FMT_B_HI + m_Layout.CH_HI / 5, (bottom - top) / std::max(rows, 1)));
+  const int height = std::min<int>(m_Layout.FMT_B_HI, pitch);
+  for (size_t i = 0; i < m_Fields.size(); ++i) {
+    const int column = int(i % kColumns), y = top + int(i / kColumns) * pitch;
+    CreateButton(i, CRect(ColumnLeft(column), y, ColumnRight(column), y + height));
+  }
   ShowMappedMarks();
   CreateModeButtons(m_bModeCaptionAdvanced);
+}
+
+void ConsumerFormatPage::CreateButton(size_t index, const CRect& area) {
+  const int32_t id = ControlIdOf(m_Fields[index]);
+  if (id <= 0 || !m_pView) return;
+  if (m_Buttons[index].Create(GetServiceFieldName(m_Fields[index]), WS_CHILD | m_dwFieldButtonStyle, area, m_pView,
+                              UINT(id)) &&
+      m_hFont)
+    m_Buttons[index].SetFont(Font());
 }
 
 void ConsumerFormatPage::OnFieldButton(int16_t controlId) {

@@ -26,6 +26,7 @@ class ConsumerFormatPage : public Serv_Format_Base {
   CButton* FieldButton(int32_t serviceFieldId);
 
  private:
+  void CreateButton(size_t index, const CRect& area);
   void ShowMappedMarks();
   bool IsMapped(int32_t serviceFieldId) const;
 

@@ -1,0 +1,341 @@
+// The consumer enhancement in vt32's services wizard, as a user goes through it: Process >
+// Consumer Enhancements opens its options page (the one level, its price, the description
+// whose last line names the site's telephone number only when one is set), the mapping page
+// shows a box per service field marked as the list maps it, a click ties the selected field,
+// Standard and Advanced switch the field set as often as the user likes, and the order's
+// export puts the service's columns into the job table that dbfread reads from the package.
+#include "WizardTestSupport.h"
+
+#include <sys/stat.h>
+
+#include "ConsumerFormatPage.h"
+#include "PackagePasswords.h"
+#include "Serv_Consum_En.h"
+#include "Serv_Consum_En_Opt.h"
+#include "Serv_Consum_Format_Holder.h"
+#include "vt32_shell.h"
+
+namespace wizardtest {
+namespace {
+
+enum : int { kHohAgeBox = 594, kIncomeBox = 598, kFirstNameBox = 137, kLastNameBox = 136, kAddressBox = 221,
+             kCityBox = 205, kStateBox = 225, kZipBox = 206, kModeButton = 7614 };
+
+struct Column {
+  const char* name;
+  int width;
+};
+
+// A dBase III list of character columns, one row a record.
+void writeList(const std::string& path, const std::vector<Column>& columns,
+               const std::vector<std::vector<std::string>>& rows) {
+  uint16_t length = 1, header = uint16_t(32 + columns.size() * 32 + 1);
+  for (const Column& c : columns) length = uint16_t(length + c.width);
+  std::string out(32, '\0');
+  out[0] = 0x03;
+  out[1] = 126;
+  out[2] = 1;
+  out[3] = 15;
+  const uint32_t count = uint32_t(rows.size());
+  std::memcpy(&out[4], &count, 4);
+  std::memcpy(&out[8], &header, 2);
+  std::memcpy(&out[10], &length, 2);
+  for (const Column& c : columns) {
+    std::string d(32, '\0');
+    std::memcpy(&d[0], c.name, std::strlen(c.name));
+    d[11] = 'C';
+    d[16] = char(c.width);
+    out += d;
+  }
+  out += '\r';
+  for (const auto& row : rows) {
+    out += ' ';
+    for (size_t i = 0; i < columns.size(); ++i) {
+      std::string v = i < row.size() ? row[i] : "";
+      v.resize(size_t(columns[i].width), ' ');
+      out += v;
+    }
+  }
+  out += '\x1a';
+  std::ofstream(path, std::ios::binary) << out;
+}
+
+// The list's columns: the name and address inputs, then HOH_AGE and INCOME.
+const std::vector<Column> kColumns = {{"FIRST", 10}, {"LAST", 12}, {"ADDRESS", 30}, {"CITY", 18},
+                                      {"STATE", 2},  {"ZIP", 10},  {"HOH_AGE", 2},  {"INCOME", 1}};
+
+class ConsumerWizard : public WizardTest {
+ protected:
+  void openConsumerList(const std::string& name, int records) {
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 0; i < records; ++i)
+      rows.push_back({"Ann", "Lee" + std::to_string(i), std::to_string(10 + i) + " Main St", "Boston", "MA",
+                      std::to_string(2100 + i)});
+    writeList(file(name), kColumns, rows);
+    ASSERT_NE(app->OpenDocumentFile(file(name).c_str()), nullptr);
+    driver.runUntilIdle();
+    storePurchaseOrder();
+  }
+  void toOptionsPage() {
+    choose("&Process/Consumer &Enhancements");
+    ASSERT_NE(wizard(), nullptr);
+    ASSERT_EQ(page(), 0);
+  }
+  void toMappingPage() {
+    toOptionsPage();
+    for (int i = 0; i < 3; ++i) next();
+    ASSERT_EQ(page(), 3);
+  }
+  Serv_Consum_En* job() { return dynamic_cast<Serv_Consum_En*>(wizard()->GetJob()); }
+  bool checked(int id) { return ::IsDlgButtonChecked(wizard()->m_hWnd, id) == BST_CHECKED; }
+  FieldList& fields() { return *document()->GetFileObject()->GetFieldList(); }
+  // A click on row `row` of the record list, as a user picks a field of the list.
+  void selectRow(int row) {
+    HWND list = control(199);
+    ::SendMessageA(list, LVM_ENSUREVISIBLE, WPARAM(row), FALSE);  // the user scrolls to it first
+    driver.runUntilIdle();
+    RECT bounds{};
+    bounds.left = LVIR_BOUNDS;
+    ASSERT_TRUE(::SendMessageA(list, LVM_GETITEMRECT, WPARAM(row), LPARAM(&bounds)));
+    ASSERT_TRUE(driver.clickAt(list, POINT{bounds.left + 150, (bounds.top + bounds.bottom) / 2}));
+    driver.runUntilIdle();
+  }
+  // The list's field in row `row` tied to the service field of the box.
+  void tie(int row, int box) {
+    selectRow(row);
+    click(box);
+  }
+  // The page's boxes lie inside the "Format Fields" frame (7609), none over another.
+  void expectBoxesInTheFrame(const std::string& mode) {
+    SCOPED_TRACE(mode);
+    ConsumerFormatPage* page = job()->GetFormatHolder()->GetPage();
+    HWND view = wizard()->m_hWnd;
+    auto rectOf = [view](HWND window) {
+      RECT r{};
+      ::GetWindowRect(window, &r);
+      ::MapWindowPoints(nullptr, view, reinterpret_cast<POINT*>(&r), 2);
+      return r;
+    };
+    const RECT frame = rectOf(control(7609));
+    std::vector<RECT> boxes;
+    for (int32_t id = 0; id < 120; ++id)
+      if (CButton* box = page->FieldButton(id)) boxes.push_back(rectOf(box->m_hWnd));
+    EXPECT_EQ(boxes.size(), mode == "standard" ? 16u : 14u);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const RECT& b = boxes[i];
+      EXPECT_TRUE(b.left >= frame.left && b.top >= frame.top && b.right <= frame.right && b.bottom <= frame.bottom)
+          << i << ": " << b.left << "," << b.top << "-" << b.right << "," << b.bottom;
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        RECT common{};
+        EXPECT_FALSE(::IntersectRect(&common, &boxes[i], &boxes[j])) << i << " and " << j;
+      }
+    }
+  }
+  void picture(const std::string& name) {
+    std::string path = file(name + ".png");
+    EXPECT_TRUE(driver.renderToPng(main()->m_hWnd, path));
+    if (std::getenv("VANTREL_KEEP_PICTURES")) std::system(("cp '" + path + "' /tmp/" + name + ".png").c_str());
+  }
+};
+
+TEST_F(ConsumerWizard, TheOptionsPageShowsTheOneLevelItsPriceAndTheDescription) {
+  openConsumerList("OPTIONS.DBF", 4);
+  toOptionsPage();
+  EXPECT_EQ(controlTextOf(7501), "Consumer Enhancements");
+  EXPECT_TRUE(::IsDlgButtonChecked(wizard()->m_hWnd, 7501) == BST_CHECKED) << "the only level is always selected";
+  EXPECT_EQ(controlTextOf(7502), "$0.00") << "no price file: no price";
+  EXPECT_EQ(controlTextOf(7503), "Service Description ");
+  const std::string description = controlTextOf(7504);
+  EXPECT_EQ(description.rfind("--  Appends demographic information to consumer records in your list.\n", 0), 0u)
+      << description;
+  EXPECT_NE(description.find("\n    Length of residence\n"), std::string::npos);
+  EXPECT_NE(description.find("please call us for more information."), std::string::npos) << description;
+  expectPageLaidOutOnTheForm("consumer options");
+  picture("consumer-options");
+  // A click on the level keeps it selected; Previous leaves the wizard with the page's controls.
+  click(7501);
+  EXPECT_TRUE(::IsDlgButtonChecked(wizard()->m_hWnd, 7501) == BST_CHECKED);
+  previous();
+  EXPECT_EQ(wizard(), nullptr);
+}
+
+TEST_F(ConsumerWizard, TheDescriptionNamesTheSitesTelephoneNumberWhenOneIsSet) {
+  auto set = std::make_shared<win32::ResourceSet>();
+  set->script = "consumer-phone-test";
+  set->strings[IDS_CONSUMER_INFO_PHONE] = "1-800-555-0199";
+  win32::registerResources(kDeployment, set);
+  openConsumerList("PHONE.DBF", 2);
+  toOptionsPage();
+  const std::string description = controlTextOf(7504);
+  EXPECT_NE(description.find("\n    Other elements are available: please call 1-800-555-0199 for more information."),
+            std::string::npos)
+      << description;
+}
+
+TEST_F(ConsumerWizard, PricesShowTheirDollarsWithoutTrailingBlanks) {
+  const struct {
+    double price;
+    const char* shown;
+  } kCases[] = {{1234.5, "$1234.50"}, {0.0, "$0.00"}, {50.0, "$50.00"}, {999999.99, "$999999.99"}};
+  for (const auto& c : kCases) EXPECT_EQ(Serv_Consum_En_Opt::FormatPrice(c.price), c.shown) << c.price;
+}
+
+// The boxes show the field list's mapping when the page is made and after every click; a
+// refused tie leaves the box clear. Standard and Advanced, ten times over, leave one page of
+// the current mode (the sanitizers see no leak of the pages they replace).
+TEST_F(ConsumerWizard, TheMappingBoxesShowTheFieldListAndTheModeSwitchesAsOftenAsAsked) {
+  openConsumerList("MAPPING.DBF", 3);
+  toMappingPage();
+  ASSERT_NE(job(), nullptr);
+  Serv_Consum_Format_Holder* holder = job()->GetFormatHolder();
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->GetPage()->GetFormatKey(), 42);
+  EXPECT_EQ(controlTextOf(kModeButton), "Advanced");
+  for (int box : {kHohAgeBox, kAddressBox, kFirstNameBox}) EXPECT_FALSE(checked(box)) << box;
+  expectBoxesInTheFrame("standard");
+  picture("consumer-standard");
+
+  // The user ties the inputs and the age, each box marked as the list now maps it.
+  const struct {
+    int row, box;
+    int32_t field;
+  } kTies[] = {{0, kFirstNameBox, 49}, {1, kLastNameBox, 50}, {2, kAddressBox, 1}, {3, kCityBox, 5},
+               {4, kStateBox, 6},      {5, kZipBox, 7},       {6, kHohAgeBox, 63}};
+  for (const auto& t : kTies) {
+    SCOPED_TRACE(t.box);
+    tie(t.row, t.box);
+    EXPECT_TRUE(fields().IsMapped(t.field));
+    EXPECT_TRUE(checked(t.box));
+  }
+
+  // The Income box is on the advanced page: the standard page has no such control.
+  EXPECT_EQ(control(kIncomeBox), nullptr);
+  click(kModeButton);
+  EXPECT_EQ(job()->m_nAdvancedFormat, 1);
+  EXPECT_EQ(holder->GetPage()->GetFormatKey(), 43);
+  EXPECT_EQ(controlTextOf(kModeButton), "Standard");
+  EXPECT_EQ(control(kHohAgeBox), nullptr);
+  EXPECT_FALSE(checked(kIncomeBox));
+  expectBoxesInTheFrame("advanced");
+  picture("consumer-advanced");
+  tie(7, kIncomeBox);
+  EXPECT_TRUE(checked(kIncomeBox));
+
+  for (int i = 0; i < 10; ++i) click(kModeButton);
+  EXPECT_EQ(job()->m_nAdvancedFormat, 1);
+  EXPECT_EQ(job()->GetFormatHolder(), holder);
+  EXPECT_TRUE(checked(kIncomeBox));
+  click(kModeButton);
+  EXPECT_TRUE(checked(kHohAgeBox)) << "the standard page marks what the list maps";
+  EXPECT_TRUE(checked(kAddressBox));
+
+  // Leaving the page and coming back makes the pages again, freeing the first ones.
+  answerBox("Would you like to save current format selections?", IDYES);
+  previous();
+  ASSERT_EQ(page(), 2);
+  next();
+  ASSERT_EQ(page(), 3);
+  EXPECT_TRUE(checked(kHohAgeBox));
+}
+
+// A field already tied to another box asks whether to take it over: after No the clicked box
+// is clear again (the automatic box had checked itself), after Yes it is marked and the box
+// that lost the field is clear.
+TEST_F(ConsumerWizard, ABoxShowsTheFieldListAfterAClickTheListAnswersEitherWay) {
+  const struct {
+    int answer;
+    bool ageMapped;
+  } kCases[] = {{IDNO, false}, {IDYES, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.answer == IDYES ? "Yes" : "No");
+    openConsumerList(c.answer == IDYES ? "TAKEYES.DBF" : "TAKENO.DBF", 3);
+    toMappingPage();
+    tie(2, kAddressBox);
+    ASSERT_TRUE(checked(kAddressBox));
+    answerBox("Do you want to overide", c.answer);
+    tie(2, kHohAgeBox);
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    EXPECT_EQ(fields().IsMapped(63), c.ageMapped);
+    EXPECT_EQ(checked(kHohAgeBox), c.ageMapped);
+    EXPECT_EQ(fields().IsMapped(1), !c.ageMapped);
+    EXPECT_EQ(checked(kAddressBox), !c.ageMapped);
+    answerBox("Would you like to save current format selections?", IDNO);
+    for (int i = 0; i < 3 && wizard(); ++i) previous();
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+  }
+}
+
+// On a fixed-length list a click on a box with nothing marked in the sample ties nothing, so
+// the box, which checks itself when clicked, is cleared again.
+TEST_F(ConsumerWizard, OnAFixedLengthListABoxClickedWithoutASelectionStaysClear) {
+  std::string out;
+  for (int i = 0; i < 3; ++i) {
+    std::string name = "Ann" + std::to_string(i), address = std::to_string(10 + i) + " Main Street";
+    name.resize(10, ' ');
+    address.resize(30, ' ');
+    out += name + address + "Boston            MA\r\n";
+  }
+  std::ofstream(file("FIXED.TXT"), std::ios::binary) << out;
+  ASSERT_NE(app->OpenDocumentFile(file("FIXED.TXT").c_str()), nullptr);
+  driver.runUntilIdle();
+  storePurchaseOrder();
+  toMappingPage();
+  driver.answerEveryDialog([this](uitest::Driver& d, const uitest::DialogInfo& info) {
+    boxTexts.push_back(info.caption + ": " + info.text);
+    for (int id : {IDOK, IDCANCEL, IDNO})
+      if (HWND button = ::GetDlgItem(info.dialog, id)) {
+        d.click(button);
+        return;
+      }
+  });
+  click(kHohAgeBox);
+  click(kAddressBox);
+  driver.answerEveryDialog(nullptr);
+  EXPECT_FALSE(fields().IsMapped(63));
+  EXPECT_FALSE(checked(kHohAgeBox));
+  EXPECT_FALSE(checked(kAddressBox));
+}
+
+// The order by postal mail: the package holds the job table with the key, name and address
+// columns and the twenty demographic columns the bureau fills.
+TEST_F(ConsumerWizard, TheExportWritesTheServicesJobTableIntoThePackage) {
+  openConsumerList("EXPORT.DBF", 5);
+  toMappingPage();
+  const struct {
+    int row, box;
+  } kTies[] = {{0, kFirstNameBox}, {1, kLastNameBox}, {2, kAddressBox}, {3, kCityBox}, {4, kStateBox}, {5, kZipBox}};
+  for (const auto& t : kTies) tie(t.row, t.box);
+  next();
+  ASSERT_EQ(page(), 5);
+  click(652);
+  next();
+  ASSERT_EQ(page(), 16) << boxTexts.size();
+  const ServicesBase* job = wizard()->GetJob();
+  const std::string package = job->GetJobRecord().ZIP_FNAME;
+  ASSERT_TRUE(listtest::exists(package)) << package;
+  const std::string password = PackagePasswords::Load().ForPackage(job->GetJobRecord().JOB_SN, job->m_nServiceId);
+  const std::string unpacked = folder + "/unpacked";
+  ::mkdir(unpacked.c_str(), 0700);
+  ASSERT_EQ(std::system(("cd '" + unpacked + "' && /usr/bin/unzip -q -P " + password + " '" + package + "'").c_str()), 0);
+  const std::string script = folder + "/jobtable.py";
+  std::ofstream(script) << "import sys, glob\n"
+                           "from dbfread import DBF\n"
+                           "tables = [p for p in glob.glob(sys.argv[1] + '/*') if p.upper().endswith('.DBF')]\n"
+                           "t = DBF(tables[0], encoding='cp1252')\n"
+                           "print(' '.join(f.name for f in t.fields))\n"
+                           "for r in t: print('|'.join(str(v).strip() for v in r.values()))\n";
+  const std::string out = folder + "/jobtable.out";
+  ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + unpacked + "' > '" + out + "'").c_str()), 0);
+  const std::string read = listtest::readAll(out);
+  const std::string columns = read.substr(0, read.find('\n'));
+  for (const char* name : {"ADDRESS", "CITY", "STATE", "HOH_AGE", "NAME_AGE", "PERS_IN_HH", "OWN_RENT", "INCOME",
+                           "DWELL_TYPE", "BANKCARD", "MARI_STAT", "NO_ADULTS", "PRES_CHILD", "LEN_RES", "INCOME_IND",
+                           "MISC_CC", "SR_CC", "SS_CC", "UR_CC", "US_CC", "OG_CC", "FC_CC", "TE_CC"})
+    EXPECT_NE((" " + columns + " ").find(std::string(" ") + name + " "), std::string::npos) << name << ": " << columns;
+  EXPECT_NE(read.find("10 Main St"), std::string::npos) << read;
+  EXPECT_NE(read.find("14 Main St"), std::string::npos) << read;
+}
+
+}  // namespace
+}  // namespace wizardtest
