@@ -8,12 +8,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
 #include "ConsEnTestSupport.h"
 #include "Serv_Consum_En_Update_Process.h"
+#include "ConsEnDetailReport.h"
 #include "ServicesStore.h"
+#include "UpdateFieldWriter.h"
 
 namespace {
 
@@ -251,6 +254,57 @@ TEST_F(ConsumerUpdate, AMergeStoppedByAFileSizeLimitLeavesTheListAndTheStoredRes
   EXPECT_EQ(status, 0) << "the run must not commit";
   EXPECT_EQ(Hashes(), before);
   EXPECT_EQ(consentest::storedSection(folder), storedBefore);
+}
+
+}  // namespace
+
+namespace {
+
+// The cased write hands back at most what the caller's buffer holds and writes the value whole.
+TEST_F(ConsumerUpdate, TheCasedWriteFillsTheCallersBufferAndTheListFieldWhole) {
+  ASSERT_TRUE(update.ReadRecord(11));  // NAME_AGE "1234"
+  ASSERT_TRUE(list->list.ReadRecord(11));
+  UpdateFieldWriter writer(&list->list, &update);
+  char small[consen::kCountedValueSize] = {'x', 'x', 'x', 'x'};
+  ASSERT_TRUE(writer.WriteFieldCased(64, small, sizeof small));
+  EXPECT_STREQ(small, "123");
+  EXPECT_EQ(updatetest::valueOf(list->list, 64), "1234");
+  char one[1] = {'x'};
+  ASSERT_TRUE(writer.WriteFieldCased(64, one, sizeof one));
+  EXPECT_EQ(one[0], '\0');
+}
+
+// The legends of the codes each section lists, a code per row.
+TEST(ConsumerLegends, EachCodeHasItsLegend) {
+  ConsEnResult result = {};
+  auto fill = [](int32_t* counts, int n) { std::fill(counts, counts + n, 1); };
+  fill(result.HH_AGE, 51);
+  fill(result.NO_IN_HH, 10);
+  fill(result.ADULT_ID, 10);
+  fill(result.NO_KID, 10);
+  fill(result.LEN_RES, 30);
+  fill(result.INCOME, 12);
+  fill(result.DWELL_TYPE, 8);
+  result.IN_LIST = 0;  // a zero base: every percent 0
+  std::vector<std::string> texts;
+  for (const auto& section : consen::BuildReportSections(result))
+    for (const ReportLine& line : section) {
+      texts.push_back(line.DESC);
+      EXPECT_EQ(line.PERCENT, 0.0) << line.DESC;
+    }
+  auto has = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+  for (const char* legend :
+       {"02 = Person's age is 01 to 02", "18 = Person's age is 17 to 18", "98 = Person's age is 97 to 98",
+        "99 = Person's age is 99 and over", "1 = One person", "2 = Two persons", "9 = Nine or more persons",
+        "1 = One adult", "3 = Three adults", "1 = Unknown gender, 0-17 yrs. present", "3 = Three ",
+        "A = 00 - 06 Months", "V = 20 or more years", "1 = Income under $15,000", "9 = Income of $125,000 to $149,999",
+        "A = Income of $150,000 and over", "7 = Special Delivery Point Matchcode for Address Only"})
+    EXPECT_TRUE(has(legend)) << legend;
+  // Residence indexes 23-25 and income index 11 are counted but never listed.
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "LENGTH OF RESIDENCE IN YEARS (LEN_RES)"), 1);
+  size_t residence = std::find(texts.begin(), texts.end(), "LENGTH OF RESIDENCE IN YEARS (LEN_RES)") - texts.begin();
+  // 23 legends, then the next section with counts (owner and marital codes have none here).
+  EXPECT_EQ(texts[residence + 24], "FAMILY INCOME DETECTOR CODE (INCOME)");
 }
 
 }  // namespace
