@@ -13,6 +13,8 @@
 #include "Serv_Consum_En.h"
 #include "Serv_Consum_En_Opt.h"
 #include "Serv_Consum_Format_Holder.h"
+#include "ServicesStore.h"
+#include "afxdlgs.h"
 #include "vt32_shell.h"
 
 namespace wizardtest {
@@ -335,6 +337,68 @@ TEST_F(ConsumerWizard, TheExportWritesTheServicesJobTableIntoThePackage) {
     EXPECT_NE((" " + columns + " ").find(std::string(" ") + name + " "), std::string::npos) << name << ": " << columns;
   EXPECT_NE(read.find("10 Main St"), std::string::npos) << read;
   EXPECT_NE(read.find("14 Main St"), std::string::npos) << read;
+}
+
+// The Results command of a list the consumer enhancement updated: the results page shows the
+// records whose age was appended, and Next prints the summary and the detail pages the stored
+// report fills (56 lines: line 56 alone on detail page 2).
+TEST_F(ConsumerWizard, TheResultsPageCountsTheUpdateAndPrintsTheReportsPages) {
+  if (!listtest::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext is not installed (poppler-utils)";
+  openConsumerList("RESULTS.DBF", 3);
+  {
+    ServicesStore store(document()->GetFileObject());
+    ConsEnResult result = {};
+    result.CODED = 5;
+    result.PROCESSED = 6;
+    ASSERT_TRUE(store.SaveConsEnResult(result));
+    ASSERT_TRUE(store.BeginConsEnReport(ConsEnReportSize{}));
+    for (int i = 1; i <= 56; ++i) {
+      ReportLine line = {};
+      std::snprintf(line.DESC, sizeof line.DESC, "Line-%03d", i);
+      line.COUNT = i;
+      ASSERT_TRUE(store.AppendConsEnReportLine(line));
+    }
+    store.CloseOpenGroups();
+    ASSERT_TRUE(store.UpdateConsEnReportSize(ConsEnReportSize{56, 3}));
+  }
+  document()->SetResultByte(5, 1);
+  view()->SyncResultsCommands();
+  view()->SendMessage(WM_COMMAND, ID_RESULTS_CONSUMER);
+  driver.runUntilIdle();
+  ASSERT_NE(wizard(), nullptr);
+  ASSERT_EQ(page(), 13);
+  std::vector<std::string> texts;
+  for (HWND c = ::GetWindow(wizard()->m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+    char text[256] = {};
+    ::GetWindowTextA(c, text, sizeof text);
+    if (::IsWindowVisible(c)) texts.push_back(text);
+  }
+  auto updated = std::find(texts.begin(), texts.end(), "Updated:");
+  ASSERT_NE(updated, texts.end());
+  EXPECT_NE(std::find(updated, texts.end(), "5"), texts.end());
+  expectPageLaidOutOnTheForm("consumer results");
+
+  const std::string pdf = file("RESULTS.pdf");
+  driver.answerNextDialog([pdf](uitest::Driver& d, const uitest::DialogInfo& info) {
+    ::SetWindowTextA(::GetDlgItem(info.dialog, AFX_IDC_PRINT_FILE), pdf.c_str());
+    d.click(::GetDlgItem(info.dialog, IDOK));
+  });
+  next();
+  EXPECT_EQ(wizard(), nullptr);
+  auto pageText = [&](int page) {
+    return listtest::runPython("import subprocess, sys\n"
+                               "out = subprocess.run(['pdftotext', '-f', '" + std::to_string(page) + "', '-l', '" +
+                                   std::to_string(page) + "', sys.argv[1], '-'], capture_output=True, text=True).stdout\n"
+                               "print(' '.join(out.split()))\n",
+                               pdf);
+  };
+  EXPECT_NE(pageText(1).find("Consumer Enhancements Report"), std::string::npos) << pageText(1);
+  EXPECT_NE(pageText(2).find("Line-055"), std::string::npos);
+  EXPECT_EQ(pageText(2).find("Line-056"), std::string::npos);
+  const std::string last = pageText(3);
+  EXPECT_EQ(last.rfind("Line-056", 0), 0u) << last;
+  EXPECT_NE(last.find("Page 2"), std::string::npos) << last;
+  EXPECT_EQ(pageText(4), "\n") << "three pages";
 }
 
 }  // namespace
