@@ -130,4 +130,6 @@ const std::vector<LegendSection>& ReportSectionsInOrder() {
   return kSections;
 }
 
+#undef CONSEN_SLOTS
+
 }  // namespace consen

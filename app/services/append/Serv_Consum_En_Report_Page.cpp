@@ -19,7 +19,6 @@ constexpr int kPageNumberY = 1000;
 Serv_Consum_En_Report_Page::Serv_Consum_En_Report_Page(FileObject* list, CDC* dc, CPrintInfo* info) : m_pList(list) {
   if (info) m_rcDraw = info->m_rectDraw;
   if (dc) dc->DPtoLP(&m_rcDraw);
-  m_nMargin = int16_t(((m_rcDraw.right / 8) * 3) / 4);
 }
 
 void Serv_Consum_En_Report_Page::PrintTitle(CDC* dc) {

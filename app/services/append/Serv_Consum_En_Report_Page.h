@@ -37,5 +37,4 @@ class Serv_Consum_En_Report_Page {
   ReportPainter m_Painter;
   FileObject* m_pList;
   CRect m_rcDraw;
-  int16_t m_nMargin = 0;
 };

@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "../../transfer/tests/PdfPageSupport.h"
+#include "ConsEnDetailReport.h"
 #include "ConsEnTestSupport.h"
 #include "Serv_Consum_En.h"
 #include "Serv_Consum_En_Update_Process.h"
@@ -190,21 +191,37 @@ TEST_F(ConsumerReport, TheSummaryPrintsEachCountWithItsPercentOfTheProcessedReco
     EXPECT_TRUE(HasLine(lines, line)) << line << "\n" << Joined(lines);
 }
 
-// A store edited by hand to state 500 lines over the 10 it holds: the job asks for the pages
-// of the 10 and prints them, once each.
-TEST_F(ConsumerReport, AStatedSizeAboveTheLinesPresentPrintsThoseThere) {
-  StoreLines(10);
-  const std::string storePath = folder + "/VT_DAT.xml";
-  std::string xml = updatetest::readFile(storePath);
-  const std::regex stated("<NO_LINES>\\s*10\\s*</NO_LINES>");
-  ASSERT_TRUE(std::regex_search(xml, stated)) << xml.substr(0, 2000);
-  updatetest::writeFile(storePath, std::regex_replace(xml, stated, "<NO_LINES>500</NO_LINES>"));
-  int pages = 0;
-  const std::vector<Word> words = Print(pages);
-  ASSERT_EQ(pages, 2);
-  std::vector<int> expected;
-  for (int i = 1; i <= 10; ++i) expected.push_back(i);
-  EXPECT_EQ(LinesOn(words, 2), expected);
+// A store edited by hand to state another size than the 10 lines it holds: the job asks for
+// the pages of the lines that are there and prints each once.
+TEST_F(ConsumerReport, AStatedSizeOtherThanTheLinesPresentPrintsThoseThere) {
+  const struct {
+    const char* stated;
+    int pages, printed;
+  } kCases[] = {{"500", 2, 10}, {"32767", 2, 10}, {"-5", 1, 0}, {"0", 1, 0}, {"3", 2, 3}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.stated);
+    StoreLines(10);
+    const std::string storePath = folder + "/VT_DAT.xml";
+    std::string xml = updatetest::readFile(storePath);
+    const std::regex stated("<NO_LINES>\\s*10\\s*</NO_LINES>");
+    ASSERT_TRUE(std::regex_search(xml, stated)) << xml.substr(0, 2000);
+    updatetest::writeFile(storePath, std::regex_replace(xml, stated, std::string("<NO_LINES>") + c.stated + "</NO_LINES>"));
+    int pages = 0;
+    const std::vector<Word> words = Print(pages);
+    ASSERT_EQ(pages, c.pages);
+    std::vector<int> expected;
+    for (int i = 1; i <= c.printed; ++i) expected.push_back(i);
+    EXPECT_EQ(LinesOn(words, 2), expected);
+  }
+}
+
+TEST(ConsumerPercents, InDoubleOfTheirBaseAndZeroWithoutOne) {
+  const struct {
+    int32_t count, base;
+    double percent;
+  } kCases[] = {{0, 0, 0.0}, {5, 0, 0.0}, {5, -1, 0.0}, {1, 4, 25.0}, {30000000, 40000000, 75.0},
+                {2147483647, 2147483647, 100.0}};
+  for (const auto& c : kCases) EXPECT_DOUBLE_EQ(consen::PercentOf(c.count, c.base), c.percent) << c.count << "/" << c.base;
 }
 
 }  // namespace
