@@ -1,5 +1,6 @@
 #include "Serv_Consum_En_Opt.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -82,8 +83,9 @@ void Serv_Consum_En_Opt::ShowDescription() {
   CRect group;
   m_wndDescriptionGroup.GetWindowRect(&group);
   m_pParent->ScreenToClient(&group);
-  CRect area(9 * m_Layout.CH_WIDE, m_nLevelRowBottom + m_Layout.CH_HI * 3 / 2, m_Layout.DLG_WIDE - 9 * m_Layout.CH_WIDE,
-             group.bottom - m_Layout.CH_HI / 2);
+  // From under the group's caption to just inside its bottom edge: the thirteen lines need it.
+  CRect area(9 * m_Layout.CH_WIDE, std::max<int>(m_nLevelRowBottom, group.top + m_Layout.CH_HI * 3 / 4),
+             m_Layout.DLG_WIDE - 9 * m_Layout.CH_WIDE, group.bottom - 3);
   m_wndDescription.Create(DescriptionText().c_str(), WS_CHILD | WS_VISIBLE, area, m_pParent, NextControlId());
   if (CFont* font = m_pParent->GetFont()) m_wndDescription.SetFont(font);
 }

@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "ConsumerFormatPage.h"
 #include "PackagePasswords.h"
 #include "Serv_Consum_En.h"
@@ -153,6 +155,21 @@ TEST_F(ConsumerWizard, TheOptionsPageShowsTheOneLevelItsPriceAndTheDescription) 
   EXPECT_NE(description.find("\n    Length of residence\n"), std::string::npos);
   EXPECT_NE(description.find("please call us for more information."), std::string::npos) << description;
   expectPageLaidOutOnTheForm("consumer options");
+  {
+    // The description's thirteen lines fit its text, the last one too.
+    HWND text = control(7504);
+    HDC dc = ::GetDC(text);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(text, WM_GETFONT, 0, 0)));
+    TEXTMETRICA metrics{};
+    ::GetTextMetricsA(dc, &metrics);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(text, dc);
+    RECT area{};
+    ::GetClientRect(text, &area);
+    const long lines = long(std::count(description.begin(), description.end(), '\n')) + 1;
+    EXPECT_EQ(lines, 13);
+    EXPECT_LE(lines * metrics.tmHeight, area.bottom) << lines << " lines of " << metrics.tmHeight;
+  }
   picture("consumer-options");
   // A click on the level keeps it selected; Previous leaves the wizard with the page's controls.
   click(7501);
