@@ -4,6 +4,7 @@
 // shows a box per service field marked as the list maps it, a click ties the selected field,
 // Standard and Advanced switch the field set as often as the user likes, and the order's
 // export puts the service's columns into the job table that dbfread reads from the package.
+#include "UpdateRoadTestSupport.h"
 #include "WizardTestSupport.h"
 
 #include <sys/stat.h>
@@ -68,6 +69,21 @@ void writeList(const std::string& path, const std::vector<Column>& columns,
 const std::vector<Column> kColumns = {{"FIRST", 10}, {"LAST", 12}, {"ADDRESS", 30}, {"CITY", 18},
                                       {"STATE", 2},  {"ZIP", 10},  {"HOH_AGE", 2},  {"INCOME", 1}};
 
+// A click on row `row` of the mapping page's record list (scrolled to first, as a user does),
+// then on the box of a service field: the user ties that field of the list to it.
+void tieField(uitest::Driver& driver, HWND view, int row, int box) {
+  HWND list = ::GetDlgItem(view, 199);
+  ::SendMessageA(list, LVM_ENSUREVISIBLE, WPARAM(row), FALSE);
+  driver.runUntilIdle();
+  RECT bounds{};
+  bounds.left = LVIR_BOUNDS;
+  ASSERT_TRUE(::SendMessageA(list, LVM_GETITEMRECT, WPARAM(row), LPARAM(&bounds)));
+  ASSERT_TRUE(driver.clickAt(list, POINT{bounds.left + 150, (bounds.top + bounds.bottom) / 2}));
+  driver.runUntilIdle();
+  ASSERT_TRUE(driver.click(::GetDlgItem(view, box))) << box;
+  driver.runUntilIdle();
+}
+
 class ConsumerWizard : public WizardTest {
  protected:
   void openConsumerList(const std::string& name, int records) {
@@ -93,22 +109,8 @@ class ConsumerWizard : public WizardTest {
   Serv_Consum_En* job() { return dynamic_cast<Serv_Consum_En*>(wizard()->GetJob()); }
   bool checked(int id) { return ::IsDlgButtonChecked(wizard()->m_hWnd, id) == BST_CHECKED; }
   FieldList& fields() { return *document()->GetFileObject()->GetFieldList(); }
-  // A click on row `row` of the record list, as a user picks a field of the list.
-  void selectRow(int row) {
-    HWND list = control(199);
-    ::SendMessageA(list, LVM_ENSUREVISIBLE, WPARAM(row), FALSE);  // the user scrolls to it first
-    driver.runUntilIdle();
-    RECT bounds{};
-    bounds.left = LVIR_BOUNDS;
-    ASSERT_TRUE(::SendMessageA(list, LVM_GETITEMRECT, WPARAM(row), LPARAM(&bounds)));
-    ASSERT_TRUE(driver.clickAt(list, POINT{bounds.left + 150, (bounds.top + bounds.bottom) / 2}));
-    driver.runUntilIdle();
-  }
   // The list's field in row `row` tied to the service field of the box.
-  void tie(int row, int box) {
-    selectRow(row);
-    click(box);
-  }
+  void tie(int row, int box) { tieField(driver, wizard()->m_hWnd, row, box); }
   // The page's boxes lie inside the "Format Fields" frame (7609), none over another.
   void expectBoxesInTheFrame(const std::string& mode) {
     SCOPED_TRACE(mode);
@@ -416,6 +418,42 @@ TEST_F(ConsumerWizard, TheResultsPageCountsTheUpdateAndPrintsTheReportsPages) {
   EXPECT_EQ(last.rfind("Line-056", 0), 0u) << last;
   EXPECT_NE(last.find("Page 2"), std::string::npos) << last;
   EXPECT_EQ(pageText(4), "\n") << "three pages";
+}
+
+}  // namespace
+}  // namespace wizardtest
+
+namespace wizardtest {
+namespace {
+
+// The update road of a consumer enhancement order, from Process > Update List: the list has no
+// field for the results yet, so the road offers to add them, then applies the update through
+// the guarded merge and shows the results page; the result is stored only then.
+TEST_F(UpdateRoad, AConsumerUpdateAddsItsFieldsAppliesAndShowsItsResults) {
+  prepare(14, "CONSUP.DBF");
+  startFromTheList();
+  std::vector<int16_t> pages;
+  for (int i = 0; i < 6 && wizard() && page() != 13; ++i) {
+    pages.push_back(page());
+    // On the mapping page the user ties the name and address inputs first.
+    if (page() == 3)
+      for (const auto& [row, box] : {std::pair{0, kFirstNameBox}, {1, kLastNameBox}, {2, kAddressBox},
+                                     {3, kCityBox}, {4, kStateBox}, {5, kZipBox}})
+        tieField(driver, wizard()->m_hWnd, row, box);
+    next();
+  }
+  ASSERT_NE(wizard(), nullptr) << boxTexts.size();
+  EXPECT_EQ(page(), 13);
+  EXPECT_EQ(pages, (std::vector<int16_t>{7, 3, 14}));
+  auto* job = dynamic_cast<Serv_Consum_En*>(wizard()->GetJob());
+  ASSERT_NE(job, nullptr);
+  EXPECT_TRUE(document()->GetFileObject()->IsFieldMapped(63)) << "the added fields are the list's";
+  ServicesStore store(document()->GetFileObject());
+  ASSERT_TRUE(store.LoadConsEnResult());
+  EXPECT_EQ(store.GetConsEnResult().IN_LIST, 6);
+  EXPECT_EQ(store.GetConsEnResult().PROCESSED, 6);
+  EXPECT_EQ(document()->GetResultByte(5), 1);
+  expectPageLaidOutOnTheForm("consumer results after the update");
 }
 
 }  // namespace
