@@ -17,6 +17,7 @@
 #include "Serv_Consum_En_Opt.h"
 #include "Serv_Consum_Format_Holder.h"
 #include "ServicesStore.h"
+#include "UpdateFilePageBase.h"
 #include "afxdlgs.h"
 #include "vt32_shell.h"
 
@@ -86,12 +87,12 @@ void tieField(uitest::Driver& driver, HWND view, int row, int box) {
 
 class ConsumerWizard : public WizardTest {
  protected:
-  void openConsumerList(const std::string& name, int records) {
+  void openConsumerList(const std::string& name, int records, const std::vector<Column>& columns = kColumns) {
     std::vector<std::vector<std::string>> rows;
     for (int i = 0; i < records; ++i)
       rows.push_back({"Ann", "Lee" + std::to_string(i), std::to_string(10 + i) + " Main St", "Boston", "MA",
                       std::to_string(2100 + i)});
-    writeList(file(name), kColumns, rows);
+    writeList(file(name), columns, rows);
     ASSERT_NE(app->OpenDocumentFile(file(name).c_str()), nullptr);
     driver.runUntilIdle();
     storePurchaseOrder();
@@ -418,6 +419,95 @@ TEST_F(ConsumerWizard, TheResultsPageCountsTheUpdateAndPrintsTheReportsPages) {
   EXPECT_EQ(last.rfind("Line-056", 0), 0u) << last;
   EXPECT_NE(last.find("Page 2"), std::string::npos) << last;
   EXPECT_EQ(pageText(4), "\n") << "three pages";
+}
+
+// The whole job as a user and the bureau do it: the order's export, the bureau's answer made
+// from the job table it received (its keys kept, the demographic columns filled) and zipped
+// with the update's password, then Process > Update List: the road adds the result fields,
+// matches every record by its key and applies the values through the guarded merge; dbfread
+// reads them in the list and the stored result counts them.
+TEST_F(ConsumerWizard, AnOrderedJobComesBackAndIsAppliedToTheList) {
+  // The inputs only: the road adds the result fields.
+  openConsumerList("ROUND.DBF", 5, std::vector<Column>(kColumns.begin(), kColumns.begin() + 6));
+  toMappingPage();
+  for (const auto& [row, box] : {std::pair{0, kFirstNameBox}, {1, kLastNameBox}, {2, kAddressBox}, {3, kCityBox},
+                                 {4, kStateBox}, {5, kZipBox}})
+    tie(row, box);
+  next();
+  ASSERT_EQ(page(), 5);
+  click(652);
+  next();
+  ASSERT_EQ(page(), 16);
+  const JobRecord ordered = wizard()->GetJob()->GetJobRecord();
+  const std::string package = ordered.ZIP_FNAME;
+  const std::string password = PackagePasswords::Load().ForPackage(ordered.JOB_SN, 14);
+  while (wizard()) next();
+
+  // The bureau: the job table out of the package, values in its demographic columns.
+  const std::string work = folder + "/bureau";
+  ::mkdir(work.c_str(), 0700);
+  ASSERT_EQ(std::system(("cd '" + work + "' && /usr/bin/unzip -q -P " + password + " '" + package + "'").c_str()), 0);
+  const std::string archive = UpdateFilePageBase::ExpectedArchive(package.c_str());
+  std::string tableName = archive.substr(archive.find_last_of('/') + 1);
+  tableName = tableName.substr(0, tableName.size() - 4) + ".DBF";
+  const std::string listing = listtest::runPython(
+      "import glob, sys\n"
+      "print([p for p in glob.glob(sys.argv[1] + '/*') if p.upper().endswith('.DBF')][0])\n", work);
+  const std::string jobTable = listing.substr(0, listing.find('\n'));
+  ASSERT_EQ(::rename(jobTable.c_str(), (work + "/" + tableName).c_str()), 0) << jobTable;
+  {
+    const std::vector<std::vector<std::pair<const char*, const char*>>> returned = {
+        {{"HOH_AGE", "18"}}, {{"HOH_AGE", "17"}}, {{"HOH_AGE", "99"}, {"BANKCARD", "Y"}}, {{"INCOME", "a"}}, {}};
+    FileObject table;
+    ASSERT_TRUE(table.Open((work + "/" + tableName).c_str()));
+    ASSERT_EQ(table.GetRecordCount(), 5);
+    for (int32_t r = 0; r < 5; ++r) {
+      ASSERT_TRUE(table.ReadRecord(r));
+      for (const auto& [name, value] : returned[size_t(r)]) {
+        const int16_t column = table.FindField(name);
+        ASSERT_GE(column, 0) << name;
+        ASSERT_TRUE(table.PutField(column, value));
+      }
+    }
+    ASSERT_TRUE(table.Close());
+  }
+  const std::string updatePassword = PackagePasswords::Load().ForUpdate(archive.c_str());
+  ASSERT_EQ(std::system(("cd '" + work + "' && /usr/bin/zip -q -P " + updatePassword + " '" + archive + "' " + tableName)
+                            .c_str()),
+            0);
+
+  // Back at the list: Process > Update List.
+  app->CloseAllDocuments(TRUE);
+  driver.runUntilIdle();
+  ASSERT_NE(app->OpenDocumentFile(file("ROUND.DBF").c_str()), nullptr);
+  driver.runUntilIdle();
+  choose("&Process/Update &List");
+  click(IDC_SERVICE_NEXT);
+  std::vector<int16_t> pages;
+  for (int i = 0; i < 6 && wizard() && page() != 13; ++i) {
+    pages.push_back(page());
+    next();
+  }
+  ASSERT_NE(wizard(), nullptr);
+  ASSERT_EQ(page(), 13);
+  EXPECT_EQ(pages, (std::vector<int16_t>{7, 3, 14}));
+  ServicesStore store(document()->GetFileObject());
+  ASSERT_TRUE(store.LoadConsEnResult());
+  const ConsEnResult result = store.GetConsEnResult();
+  EXPECT_EQ(result.PROCESSED, 5);
+  EXPECT_EQ(result.CODED, 3);
+  EXPECT_EQ(result.HH_AGE[9], 2);
+  EXPECT_EQ(result.HH_AGE[50], 1);
+  EXPECT_EQ(result.INCOME[10], 1);
+  EXPECT_EQ(result.T_FINANCE, 1);
+  const std::string script = folder + "/round.py";
+  std::ofstream(script) << "import sys\n"
+                           "from dbfread import DBF\n"
+                           "for r in DBF(sys.argv[1], encoding='cp1252'):\n"
+                           "    print(r['LAST'].strip(), r['HOH_AGE'].strip(), r['INCOME'].strip(), r['BANKCARD'].strip())\n";
+  const std::string out = folder + "/round.out";
+  ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + file("ROUND.DBF") + "' > '" + out + "'").c_str()), 0);
+  EXPECT_EQ(listtest::readAll(out), "Lee0 18  \nLee1 17  \nLee2 99  Y\nLee3  a \nLee4   \n");
 }
 
 }  // namespace
