@@ -18,6 +18,7 @@ namespace {
 constexpr int kLineStep = 20;
 constexpr int kTableRight = 750;
 constexpr int kCodeLines = 20;
+constexpr int16_t kTableFont = 9;  // fixed-width: the line formats align their columns by blanks
 }  // namespace
 
 void Serv_BusSic::PrintReportTitle(CDC* dc) {
@@ -37,6 +38,7 @@ void Serv_BusSic::PrintReportSummary(CDC* dc) {
     for (int position = 2; position <= 8; ++position)
       if (IsChosen(chosen, position)) ++m_nSummarySideLines;
 
+  SelectReportFont(dc, kTableFont);
   char line[300];
   std::snprintf(line, sizeof line, "File Name: %s", GetReportFileName(m_JobRecord.ORIG_FNAME, FALSE));
   PrintLine(dc, line);

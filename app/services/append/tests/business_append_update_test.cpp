@@ -17,7 +17,9 @@
 #include "BusinessAppendSelects.h"
 #include "CodeCountTable.h"
 #include "FileObject.h"
+#include "PdfPageSupport.h"
 #include "ProgramFolder.h"
+#include "Serv_BusSic.h"
 #include "Serv_BusSic_Update_Process.h"
 #include "Serv_BusSic_Update_Results.h"
 #include "ServicesStore.h"
@@ -266,6 +268,65 @@ TEST_F(BusinessAppendUpdate, TheResultsPageLoadsAtMostTheItemsPresentWhateverThe
   ASSERT_EQ(page.GetSicCodes().size(), 3u);
   EXPECT_EQ(page.GetSicCodes()[2].CODE, 7003);
   EXPECT_TRUE(page.GetNaicsCodes().empty());
+}
+
+// The report of a job that ordered Primary SIC and NAICS from a hand-edited store (a SIC list
+// header of 2147483647 over three items, a code count far above them): the select lines in
+// their formats and only the SIC table, its lines those present.
+TEST_F(BusinessAppendUpdate, TheReportPrintsTheSelectLinesAndOnlyTheSicTableOfAHandEditedStore) {
+  ASSERT_TRUE(pdftest::havePoppler()) << "pdftotext is missing: install the Debian package poppler-utils";
+  std::vector<std::vector<std::string>> rows(2, blankRow(kListColumns.size()));
+  ListTable list(folder + "/REPORT.DBF", kListColumns, rows);
+  BusinessSelections ordered = {};
+  ordered.SIC = ordered.NAICS = ordered.FAX = 1;
+  saveJob(list.list, ordered);
+  {
+    ServicesStore store(&list.list);
+    BusSicResult result = {};
+    result.PRIM_SIC = 7;
+    result.PRIM_SIC_C = 12.5;
+    result.FAX_APP = 3;
+    result.NAICS_APP = 2;
+    result.TOTAL_C = 250;
+    result.TOTAL_CODER = 2147483647;
+    result.TOTAL_NAICS = 1;
+    ASSERT_TRUE(store.SaveBusSicResult(result));
+    ASSERT_TRUE(store.OpenBusSicArrayForWrite());
+    ASSERT_TRUE(store.AppendBusSicArrayItem(CodeCountItem{0, 2147483647, ""}));
+    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(store.AppendBusSicArrayItem(CodeCountItem{7000 + i, 10 - i, "Trade"}));
+    ASSERT_TRUE(store.CloseBusSicArray());
+    ASSERT_TRUE(store.OpenNaicsArrayForWrite());
+    ASSERT_TRUE(store.AppendNaicsArrayItem(CodeCountItem{0, 1, ""}));
+    ASSERT_TRUE(store.AppendNaicsArrayItem(CodeCountItem{541611, 2, "Consulting"}));
+    ASSERT_TRUE(store.CloseNaicsArray());
+  }
+  Serv_BusSic job(nullptr);
+  job.m_pList = &list.list;
+  job.m_nServiceId = busapp::kServiceId;
+  job.LoadJobRecord();
+  job.LoadResults();
+  job.CreateResultsPage();
+  const std::string pdf = folder + "/report.pdf";
+  pdftest::printPages(pdf, 1, [&](CDC* dc, CPrintInfo*) {
+    job.SetReportLinePos(100);
+    job.PrintReportTitle(dc);
+    job.PrintReportSummary(dc);
+    job.PrintReportDetail(dc);
+  });
+  const std::string text = python(
+      "import sys, subprocess\n"
+      "print(subprocess.run(['/usr/bin/pdftotext', '-layout', sys.argv[1], '-'], capture_output=True, text=True).stdout)\n",
+      pdf);
+  for (const char* expected : {"Business Append Report", "Primary SIC 7 12.50", "Fax Appended 3 0.00", "NAICS 2 0.00",
+                               "Total 250.00", "SIC Code", "1 9 007001 Trade", "3 7 007003 Trade"}) {
+    // pdftotext lays the columns out with its own spacing: compare with runs of blanks as one.
+    std::string squeezed;
+    for (char c : text)
+      if (!(c == ' ' && !squeezed.empty() && squeezed.back() == ' ')) squeezed += c;
+    EXPECT_NE(squeezed.find(expected), std::string::npos) << expected << "\n" << text;
+  }
+  EXPECT_EQ(text.find("541611"), std::string::npos) << "only the SIC table when both were ordered";
+  EXPECT_EQ(text.find("NAICS Code"), std::string::npos);
 }
 
 TEST(CodeCountTable, CountsByCodeAndOrdersByCountWithTiesInTheOrderMet) {
