@@ -1,9 +1,14 @@
 // The business append in the services wizard, as a user goes through it: the options page's
 // prices, estimate, exclusive Company Name & Address and its message, then the field-mapping
 // page's Standard and Advanced field sets, their marks taken from the list's field list.
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "BusinessAppendSelects.h"
+#include "PackagePasswords.h"
+#include "Serv_Finish_Screen.h"
+#include "services_screens.h"
 #include "FieldList.h"
 #include "ProgramFolder.h"
 #include "ProgramServices.h"
@@ -13,6 +18,12 @@
 namespace {
 
 using namespace wizardtest;
+
+// A column of a dBase III table the tests write.
+struct Column {
+  const char* name;
+  int width;
+};
 
 class BusinessAppendWizard : public WizardTest {
  protected:
@@ -29,6 +40,39 @@ class BusinessAppendWizard : public WizardTest {
   void TearDown() override {
     ProgramFolder::Set(nullptr);
     WizardTest::TearDown();
+  }
+  // A dBase III table of character columns, one row a record.
+  static void writeTable(const std::string& path, const std::vector<Column>& columns,
+                         const std::vector<std::vector<std::string>>& rows) {
+    uint16_t length = 1, header = static_cast<uint16_t>(32 + columns.size() * 32 + 1);
+    for (const Column& c : columns) length = static_cast<uint16_t>(length + c.width);
+    std::string out(32, '\0');
+    out[0] = 0x03;
+    out[1] = 126;
+    out[2] = 1;
+    out[3] = 15;
+    const uint32_t count = static_cast<uint32_t>(rows.size());
+    std::memcpy(&out[4], &count, 4);
+    std::memcpy(&out[8], &header, 2);
+    std::memcpy(&out[10], &length, 2);
+    for (const Column& c : columns) {
+      std::string d(32, '\0');
+      std::memcpy(&d[0], c.name, std::strlen(c.name));
+      d[11] = 'C';
+      d[16] = static_cast<char>(c.width);
+      out += d;
+    }
+    out += '\r';
+    for (const auto& row : rows) {
+      out += ' ';
+      for (size_t i = 0; i < columns.size(); ++i) {
+        std::string v = i < row.size() ? row[i] : "";
+        v.resize(static_cast<size_t>(columns[i].width), ' ');
+        out += v;
+      }
+    }
+    out += '\x1a';
+    std::ofstream(path, std::ios::binary) << out;
   }
   bool checked(int id) { return ::SendMessageA(control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
   bool enabled(int id) { return ::IsWindowEnabled(control(id)) != FALSE; }
@@ -154,6 +198,179 @@ TEST_F(BusinessAppendWizard, StandardAndAdvancedShowTheMarksOfTheFieldList) {
   click(7614);
   EXPECT_EQ(control(828), nullptr);
   expectMarks(standard, "standard again");
+}
+
+// The business list of the road below: the fields in this order are the record list's rows.
+const std::vector<Column> kShopColumns = {
+    {"COMPANY", 30}, {"ADDRESS", 30}, {"CITY", 18}, {"STATE", 2}, {"ZIP", 10}, {"PHONE", 12},
+    {"SIC", 8},      {"SICDESC", 20}, {"NAICS", 6}, {"NAICSD", 20}, {"MTCH", 2}};
+
+// An order and its update as a user goes through them: the selects, the mapping of each field
+// by a click on the list's field and then on the service's box, the order saved for postal mail
+// (dbfread reads the job table from the package), the bureau's archive made from that job
+// table, the update road, the list (dbfread), the store (xml.etree), the results page's greyed
+// selects and the printed report (pdftotext).
+TEST_F(BusinessAppendWizard, AnOrderOfPrimarySicAndNaicsAndItsUpdateGoThroughTheWholeRoad) {
+  std::vector<std::vector<std::string>> shops;
+  for (int i = 0; i < 5; ++i)
+    shops.push_back({"Shop " + std::to_string(i), std::to_string(10 + i) + " Main St", "Boston", "MA",
+                     std::to_string(2110 + i), "617555010" + std::to_string(i)});
+  writeTable(file("SHOPS.DBF"), kShopColumns, shops);
+  ASSERT_NE(app->OpenDocumentFile(file("SHOPS.DBF").c_str()), nullptr);
+  driver.runUntilIdle();
+  storePurchaseOrder();
+  choose("&Process/&Business Append");
+  click(839);
+  click(843);
+  for (int i = 0; i < 3; ++i) next();
+  ASSERT_EQ(page(), 3);
+  // The fields tied as a user ties them; each box shows the tie at once.
+  auto tie = [&](int row, int box) {
+    HWND list = control(199);
+    ::SendMessageA(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);  // scrolled to, as a user would
+    RECT bounds{};
+    bounds.left = LVIR_BOUNDS;
+    ASSERT_TRUE(::SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&bounds)));
+    ASSERT_TRUE(driver.clickAt(list, POINT{bounds.left + 150, (bounds.top + bounds.bottom) / 2}));
+    click(box);
+    EXPECT_TRUE(checked(box)) << box;
+  };
+  const std::pair<int, int> standard[] = {{0, 202}, {1, 221}, {2, 205}, {3, 225}, {4, 206}, {5, 213}, {6, 338}, {7, 824}, {10, 831}};
+  for (const auto& [row, box] : standard) tie(row, box);
+  click(7614);
+  tie(8, 822);
+  tie(9, 823);
+  click(7614);
+  wizard()->GetJob()->SetJobNumberDraw([](int16_t) { return 12345.0; });
+  for (int i = 0; i < 3 && page() != 5; ++i) next();
+  ASSERT_EQ(page(), 5);
+  click(652);
+  next();
+  ASSERT_EQ(page(), 16);
+  const JobRecord order = wizard()->GetJob()->GetJobRecord();
+  const std::string package = order.ZIP_FNAME;
+  const std::string jobNumber = "12345";  // the business append's five-digit job number
+  ASSERT_NE(package.find("VT" + jobNumber + ".ZIP"), std::string::npos) << package;
+
+  // The job table in the package: the keys, the list's inputs, then the ordered selects' fields.
+  const std::string work = folder + "/package";
+  ::mkdir(work.c_str(), 0700);
+  const std::string password = PackagePasswords::Load().ForPackage(order.JOB_SN, busapp::kServiceId);
+  ASSERT_EQ(std::system(("/usr/bin/unzip -qo -P " + password + " '" + package + "' -d '" + work + "'").c_str()), 0);
+  const std::string jobTable = work + "/VT" + jobNumber + ".DBF";
+  const std::string columns = listtest::runPython(
+      "import sys\nfrom dbfread import DBF\nt = DBF(sys.argv[1])\nprint(' '.join(t.field_names))\n"
+      "print('|'.join(r['COMPANY'] + ',' + r['ORG_RECNO'] for r in t))\n", jobTable);
+  EXPECT_EQ(columns,
+            "SERIAL_NO MATCH_CD ORG_RECNO PHONE COMPANY ADDRESS SUITE CITY STATE ZIP SIC SIC_DESC NAICS NAICS_DESC MTCH_LVL\n"
+            "Shop 0,1|Shop 1,2|Shop 2,3|Shop 3,4|Shop 4,5\n");
+  next();
+  if (page() == 17) next();
+  ASSERT_EQ(wizard(), nullptr);
+
+  // The bureau's archive: the job table with the returned values, zipped with the update's
+  // password beside the list.
+  const std::string update = work + "/UD" + jobNumber + ".DBF";
+  const std::string fill = listtest::runPython(
+      "import sys, struct\n"
+      "src, dst = sys.argv[1].split('|')\n"
+      "data = bytearray(open(src, 'rb').read())\n"
+      "count, header, length = struct.unpack('<IHH', data[4:12])\n"
+      "fields, at, pos = {}, 32, 1\n"
+      "while data[at] != 0x0d:\n"
+      "    name = data[at:at+11].split(b'\\0')[0].decode(); width = data[at+16]\n"
+      "    fields[name] = (pos, width); pos += width; at += 32\n"
+      "values = [('73890000','Services','541611','Consulting','A1'), ('73890000','Services','541612','Consulting 2','B2'),\n"
+      "          ('ABC','Lettered','','',''), ('','','','',''), ('12340000','A description far too long here','','','')]\n"
+      "for r, v in enumerate(values):\n"
+      "    base = header + r * length\n"
+      "    for name, value in zip(['SIC','SIC_DESC','NAICS','NAICS_DESC','MTCH_LVL'], v):\n"
+      "        p, w = fields[name]\n"
+      "        data[base+p:base+p+w] = value[:w].ljust(w).encode()\n"
+      "open(dst, 'wb').write(data)\n"
+      "print('filled')\n",
+      jobTable + "|" + update);
+  ASSERT_EQ(fill, "filled\n");
+  const std::string archive = folder + "/UD" + jobNumber + ".QEV";
+  const std::string updatePassword = PackagePasswords::Load().ForUpdate(archive.c_str());
+  ASSERT_EQ(std::system(("cd '" + work + "' && /usr/bin/zip -q -P " + updatePassword + " '" + archive + "' UD" + jobNumber +
+                         ".DBF").c_str()),
+            0);
+
+  // The list opened again, as the user comes back with the bureau's archive.
+  app->CloseAllDocuments(TRUE);
+  driver.runUntilIdle();
+  ASSERT_NE(app->OpenDocumentFile(file("SHOPS.DBF").c_str()), nullptr);
+  driver.runUntilIdle();
+  choose("&Process/Update &List");
+  click(IDC_SERVICE_NEXT);
+  ASSERT_NE(wizard(), nullptr);
+  for (int i = 0; i < 5 && wizard() && page() != 13; ++i) next();
+  ASSERT_EQ(page(), 13);
+
+  // The results page: the counts, the charge, and only the ordered selects enabled.
+  struct Shown {
+    const char* label;
+    const char* count;
+    bool enabled;
+  } shown[] = {{"Company Name && Address", "0", false}, {"Primary SIC", "4", true},     {"Contact Name && Title", "0", false},
+               {"Fax Append", "0", false},              {"Status (Headquarter/Branch)", "0", false}, {"Sale Vol Actual", "0", false},
+               {"Employees Size Actual", "0", false},   {"Sale Vol Range", "0", false}, {"Employees Size Range", "0", false},
+               {"NAICS", "2", true}};
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(shown[i].label);
+    EXPECT_EQ(controlTextOf(IDC_BUSSIC_RESULT_LABEL + i), shown[i].label);
+    EXPECT_EQ(controlTextOf(IDC_BUSSIC_RESULT_COUNT + i), shown[i].count);
+    EXPECT_EQ(enabled(IDC_BUSSIC_RESULT_LABEL + i), shown[i].enabled);
+    EXPECT_EQ(enabled(IDC_BUSSIC_RESULT_COUNT + i), shown[i].enabled);
+  }
+  EXPECT_EQ(controlTextOf(IDC_BUSSIC_RESULT_PROCESSED), "5");
+  expectPageLaidOutOnTheForm("business append results");
+
+  // The list as dbfread reads it: every record not returned as before.
+  const std::string list = listtest::runPython(
+      "import sys\nfrom dbfread import DBF\n"
+      "for r in DBF(sys.argv[1]):\n    print('|'.join(r[k].strip() for k in ['COMPANY','SIC','SICDESC','NAICS','NAICSD','MTCH']))\n",
+      file("SHOPS.DBF"));
+  EXPECT_EQ(list,
+            "Shop 0|73890000|Services|541611|Consulting|A1\n"
+            "Shop 1|73890000|Services|541612|Consulting 2|B2\n"
+            "Shop 2|ABC|Lettered|||\n"
+            "Shop 3|||||\n"
+            "Shop 4|12340000||||\n");
+  // The stored result and both code lists as xml.etree reads them.
+  const std::string stored = listtest::runPython(
+      "import sys, xml.etree.ElementTree as ET\n"
+      "for f in ET.parse(sys.argv[1]).getroot().iter('FILE'):\n"
+      "    r = f.find('OPTIONS/BUSSIC_RESULT')\n"
+      "    if r is None: continue\n"
+      "    print(' '.join(r.find(t).text for t in ['JOB_SN','PRIM_SIC','NAICS_APP','TOTAL_IN_LIST','TOTAL_CODER','TOTAL_NAICS','TOTAL_C']))\n"
+      "    for a in ('BUSSIC_ARR', 'NAICS_ARR'):\n"
+      "        print(a, ' '.join(i.find('CODE').text + ':' + i.find('COUNT').text for i in r.find(a)))\n",
+      folder + "/VT_DAT.xml");
+  EXPECT_EQ(stored,
+            "0000012345 4 2 5 2 2   222.00\n"
+            "BUSSIC_ARR 0:2 73890000:2 12340000:1\n"
+            "NAICS_ARR 0:2 541611:1 541612:1\n");
+
+  // Next with "Yes" prints the report; it shows the select lines and only the SIC table.
+  const std::string pdf = file("BUSINESS.pdf");
+  driver.answerNextDialog([pdf](uitest::Driver& d, const uitest::DialogInfo& info) {
+    ::SetWindowTextA(::GetDlgItem(info.dialog, AFX_IDC_PRINT_FILE), pdf.c_str());
+    d.click(::GetDlgItem(info.dialog, IDOK));
+  });
+  next();
+  EXPECT_EQ(wizard(), nullptr);
+  const std::string report = listtest::runPython(
+      "import subprocess, sys\n"
+      "out = subprocess.run(['/usr/bin/pdftotext', '-layout', sys.argv[1], '-'], capture_output=True, text=True).stdout\n"
+      "print('\\n'.join(' '.join(line.split()) for line in out.splitlines() if line.strip()))\n",
+      pdf);
+  for (const char* line : {"Business Append Report", "Primary SIC 4", "NAICS 2", "Total 222.00", "No. Count SIC Code SIC Description",
+                           "1 2 73890000 Services", "2 1 12340000 A description far"})
+    EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+  EXPECT_EQ(report.find("NAICS Code"), std::string::npos) << report;
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
 }
 
 }  // namespace
