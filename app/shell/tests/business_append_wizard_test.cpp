@@ -1,6 +1,7 @@
 // The business append in the services wizard, as a user goes through it: the options page's
 // prices, estimate, exclusive Company Name & Address and its message, then the field-mapping
 // page's Standard and Advanced field sets, their marks taken from the list's field list.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -371,6 +372,100 @@ TEST_F(BusinessAppendWizard, AnOrderOfPrimarySicAndNaicsAndItsUpdateGoThroughThe
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
   EXPECT_EQ(report.find("NAICS Code"), std::string::npos) << report;
   EXPECT_EQ(driver.pendingAnswers(), 0u);
+}
+
+// Company Name & Address: the job table carries the phone-keyed key and the company fields only,
+// whatever else was ticked before.
+TEST_F(BusinessAppendWizard, CompanyNameAndAddressExportsPhoneKeysAndTheCompanyFieldsOnly) {
+  std::vector<std::vector<std::string>> shops;
+  for (int i = 0; i < 3; ++i) shops.push_back({"", "", "", "", "", "617 555 010" + std::to_string(i)});
+  writeTable(file("PHONES.DBF"), kShopColumns, shops);
+  ASSERT_NE(app->OpenDocumentFile(file("PHONES.DBF").c_str()), nullptr);
+  driver.runUntilIdle();
+  storePurchaseOrder();
+  choose("&Process/&Business Append");
+  click(839);
+  click(834);
+  for (int i = 0; i < 3; ++i) next();
+  ASSERT_EQ(page(), 3);
+  HWND list = control(199);
+  RECT bounds{};
+  bounds.left = LVIR_BOUNDS;
+  ::SendMessageA(list, LVM_ENSUREVISIBLE, 5, FALSE);
+  ASSERT_TRUE(::SendMessageA(list, LVM_GETITEMRECT, 5, reinterpret_cast<LPARAM>(&bounds)));
+  ASSERT_TRUE(driver.clickAt(list, POINT{bounds.left + 150, (bounds.top + bounds.bottom) / 2}));
+  click(213);
+  ASSERT_TRUE(checked(213));
+  wizard()->GetJob()->SetJobNumberDraw([](int16_t) { return 23456.0; });
+  for (int i = 0; i < 3 && page() != 5; ++i) next();
+  ASSERT_EQ(page(), 5);
+  click(652);
+  next();
+  ASSERT_EQ(page(), 16);
+  const JobRecord order = wizard()->GetJob()->GetJobRecord();
+  const std::string work = folder + "/phones";
+  ::mkdir(work.c_str(), 0700);
+  const std::string password = PackagePasswords::Load().ForPackage(order.JOB_SN, busapp::kServiceId);
+  ASSERT_EQ(std::system(("/usr/bin/unzip -qo -P " + password + " '" + std::string(order.ZIP_FNAME) + "' -d '" + work + "'").c_str()), 0);
+  const std::string table = listtest::runPython(
+      "import sys\nfrom dbfread import DBF\nt = DBF(sys.argv[1])\nprint(' '.join(t.field_names))\n"
+      "print('|'.join(r['MATCH_CD'] for r in t))\n",
+      work + "/VT23456.DBF");
+  EXPECT_EQ(table,
+            "SERIAL_NO MATCH_CD ORG_RECNO PHONE COMPANY ADDRESS CITY STATE ZIP PLUS4\n"
+            "6175550100|6175550101|6175550102\n");
+}
+
+// The results page greys the selects the stored job did not order; Company Name & Address
+// excludes the others whatever else is stored.
+TEST_F(BusinessAppendWizard, TheResultsPageEnablesOnlyWhatTheJobOrdered) {
+  struct Case {
+    const char* name;
+    std::vector<int> ordered;  // positions
+    std::vector<int> enabled;  // rows of the page, in its order
+  } cases[] = {
+      {"fax only", {2}, {3}},
+      {"company and others", {0, 1, 2, 9}, {0}},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = "RES" + std::to_string(run++) + ".DBF";
+    writeTable(file(name), kShopColumns, {{"Shop"}, {"Shop"}});
+    ASSERT_NE(app->OpenDocumentFile(file(name).c_str()), nullptr);
+    driver.runUntilIdle();
+    {
+      ServicesStore store(document()->GetFileObject());
+      JobRecord job{};
+      job.SERV_TYPE_NO = busapp::kServiceId;
+      for (int position : c.ordered) job.BUSSIC_OPT.*(busapp::kSelects[position].flag) = 1;
+      ASSERT_TRUE(store.SaveJobRecord(job));
+      BusSicResult result{};
+      result.FAX_APP = 7;
+      result.COMP_NAME_ADDR = 3;
+      result.TOTAL_IN_LIST = 2;
+      result.TOTAL_C = 250;
+      ASSERT_TRUE(store.SaveBusSicResult(result));
+    }
+    document()->SetResultByte(4, 1);
+    view()->SyncResultsCommands();
+    view()->SendMessage(WM_COMMAND, ID_RESULTS_BUSINESS);
+    driver.runUntilIdle();
+    ASSERT_NE(wizard(), nullptr);
+    ASSERT_EQ(page(), 13);
+    for (int row = 0; row < 10; ++row) {
+      SCOPED_TRACE(row);
+      const bool expected = std::find(c.enabled.begin(), c.enabled.end(), row) != c.enabled.end();
+      EXPECT_EQ(enabled(IDC_BUSSIC_RESULT_LABEL + row), expected);
+      EXPECT_EQ(enabled(IDC_BUSSIC_RESULT_COUNT + row), expected);
+    }
+    // Every count shows, enabled or not.
+    EXPECT_EQ(controlTextOf(IDC_BUSSIC_RESULT_COUNT + 3), "7");
+    EXPECT_EQ(controlTextOf(IDC_BUSSIC_RESULT_COUNT + 0), "3");
+    EXPECT_EQ(controlTextOf(IDC_BUSSIC_RESULT_CHARGE), "  250.00");
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+  }
 }
 
 }  // namespace
