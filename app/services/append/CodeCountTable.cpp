@@ -54,6 +54,8 @@ SpillFolder& spillFolder() {
 
 }  // namespace
 
+std::string CodeCountTable::SpillFolder() { return spillFolder().Path(); }
+
 CodeCountTable& CodeCountTable::Sic() {
   spillFolder();  // made first, so it is removed after the tables
   static CodeCountTable table;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +26,8 @@ class CodeCountTable {
 
   static CodeCountTable& Sic();
   static CodeCountTable& Naics();
+  // The private folder the tables' spill files go to ("." when it could not be made).
+  static std::string SpillFolder();
 
   CodeCountTable();
   ~CodeCountTable();

@@ -75,6 +75,15 @@ class BusinessAppendWizard : public WizardTest {
     out += '\x1a';
     std::ofstream(path, std::ios::binary) << out;
   }
+  // A click on row `row` of the record list (scrolled to first), as a user picks a list field.
+  void pickListField(int row) {
+    HWND records = control(199);
+    ::SendMessageA(records, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+    RECT bounds{};
+    bounds.left = LVIR_BOUNDS;
+    ASSERT_TRUE(::SendMessageA(records, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&bounds)));
+    ASSERT_TRUE(driver.clickAt(records, POINT{bounds.left + 150, (bounds.top + bounds.bottom) / 2}));
+  }
   bool checked(int id) { return ::SendMessageA(control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
   bool enabled(int id) { return ::IsWindowEnabled(control(id)) != FALSE; }
   std::string estimate() { return controlTextOf(IDC_BUSSIC_ESTIMATE); }
@@ -196,6 +205,14 @@ TEST_F(BusinessAppendWizard, StandardAndAdvancedShowTheMarksOfTheFieldList) {
   click(7614);
   EXPECT_EQ(control(338), nullptr);
   expectMarks(advanced, "advanced");
+  // A field the service refuses (STATE, two characters, for the six of NAICS) leaves the box
+  // as the field list says: unmarked.
+  pickListField(4);
+  answerBox("The field defined must be at least 6 characters.", IDOK);
+  click(822);
+  EXPECT_FALSE(checked(822));
+  EXPECT_FALSE(list->GetFieldList()->IsMapped(101));
+  expectMarks(advanced, "advanced after a refused field");
   click(7614);
   EXPECT_EQ(control(828), nullptr);
   expectMarks(standard, "standard again");
@@ -227,12 +244,7 @@ TEST_F(BusinessAppendWizard, AnOrderOfPrimarySicAndNaicsAndItsUpdateGoThroughThe
   ASSERT_EQ(page(), 3);
   // The fields tied as a user ties them; each box shows the tie at once.
   auto tie = [&](int row, int box) {
-    HWND list = control(199);
-    ::SendMessageA(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);  // scrolled to, as a user would
-    RECT bounds{};
-    bounds.left = LVIR_BOUNDS;
-    ASSERT_TRUE(::SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&bounds)));
-    ASSERT_TRUE(driver.clickAt(list, POINT{bounds.left + 150, (bounds.top + bounds.bottom) / 2}));
+    pickListField(row);
     click(box);
     EXPECT_TRUE(checked(box)) << box;
   };
@@ -388,12 +400,7 @@ TEST_F(BusinessAppendWizard, CompanyNameAndAddressExportsPhoneKeysAndTheCompanyF
   click(834);
   for (int i = 0; i < 3; ++i) next();
   ASSERT_EQ(page(), 3);
-  HWND list = control(199);
-  RECT bounds{};
-  bounds.left = LVIR_BOUNDS;
-  ::SendMessageA(list, LVM_ENSUREVISIBLE, 5, FALSE);
-  ASSERT_TRUE(::SendMessageA(list, LVM_GETITEMRECT, 5, reinterpret_cast<LPARAM>(&bounds)));
-  ASSERT_TRUE(driver.clickAt(list, POINT{bounds.left + 150, (bounds.top + bounds.bottom) / 2}));
+  pickListField(5);
   click(213);
   ASSERT_TRUE(checked(213));
   wizard()->GetJob()->SetJobNumberDraw([](int16_t) { return 23456.0; });

@@ -2,6 +2,7 @@
 // store), on a dBase list and a returned update table: what dbfread reads in the list, what
 // xml.etree reads in the job store (the result and both code lists), the charges, a merge
 // stopped by a file-size limit, and a hand-edited store read back by the results page.
+#include <dirent.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -98,6 +99,14 @@ class BusinessAppendUpdate : public updatetest::StoreFolder {
     return readFile(out);
   }
   std::string storePath() { return folder + "/VT_DAT.xml"; }
+  // A SIC code list as a store holds it: a header claiming `claimed` items, then the items.
+  static void storeSicList(FileObject& list, int32_t claimed, const std::vector<CodeCountItem>& items) {
+    ServicesStore store(&list);
+    ASSERT_TRUE(store.OpenBusSicArrayForWrite());
+    ASSERT_TRUE(store.AppendBusSicArrayItem(CodeCountItem{0, claimed, ""}));
+    for (const CodeCountItem& item : items) ASSERT_TRUE(store.AppendBusSicArrayItem(item));
+    ASSERT_TRUE(store.CloseBusSicArray());
+  }
   std::string message;
 };
 
@@ -228,6 +237,14 @@ TEST_F(BusinessAppendUpdate, AMergeStoppedByAFileSizeLimitLeavesTheListAndTheSto
   BusinessSelections ordered = {};
   ordered.SIC = 1;
   saveJob(list.list, ordered);
+  {
+    // An earlier run's result and code list, which the stopped run must leave as they are.
+    ServicesStore store(&list.list);
+    BusSicResult earlier = {};
+    earlier.PRIM_SIC = 12;
+    ASSERT_TRUE(store.SaveBusSicResult(earlier));
+  }
+  storeSicList(list.list, 1, {{1111, 12, "Earlier"}});
   const std::string listBefore = readFile(folder + "/BIG.DBF");
   const std::string storeBefore = readFile(storePath());
   const pid_t child = fork();
@@ -254,10 +271,10 @@ TEST_F(BusinessAppendUpdate, TheResultsPageLoadsAtMostTheItemsPresentWhateverThe
     BusSicResult result = {};
     result.TOTAL_CODER = 2147483647;
     ASSERT_TRUE(store.SaveBusSicResult(result));
-    ASSERT_TRUE(store.OpenBusSicArrayForWrite());
-    ASSERT_TRUE(store.AppendBusSicArrayItem(CodeCountItem{0, 2147483647, ""}));
-    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(store.AppendBusSicArrayItem(CodeCountItem{7000 + i, 10 - i, "x"}));
-    ASSERT_TRUE(store.CloseBusSicArray());
+  }
+  storeSicList(list.list, 2147483647, {{7001, 9, "x"}, {7002, 8, "x"}, {7003, 7, "x"}});
+  {
+    ServicesStore store(&list.list);
     ASSERT_TRUE(store.OpenNaicsArrayForWrite());
     ASSERT_TRUE(store.AppendNaicsArrayItem(CodeCountItem{0, -5, ""}));
     ASSERT_TRUE(store.AppendNaicsArrayItem(CodeCountItem{541611, 1, "y"}));
@@ -291,10 +308,10 @@ TEST_F(BusinessAppendUpdate, TheReportPrintsTheSelectLinesAndOnlyTheSicTableOfAH
     result.TOTAL_CODER = 2147483647;
     result.TOTAL_NAICS = 1;
     ASSERT_TRUE(store.SaveBusSicResult(result));
-    ASSERT_TRUE(store.OpenBusSicArrayForWrite());
-    ASSERT_TRUE(store.AppendBusSicArrayItem(CodeCountItem{0, 2147483647, ""}));
-    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(store.AppendBusSicArrayItem(CodeCountItem{7000 + i, 10 - i, "Trade"}));
-    ASSERT_TRUE(store.CloseBusSicArray());
+  }
+  storeSicList(list.list, 2147483647, {{7001, 9, "Trade"}, {7002, 8, "Trade"}, {7003, 7, "Trade"}});
+  {
+    ServicesStore store(&list.list);
     ASSERT_TRUE(store.OpenNaicsArrayForWrite());
     ASSERT_TRUE(store.AppendNaicsArrayItem(CodeCountItem{0, 1, ""}));
     ASSERT_TRUE(store.AppendNaicsArrayItem(CodeCountItem{541611, 2, "Consulting"}));
@@ -349,6 +366,41 @@ TEST(CodeCountTable, CountsByCodeAndOrdersByCountWithTiesInTheOrderMet) {
     for (int32_t code = 1; code <= 20000; ++code) ASSERT_TRUE(table.Count(code, "many"));
   EXPECT_EQ(table.GetCount(), 20000);
   EXPECT_EQ(table.Top(1)[0].COUNT, 3);
+}
+
+// The spill files go to a folder of the process's own under the temporary path, which is gone
+// with them once the process has ended.
+TEST(CodeCountTable, SpillsToAPrivateFolderRemovedAtExit) {
+  int report[2];
+  ASSERT_EQ(pipe(report), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(report[0]);
+    CodeCountTable& sic = CodeCountTable::Sic();
+    for (int32_t code = 1; code <= 20000; ++code) sic.Count(code, "spilled");
+    const std::string folder = CodeCountTable::SpillFolder();
+    size_t files = 0;
+    if (DIR* dir = opendir(folder.c_str())) {
+      while (dirent* entry = readdir(dir)) files += entry->d_name[0] != '.';
+      closedir(dir);
+    }
+    const std::string line = folder + "\n" + std::to_string(files) + "\n";
+    if (write(report[1], line.data(), line.size()) != ssize_t(line.size())) _exit(2);
+    close(report[1]);
+    exit(0);  // the static tables and their folder end as at the program's exit
+  }
+  close(report[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) said.append(buffer, size_t(n));
+  close(report[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const std::string folder = said.substr(0, said.find('\n'));
+  EXPECT_NE(folder.find("/vt32codes."), std::string::npos) << said;
+  EXPECT_EQ(said.substr(said.find('\n') + 1), "1\n") << "one spill file while the codes outgrow memory";
+  EXPECT_NE(access(folder.c_str(), F_OK), 0) << folder << " is left";
 }
 
 TEST(CodeOfValue, TakesTheNumberTheLeadingDigitsForm) {
