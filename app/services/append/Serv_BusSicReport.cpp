@@ -9,6 +9,7 @@
 
 #include "BusinessAppendSelects.h"
 #include "CDC.h"
+#include "FileObject.h"
 #include "Serv_BusSic.h"
 #include "Serv_BusSic_Update_Results.h"
 
@@ -40,7 +41,8 @@ void Serv_BusSic::PrintReportSummary(CDC* dc) {
 
   SelectReportFont(dc, kTableFont);
   char line[300];
-  std::snprintf(line, sizeof line, "File Name: %s", GetReportFileName(m_JobRecord.ORIG_FNAME, FALSE));
+  const char* listName = m_pList && m_pList->GetFileName() ? m_pList->GetFileName() : m_JobRecord.ORIG_FNAME;
+  std::snprintf(line, sizeof line, "File Name: %s", GetReportFileName(listName, FALSE));
   PrintLine(dc, line);
   std::snprintf(line, sizeof line, "%s %-12li", "Number of records processed:", long(m_JobRecord.PROCESSED));
   PrintLine(dc, line);

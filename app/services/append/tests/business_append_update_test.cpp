@@ -262,6 +262,34 @@ TEST_F(BusinessAppendUpdate, AMergeStoppedByAFileSizeLimitLeavesTheListAndTheSto
   EXPECT_EQ(readFile(storePath()), storeBefore);
 }
 
+// A run the wizard ends for an update record it could not read keeps nothing of what it wrote.
+TEST_F(BusinessAppendUpdate, ARunEndedForAnUnreadableUpdateRecordKeepsNothing) {
+  std::vector<std::vector<std::string>> rows(3, blankRow(kListColumns.size()));
+  ListTable list(folder + "/CUT.DBF", kListColumns, rows);
+  ListTable table(folder + "/UDCUT.DBF", kUpdateColumns,
+                  {{"1", "73890000", "Services", "", "", "", "", "", "", "", "", "A1"},
+                   {"2", "73890000", "Services", "", "", "", "", "", "", "", "", "A1"}});
+  BusinessSelections ordered = {};
+  ordered.SIC = 1;
+  saveJob(list.list, ordered);
+  const std::string listBefore = readFile(folder + "/CUT.DBF");
+  const std::string storeBefore = readFile(storePath());
+  {
+    Serv_BusSic_Update_Process process(nullptr, &list.list, &table.list, 2);
+    process.Start();
+    for (int32_t r = 0; r < 2; ++r) {
+      ASSERT_TRUE(table.list.ReadRecord(r));
+      process.ProcessRecord(r);
+    }
+    process.Abandon("Can't read data from update file");
+    EXPECT_FALSE(process.Commit());
+    EXPECT_NE(std::string(process.GetMessage()).find("no result is stored"), std::string::npos) << process.GetMessage();
+    process.StoreResults();
+  }
+  EXPECT_EQ(readFile(folder + "/CUT.DBF"), listBefore);
+  EXPECT_EQ(readFile(storePath()), storeBefore);
+}
+
 // A hand-edited store: a code-list header of 2147483647 over three items, and a negative one.
 TEST_F(BusinessAppendUpdate, TheResultsPageLoadsAtMostTheItemsPresentWhateverTheHeaderClaims) {
   std::vector<std::vector<std::string>> rows(2, blankRow(kListColumns.size()));
@@ -334,7 +362,7 @@ TEST_F(BusinessAppendUpdate, TheReportPrintsTheSelectLinesAndOnlyTheSicTableOfAH
       "import sys, subprocess\n"
       "print(subprocess.run(['/usr/bin/pdftotext', '-layout', sys.argv[1], '-'], capture_output=True, text=True).stdout)\n",
       pdf);
-  for (const char* expected : {"Business Append Report", "Primary SIC 7 12.50", "Fax Appended 3 0.00", "NAICS 2 0.00",
+  for (const char* expected : {"Business Append Report", "File Name: REPORT.DBF", "Primary SIC 7 12.50", "Fax Appended 3 0.00", "NAICS 2 0.00",
                                "Total 250.00", "SIC Code", "1 9 007001 Trade", "3 7 007003 Trade"}) {
     // pdftotext lays the columns out with its own spacing: compare with runs of blanks as one.
     std::string squeezed;
