@@ -40,15 +40,32 @@ void BusSicFieldPage::CreateControls() {
   }
   LayoutColumns(widths[0], widths[1], widths[2], widths[3]);
   m_ButtonFields.assign(size_t(m_nCount), -1);
-  const DWORD ordinary = m_dwFieldButtonStyle;
+  // Three rows must fit the frame the base draws for two of its own rows: each box is as high
+  // as the page font's text.
+  const int rowHeight = TextHeight();
   for (int i = 0; i < m_nCount; ++i) {
-    m_dwFieldButtonStyle = i == 0 ? (ordinary | WS_GROUP) : ordinary;
-    if (CreateFieldButton(m_Buttons[size_t(i)], m_pFields[i].serviceFieldId, i % kColumns, i / kColumns))
-      m_ButtonFields[size_t(i)] = m_pFields[i].serviceFieldId;
+    const int32_t id = ControlIdOf(m_pFields[i].serviceFieldId);
+    if (id <= 0 || !m_pView) continue;
+    const int column = i % kColumns, top = m_Layout.FMT_FR_TOP + (i / kColumns) * rowHeight;
+    const DWORD style = WS_CHILD | m_dwFieldButtonStyle | (i == 0 ? WS_GROUP : 0);
+    CButton& button = m_Buttons[size_t(i)];
+    if (!button.Create(GetServiceFieldName(m_pFields[i].serviceFieldId), style,
+                       CRect(ColumnLeft(column), top, ColumnRight(column), top + rowHeight), m_pView, UINT(id)))
+      continue;
+    if (m_hFont) button.SetFont(Font());
+    m_ButtonFields[size_t(i)] = m_pFields[i].serviceFieldId;
   }
-  m_dwFieldButtonStyle = ordinary;
   ShowMappedMarks();
   CreateModeButtons(m_bAdvanced);
+}
+
+int BusSicFieldPage::TextHeight() const {
+  if (!m_pView || !m_pView->GetSafeHwnd()) return m_Layout.CH_HI;
+  CClientDC dc(m_pView);
+  CFont* old = m_hFont ? dc.SelectObject(Font()) : nullptr;
+  const int height = dc.GetTextExtent("BBBBBBBB", 8).cy;
+  if (old) dc.SelectObject(old);
+  return height > 0 ? height : m_Layout.CH_HI;
 }
 
 void BusSicFieldPage::DestroyControls() {

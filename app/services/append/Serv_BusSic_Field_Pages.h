@@ -27,6 +27,9 @@ class BusSicFieldPage : public Serv_Format_Base {
   void ShowMappedMarks();
 
  private:
+  // The height of "BBBBBBBB" in the page font: a box's height and the step between rows.
+  int TextHeight() const;
+
   const FieldButton* m_pFields;
   int m_nCount;
   bool m_bAdvanced;

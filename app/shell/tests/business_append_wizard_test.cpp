@@ -84,6 +84,12 @@ class BusinessAppendWizard : public WizardTest {
     ASSERT_TRUE(::SendMessageA(records, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&bounds)));
     ASSERT_TRUE(driver.clickAt(records, POINT{bounds.left + 150, (bounds.top + bounds.bottom) / 2}));
   }
+  // A picture of the program's window, kept in /tmp when VANTREL_KEEP_PICTURES is set.
+  void picture(const std::string& name) {
+    const std::string path = file(name + ".png");
+    EXPECT_TRUE(driver.renderToPng(main()->m_hWnd, path));
+    if (std::getenv("VANTREL_KEEP_PICTURES")) std::system(("cp '" + path + "' /tmp/" + name + ".png").c_str());
+  }
   bool checked(int id) { return ::SendMessageA(control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
   bool enabled(int id) { return ::IsWindowEnabled(control(id)) != FALSE; }
   std::string estimate() { return controlTextOf(IDC_BUSSIC_ESTIMATE); }
@@ -101,6 +107,7 @@ TEST_F(BusinessAppendWizard, TheOptionsPagePricesEachSelectAndEstimatesWhatIsTic
   choose("&Process/&Business Append");
   ASSERT_EQ(page(), 0);
   expectPageLaidOutOnTheForm("business append options");
+  picture("business-append-options");
   // The ten prices, each with the index the charge uses too (Employees Size Actual 31, Employee
   // Size Range 32).
   struct Price {
@@ -184,6 +191,31 @@ TEST_F(BusinessAppendWizard, StandardAndAdvancedShowTheMarksOfTheFieldList) {
   for (int i = 0; i < 3; ++i) next();
   ASSERT_EQ(page(), 3);
   FileObject* list = document()->GetFileObject();
+  // Every field box lies inside the "Format Fields" frame (7609), clear of the others and of the
+  // navigation buttons.
+  auto expectBoxesInTheFrame = [&](std::initializer_list<std::pair<int, int32_t>> boxes, const char* set) {
+    SCOPED_TRACE(set);
+    auto rectOf = [&](int id) {
+      RECT r{};
+      ::GetWindowRect(control(id), &r);
+      ::MapWindowPoints(nullptr, wizard()->m_hWnd, reinterpret_cast<POINT*>(&r), 2);
+      return r;
+    };
+    const RECT frame = rectOf(7609);
+    std::vector<RECT> placed;
+    for (int id : {IDC_WIZARD_PREVIOUS, IDC_WIZARD_NEXT, IDC_WIZARD_HELP}) placed.push_back(rectOf(id));
+    for (const auto& entry : boxes) {
+      SCOPED_TRACE(entry.first);
+      const RECT r = rectOf(entry.first);
+      EXPECT_TRUE(r.left >= frame.left && r.top >= frame.top && r.right <= frame.right && r.bottom <= frame.bottom)
+          << r.left << "," << r.top << "-" << r.right << "," << r.bottom;
+      for (const RECT& other : placed) {
+        RECT common{};
+        EXPECT_FALSE(::IntersectRect(&common, &r, &other));
+      }
+      placed.push_back(r);
+    }
+  };
   auto expectMarks = [&](std::initializer_list<std::pair<int, int32_t>> boxes, const char* set) {
     SCOPED_TRACE(set);
     for (const auto& [box, field] : boxes) {
@@ -201,10 +233,13 @@ TEST_F(BusinessAppendWizard, StandardAndAdvancedShowTheMarksOfTheFieldList) {
                                                                    {825, 93}, {826, 94}, {827, 95}, {832, 100},
                                                                    {822, 101}, {823, 102}};
   expectMarks(standard, "standard");
+  expectBoxesInTheFrame(standard, "standard");
+  picture("business-append-standard-fields");
   EXPECT_FALSE(checked(338));
   click(7614);
   EXPECT_EQ(control(338), nullptr);
   expectMarks(advanced, "advanced");
+  expectBoxesInTheFrame(advanced, "advanced");
   // A field the service refuses (STATE, two characters, for the six of NAICS) leaves the box
   // as the field list says: unmarked.
   pickListField(4);
@@ -339,6 +374,7 @@ TEST_F(BusinessAppendWizard, AnOrderOfPrimarySicAndNaicsAndItsUpdateGoThroughThe
   }
   EXPECT_EQ(controlTextOf(IDC_BUSSIC_RESULT_PROCESSED), "5");
   expectPageLaidOutOnTheForm("business append results");
+  picture("business-append-results");
 
   // The list as dbfread reads it: every record not returned as before.
   const std::string list = listtest::runPython(
