@@ -90,6 +90,45 @@ class BusinessAppendWizard : public WizardTest {
     EXPECT_TRUE(driver.renderToPng(main()->m_hWnd, path));
     if (std::getenv("VANTREL_KEEP_PICTURES")) std::system(("cp '" + path + "' /tmp/" + name + ".png").c_str());
   }
+  // An order as a user places it on the open list: the boxes ticked, the list's fields tied on
+  // the mapping page (a row of the record list, then the service's box; box 7614 alone switches
+  // the field set), saved for postal mail under the job number. The job table unpacked from
+  // the package into `work`: its path.
+  struct Tie {
+    int row;  // -1: the box is the mode button
+    int box;
+  };
+  std::string placeOrder(const std::vector<int>& boxes, const std::vector<Tie>& ties, double jobNumber,
+                         const std::string& work) {
+    choose("&Process/&Business Append");
+    for (int box : boxes) click(box);
+    for (int i = 0; i < 3; ++i) next();
+    EXPECT_EQ(page(), 3);
+    for (const Tie& tie : ties) {
+      if (tie.row >= 0) pickListField(tie.row);
+      click(tie.box);
+      if (tie.row >= 0) {
+        EXPECT_TRUE(checked(tie.box)) << "the box shows its tie at once: " << tie.box;
+      }
+    }
+    wizard()->GetJob()->SetJobNumberDraw([jobNumber](int16_t) { return jobNumber; });
+    for (int i = 0; i < 3 && page() != 5; ++i) next();
+    EXPECT_EQ(page(), 5);
+    click(652);
+    next();
+    EXPECT_EQ(page(), 16);
+    const JobRecord order = wizard()->GetJob()->GetJobRecord();
+    ::mkdir(work.c_str(), 0700);
+    const std::string password = PackagePasswords::Load().ForPackage(order.JOB_SN, busapp::kServiceId);
+    EXPECT_EQ(std::system(("/usr/bin/unzip -qo -P " + password + " '" + std::string(order.ZIP_FNAME) + "' -d '" + work + "'").c_str()),
+              0);
+    char name[32];
+    std::snprintf(name, sizeof name, "/VT%05.0f.DBF", jobNumber);
+    EXPECT_NE(std::string(order.ZIP_FNAME).find(std::string(name).substr(1, 7)), std::string::npos) << order.ZIP_FNAME;
+    return work + name;
+  }
+  // Opens a list of the business columns below with these rows, as the user opens it.
+  void openShops(const std::string& name, const std::vector<std::vector<std::string>>& rows);
   bool checked(int id) { return ::SendMessageA(control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
   bool enabled(int id) { return ::IsWindowEnabled(control(id)) != FALSE; }
   std::string estimate() { return controlTextOf(IDC_BUSSIC_ESTIMATE); }
@@ -258,6 +297,50 @@ const std::vector<Column> kShopColumns = {
     {"COMPANY", 30}, {"ADDRESS", 30}, {"CITY", 18}, {"STATE", 2}, {"ZIP", 10}, {"PHONE", 12},
     {"SIC", 8},      {"SICDESC", 20}, {"NAICS", 6}, {"NAICSD", 20}, {"MTCH", 2}};
 
+void BusinessAppendWizard::openShops(const std::string& name, const std::vector<std::vector<std::string>>& rows) {
+  writeTable(file(name), kShopColumns, rows);
+  ASSERT_NE(app->OpenDocumentFile(file(name).c_str()), nullptr);
+  driver.runUntilIdle();
+  storePurchaseOrder();
+}
+
+// Each select alone, and all nine: the job table carries the keys, the list's inputs, then the
+// returned fields of the ordered selects in the job's order, and the match level last.
+TEST_F(BusinessAppendWizard, TheJobTableCarriesTheFieldsOfEachSelection) {
+  const std::string keysAndInputs = "SERIAL_NO MATCH_CD ORG_RECNO COMPANY ADDRESS SUITE CITY STATE ZIP ";
+  struct Case {
+    std::vector<int> boxes;
+    const char* returned;
+  } cases[] = {
+      {{835}, "CT_NAME CT_TITLE N_GENDER"},
+      {{836}, "COMP_STAT"},
+      {{837}, "EMP_ACT"},
+      {{838}, "EMP_RANGE"},
+      {{839}, "SIC SIC_DESC"},
+      {{840}, "PHONE2"},
+      {{841}, "BUS_SALE_A"},
+      {{842}, "BUS_SALE_R"},
+      {{843}, "NAICS NAICS_DESC"},
+      {{843, 842, 841, 840, 839, 838, 837, 836, 835},
+       "CT_NAME CT_TITLE N_GENDER COMP_STAT EMP_ACT EMP_RANGE SIC SIC_DESC PHONE2 BUS_SALE_A BUS_SALE_R NAICS NAICS_DESC"},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.returned);
+    const std::string name = "SEL" + std::to_string(run) + ".DBF";
+    openShops(name, {{"Shop", "1 Main St", "Boston", "MA", "02110"}});
+    const std::string jobTable =
+        placeOrder(c.boxes, {{0, 202}, {1, 221}, {2, 205}, {3, 225}, {4, 206}}, 30000 + run, folder + "/sel" + std::to_string(run));
+    EXPECT_EQ(listtest::runPython("import sys\nfrom dbfread import DBF\nprint(' '.join(DBF(sys.argv[1]).field_names))\n", jobTable),
+              keysAndInputs + c.returned + " MTCH_LVL\n");
+    next();
+    if (page() == 17) next();
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+    ++run;
+  }
+}
+
 // An order and its update as a user goes through them: the selects, the mapping of each field
 // by a click on the list's field and then on the service's box, the order saved for postal mail
 // (dbfread reads the job table from the package), the bureau's archive made from that job
@@ -268,44 +351,14 @@ TEST_F(BusinessAppendWizard, AnOrderOfPrimarySicAndNaicsAndItsUpdateGoThroughThe
   for (int i = 0; i < 5; ++i)
     shops.push_back({"Shop " + std::to_string(i), std::to_string(10 + i) + " Main St", "Boston", "MA",
                      std::to_string(2110 + i), "617555010" + std::to_string(i)});
-  writeTable(file("SHOPS.DBF"), kShopColumns, shops);
-  ASSERT_NE(app->OpenDocumentFile(file("SHOPS.DBF").c_str()), nullptr);
-  driver.runUntilIdle();
-  storePurchaseOrder();
-  choose("&Process/&Business Append");
-  click(839);
-  click(843);
-  for (int i = 0; i < 3; ++i) next();
-  ASSERT_EQ(page(), 3);
-  // The fields tied as a user ties them; each box shows the tie at once.
-  auto tie = [&](int row, int box) {
-    pickListField(row);
-    click(box);
-    EXPECT_TRUE(checked(box)) << box;
-  };
-  const std::pair<int, int> standard[] = {{0, 202}, {1, 221}, {2, 205}, {3, 225}, {4, 206}, {5, 213}, {6, 338}, {7, 824}, {10, 831}};
-  for (const auto& [row, box] : standard) tie(row, box);
-  click(7614);
-  tie(8, 822);
-  tie(9, 823);
-  click(7614);
-  wizard()->GetJob()->SetJobNumberDraw([](int16_t) { return 12345.0; });
-  for (int i = 0; i < 3 && page() != 5; ++i) next();
-  ASSERT_EQ(page(), 5);
-  click(652);
-  next();
-  ASSERT_EQ(page(), 16);
-  const JobRecord order = wizard()->GetJob()->GetJobRecord();
-  const std::string package = order.ZIP_FNAME;
+  openShops("SHOPS.DBF", shops);
   const std::string jobNumber = "12345";  // the business append's five-digit job number
-  ASSERT_NE(package.find("VT" + jobNumber + ".ZIP"), std::string::npos) << package;
-
-  // The job table in the package: the keys, the list's inputs, then the ordered selects' fields.
   const std::string work = folder + "/package";
-  ::mkdir(work.c_str(), 0700);
-  const std::string password = PackagePasswords::Load().ForPackage(order.JOB_SN, busapp::kServiceId);
-  ASSERT_EQ(std::system(("/usr/bin/unzip -qo -P " + password + " '" + package + "' -d '" + work + "'").c_str()), 0);
-  const std::string jobTable = work + "/VT" + jobNumber + ".DBF";
+  const std::string jobTable = placeOrder({839, 843},
+                                          {{0, 202}, {1, 221}, {2, 205}, {3, 225}, {4, 206}, {5, 213}, {6, 338}, {7, 824},
+                                           {10, 831}, {-1, 7614}, {8, 822}, {9, 823}, {-1, 7614}},
+                                          12345, work);
+  // The job table in the package: the keys, the list's inputs, then the ordered selects' fields.
   const std::string columns = listtest::runPython(
       "import sys\nfrom dbfread import DBF\nt = DBF(sys.argv[1])\nprint(' '.join(t.field_names))\n"
       "print('|'.join(r['COMPANY'] + ',' + r['ORG_RECNO'] for r in t))\n", jobTable);
@@ -427,33 +480,11 @@ TEST_F(BusinessAppendWizard, AnOrderOfPrimarySicAndNaicsAndItsUpdateGoThroughThe
 TEST_F(BusinessAppendWizard, CompanyNameAndAddressExportsPhoneKeysAndTheCompanyFieldsOnly) {
   std::vector<std::vector<std::string>> shops;
   for (int i = 0; i < 3; ++i) shops.push_back({"", "", "", "", "", "617 555 010" + std::to_string(i)});
-  writeTable(file("PHONES.DBF"), kShopColumns, shops);
-  ASSERT_NE(app->OpenDocumentFile(file("PHONES.DBF").c_str()), nullptr);
-  driver.runUntilIdle();
-  storePurchaseOrder();
-  choose("&Process/&Business Append");
-  click(839);
-  click(834);
-  for (int i = 0; i < 3; ++i) next();
-  ASSERT_EQ(page(), 3);
-  pickListField(5);
-  click(213);
-  ASSERT_TRUE(checked(213));
-  wizard()->GetJob()->SetJobNumberDraw([](int16_t) { return 23456.0; });
-  for (int i = 0; i < 3 && page() != 5; ++i) next();
-  ASSERT_EQ(page(), 5);
-  click(652);
-  next();
-  ASSERT_EQ(page(), 16);
-  const JobRecord order = wizard()->GetJob()->GetJobRecord();
-  const std::string work = folder + "/phones";
-  ::mkdir(work.c_str(), 0700);
-  const std::string password = PackagePasswords::Load().ForPackage(order.JOB_SN, busapp::kServiceId);
-  ASSERT_EQ(std::system(("/usr/bin/unzip -qo -P " + password + " '" + std::string(order.ZIP_FNAME) + "' -d '" + work + "'").c_str()), 0);
+  openShops("PHONES.DBF", shops);
   const std::string table = listtest::runPython(
       "import sys\nfrom dbfread import DBF\nt = DBF(sys.argv[1])\nprint(' '.join(t.field_names))\n"
       "print('|'.join(r['MATCH_CD'] for r in t))\n",
-      work + "/VT23456.DBF");
+      placeOrder({839, 834}, {{5, 213}}, 23456, folder + "/phones"));
   EXPECT_EQ(table,
             "SERIAL_NO MATCH_CD ORG_RECNO PHONE COMPANY ADDRESS CITY STATE ZIP PLUS4\n"
             "6175550100|6175550101|6175550102\n");
