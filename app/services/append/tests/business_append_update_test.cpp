@@ -44,6 +44,7 @@ const std::vector<Column> kListColumns = {
 const std::vector<Column> kUpdateColumns = {
     {"ORG_RECNO", 8}, {"SIC", 8},      {"SIC_DESC", 30}, {"NAICS", 6},     {"NAICS_DESC", 30}, {"PHONE2", 12},
     {"CT_NAME", 20},  {"CT_TITLE", 20}, {"N_GENDER", 1}, {"EMP_ACT", 6},   {"EMP_RANGE", 3},  {"MTCH_LVL", 2},
+    {"COMPANY", 30},
 };
 
 class BusinessAppendUpdate : public updatetest::StoreFolder {
@@ -192,6 +193,7 @@ TEST_F(BusinessAppendUpdate, ChargesUseTheIndexTheOptionsPageQuotesAndTheMinimum
     const char* value;  // what each returns
     double charge;      // the select's charge
     double total;
+    int column = 9;     // the update column that returns it (EMP_ACT; EMP_RANGE beside it too)
   } cases[] = {
       // Nothing returned: 250.00.
       {"nothing returned", &BusinessSelections::EMP_ACTUAL, 0, "", 0.0, 250.0},
@@ -201,6 +203,8 @@ TEST_F(BusinessAppendUpdate, ChargesUseTheIndexTheOptionsPageQuotesAndTheMinimum
       {"employee range", &BusinessSelections::EMP_SIZERANGE, 2, "B", 2 * 32, 2 * 32},
       // One record: its charge is under the minimum of the price record.
       {"under the minimum", &BusinessSelections::EMP_ACTUAL, 1, "12", 31, 50},
+      // Company Name & Address: a record counts when a company name comes back; index 29.
+      {"company name and address", &BusinessSelections::COMPANY, 3, "Acme", 3 * 29, 3 * 29, 12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -210,7 +214,7 @@ TEST_F(BusinessAppendUpdate, ChargesUseTheIndexTheOptionsPageQuotesAndTheMinimum
     for (int i = 0; i < 3; ++i) {
       std::vector<std::string> row = blankRow(kUpdateColumns.size());
       row[0] = std::to_string(i + 1);
-      if (i < c.returned) row[9] = row[10] = c.value;
+      if (i < c.returned) row[size_t(c.column)] = row[size_t(c.column == 9 ? 10 : c.column)] = c.value;
       update.push_back(row);
     }
     ListTable table(folder + "/UDCH.DBF", kUpdateColumns, update);
@@ -221,7 +225,7 @@ TEST_F(BusinessAppendUpdate, ChargesUseTheIndexTheOptionsPageQuotesAndTheMinimum
     ServicesStore store(&list.list);
     ASSERT_TRUE(store.LoadBusSicResult());
     const BusSicResult result = store.GetBusSicResult();
-    EXPECT_DOUBLE_EQ(result.EMP_ACTUAL_C + result.EMP_SIZE_RANGE_C, c.charge);
+    EXPECT_DOUBLE_EQ(result.EMP_ACTUAL_C + result.EMP_SIZE_RANGE_C + result.COMP_NAME_ADDR_C, c.charge);
     EXPECT_DOUBLE_EQ(result.TOTAL_C, c.total);
   }
 }
