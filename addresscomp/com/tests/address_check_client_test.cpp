@@ -7,12 +7,14 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../engine/tests/EngineFixture.h"
 #include "../../engine/tests/SwappingCases.h"
 #include "AddressCheckClient.h"
 #include "DispatchCheck.h"
+#include "LateBoundCall.h"
 #include "LocivexConversions.h"
 #include "cAddressCheck.h"
 
@@ -416,35 +418,11 @@ class ScriptClient : public LocivexComClient {
     }
     LocivexComClient::TearDown();
   }
-  // Calls a member by name with its arguments (first first); the result as a variant.
   VARIANT call(const char16_t* name, std::vector<VARIANT> arguments = {}, WORD kind = DISPATCH_METHOD) {
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-    DISPID id = DISPID_UNKNOWN;
-    EXPECT_EQ(script->GetIDsOfNames(IID_NULL, names, 1, 0, &id), S_OK);
-    std::vector<VARIANT> reversed(arguments.rbegin(), arguments.rend());
-    DISPID putId = DISPID_PROPERTYPUT;
-    DISPPARAMS parameters = {reversed.data(), kind == DISPATCH_PROPERTYPUT ? &putId : nullptr,
-                             static_cast<UINT>(reversed.size()), kind == DISPATCH_PROPERTYPUT ? 1u : 0u};
-    VARIANT result;
-    VariantInit(&result);
-    EXPECT_EQ(script->Invoke(id, IID_NULL, 0, kind, &parameters, &result, nullptr, nullptr), S_OK);
-    for (VARIANT& argument : arguments) VariantClear(&argument);
-    return result;
+    return callByName(script, name, std::move(arguments), kind);
   }
-  static VARIANT text(const char* value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BSTR;
-    v.bstrVal = bstrOf(value);
-    return v;
-  }
-  static VARIANT flag(bool value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BOOL;
-    v.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
-    return v;
-  }
+  static VARIANT text(const char* value) { return textArgument(value); }
+  static VARIANT flag(bool value) { return flagArgument(value); }
   IDispatch* script = nullptr;
 };
 
