@@ -13,6 +13,7 @@
 #include "../../engine/tests/EngineFixture.h"
 #include "../../engine/tests/SwappingCases.h"
 #include "AddressCheckClient.h"
+#include "CheckFolder.h"
 #include "DispatchCheck.h"
 #include "LateBoundCall.h"
 #include "LocivexConversions.h"
@@ -22,32 +23,7 @@ namespace {
 
 using engine_test::TempFolder;
 
-// The engine tests' national fixture with DPV, SuiteLink, LACSLink, RBDI and RazidOzizuv.
-struct CheckFolder {
-  TempFolder folder;
-  std::string path;
-  CheckFolder() {
-    std::string command = std::string("'") + VANTREL_LOCIVEX_CONVERT + "' '" + VANTREL_ENGINE_TEXT_FIXTURE + "' '" +
-                          folder.folder() + "' > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    engine_test::WriteDpvTables(folder);
-    engine_test::WriteSuiteLink(folder);
-    engine_test::WriteLacsLink(folder);
-    engine_test::WriteRbdi(folder, "10001,1001,00,0;10001,7010,00,1", "2026-11-30");
-    engine_test::WriteRazidOzizuv(folder, "Gamma LLC|STE 120|10001|7010|00;Delta Partners|STE 130|10001|7010|00");
-    path = folder.folder() + "/";
-  }
-};
-
-struct Input {
-  const char* company;
-  const char* address;
-  const char* address2;
-  const char* city;
-  const char* state;
-  const char* zip;
-  const char* country;
-};
+using Input = engine_test::VerificationInput;
 
 TEST_F(AddressCheckClient, TheEnginesCasesThroughTheVtable) {
   CheckFolder data;
