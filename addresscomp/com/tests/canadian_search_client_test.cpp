@@ -36,8 +36,12 @@ class CanadianSearchClient : public LocivexComClient {
     ASSERT_EQ(zipEngine.Initialize(folder.c_str(), folder.c_str(), ""), 0);
   }
   void TearDown() override {
-    if (streets) EXPECT_EQ(streets->Release(), 0u);
-    if (zips) EXPECT_EQ(zips->Release(), 0u);
+    if (streets) {
+      EXPECT_EQ(streets->Release(), 0u);
+    }
+    if (zips) {
+      EXPECT_EQ(zips->Release(), 0u);
+    }
     LocivexComClient::TearDown();
   }
   template <class Interface>

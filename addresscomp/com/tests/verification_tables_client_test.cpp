@@ -44,7 +44,9 @@ class CheckRoad {
       SCOPED_TRACE(c.name);
       give(c.in);
       LONG verified = number("VerifyAddress");
-      if (c.verified != engine_test::kEither) EXPECT_EQ(verified, c.verified == engine_test::kVerifies ? 1 : 0);
+      if (c.verified != engine_test::kEither) {
+        EXPECT_EQ(verified, c.verified == engine_test::kVerifies ? 1 : 0);
+      }
       for (const Expected& e : c.expected) engine_test::ExpectOutput(e, get(e.output));
     }
   }

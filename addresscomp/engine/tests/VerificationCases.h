@@ -285,7 +285,9 @@ void ExpectEngineCases(cAddressCheck& engine, const VerificationCase (&cases)[N]
     SCOPED_TRACE(c.name);
     GiveInputs(engine, c.in);
     bool verified = engine.VerifyAddress();
-    if (c.verified != kEither) EXPECT_EQ(verified, c.verified == kVerifies);
+    if (c.verified != kEither) {
+      EXPECT_EQ(verified, c.verified == kVerifies);
+    }
     for (const Expected& e : c.expected) ExpectOutput(e, EngineOutput(engine, e.output));
   }
 }
