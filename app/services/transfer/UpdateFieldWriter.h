@@ -52,9 +52,12 @@ class UpdateFieldWriter {
   // cut to the field); false when the id is not mapped or the text is too long.
   bool WriteField(int32_t id, const char* text);
   bool CopyField(int32_t id);
-  // The returned value of the id into output (size bytes: cut to size - 1 characters), written
-  // cased and whole into the list; false when missing.
+  // The returned value of the id into output (size bytes, the value cut to size - 1
+  // characters), written cased; false when missing.
   bool WriteFieldCased(int32_t id, char* output, size_t size);
+  // Writes go to target from now on (a guarded merge's working copy); the update options stay
+  // those loaded for the list the writer was made over.
+  void SetTarget(FileObject* target) { m_pTarget = target; }
   // The corrected address with its suite, mailbox, city, state and ZIP rules; false when the
   // returned record lacks a part or the address does not fit (then IsRecordFailed()).
   bool WriteAddress(int16_t cityStateZipMode, int16_t zipMode);
@@ -69,10 +72,6 @@ class UpdateFieldWriter {
   void FormatPhone(const PhoneParts& parts, char* output) const;
   // 1 (updated) for A-H, 2 (not updated) for I-Q and X, else 0.
   static void ClassifyReturnCode(const char* code, int16_t& codeClass);
-
-  // The writes go to target from now on (a guarded merge's working copy of the list); the
-  // options stay those of the list the writer was made on, which keeps its own name.
-  void SetTarget(FileObject* target) { m_pTarget = target; }
 
   char GetPhoneStatus() const { return m_cPhoneStatus; }
   bool IsRecordFailed() const { return m_bRecordFailed; }

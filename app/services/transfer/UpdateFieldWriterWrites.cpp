@@ -1,5 +1,6 @@
 // The writer's field writes: the cased write, single fields and the groups of result fields
 // that the update processes copy, and the return-code classes.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -65,7 +66,7 @@ bool UpdateFieldWriter::CopyField(int32_t id) {
 bool UpdateFieldWriter::WriteFieldCased(int32_t id, char* output, size_t size) {
   char value[kValueSize];
   if (!ReadField(id, value)) return false;
-  if (size > 0) lstrcpynA(output, value, int(size));
+  if (size > 0) lstrcpynA(output, value, int(std::min(size, kValueSize)));
   ApplyCase(id, value);
   return true;
 }
