@@ -1,5 +1,7 @@
 #include "Serv_AddrApp_Format.h"
 
+#include <algorithm>
+
 #include "FieldList.h"
 #include "FileObject.h"
 #include "ServicesStore.h"
@@ -16,10 +18,17 @@ void Serv_AddrApp_Format::CreateControls() {
   if (!m_pView || !m_pView->GetSafeHwnd()) return;
   const int16_t width = MeasureCaption("BBBBBBBB");
   LayoutColumns(width, width, width, width);
+  // Three rows fit the job's "Format Fields" frame (from two thirds of the page less half a line
+  // down to a line and three quarters above its bottom), under the frame's caption line.
+  const int frameTop = m_Layout.DLG_LENGTH * 2 / 3 - m_Layout.CH_HI / 2;
+  const int frameBottom = m_Layout.DLG_LENGTH - m_Layout.CH_HI * 7 / 4;
+  const int rowsTop = frameTop + m_Layout.CH_HI;
+  const int pitch = std::max(1, (frameBottom - rowsTop) / kRows);
+  const int height = std::min<int>(m_Layout.FMT_B_HI, pitch - 2);
   for (int i = 0; i < kFieldCount; ++i) {
     const FieldBox& field = kFields[i];
-    const int top = m_Layout.FMT_FR_TOP + field.row * (m_Layout.FMT_B_HI + m_Layout.CH_HI / 5);
-    CRect area(ColumnLeft(field.column), top, ColumnRight(field.column), top + m_Layout.FMT_B_HI);
+    const int top = rowsTop + field.row * pitch;
+    CRect area(ColumnLeft(field.column), top, ColumnRight(field.column), top + height);
     const DWORD style = WS_CHILD | m_dwFieldButtonStyle | (i == 0 ? WS_GROUP : 0);
     if (!m_boxes[i].Create(GetServiceFieldName(field.serviceFieldId), style, area, m_pView,
                            static_cast<UINT>(field.controlId)))

@@ -20,6 +20,7 @@ class Serv_AddrApp_Format : public Serv_Format_Base {
     int32_t serviceFieldId;
   };
   static constexpr int kFieldCount = 10;
+  static constexpr int kRows = 3;
   static const FieldBox kFields[kFieldCount];
 
   using Serv_Format_Base::Serv_Format_Base;

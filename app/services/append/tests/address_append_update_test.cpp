@@ -36,27 +36,12 @@ namespace {
 constexpr int16_t kService = 12;
 constexpr double kJobNumber = 4711;
 
-struct Column {
-  const char* name;
-  int length;
-};
+using keytest::Column;
 
 // A dBase table of character columns with these rows, over any table of that name.
 void WriteTable(const std::string& path, const std::vector<Column>& columns,
                 const std::vector<std::vector<std::string>>& rows) {
-  std::vector<FieldDescriptor> fields(columns.size() + 1);
-  for (size_t i = 0; i < columns.size(); ++i) {
-    std::strcpy(fields[i].name, columns[i].name);
-    fields[i].type = 'C';
-    fields[i].length = uint8_t(columns[i].length);
-  }
-  FileObject table;
-  EXPECT_TRUE(table.Create(path.c_str(), fields.data(), int32_t(columns.size()), 1 | kReplaceClaimedName));
-  for (const auto& row : rows) {
-    EXPECT_TRUE(table.AppendBlankRecord());
-    for (size_t c = 0; c < row.size(); ++c) EXPECT_TRUE(table.PutField(int16_t(c), row[c].c_str()));
-  }
-  EXPECT_TRUE(table.Close());
+  keytest::ListTable table(path, columns, rows);
 }
 
 // A dBase list with its settings file, each column mapped to the service field of its name.
