@@ -352,3 +352,44 @@ TEST_F(AddressAppendUpdateWizard, TheUpdateAppendsTheAddressesThatFitAndShowsIts
 
 }  // namespace
 }  // namespace wizardtest
+
+namespace wizardtest {
+namespace {
+
+// The Results command on a list whose address append left no stored result: the page shows
+// none appended and the report prints the counts as 0 and the job number as 00000.
+TEST_F(AddressAppendWizard, ResultsWithoutAStoredResultShowAndPrintZero) {
+  openPhoneList("NORESULT.DBF", 6);
+  document()->SetResultByte(3, 1);
+  view()->SyncResultsCommands();
+  view()->SendMessage(WM_COMMAND, ID_RESULTS_RESIDENTIAL);
+  driver.runUntilIdle();
+  ASSERT_NE(wizard(), nullptr);
+  ASSERT_EQ(page(), 13);
+  std::string all;
+  for (HWND child = ::GetWindow(wizard()->m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if (!::IsWindowVisible(child)) continue;
+    char text[256] = {};
+    ::GetWindowTextA(child, text, sizeof text);
+    all += std::string(text) + "|";
+  }
+  EXPECT_NE(all.find("Processed:|6|"), std::string::npos) << all;
+  EXPECT_NE(all.find("With Address Appended:|0|"), std::string::npos) << all;
+  const std::string pdf = file("NORESULT.pdf");
+  driver.answerNextDialog([pdf](uitest::Driver& d, const uitest::DialogInfo& info) {
+    ::SetWindowTextA(::GetDlgItem(info.dialog, AFX_IDC_PRINT_FILE), pdf.c_str());
+    d.click(::GetDlgItem(info.dialog, IDOK));
+  });
+  next();
+  const std::string report = py(
+      "import subprocess, sys\n"
+      "print(' '.join(subprocess.run(['pdftotext', '-layout', sys.argv[1], '-'], capture_output=True, "
+      "text=True).stdout.split()))\n",
+      pdf);
+  for (const char* part : {"Residential Address Append Report", "Job No.: 00000",
+                           "Number of records with address appended: 0"})
+    EXPECT_NE(report.find(part), std::string::npos) << part << "\n" << report;
+}
+
+}  // namespace
+}  // namespace wizardtest

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "../../../listfile/tests/SwapKillTestSupport.h"
-#include "FieldDescriptor.h"
 #include "FieldList.h"
 #include "FileObject.h"
 #include "JobStore.h"
