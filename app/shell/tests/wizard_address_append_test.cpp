@@ -81,6 +81,32 @@ class AddressAppendWizard : public UpdateRoad {
     ASSERT_EQ(page(), 16);
   }
   std::string py(const std::string& script, const std::string& argument) { return listtest::runPython(script, argument); }
+  // The texts of the wizard's visible controls, each followed by '|'.
+  std::string visibleTexts() {
+    std::string all;
+    for (HWND child = ::GetWindow(wizard()->m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+      if (!::IsWindowVisible(child)) continue;
+      char text[256] = {};
+      ::GetWindowTextA(child, text, sizeof text);
+      all += std::string(text) + "|";
+    }
+    return all;
+  }
+  // Next on the results page with the print dialog answered by a PDF file: its text as
+  // pdftotext reads it, blanks collapsed.
+  std::string printReportOnNext(const std::string& pdfName) {
+    const std::string pdf = file(pdfName);
+    driver.answerNextDialog([pdf](uitest::Driver& d, const uitest::DialogInfo& info) {
+      ::SetWindowTextA(::GetDlgItem(info.dialog, AFX_IDC_PRINT_FILE), pdf.c_str());
+      d.click(::GetDlgItem(info.dialog, IDOK));
+    });
+    next();
+    return py(
+        "import subprocess, sys\n"
+        "print(' '.join(subprocess.run(['pdftotext', '-layout', sys.argv[1], '-'], capture_output=True, "
+        "text=True).stdout.split()))\n",
+        pdf);
+  }
 };
 
 TEST_F(AddressAppendWizard, TheOptionsPageOffersItsOneLevelWithThePriceOfTheList) {
@@ -298,17 +324,7 @@ TEST_F(AddressAppendUpdateWizard, TheUpdateAppendsTheAddressesThatFitAndShowsIts
   EXPECT_EQ(store.GetAddrAppResult().JOB_SN, jobNumberOfRun);
 
   // The results page: the list's records and the addresses appended, one count row.
-  auto shown = [this] {
-    std::string all;
-    for (HWND child = ::GetWindow(wizard()->m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-      if (!::IsWindowVisible(child)) continue;
-      char text[256] = {};
-      ::GetWindowTextA(child, text, sizeof text);
-      all += std::string(text) + "|";
-    }
-    return all;
-  };
-  const std::string page13 = shown();
+  const std::string page13 = visibleTexts();
   EXPECT_NE(page13.find("Processed:|40|"), std::string::npos) << page13;
   EXPECT_NE(page13.find("With Address Appended:|29|"), std::string::npos) << page13;
   EXPECT_EQ(page13.find("With Address Appended:|0|"), std::string::npos) << page13;
@@ -318,7 +334,7 @@ TEST_F(AddressAppendUpdateWizard, TheUpdateAppendsTheAddressesThatFitAndShowsIts
   wizard()->SendMessage(WM_COMMAND, IDC_WIZARD_PREVIOUS);
   driver.runUntilIdle();
   ASSERT_EQ(page(), 13);
-  EXPECT_EQ(shown(), page13);
+  EXPECT_EQ(visibleTexts(), page13);
 
   // The list as dbfread reads it.
   const std::string read = py(
@@ -333,17 +349,7 @@ TEST_F(AddressAppendUpdateWizard, TheUpdateAppendsTheAddressesThatFitAndShowsIts
   EXPECT_NE(read.find("6175551030|Old Name|old street|Oldtown|NH|03000|\n"), std::string::npos);
 
   // Next prints the report, to a PDF file named in the print dialog.
-  const std::string pdf = file("APPEND.pdf");
-  driver.answerNextDialog([pdf](uitest::Driver& d, const uitest::DialogInfo& info) {
-    ::SetWindowTextA(::GetDlgItem(info.dialog, AFX_IDC_PRINT_FILE), pdf.c_str());
-    d.click(::GetDlgItem(info.dialog, IDOK));
-  });
-  next();
-  const std::string report = py(
-      "import subprocess, sys\n"
-      "print(' '.join(subprocess.run(['pdftotext', '-layout', sys.argv[1], '-'], capture_output=True, "
-      "text=True).stdout.split()))\n",
-      pdf);
+  const std::string report = printReportOnNext("APPEND.pdf");
   for (const std::string& part : {std::string("Residential Address Append Report"), std::string("File Name: APPEND.DBF"),
                                   std::string("Number of records processed: 40"),
                                   std::string("Number of records with address appended: 29"), jobName("", "")})
@@ -366,26 +372,10 @@ TEST_F(AddressAppendWizard, ResultsWithoutAStoredResultShowAndPrintZero) {
   driver.runUntilIdle();
   ASSERT_NE(wizard(), nullptr);
   ASSERT_EQ(page(), 13);
-  std::string all;
-  for (HWND child = ::GetWindow(wizard()->m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-    if (!::IsWindowVisible(child)) continue;
-    char text[256] = {};
-    ::GetWindowTextA(child, text, sizeof text);
-    all += std::string(text) + "|";
-  }
+  const std::string all = visibleTexts();
   EXPECT_NE(all.find("Processed:|6|"), std::string::npos) << all;
   EXPECT_NE(all.find("With Address Appended:|0|"), std::string::npos) << all;
-  const std::string pdf = file("NORESULT.pdf");
-  driver.answerNextDialog([pdf](uitest::Driver& d, const uitest::DialogInfo& info) {
-    ::SetWindowTextA(::GetDlgItem(info.dialog, AFX_IDC_PRINT_FILE), pdf.c_str());
-    d.click(::GetDlgItem(info.dialog, IDOK));
-  });
-  next();
-  const std::string report = py(
-      "import subprocess, sys\n"
-      "print(' '.join(subprocess.run(['pdftotext', '-layout', sys.argv[1], '-'], capture_output=True, "
-      "text=True).stdout.split()))\n",
-      pdf);
+  const std::string report = printReportOnNext("NORESULT.pdf");
   for (const char* part : {"Residential Address Append Report", "Job No.: 00000",
                            "Number of records with address appended: 0"})
     EXPECT_NE(report.find(part), std::string::npos) << part << "\n" << report;
