@@ -383,3 +383,53 @@ TEST_F(AddressAppendWizard, ResultsWithoutAStoredResultShowAndPrintZero) {
 
 }  // namespace
 }  // namespace wizardtest
+
+namespace wizardtest {
+namespace {
+
+// A list that maps City/St/ZIP and City, State and ZIP Code as well: Next on the update road's
+// mapping page warns that only City/St/ZIP will be updated, and Format stays on the page.
+TEST_F(AddressAppendWizard, TheUpdateWarnsWhenCityStZipAndTheSeparateFieldsAreMapped) {
+  openPhoneList("CONFLICT.DBF", 6,
+                {{"PHONE", 12}, {"FULLNAME", 30}, {"ADDRESS", 30}, {"CSZ", 30}, {"CITY", 20}, {"STATE", 2}, {"ZIP", 10}});
+  {
+    ServicesStore store(document()->GetFileObject());
+    JobRecord job{};
+    job.SERV_TYPE_NO = 12;
+    job.IN_LIST = 6;
+    std::snprintf(job.ZIP_FNAME, sizeof job.ZIP_FNAME, "%s/VT00077.ZIP", folder.c_str());
+    std::snprintf(job.ORIG_FNAME, sizeof job.ORIG_FNAME, "%s", file("CONFLICT.DBF").c_str());
+    ASSERT_TRUE(store.SaveJobRecord(job));
+  }
+  std::ofstream(file("UD00077.QEV"), std::ios::binary) << "PK";
+  startFromTheList();
+  next();
+  ASSERT_EQ(page(), 8);
+  next();
+  ASSERT_EQ(page(), 3);
+  // The rules tie the name, address, City, State and ZIP Code; the user ties CSZ to City/St/ZIP.
+  click(Serv_Format_Base::kAutoFormatButton);
+  selectRow(3);
+  click(kCityStateZipBox);
+  ASSERT_TRUE(checked(kCityStateZipBox));
+  ASSERT_TRUE(checked(kCityBox));
+  std::string warning;
+  driver.answerNextDialog([&warning](uitest::Driver& d, const uitest::DialogInfo& info) {
+    for (HWND c = ::GetWindow(info.dialog, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+      char text[512] = {};
+      ::GetWindowTextA(c, text, sizeof text);
+      warning += text;
+    }
+    d.click(::GetDlgItem(info.dialog, IDOK));
+  });
+  next();
+  EXPECT_NE(warning.find("Both City/St/ZIP and the following fields are formatted:\n-  City\n-  State\n-  ZIP Code\n\n\n"
+                         "Only City/St/ZIP Field will be updated."),
+            std::string::npos)
+      << warning;
+  EXPECT_EQ(page(), 3);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+}
+
+}  // namespace
+}  // namespace wizardtest
