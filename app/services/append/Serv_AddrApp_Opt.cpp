@@ -26,6 +26,10 @@ CFont* Serv_AddrApp_Opt::PageFont() const {
   return next ? next->GetFont() : nullptr;
 }
 
+// The stored layout's system font; sensible sizes when none is stored.
+int Serv_AddrApp_Opt::LineHeight() const { return m_Layout.CH_HI > 0 ? m_Layout.CH_HI : 16; }
+int Serv_AddrApp_Opt::CharWidth() const { return m_Layout.CH_WIDE > 0 ? m_Layout.CH_WIDE : 7; }
+
 void Serv_AddrApp_Opt::UsePageFont(CWnd& control) {
   if (CFont* font = PageFont()) control.SetFont(font);
 }
@@ -40,7 +44,7 @@ void Serv_AddrApp_Opt::CreateControls() {
     priceWidth = dc.GetTextExtent(kPriceMeasure, int(sizeof kPriceMeasure - 1)).cx;
     if (previous) dc.SelectObject(previous);
   }
-  const int h = m_Layout.CH_HI > 0 ? m_Layout.CH_HI : 16, w = m_Layout.CH_WIDE > 0 ? m_Layout.CH_WIDE : 7;
+  const int h = LineHeight(), w = CharWidth();
   CRect client;
   m_pParent->GetClientRect(&client);
   const int width = client.Width() > 0 ? client.Width() : (m_Layout.DLG_WIDE > 0 ? m_Layout.DLG_WIDE : 525);
@@ -60,7 +64,7 @@ void Serv_AddrApp_Opt::CreateControls() {
 }
 
 void Serv_AddrApp_Opt::CreateLevelButtons(int16_t left, int16_t top, int16_t captionWidth, int16_t) {
-  const int h = m_Layout.CH_HI > 0 ? m_Layout.CH_HI : 16;
+  const int h = LineHeight();
   CRect area(left, top, left + captionWidth, top + h + h / 4);
   m_wndLevel.Create(AddressAppendText(IDS_ADDRAPP_LEVEL).c_str(),
                     WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, area, m_pParent,
@@ -82,7 +86,7 @@ void Serv_AddrApp_Opt::ShowPrices(int16_t left, int16_t top, int16_t captionWidt
   prices.Open();
   const PriceRecord record = prices.Lookup(kPriceIndex);
   prices.Close();
-  const int h = m_Layout.CH_HI > 0 ? m_Layout.CH_HI : 16, w = m_Layout.CH_WIDE > 0 ? m_Layout.CH_WIDE : 7;
+  const int h = LineHeight(), w = CharWidth();
   const int priceLeft = left + captionWidth + 2 * w;
   CRect area(priceLeft, top + h / 8, priceLeft + priceWidth + w, top + h + h / 8);
   m_wndPrice.Create(FormatPrice(record.jobPrice).c_str(), WS_CHILD | WS_VISIBLE | SS_RIGHT, area, m_pParent,
@@ -92,7 +96,7 @@ void Serv_AddrApp_Opt::ShowPrices(int16_t left, int16_t top, int16_t captionWidt
 
 void Serv_AddrApp_Opt::ShowDescription() {
   if (m_wndLevel.GetSafeHwnd()) m_wndLevel.SetCheck(BST_CHECKED);
-  const int h = m_Layout.CH_HI > 0 ? m_Layout.CH_HI : 16, w = m_Layout.CH_WIDE > 0 ? m_Layout.CH_WIDE : 7;
+  const int h = LineHeight(), w = CharWidth();
   CRect area(m_rcFrame.left + w, m_rcFrame.top + h + h / 4, m_rcFrame.right - w, m_rcFrame.bottom - h / 2);
   // The text shares the frame's identifier: it belongs to the frame.
   m_wndDescription.Create(AddressAppendText(IDS_ADDRAPP_DESCRIPTION).c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, area,

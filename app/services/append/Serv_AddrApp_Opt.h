@@ -31,6 +31,8 @@ class Serv_AddrApp_Opt : public Serv_Opt_Base {
 
  private:
   CFont* PageFont() const;
+  int LineHeight() const;
+  int CharWidth() const;
   void UsePageFont(CWnd& control);
 
   CButton m_wndLevel;
