@@ -26,6 +26,7 @@
 #include "Serv_AddrApp_Update_Process.h"
 #include "ServiceFieldNames.h"
 #include "ServicesStore.h"
+#include "StepWindow.h"
 #include "UpdateTestSupport.h"
 #include "address_append_resources.h"
 #include "ui_driver.h"
@@ -193,8 +194,32 @@ TEST_F(AddressAppendUpdate, AThousandRecordsAppendTheAddressesThatFitAndReportTh
   AddressList members(ListPath(), kSeparateColumns, OldRecords(1000));
   FileObject& list = members.Open();
   PrepareUpdate(list, ThousandReturned());
-  Serv_AddrApp job(nullptr);
-  ASSERT_TRUE(RunUpdate(job, list)) << job.GetMessage();
+  // The apply loop runs as the wizard runs it: each batch on the step message the process
+  // posted to its window's owner, the window read when the last batch is done.
+  uitest::Driver driver;
+  Serv_AddrApp* running = nullptr;
+  std::string appendedShown;
+  updatetest::StepWindow owner([&](UINT message) {
+    if (message != WM_USER + 15 || !running) return;
+    if (running->ReadMatchedUpdateRecord())
+      ::PostMessageA(owner.GetSafeHwnd(), WM_USER + 15, 0, 0);
+    else
+      appendedShown = running->GetUpdateProcess()->GetAppendedText();
+  });
+  Serv_AddrApp job(&owner);
+  running = &job;
+  job.m_pList = &list;
+  job.m_nServiceId = kService;
+  std::snprintf(job.m_szUpdateTablePath, sizeof job.m_szUpdateTablePath, "%s/VT04711.QEV", folder.c_str());
+  std::snprintf(job.m_szKeyFilePath, sizeof job.m_szKeyFilePath, "%s/LIST.s_k", folder.c_str());
+  ASSERT_TRUE(job.OpenUpdateFile()) << job.GetMessage();
+  job.CreateUpdateProcess();
+  driver.runUntilIdle();
+  EXPECT_EQ(appendedShown, "598");
+  job.CloseUpdateProcess();
+  job.CloseUpdateFile();
+  ASSERT_TRUE(job.IsUpdateCommitted()) << job.GetMessage();
+  job.ShowResultsPage();
 
   Serv_AddrApp_Update_Process* process = job.GetUpdateProcess();
   ASSERT_NE(process, nullptr);
