@@ -134,13 +134,18 @@ class AddressAppendUpdate : public updatetest::StoreFolder {
   }
   // The wizard's road from the opened update table to the stored result: the apply loop (with
   // `afterBatch` run after each batch), the close, the commit question and the store step.
-  bool RunUpdate(Serv_AddrApp& job, FileObject& list, const std::function<void(int)>& afterBatch = nullptr) {
+  // The job over the list with the update table and the key file opened, as the wizard opens
+  // them after the key stages; false when the table is refused.
+  bool OpenUpdate(Serv_AddrApp& job, FileObject& list) {
     job.m_pList = &list;
     job.m_nServiceId = kService;
     std::snprintf(job.m_szUpdateTablePath, sizeof job.m_szUpdateTablePath, "%s/VT04711.QEV", folder.c_str());
     std::snprintf(job.m_szKeyFilePath, sizeof job.m_szKeyFilePath, "%s/LIST.s_k", folder.c_str());
+    return job.OpenUpdateFile();
+  }
+  bool RunUpdate(Serv_AddrApp& job, FileObject& list, const std::function<void(int)>& afterBatch = nullptr) {
     // A table the library refuses (one cut short) ends the road before the list is touched.
-    if (!job.OpenUpdateFile()) return false;
+    if (!OpenUpdate(job, list)) return false;
     job.CreateUpdateProcess();
     for (int batch = 0; job.ReadMatchedUpdateRecord(); ++batch)
       if (afterBatch) afterBatch(batch);
@@ -208,11 +213,7 @@ TEST_F(AddressAppendUpdate, AThousandRecordsAppendTheAddressesThatFitAndReportTh
   });
   Serv_AddrApp job(&owner);
   running = &job;
-  job.m_pList = &list;
-  job.m_nServiceId = kService;
-  std::snprintf(job.m_szUpdateTablePath, sizeof job.m_szUpdateTablePath, "%s/VT04711.QEV", folder.c_str());
-  std::snprintf(job.m_szKeyFilePath, sizeof job.m_szKeyFilePath, "%s/LIST.s_k", folder.c_str());
-  ASSERT_TRUE(job.OpenUpdateFile()) << job.GetMessage();
+  ASSERT_TRUE(OpenUpdate(job, list)) << job.GetMessage();
   job.CreateUpdateProcess();
   driver.runUntilIdle();
   EXPECT_EQ(appendedShown, "598");
@@ -307,11 +308,7 @@ TEST_F(AddressAppendUpdate, AResultTheStoreRefusesAfterTheCommitIsSaidNamingTheS
   FileObject& list = members.Open();
   PrepareUpdate(list, {Returned(0, "Ann Lee", "12 Elm St"), Returned(1, "Bo Lee", "14 Elm St")});
   Serv_AddrApp job(nullptr);
-  job.m_pList = &list;
-  job.m_nServiceId = kService;
-  std::snprintf(job.m_szUpdateTablePath, sizeof job.m_szUpdateTablePath, "%s/VT04711.QEV", folder.c_str());
-  std::snprintf(job.m_szKeyFilePath, sizeof job.m_szKeyFilePath, "%s/LIST.s_k", folder.c_str());
-  ASSERT_TRUE(job.OpenUpdateFile()) << job.GetMessage();
+  ASSERT_TRUE(OpenUpdate(job, list)) << job.GetMessage();
   job.CreateUpdateProcess();
   while (job.ReadMatchedUpdateRecord()) {
   }
