@@ -301,6 +301,21 @@ TEST_F(AddressAppendUpdate, TheLastLineGoesWhereTheListMapsIt) {
   }
 }
 
+// The list's update options hold while the update writes into the merge's working copy: with
+// capitals chosen, the returned address and name are written in capitals.
+TEST_F(AddressAppendUpdate, TheListsCasingOptionAppliesToTheWorkingCopysWrites) {
+  AddressList members(ListPath(), kSeparateColumns, OldRecords(2));
+  FileObject& list = members.Open();
+  SaveOptions(list, 2, 0);
+  PrepareUpdate(list, {Returned(0, "Ann Lee", "12 Elm St"), Returned(1, "Bo Lee", "14 Elm St", "Salem", "ma")});
+  Serv_AddrApp job(nullptr);
+  ASSERT_TRUE(RunUpdate(job, list)) << job.GetMessage();
+  list.Close();
+  const std::string read = Dbfread();
+  EXPECT_NE(read.find("6175551000|ANN LEE|12 ELM ST|BOSTON|MA|02134|"), std::string::npos) << read;
+  EXPECT_NE(read.find("6175551001|BO LEE|14 ELM ST|SALEM|MA|02134|"), std::string::npos) << read;
+}
+
 // After the list took the update its result may still fail to reach the job store: the user is
 // told so, with the store's name, and the list keeps the update.
 TEST_F(AddressAppendUpdate, AResultTheStoreRefusesAfterTheCommitIsSaidNamingTheStore) {
