@@ -23,6 +23,7 @@
 #include "KeyTestSupport.h"
 #include "ParameterObject.h"
 #include "Serv_AddrApp.h"
+#include "Serv_AddrApp_Format.h"
 #include "Serv_AddrApp_Update_Process.h"
 #include "ServiceFieldNames.h"
 #include "ServicesStore.h"
@@ -350,6 +351,57 @@ TEST_F(AddressAppendUpdate, AResultTheStoreRefusesAfterTheCommitIsSaidNamingTheS
   EXPECT_EQ(Stored(list).ADDR_APP, 0);
   list.Close();
   EXPECT_NE(Dbfread().find("6175551001|Bo Lee|14 Elm St|Boston|MA|02134|"), std::string::npos);
+}
+
+// A delimited list has no field editor on the mapping page: a click on a field box maps
+// nothing, and the box (an automatic check box, which the click toggled) shows the list's
+// mapping again once the job has the command.
+TEST_F(AddressAppendUpdate, AClickOnAFieldBoxOfADelimitedListChangesNothing) {
+  updatetest::writeFile(folder + "/LIST.CSV",
+                        "6175551000,Ann Lee,Boston\r\n6175551001,Bo Lee,Salem\r\n6175551002,Cy,Lynn\r\n"
+                        "6175551003,Di Lee,Quincy\r\n");
+  FileObject list;
+  ASSERT_TRUE(list.Open((folder + "/LIST.CSV").c_str()));
+  ASSERT_EQ(list.GetFileClass(), FileObject::kDelimitedClass);
+  FieldList fields;
+  fields.AddField(43, "PHONE", 1, 10, -1, 0);
+  fields.AddField(5, "CITY", 1, 20, -1, 0);
+  fields.SetMapping(43, 0, 10);
+  list.SetFieldList(&fields);
+  list.BuildFieldMap();
+
+  {
+    // The pages' metrics as the wizard stores them for a 525 x 285 form.
+    ServicesStore store{std::string()};
+    ASSERT_TRUE(store.SaveDialogInfo(DialogLayout{16, 7, 525, 285, 0, 0, 0, 38}));
+  }
+  uitest::Driver driver;
+  updatetest::StepWindow view([](UINT) {});
+  view.SetWindowPos(nullptr, 0, 0, 525, 285, SWP_NOZORDER | SWP_SHOWWINDOW);
+  Serv_AddrApp job(&view);
+  job.m_pList = &list;
+  job.m_nServiceId = kService;
+  job.CreateFormatPages();
+  struct Click {
+    int32_t box;
+    bool checkedAfter;
+  } clicks[] = {{213, true}, {205, false}};  // Phone (mapped), City (not)
+  for (const Click& click : clicks) {
+    SCOPED_TRACE(click.box);
+    HWND box = ::GetDlgItem(view.GetSafeHwnd(), click.box);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(::SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED, click.checkedAfter);
+    ASSERT_TRUE(driver.click(box));
+    driver.runUntilIdle();
+    EXPECT_NE(::SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED, click.checkedAfter) << "the click toggles the box";
+    // The wizard hands the command of a field box to the job.
+    job.OnFormatCommand(click.box);
+    EXPECT_EQ(::SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED, click.checkedAfter);
+  }
+  EXPECT_TRUE(fields.IsMapped(43));
+  EXPECT_FALSE(fields.IsMapped(5));
+  job.DestroyFormatPages();
+  list.Close();
 }
 
 // Runs `run` in a forked child; its exit status, or 128 + the signal that ended it.
