@@ -31,6 +31,12 @@ class UpdateFieldWriter {
 
   // Loads the target list's update options.
   void Init();
+  // ---- Writing into a guarded merge's copy ----
+  // From now on the writes go to target (the copy a GuardedMerge hands its steps); the update
+  // options stay those loaded for the list at construction, since the copy has no job store of
+  // its own.
+  void SetTarget(FileObject* target) { m_pTarget = target; }
+  // ---- end of writing into a guarded merge's copy ----
   // The source column named by the id's list field name; -1 when there is none.
   int16_t ColumnOf(int32_t id);
   // The source's value of the id, trimmed, into a 260-byte buffer; true when the column exists,
