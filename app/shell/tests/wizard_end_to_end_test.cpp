@@ -40,8 +40,8 @@ using listtest::runPython;
 enum class Hands { Driver, Desktop };
 
 constexpr int kRecords = 45;
-// The bureau's answers: every fifth record moved (code A), the record two after it matched with
-// a code that leaves its address (K).
+// The bureau's answers: every fifth record moved (code A; individuals at even records, families
+// at odd ones), the record two after it matched with a code that leaves its address (K).
 bool movedRecord(int i) { return i % 5 == 0; }
 bool codedRecord(int i) { return i % 5 == 2; }
 constexpr int kMoved = 9, kCoded = 9;
@@ -95,6 +95,7 @@ class WizardEndToEnd : public desktoptest::DesktopProgram, public ::testing::Wit
   }
   void TearDown() override {
     service.reset();
+    if (app) RegDeleteKeyA(HKEY_CURRENT_USER, TransferSettings::kKeyPath);
     ProgramFolder::Set(nullptr);
     TransferEnvironment::SetServerReachable(0);
     TransferEnvironment::SetTransferMode(0);
@@ -208,6 +209,7 @@ class WizardEndToEnd : public desktoptest::DesktopProgram, public ::testing::Wit
     std::string path = listtest::processFolder("pictures") + "/" + name + (onDesktop() ? "-desktop" : "") + ".png";
     EXPECT_TRUE(driver.renderToPng(main()->m_hWnd, path)) << path;
     std::printf("picture: %s\n", path.c_str());
+    if (wizard()) wizardtest::expectLaidOutOnTheForm(wizard()->m_hWnd, name);
   }
   // A click on row `row` of the mapping page's record list, as a user picks a list field.
   void pickListField(int row) {
@@ -265,7 +267,6 @@ class WizardEndToEnd : public desktoptest::DesktopProgram, public ::testing::Wit
     const JobRecord& job = wizard()->GetJob()->GetJobRecord();
     jobSerial = job.JOB_SN;
     serviceId = wizard()->GetJob()->m_nServiceId;
-    packagePath = job.ZIP_FNAME;
     char number[16];
     std::snprintf(number, sizeof number, "%010.0f", jobSerial);
     jobNumber = number;
@@ -366,7 +367,7 @@ class WizardEndToEnd : public desktoptest::DesktopProgram, public ::testing::Wit
   std::unique_ptr<wizardtest::RegisteredChangeOfAddressService> service;
   double jobSerial = 0;
   int16_t serviceId = -1;
-  std::string jobNumber, packagePath, bureau, archive;
+  std::string jobNumber, bureau, archive;
   int marks = 0;
 };
 
@@ -494,12 +495,10 @@ TEST_P(WizardEndToEnd, AChangeOfAddressIsOrderedAndItsUpdateApplied) {
       "    at = t.index(label) if label in t else -1\n"
       "    print(label, t[at + 1] if 0 <= at < len(t) - 1 and label != 'Bureau summary' else at >= 0)\n",
       summary);
-  EXPECT_EQ(counts, "Number of records processed: 45\n"
-                    "Number of records matched and updated: 9\n"
-                    "Number of records with Return Codes and not updated: 9\n"
-                    "Individual Moved (I): 5\n"
-                    "Family Moved (F): 4\n"
-                    "Bureau summary True\n");
+  EXPECT_EQ(counts, "Number of records processed: " + std::to_string(kRecords) +
+                        "\nNumber of records matched and updated: " + std::to_string(kMoved) +
+                        "\nNumber of records with Return Codes and not updated: " + std::to_string(kCoded) +
+                        "\nIndividual Moved (I): 5\nFamily Moved (F): 4\nBureau summary True\n");
 
   // The list: the moved records carry the returned addresses (upper case, as chosen), the two
   // added fields their codes and dates, the rest as it was; the backup is the list as before.
@@ -507,11 +506,11 @@ TEST_P(WizardEndToEnd, AChangeOfAddressIsOrderedAndItsUpdateApplied) {
   EXPECT_EQ(records(list, fields), expectedRecords(true));
   EXPECT_EQ(records(file(stem + ".BAK"), "FIRST LAST ADDRESS CITY STATE ZIP"), expectedRecords(false));
   EXPECT_EQ(readAll(file(stem + ".BAK")), before);
-  // The job store marks the job updated.
+  // The job store marks the list's job updated.
   ASSERT_EQ(::access("/usr/bin/xmllint", X_OK), 0) << "xmllint is needed (Debian package libxml2-utils)";
   const std::string xpath = folder + "/xpath.txt";
-  ASSERT_EQ(std::system(("/usr/bin/xmllint --xpath 'string(//UPDATED)' '" + file("VT_DAT.xml") + "' > '" + xpath +
-                         "' 2>&1")
+  ASSERT_EQ(std::system(("/usr/bin/xmllint --xpath \"string(//FILE[NAME='" + list + "']//UPDATED)\" '" +
+                         file("VT_DAT.xml") + "' > '" + xpath + "' 2>&1")
                             .c_str()),
             0)
       << readAll(xpath);
