@@ -276,7 +276,8 @@ class WizardEndToEnd : public desktoptest::DesktopProgram, public ::testing::Wit
   }
 
   // The server's copy of the package opens with the job's password and holds the job table of
-  // the 45 records; it is unpacked for the bureau's work.
+  // the 45 records; the table alone is unpacked for the bureau's work (the order beside it
+  // carries the card number, which no file outside the package may hold).
   void checkTheServersCopies() {
     EXPECT_NE(server.stored("/VTUpload/VT" + jobNumber + ".ORD").find("ORDER INSTRUCTION"), std::string::npos);
     const std::string onServer = folder + "/server-package.zip";
@@ -286,7 +287,7 @@ class WizardEndToEnd : public desktoptest::DesktopProgram, public ::testing::Wit
     ASSERT_EQ(std::system(("/usr/bin/unzip -tq -P " + password + " '" + onServer + "' >/dev/null").c_str()), 0);
     bureau = folder + "/bureau";
     ::mkdir(bureau.c_str(), 0700);
-    ASSERT_EQ(std::system(("cd '" + bureau + "' && /usr/bin/unzip -q -P " + password + " '" + onServer + "'").c_str()), 0);
+    ASSERT_EQ(std::system(("cd '" + bureau + "' && /usr/bin/unzip -q -C -P " + password + " '" + onServer + "' '*.dbf'").c_str()), 0);
     std::string count = python(
         "import dbfread, glob, sys\n"
         "tables = glob.glob(sys.argv[1] + '/*.DBF') + glob.glob(sys.argv[1] + '/*.dbf')\n"
