@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "AddressFieldsRecord.h"
 #include "BuiltInCities.h"
@@ -19,6 +21,7 @@
 #include "WordDistance.h"
 #include "cAddressCheck.h"
 #include "cAddressCoder.h"
+#include "cVKZipData.h"
 #include "cSuggestionStreetSearch.h"
 #include "timeapi.h"
 
@@ -46,6 +49,40 @@ struct WordWindows {
   const char* Full(int n) const { return CountWords(text[n - 1]) == n ? text[n - 1] : nullptr; }
 };
 
+std::string UpperKey(const std::string& city, const std::string& state) {
+  std::string key = city + '\t' + state.substr(0, 2);
+  for (char& c : key) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
+// The ZIPs of each city and state of the coder's ZIP table, ascending, as the coder's city search
+// finds them (name ignoring case, the state's first two letters), read once per ZIP table: the
+// city search reads the whole table for every city, and a last line can name dozens of cities.
+const std::vector<int32_t>& CityZips(cAddressCoder* coder, const std::string& city, const std::string& state) {
+  struct Index {
+    const void* table = nullptr;
+    int32_t records = -1, date = -1;
+    std::unordered_map<std::string, std::vector<int32_t>> zips;
+  };
+  static thread_local Index index;
+  static const std::vector<int32_t> kNone;
+  cVKZipData& table = coder->GetDatManager().Zips();
+  int32_t date = (coder->GetDatabaseYear() * 100 + coder->GetDatabaseMonth()) * 100 + coder->GetDatabaseDay();
+  if (index.table != &table || index.records != table.GetRecordCount() || index.date != date) {
+    index = Index();
+    index.table = &table;
+    index.records = table.GetRecordCount();
+    index.date = date;
+    for (int32_t zip = 1; zip <= 99999; ++zip)
+      for (const ZipResult* r = table.FindZip(zip); r; r = table.FindZipNext()) {
+        std::vector<int32_t>& list = index.zips[UpperKey(r->city, r->state)];
+        if (list.empty() || list.back() != zip) list.push_back(zip);
+      }
+  }
+  auto found = index.zips.find(UpperKey(city, state));
+  return found == index.zips.end() ? kNone : found->second;
+}
+
 class PlaceReader {
  public:
   PlaceReader(cAddressCoder* coder, std::vector<PlaceCandidate>& candidates) : m_coder(coder), m_list(candidates) {}
@@ -61,8 +98,15 @@ class PlaceReader {
                             int prefixLength);
   void RaiseState(const char* state);
 
+  void Add(const PlaceCandidate& c, bool filled) {
+    m_list.push_back(c);
+    m_filled.push_back(filled);
+  }
+
   cAddressCoder* m_coder;
   std::vector<PlaceCandidate>& m_list;
+  // Which candidates FillPlaceFromZip has filled: filling again gives the same place.
+  std::vector<bool> m_filled;
   bool m_bStateWordSeen = false;
   bool m_bCandidateMatched = false;
 };
@@ -87,7 +131,7 @@ void PlaceReader::ReadNumbers(const char* const* tokens, int count) {
         c.zipNumber = std::atoi(t);
         c.strength = cSuggestionEngine::kZipAlone;
         cSuggestionEngine::FillPlaceFromZip(c, m_coder);
-        m_list.push_back(c);
+        Add(c, true);
         remembered = long(m_list.size()) - 1;
       } else {
         PlaceCandidate& c = m_list[remembered];
@@ -101,7 +145,7 @@ void PlaceReader::ReadNumbers(const char* const* tokens, int count) {
         CopyField(c.plus4Text, t);
         c.plus4Number = std::atoi(t);
         c.strength = cSuggestionEngine::kPlus4Alone;
-        m_list.push_back(c);
+        Add(c, false);
         remembered = long(m_list.size()) - 1;
       } else {
         PlaceCandidate& c = m_list[remembered];
@@ -120,7 +164,7 @@ void PlaceReader::ReadNumbers(const char* const* tokens, int count) {
       c.plus4Number = std::atoi(plus4);
       c.strength = cSuggestionEngine::kZipWithPlus4;
       cSuggestionEngine::FillPlaceFromZip(c, m_coder);
-      m_list.push_back(c);
+      Add(c, true);
       remembered = -1;
     }
   }
@@ -194,32 +238,34 @@ void PlaceReader::ReadCityNames(const char* const* tokens, int count) {
 
 void PlaceReader::AddCityZipCandidates(const char* state, const char* window, const char* city, int strength,
                                        int windowWords, int prefixLength) {
+  // A row already read: its ZIPs (all of them, not only the first) take the stronger reading.
+  bool known = false;
   for (PlaceCandidate& c : m_list)
     if (std::strcmp(c.tableCity, city) == 0 && std::strcmp(c.tableState, state) == 0) {
       if (strength > c.strength) c.strength = strength;
-      return;
+      known = true;
     }
-  AddressFieldsRecord search;
-  std::memset(&search, 0, sizeof search);
-  std::snprintf(search.City, sizeof search.City, "%.48s", city);
-  std::snprintf(search.State, sizeof search.State, "%.30s", state);
-  for (int found = m_coder->FindZipInCity(search); found; found = m_coder->FindZipInCityNext(search)) {
-    int zip = std::atoi(search.Zip);
+  if (known) return;
+  std::string searchCity(city, strnlen(city, 48)), searchState(state, strnlen(state, 30));
+  for (int32_t zip : CityZips(m_coder, searchCity, searchState)) {
     if (zip <= 0 || zip > 99999) continue;
     PlaceCandidate c = NewCandidate(window);
     CopyField(c.tableCity, city);
     CopyField(c.tableState, state);
-    CopyField(c.city, search.City);
-    CopyField(c.state, search.State);
-    std::snprintf(c.zipText, sizeof c.zipText, "%05d", zip);
+    CopyField(c.city, searchCity.c_str());
+    CopyField(c.state, searchState.c_str());
+    std::snprintf(c.zipText, sizeof c.zipText, "%05d", int(zip));
     c.zipNumber = zip;
     c.strength = strength;
     c.windowWords = windowWords;
     c.prefixLength = prefixLength;
-    m_list.push_back(c);
+    Add(c, false);
   }
-  for (PlaceCandidate& c : m_list)
-    if (c.financeNumber == 0) cSuggestionEngine::FillPlaceFromZip(c, m_coder);
+  for (size_t i = 0; i < m_list.size(); ++i)
+    if (m_list[i].financeNumber == 0 && !m_filled[i]) {
+      cSuggestionEngine::FillPlaceFromZip(m_list[i], m_coder);
+      m_filled[i] = true;
+    }
   for (size_t i = 0; i < m_list.size(); ++i) {
     if (m_list[i].financeNumber == 0) continue;
     for (size_t k = i + 1; k < m_list.size(); ++k)
