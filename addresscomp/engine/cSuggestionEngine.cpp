@@ -309,8 +309,10 @@ void PlaceReader::ReadStatesOfZips(const char* const* tokens, int count) {
     std::memcpy(scratch.zipText, t, 5);
     cSuggestionEngine::FillPlaceFromZip(scratch, m_coder);
     if (std::strlen(scratch.state) <= 1) continue;
+    // A ZIP confirms the cities of the table in its state; it does not confirm itself (a ZIP or
+    // ZIP+4 alone keeps its own strength).
     for (PlaceCandidate& c : m_list)
-      if (strcasecmp(c.state, scratch.state) == 0) {
+      if (strcasecmp(c.tableState, scratch.state) == 0) {
         c.strength += cSuggestionEngine::kStateConfirms;
         c.stateMatched = 1;
       }

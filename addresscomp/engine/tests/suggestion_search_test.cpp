@@ -216,3 +216,79 @@ TEST_F(SuggestionSearch, TheTimeLimitCutsTheSearchShort) {
   }
 }
 
+
+// How strongly a last line names each place: ZIPs, ZIP+4s, the city table's names, state words;
+// one of two ZIPs of a post office, other states and repeated ZIPs hidden.
+TEST_F(SuggestionSearch, PlacesOfALastLineAndTheirStrengths) {
+  struct Case {
+    const char* lastLine;
+    const char* places;
+  };
+  const Case cases[] = {
+      {"62703", "62703:32"},
+      {"IL 62703", "62703:42"},
+      {"Illinois 62703", "62703:42"},
+      {"627033002", "62703:33"},
+      {"62703-3002", "62703:33"},
+      {"3002 62703", "62703:33"},
+      {"3002", ":2"},
+      {"SPRINGFIELD", "62701:21 62703:21 62704:21 65801:21"},
+      {"SPRINGFIELD IL", "62701:31 62703:31 62704:31"},
+      {"SPRINGFIELD MO", "65801:31"},
+      {"SPRINGFIELD IL 62703", "62703:42 62701:31 62704:31"},
+      {"SPRINGFEILD IL", "62701:23 62703:23 62704:23"},
+      {"NEW YORK NY 10001", "10001:52"},
+      {"NOWHERE", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastLine);
+    std::string shown;
+    for (const PlaceCandidate& p : Places(c.lastLine))
+      shown += (shown.empty() ? "" : " ") + std::string(p.zipText) + ":" + std::to_string(p.strength);
+    EXPECT_EQ(shown, c.places);
+  }
+}
+
+// The status texts of one search, call by call: pass A for strongly named places, pass B (in
+// the same call when pass A hands out nothing) for the others, none for a ZIP+4 alone; every mode
+// letter alike. In Springfield IL, MAYN sounds like MAIN ST of 62701 and 62703 and MAINE AVE.
+TEST_F(SuggestionSearch, PassesAndTheirStatusTexts) {
+  struct Case {
+    const char* lastLine;
+    const char* mode;
+    const char* texts;
+  };
+  const Case cases[] = {
+      {"62703", "D", "B.||"},
+      {"IL 62703", "D", "A.||"},
+      {"627033002", "D", "|"},
+      {"3002 62703", "D", "|"},
+      {"SPRINGFIELD", "D", "|"},
+      {"SPRINGFIELD IL", "D", "B |B |B.||"},
+      {"SPRINGFIELD IL 62703", "D", "A.||"},
+      {"SPRINGFIELD IL 62704", "D", "B |B |B.||"},
+      {"SPRINGFIELD IL", "B", "B |B |B.||"},
+      {"SPRINGFIELD IL", "C", "B |B |B.||"},
+      {"SPRINGFIELD IL", "", "B |B |B.||"},
+  };
+  cSuggestionEngine& suggestions = engine.GetSuggestionEngine();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lastLine) + " mode " + c.mode);
+    SuggestionRecord r;
+    std::string texts, text = suggestions.FindSuggestion(&engine, engine.GetCoder(), "123 MAYN ST", c.lastLine, c.mode, &r);
+    for (int guard = 0; guard < 30; ++guard) {
+      texts += text + "|";
+      if (text.empty()) break;
+      text = suggestions.FindSuggestionNext(&engine, engine.GetCoder(), &r);
+    }
+    EXPECT_EQ(texts, c.texts);
+    SuggestionRecord after;
+    std::memset(&after, 0x5A, sizeof after);
+    EXPECT_STREQ(suggestions.FindSuggestionNext(&engine, engine.GetCoder(), &after), "");
+    EXPECT_EQ(after.zip[0], 0) << "the record is zeroed when nothing is handed out";
+  }
+  SuggestionRecord r;
+  EXPECT_STREQ(suggestions.FindSuggestion(nullptr, engine.GetCoder(), "123 MAYN ST", "62703", "D", &r), "");
+  EXPECT_STREQ(suggestions.FindSuggestion(&engine, engine.GetCoder(), "123 MAYN ST", "62703", "D", nullptr), "");
+}
