@@ -12,6 +12,8 @@
 
 namespace {
 
+using engine_test::Joined;
+
 class SuggestionClient : public AddressCheckClient {
  protected:
   void SetUp() override {
@@ -102,12 +104,6 @@ class SuggestionClient : public AddressCheckClient {
   engine_test::SuggestionFolder data;
   IAddressCheck* fresh = nullptr;
 };
-
-std::string Joined(const std::vector<std::string>& texts) {
-  std::string joined;
-  for (const std::string& t : texts) joined += (joined.empty() ? "" : "; ") + t;
-  return joined;
-}
 
 }  // namespace
 

@@ -36,6 +36,13 @@ inline void WriteSuggestionDpv(const TempFolder& folder) {
   WriteDpvDate(folder, kDataYear, kDataMonth, kDataDay);
 }
 
+// Texts joined by "; ", as the tests show lists of suggestions.
+inline std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& t : texts) joined += (joined.empty() ? "" : "; ") + t;
+  return joined;
+}
+
 struct SuggestionFolder {
   TempFolder folder;
   std::string path;

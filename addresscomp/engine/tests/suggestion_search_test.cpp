@@ -14,6 +14,8 @@
 
 namespace {
 
+using engine_test::Joined;
+
 class SuggestionSearch : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -56,12 +58,6 @@ class SuggestionSearch : public ::testing::Test {
   cAddressCheck engine;
   std::vector<SuggestionRecord> last;
 };
-
-std::string Joined(const std::vector<std::string>& texts) {
-  std::string joined;
-  for (const std::string& t : texts) joined += (joined.empty() ? "" : "; ") + t;
-  return joined;
-}
 
 }  // namespace
 
