@@ -580,7 +580,8 @@ void FillFromDetailRecord(CDetailRecord& d, SuggestionRecord& r) {
   };
   addOn(r.plus4Low, d.GetPlus4Low());
   addOn(r.plus4High, d.GetPlus4High());
-  CopyText(r.firmName, d.GetFirmName());
+  // An alias record's firm field names the street it stands for, not a firm.
+  if (d.GetRecordTypeCode() != 'A') CopyText(r.firmName, d.GetFirmName());
   for (char* end : {r.primaryLow, r.primaryHigh}) {
     StripLeadingZeros(end);
     StripLeadingBlanks(end);

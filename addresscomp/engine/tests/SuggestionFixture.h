@@ -1,7 +1,7 @@
 // The suggestion search's national fixture (data/suggestion-fixture): Springfield IL with four
 // ZIPs (62701 and 62702 of one post office, finance number 700; 62703 and 62704 others), Springfield MO
 // (65801) and New York (10001). 62701 holds MAIN ST 100-198 even (add-on 1001) and 101-199 odd
-// (1002), KNIGHT ST, PHILLIPS AVE, 5TH AVE, MAINE AVE, and the high-rise 500 OAK ST with APT 1 to
+// (1002) with its alias CENTRE ST (100-198 even), KNIGHT ST, PHILLIPS AVE, 5TH AVE, MAINE AVE, and the high-rise 500 OAK ST with APT 1 to
 // 20 (one add-on, 1010); 62704 (Springfield IL) only ELM ST 1-99; every other ZIP a MAIN ST
 // 100-199 (New York's 10001 a BROADWAY). Converted into a folder of its
 // own with delivery points for every number of every range and every apartment.

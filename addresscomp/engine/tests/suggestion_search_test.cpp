@@ -70,6 +70,14 @@ TEST_F(SuggestionSearch, AHouseNumberOutsideTheRecordsParityKeepsOnlyTheRecordIt
   EXPECT_EQ(Joined(Search("150 MAINE AVE", Places("62701"))), "150 MAINE AVE/1007 =");
 }
 
+// An alias record carries the street it stands for where a firm name goes: a suggestion of it has
+// no firm (and no firm's score).
+TEST_F(SuggestionSearch, AnAliasStreetIsSuggestedWithoutAFirm) {
+  EXPECT_EQ(Joined(Search("124 CENTRE ST", Places("62701"))), "124 CENTRE ST/1001 =");
+  ASSERT_EQ(last.size(), 1u);
+  EXPECT_STREQ(last[0].firmName, "");
+}
+
 TEST_F(SuggestionSearch, StreetWordsMatchedExactlyAndByValue) {
   struct Case {
     const char* line;
