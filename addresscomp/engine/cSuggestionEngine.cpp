@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -203,6 +204,16 @@ void PlaceReader::ReadCityNames(const char* const* tokens, int count) {
         const Window& w = view[n];
         if (!w.text || w.skipped) continue;
         int strength = 0;
+        // A name that begins otherwise than the window can only contain it (nor does it share
+        // a prefix that could be the closest).
+        bool sameStart = std::toupper(static_cast<unsigned char>(city.name[0])) ==
+                             std::toupper(static_cast<unsigned char>(w.text[0])) ||
+                         city.upperName[0] == w.upper[0];
+        if (!sameStart) {
+          if (w.upperLength > 5 && std::strstr(city.upperName, w.upper))
+            AddCityZipCandidates(state, w.text, city.name, cSuggestionEngine::kCityPart, n, 0);
+          continue;
+        }
         if (strcasecmp(city.name, w.text) == 0) {
           strength = cSuggestionEngine::kCityInTable;
         } else if (w.length > 5 && strncasecmp(city.name, w.text, w.length) == 0) {
@@ -211,7 +222,8 @@ void PlaceReader::ReadCityNames(const char* const* tokens, int count) {
                    CommonPrefixLength(city.name, w.text) > 3) {
           strength = cSuggestionEngine::kCityLength;
         } else if (w.upperLength >= 4 && w.upper[0] == city.upperName[0] && LengthsWithin(w.upper, city.upperName, 2) &&
-                   !w.upperIsState && IsNearMisspelledWord(w.upper, city.upperName) == 1) {
+                   !w.upperIsState && w.upper[1] == city.upperName[1] &&  // the near test's own first check
+                   IsNearMisspelledWord(w.upper, city.upperName) == 1) {
           strength = cSuggestionEngine::kCityPart;
         } else if (w.upperLength > 5 && std::strstr(city.upperName, w.upper)) {
           strength = cSuggestionEngine::kCityPart;
