@@ -73,15 +73,18 @@ TEST(SuggestionText, NumbersWrittenInWords) {
 // The host program's locale (a decimal comma) does not change how digits are read.
 TEST(SuggestionText, DigitsAreReadTheSameInEveryLocale) {
   const char* chosen = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "C.UTF-8"})
-    if (setlocale(LC_NUMERIC, name)) {
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"})
+    if (setlocale(LC_NUMERIC, name) && std::strcmp(localeconv()->decimal_point, ",") == 0) {
       chosen = name;
       break;
     }
+  if (!chosen) {
+    setlocale(LC_NUMERIC, "C");
+    GTEST_SKIP() << "no locale with a decimal comma is installed (Debian package locales, locale-gen)";
+  }
   EXPECT_DOUBLE_EQ(ParseNumberWords("3.5"), 3.5);
   EXPECT_DOUBLE_EQ(ParseNumberWords("12 1/2"), 12.5);
   setlocale(LC_NUMERIC, "C");
-  if (!chosen) GTEST_SKIP() << "no other locale is installed";
 }
 
 TEST(SuggestionText, WordWindowsKeepTheLastWordsThatFit) {
