@@ -175,13 +175,14 @@ void BM_FailedAddressToLastSuggestion(benchmark::State& state) {
 }
 BENCHMARK(BM_FailedAddressToLastSuggestion)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
-// Every failed address once with the 0.05 s limit: the longest search and how far past the limit
-// the searches that were cut short ran.
+// Every failed address once with a limit (0.05 s; and 2 ms, which no search here stays within,
+// to see the overrun of searches that are cut short): the longest search and how far past the
+// limit the searches that were cut short ran.
 void BM_TimeLimitOverrun(benchmark::State& state) {
   HeldOut& set = Set();
   if (!set.ready) return state.SkipWithError(set.error.empty() ? "no failed addresses" : set.error.c_str());
-  const double kLimit = 0.05;
-  set.engine.SetReserved("SuggestionsLimit", "0.05");
+  const double kLimit = state.range(0) / 1000.0;
+  set.engine.SetReserved("SuggestionsLimit", std::to_string(kLimit).c_str());
   double longest = 0, overrun = 0;
   int cut = 0;
   for (auto _ : state) {
@@ -201,6 +202,6 @@ void BM_TimeLimitOverrun(benchmark::State& state) {
   state.counters["cut_short"] = cut;
   state.counters["largest_overrun_s"] = overrun;
 }
-BENCHMARK(BM_TimeLimitOverrun)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TimeLimitOverrun)->Arg(50)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -56,37 +56,10 @@ std::string UpperKey(const std::string& city, const std::string& state) {
   return key;
 }
 
-// The ZIPs of each city and state of the coder's ZIP table, ascending, as the coder's city search
-// finds them (name ignoring case, the state's first two letters), read once per ZIP table: the
-// city search reads the whole table for every city, and a last line can name dozens of cities.
-const std::vector<int32_t>& CityZips(cAddressCoder* coder, const std::string& city, const std::string& state) {
-  struct Index {
-    const void* table = nullptr;
-    int32_t records = -1, date = -1;
-    std::unordered_map<std::string, std::vector<int32_t>> zips;
-  };
-  static thread_local Index index;
-  static const std::vector<int32_t> kNone;
-  cVKZipData& table = coder->GetDatManager().Zips();
-  int32_t date = (coder->GetDatabaseYear() * 100 + coder->GetDatabaseMonth()) * 100 + coder->GetDatabaseDay();
-  if (index.table != &table || index.records != table.GetRecordCount() || index.date != date) {
-    index = Index();
-    index.table = &table;
-    index.records = table.GetRecordCount();
-    index.date = date;
-    for (int32_t zip = 1; zip <= 99999; ++zip)
-      for (const ZipResult* r = table.FindZip(zip); r; r = table.FindZipNext()) {
-        std::vector<int32_t>& list = index.zips[UpperKey(r->city, r->state)];
-        if (list.empty() || list.back() != zip) list.push_back(zip);
-      }
-  }
-  auto found = index.zips.find(UpperKey(city, state));
-  return found == index.zips.end() ? kNone : found->second;
-}
-
 class PlaceReader {
  public:
-  PlaceReader(cAddressCoder* coder, std::vector<PlaceCandidate>& candidates) : m_coder(coder), m_list(candidates) {}
+  PlaceReader(cAddressCoder* coder, cSuggestionEngine::CityZipIndex& index, std::vector<PlaceCandidate>& candidates)
+      : m_coder(coder), m_index(index), m_list(candidates) {}
 
   void ReadNumbers(const char* const* tokens, int count);
   void ReadCityNames(const char* const* tokens, int count);
@@ -104,7 +77,12 @@ class PlaceReader {
     m_filled.push_back(filled);
   }
 
+  // The ZIPs of a city and state as the coder's city search finds them (the name ignoring case,
+  // the state's first two letters), ascending, from the engine's index of the coder's ZIP table.
+  const std::vector<int32_t>& CityZips(const std::string& city, const std::string& state);
+
   cAddressCoder* m_coder;
+  cSuggestionEngine::CityZipIndex& m_index;
   std::vector<PlaceCandidate>& m_list;
   // Which candidates FillPlaceFromZip has filled: filling again gives the same place.
   std::vector<bool> m_filled;
@@ -248,6 +226,25 @@ void PlaceReader::ReadCityNames(const char* const* tokens, int count) {
   }
 }
 
+const std::vector<int32_t>& PlaceReader::CityZips(const std::string& city, const std::string& state) {
+  static const std::vector<int32_t> kNone;
+  cVKZipData& table = m_coder->GetDatManager().Zips();
+  int32_t date = (m_coder->GetDatabaseYear() * 100 + m_coder->GetDatabaseMonth()) * 100 + m_coder->GetDatabaseDay();
+  if (m_index.table != &table || m_index.records != table.GetRecordCount() || m_index.date != date) {
+    m_index = cSuggestionEngine::CityZipIndex();
+    m_index.table = &table;
+    m_index.records = table.GetRecordCount();
+    m_index.date = date;
+    for (int32_t zip = 1; zip <= 99999; ++zip)
+      for (const ZipResult* r = table.FindZip(zip); r; r = table.FindZipNext()) {
+        std::vector<int32_t>& list = m_index.zips[UpperKey(r->city, r->state)];
+        if (list.empty() || list.back() != zip) list.push_back(zip);
+      }
+  }
+  auto found = m_index.zips.find(UpperKey(city, state));
+  return found == m_index.zips.end() ? kNone : found->second;
+}
+
 void PlaceReader::AddCityZipCandidates(const char* state, const char* window, const char* city, int strength,
                                        int windowWords, int prefixLength) {
   // A row already read: its ZIPs (all of them, not only the first) take the stronger reading.
@@ -259,7 +256,7 @@ void PlaceReader::AddCityZipCandidates(const char* state, const char* window, co
     }
   if (known) return;
   std::string searchCity(city, strnlen(city, 48)), searchState(state, strnlen(state, 30));
-  for (int32_t zip : CityZips(m_coder, searchCity, searchState)) {
+  for (int32_t zip : CityZips(searchCity, searchState)) {
     if (zip <= 0 || zip > 99999) continue;
     PlaceCandidate c = NewCandidate(window);
     CopyField(c.tableCity, city);
@@ -496,7 +493,7 @@ void cSuggestionEngine::FindPlaceCandidates(cAddressCoder* coder, const char* la
   const char* tokens[kMostTokens];
   int count = SplitTokens(lastLine, copy, tokens);
   if (count == 0) return;
-  PlaceReader reader(coder, candidates);
+  PlaceReader reader(coder, m_cityZips, candidates);
   reader.ReadNumbers(tokens, count);
   reader.ReadCityNames(tokens, count);
   reader.ReadStateWords(tokens, count);

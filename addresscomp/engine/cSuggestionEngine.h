@@ -27,6 +27,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "SuggestionRecord.h"
@@ -70,6 +72,14 @@ class cSuggestionEngine {
 
   typedef uint32_t (*Clock)();
 
+  // The ZIPs of each city and state ("CITY<TAB>ST", upper case) of the coder's ZIP table, read
+  // once per table and engine: the coder's city search reads the whole table for every city.
+  struct CityZipIndex {
+    const void* table = nullptr;
+    int32_t records = -1, date = -1;
+    std::unordered_map<std::string, std::vector<int32_t>> zips;
+  };
+
   cSuggestionEngine();
   ~cSuggestionEngine();
   cSuggestionEngine(const cSuggestionEngine&) = delete;
@@ -87,7 +97,7 @@ class cSuggestionEngine {
   const char* GetSavedInput(SavedInput which) const { return m_data.savedInputs[which]; }
 
   // The places of a last line, strongest first (hidden ones included).
-  static void FindPlaceCandidates(cAddressCoder* coder, const char* lastLine, std::vector<PlaceCandidate>& candidates);
+  void FindPlaceCandidates(cAddressCoder* coder, const char* lastLine, std::vector<PlaceCandidate>& candidates);
   static void FillPlaceFromZip(PlaceCandidate& candidate, cAddressCoder* coder);
 
   // The street search's clock check: counts it and answers true once the limit has passed.
@@ -115,6 +125,7 @@ class cSuggestionEngine {
   void NoteTimeOut();
 
   SuggestionTimer m_timer;
+  CityZipIndex m_cityZips;
   Clock m_clock;
   uint32_t m_nChecks = 0;
   int m_nState = kNewSearch;

@@ -27,7 +27,7 @@ class SuggestionSearch : public ::testing::Test {
   // The visible places of a last line.
   std::vector<PlaceCandidate> Places(const char* lastLine) {
     std::vector<PlaceCandidate> all, visible;
-    cSuggestionEngine::FindPlaceCandidates(engine.GetCoder(), lastLine, all);
+    engine.GetSuggestionEngine().FindPlaceCandidates(engine.GetCoder(), lastLine, all);
     for (const PlaceCandidate& c : all)
       if (!c.hidden) visible.push_back(c);
     return visible;
