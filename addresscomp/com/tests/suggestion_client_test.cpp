@@ -33,7 +33,9 @@ class SuggestionClient : public AddressCheckClient {
     }
   }
   void TearDown() override {
-    if (fresh) EXPECT_EQ(fresh->Release(), 0u);
+    if (fresh) {
+      EXPECT_EQ(fresh->Release(), 0u);
+    }
     AddressCheckClient::TearDown();
   }
 
