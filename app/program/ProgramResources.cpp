@@ -13,6 +13,7 @@
 #include "business_append_resources.h"
 #include "order_pages_resources.h"
 #include "printed_forms_resources.h"
+#include "address_append_resources.h"
 #include "services_screens_resources.h"
 #include "services_wait_resources.h"
 #include "services_wizard_resources.h"
@@ -34,6 +35,7 @@ void RegisterProgramResources() {
       register_order_pages_resources,
       register_printed_forms_resources,
       register_business_append_resources,
+      register_address_append_resources,
   };
   for (Registration registerScript : kScripts) registerScript(nullptr);
   RegisterProgramServices();
