@@ -71,16 +71,28 @@ TEST(SuggestionText, NumbersWrittenInWords) {
 }
 
 // The host program's locale (a decimal comma) does not change how digits are read.
+// A machine with only the C locales gets one compiled for the test from the locales package's
+// definitions, into a folder of its own that LOCPATH points the C library at.
+static bool UseDecimalCommaLocale() {
+  auto chosen = [] {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"})
+      if (setlocale(LC_NUMERIC, name) && std::strcmp(localeconv()->decimal_point, ",") == 0) return true;
+    return false;
+  };
+  if (chosen()) return true;
+  const char* tmp = std::getenv("TMPDIR");
+  std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/locales-XXXXXX";
+  if (!mkdtemp(&folder[0])) return false;
+  const std::string build = "localedef -i de_DE -f UTF-8 '" + folder + "/de_DE.UTF-8' >/dev/null 2>&1";
+  if (std::system(build.c_str()) != 0) return false;
+  setenv("LOCPATH", folder.c_str(), 1);
+  return chosen();
+}
+
 TEST(SuggestionText, DigitsAreReadTheSameInEveryLocale) {
-  const char* chosen = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"})
-    if (setlocale(LC_NUMERIC, name) && std::strcmp(localeconv()->decimal_point, ",") == 0) {
-      chosen = name;
-      break;
-    }
-  if (!chosen) {
+  if (!UseDecimalCommaLocale()) {
     setlocale(LC_NUMERIC, "C");
-    GTEST_SKIP() << "no locale with a decimal comma is installed (Debian package locales, locale-gen)";
+    GTEST_SKIP() << "no locale with a decimal comma could be installed or built (Debian package locales)";
   }
   EXPECT_DOUBLE_EQ(ParseNumberWords("3.5"), 3.5);
   EXPECT_DOUBLE_EQ(ParseNumberWords("12 1/2"), 12.5);
