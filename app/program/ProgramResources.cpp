@@ -11,6 +11,7 @@
 #include "listmgr_structure_resources.h"
 #include "services_format_resources.h"
 #include "order_pages_resources.h"
+#include "phone_append_resources.h"
 #include "printed_forms_resources.h"
 #include "services_screens_resources.h"
 #include "services_wait_resources.h"
@@ -32,6 +33,7 @@ void RegisterProgramResources() {
       register_services_format_resources,
       register_order_pages_resources,
       register_printed_forms_resources,
+      register_phone_append_resources,
   };
   for (Registration registerScript : kScripts) registerScript(nullptr);
   RegisterProgramServices();

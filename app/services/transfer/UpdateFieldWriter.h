@@ -69,6 +69,13 @@ class UpdateFieldWriter {
   static void ClassifyReturnCode(const char* code, int16_t& codeClass);
 
   char GetPhoneStatus() const { return m_cPhoneStatus; }
+
+  // ---- The phone append's update: writes go to a guarded merge's working copy of the list,
+  // while the options stay those Init loaded for the list; the status is cleared before each
+  // number, so a write the copy refused is told apart from a number that was no phone. ----
+  void SetTarget(FileObject* target) { m_pTarget = target; }
+  void ClearPhoneStatus() { m_cPhoneStatus = 0; }
+  // ---- end of the phone append's update ----
   bool IsRecordFailed() const { return m_bRecordFailed; }
 
   const UpdateOptions& GetUpdateOptions() const { return m_UpdateOptions; }
