@@ -38,6 +38,11 @@ const ListColumn kListColumns[] = {{"COMPANY", 30}, {"FULLNAME", 30}, {"ADDRESS"
                                    {"STATE", 2},    {"ZIP", 10},      {"PHONE", 16},    {"PHONE2", 16},
                                    {"PHONE_ERR", 1}, {"PHONE2_ERR", 1}, {"CALLFLAG", 2}};
 
+// What the bureau returns for a list record: the numbers and the flag.
+struct Returned {
+  std::string phone, fax, doNotCall;
+};
+
 class PhoneAppend : public UpdateRoad {
  protected:
   // A dBase table of the given columns and rows (each row as many values as columns).
@@ -171,10 +176,6 @@ class PhoneAppend : public UpdateRoad {
     return lines;
   }
 
-  // What the bureau returns for a list record: the numbers and the flag.
-  struct Returned {
-    std::string phone, fax, doNotCall;
-  };
   // The update archive beside the list: the job table's rows with the returned values in PHONE,
   // PHONE2 and DNC_FLG (20 wide, so a number too long for the list comes back), zipped as
   // "UD<job>.DBF" with the update's password. `keep` limits the rows returned (-1: all).

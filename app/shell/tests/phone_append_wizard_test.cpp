@@ -246,5 +246,139 @@ TEST_F(PhoneAppend, TheOrderSavedForPostalMailCarriesTheServicesJobTable) {
   }
 }
 
+// What the bureau returns for the first records of the list, and what the update makes of it.
+struct RecordCase {
+  const char* name;
+  Returned back;
+  const char* own;  // the list's number before the update
+  const char* phone;
+  const char* phoneError;  // under a phone service
+  const char* fax;
+  const char* faxError;  // under a fax service
+};
+const RecordCase kRecordCases[] = {
+    {"7 digits", {"5551234", "", "Y"}, "", "()555-1234", "", "", "P"},
+    {"6 digits", {"555123", "", ""}, "", "", "P", "", "P"},
+    {"10 digits", {"6175551234", "", "Y"}, "", "(617)555-1234", "", "", "P"},
+    {"11 with a leading 1", {"16175551234", "", ""}, "", "(617)555-1234", "", "", "P"},
+    {"too long for the list", {"617555123456789", "", ""}, "", "", "L", "", "P"},
+    {"blank, the list's own number rewritten", {"", "", ""}, "617 555 0000", "(617)555-0000", "", "", "P"},
+    {"blank with none of its own", {"", "", ""}, "", "", "P", "", "P"},
+    {"a fax only", {"", "6175559999", ""}, "", "", "P", "(617)555-9999", ""},
+    {"a fax that is no number", {"", "555", ""}, "", "", "P", "", "P"},
+};
+constexpr int kCaseCount = int(sizeof kRecordCases / sizeof kRecordCases[0]);
+
+TEST_F(PhoneAppend, TheUpdateWritesTheReturnedNumbersInTheChosenFormatAndStoresTheResult) {
+  struct Case {
+    int16_t service;
+    bool doNotCallMapped;
+    int32_t phones, faxes;  // appended
+    std::vector<int16_t> pages;
+    const char* title;
+    std::vector<std::string> reportLines;
+  } cases[] = {
+      {5, false, 3, 0, {7, 8, 3}, "Business Phone Append Report", {"Number of records with phone number appended: 3"}},
+      {6, true, 3, 0, {7, 8, 3}, "Residential Phone Append Report", {"Number of records with phone numbers appended: 3"}},
+      {6, false, 3, 0, {7, 8, 3, 14}, "Residential Phone Append Report", {}},
+      {7, false, 0, 1, {7, 8, 3}, "Business Fax Append Report", {"Number of records with fax number appended: 1"}},
+      {8, false, 3, 1, {7, 8, 3}, "Business Phone & Fax number Append Report",
+       {"Number of records with phone number appended: 3", "Number of records with fax number appended: 1"}},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.service) + (c.doNotCallMapped ? " with DNC Flg" : ""));
+    const std::string name = "UPD" + std::to_string(run++) + ".DBF";
+    std::map<int, std::string> own;
+    std::map<int, Returned> returned;
+    for (int r = 0; r < kCaseCount; ++r) {
+      if (*kRecordCases[r].own) own[r] = kRecordCases[r].own;
+      returned[r] = kRecordCases[r].back;
+    }
+    openPhoneList(name, own);
+    walkToMapping(c.service, c.doNotCallMapped);
+    submitForPostalMail();
+    package = wizard()->GetJob()->GetJobRecord().ZIP_FNAME;
+    tableName = wizard()->GetJob()->GetJobRecord().DB_FNAME;
+    jobNumberValue = wizard()->GetJob()->GetJobRecord().JOB_SN;
+    serviceId = c.service;
+    next();
+    ASSERT_EQ(wizard(), nullptr);
+    // The list opened again, as after the bureau's mail.
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+    ASSERT_NE(app->OpenDocumentFile(file(name).c_str()), nullptr);
+    driver.runUntilIdle();
+    UpdateOptions options{};
+    options.PH_FM_NO = 1;
+    saveUpdateOptions(options);
+    writeUpdateArchive(returned);
+
+    startFromTheList();
+    EXPECT_EQ(walkToResults(), c.pages);
+    ASSERT_EQ(page(), 13);
+    // The results page: the list's count, then the service's counts.
+    EXPECT_EQ(controlTextOf(7503), "40");
+    EXPECT_EQ(controlTextOf(7504), c.service == 7 ? "With Fax Appended:" : "With Phone Appended:");
+    EXPECT_EQ(controlTextOf(7505), std::to_string(c.service == 7 ? c.faxes : c.phones));
+    EXPECT_EQ(visible(7507), c.service == 8);
+    if (c.service == 8) {
+      EXPECT_EQ(controlTextOf(7506), "With Fax Appended:");
+      EXPECT_EQ(controlTextOf(7507), std::to_string(c.faxes));
+    }
+    // The stored result, in the job store and as the store file holds it.
+    PhoneAppendResult result = storedResult(c.service);
+    EXPECT_EQ(result.JOB_SN, jobNumberValue);
+    EXPECT_EQ(result.IN_LIST, kRecords);
+    EXPECT_EQ(result.COMPRESSED, kRecords);
+    EXPECT_EQ(result.PROCESSED, 0);
+    EXPECT_EQ(result.UNMATCH_ORIG, 0);
+    EXPECT_EQ(result.PH_APPEND, c.phones);
+    EXPECT_EQ(result.FAX_APPEND, c.faxes);
+    EXPECT_EQ(listtest::runPython("import sys, xml.etree.ElementTree as E\n"
+                                  "print(len(E.parse(sys.argv[1]).getroot().findall('.//PHAPP_RESULT')) > 0)\n",
+                                  folder + "/VT_DAT.xml"),
+              "True\n");
+
+    // Next with Yes prints the report: the title, the job number and the counts.
+    const std::string pdf = file("UPD" + std::to_string(run) + ".pdf");
+    driver.answerNextDialog([pdf](uitest::Driver& d, const uitest::DialogInfo& info) {
+      ::SetWindowTextA(::GetDlgItem(info.dialog, AFX_IDC_PRINT_FILE), pdf.c_str());
+      d.click(::GetDlgItem(info.dialog, IDOK));
+    });
+    click(654);
+    next();
+    EXPECT_EQ(wizard(), nullptr);
+    const std::string text = listtest::runPython(
+        "import subprocess, sys\nout = subprocess.run(['pdftotext', sys.argv[1], '-'], capture_output=True, "
+        "text=True).stdout\nprint(' '.join(out.split()))\n",
+        pdf);
+    EXPECT_NE(text.find(c.title), std::string::npos) << text;
+    char job[16];
+    std::snprintf(job, sizeof job, "%05.0f", jobNumberValue);
+    EXPECT_NE(text.find(std::string("Job No.: ") + job), std::string::npos) << text;
+    EXPECT_NE(text.find("Number of records processed:"), std::string::npos) << text;
+    for (const std::string& line : c.reportLines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    EXPECT_NE(text.find("File Name: " + name), std::string::npos) << text;
+
+    // The list as dbfread reads it.
+    std::vector<std::string> rows = valuesOf(file(name), "PHONE PHONE2 PHONE_ERR PHONE2_ERR CALLFLAG");
+    ASSERT_EQ(rows.size(), size_t(kRecords));
+    const bool phones = c.service != 7, faxes = c.service == 7 || c.service == 8;
+    for (int r = 0; r < kRecords; ++r) {
+      const RecordCase none = {"nothing returned", {}, "", "", "P", "", "P"};
+      const RecordCase& rc = r < kCaseCount ? kRecordCases[r] : none;
+      SCOPED_TRACE(rc.name);
+      const std::string expected =
+          std::string(phones ? rc.phone : rc.own) + "|" + (faxes ? rc.fax : "") + "|" + (phones ? rc.phoneError : "") +
+          "|" + (faxes ? rc.faxError : "") + "|" + (c.service == 6 && c.doNotCallMapped ? rc.back.doNotCall : "");
+      EXPECT_EQ(rows[size_t(r)], expected) << r;
+    }
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+  }
+}
+
 }  // namespace
 }  // namespace phonetest
