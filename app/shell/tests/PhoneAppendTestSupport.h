@@ -228,6 +228,21 @@ class PhoneAppend : public UpdateRoad {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     updateMember = work + "/" + member;
   }
+  // Yes and Next on the results page: the report printed into pdf, its text as pdftotext reads
+  // it, blanks collapsed. The wizard has gone.
+  std::string printFromResults(const std::string& pdf) {
+    driver.answerNextDialog([pdf](uitest::Driver& d, const uitest::DialogInfo& info) {
+      ::SetWindowTextA(::GetDlgItem(info.dialog, AFX_IDC_PRINT_FILE), pdf.c_str());
+      d.click(::GetDlgItem(info.dialog, IDOK));
+    });
+    click(654);
+    next();
+    EXPECT_EQ(wizard(), nullptr);
+    return listtest::runPython(
+        "import subprocess, sys\nout = subprocess.run(['pdftotext', sys.argv[1], '-'], capture_output=True, "
+        "text=True).stdout\nprint(' '.join(out.split()))\n",
+        pdf);
+  }
   // The stored phone append result of the service.
   PhoneAppendResult storedResult(int16_t service) {
     PhoneAppendResult result{};

@@ -342,17 +342,7 @@ TEST_F(PhoneAppend, TheUpdateWritesTheReturnedNumbersInTheChosenFormatAndStoresT
 
     // Next with Yes prints the report: the title, the job number and the counts.
     const std::string pdf = file("UPD" + std::to_string(run) + ".pdf");
-    driver.answerNextDialog([pdf](uitest::Driver& d, const uitest::DialogInfo& info) {
-      ::SetWindowTextA(::GetDlgItem(info.dialog, AFX_IDC_PRINT_FILE), pdf.c_str());
-      d.click(::GetDlgItem(info.dialog, IDOK));
-    });
-    click(654);
-    next();
-    EXPECT_EQ(wizard(), nullptr);
-    const std::string text = listtest::runPython(
-        "import subprocess, sys\nout = subprocess.run(['pdftotext', sys.argv[1], '-'], capture_output=True, "
-        "text=True).stdout\nprint(' '.join(out.split()))\n",
-        pdf);
+    const std::string text = printFromResults(pdf);
     EXPECT_NE(text.find(c.title), std::string::npos) << text;
     char job[16];
     std::snprintf(job, sizeof job, "%05.0f", jobNumberValue);
@@ -374,6 +364,52 @@ TEST_F(PhoneAppend, TheUpdateWritesTheReturnedNumbersInTheChosenFormatAndStoresT
           "|" + (faxes ? rc.faxError : "") + "|" + (c.service == 6 && c.doNotCallMapped ? rc.back.doNotCall : "");
       EXPECT_EQ(rows[size_t(r)], expected) << r;
     }
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+  }
+}
+
+TEST_F(PhoneAppend, TheResultsOfAListWithoutAStoredResultShowAndPrintZeros) {
+  struct Case {
+    int16_t service;
+    const char* title;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {5, "Business Phone Append Report", {"Number of records with phone number appended: 0"}},
+      {6, "Residential Phone Append Report", {"Number of records with phone numbers appended: 0"}},
+      {8, "Business Phone & Fax number Append Report",
+       {"Number of records with phone number appended: 0", "Number of records with fax number appended: 0"}},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.service);
+    const std::string name = "RES" + std::to_string(run++) + ".DBF";
+    openPhoneList(name);
+    {
+      ServicesStore store(document()->GetFileObject());
+      ASSERT_TRUE(store.SaveCurrentUpdate(c.service, 5));
+    }
+    document()->SetResultByte(1, 1);
+    view()->SyncResultsCommands();
+    view()->SendMessage(WM_COMMAND, ID_RESULTS_PHONE);
+    driver.runUntilIdle();
+    ASSERT_NE(wizard(), nullptr);
+    ASSERT_EQ(page(), 13);
+    EXPECT_EQ(controlTextOf(7505), "0");
+    // The page made again (as Previous on it does) replaces the first one's controls.
+    wizard()->SendMessage(WM_COMMAND, IDC_WIZARD_PREVIOUS);
+    driver.runUntilIdle();
+    int shown = 0;
+    for (HWND child = ::GetWindow(wizard()->m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+      if (::GetDlgCtrlID(child) == 7505) ++shown;
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(controlTextOf(7505), "0");
+    const std::string pdf = file("RES" + std::to_string(run) + ".pdf");
+    const std::string text = printFromResults(pdf);
+    EXPECT_NE(text.find(c.title), std::string::npos) << text;
+    EXPECT_NE(text.find("Job No.: 00000"), std::string::npos) << text;
+    for (const std::string& line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_EQ(driver.pendingAnswers(), 0u);
     app->CloseAllDocuments(TRUE);
     driver.runUntilIdle();
