@@ -178,8 +178,9 @@ class PhoneAppend : public UpdateRoad {
 
   // The update archive beside the list: the job table's rows with the returned values in PHONE,
   // PHONE2 and DNC_FLG (20 wide, so a number too long for the list comes back), zipped as
-  // "UD<job>.DBF" with the update's password. `keep` limits the rows returned (-1: all).
-  void writeUpdateArchive(const std::map<int, Returned>& returned, int keep = -1) {
+  // "UD<job>.DBF" with the update's password; cutBytes taken off the table's end (a table cut
+  // short).
+  void writeUpdateArchive(const std::map<int, Returned>& returned, size_t cutBytes = 0) {
     const std::string table = unpackJobTable();
     FileObject job;
     ASSERT_TRUE(job.Open(table.c_str())) << table;
@@ -196,7 +197,7 @@ class PhoneAppend : public UpdateRoad {
       columns.push_back({n.c_str(), width});
     }
     std::vector<std::vector<std::string>> rows;
-    for (int32_t r = 0; r < job.GetRecordCount() && (keep < 0 || r < keep); ++r) {
+    for (int32_t r = 0; r < job.GetRecordCount(); ++r) {
       EXPECT_TRUE(job.ReadRecord(r));
       std::vector<std::string> row;
       char recno[300] = {};
@@ -222,6 +223,10 @@ class PhoneAppend : public UpdateRoad {
     std::string base = archive.substr(archive.find_last_of('/') + 1);
     std::string member = base.substr(0, base.rfind('.')) + ".DBF";
     writeTable(work + "/" + member, columns, rows);
+    if (cutBytes) {
+      const std::string whole = listtest::readAll(work + "/" + member);
+      std::ofstream(work + "/" + member, std::ios::binary) << whole.substr(0, whole.size() - cutBytes);
+    }
     ::unlink(archive.c_str());
     std::string password = PackagePasswords::Load().ForUpdate(archive.c_str());
     std::string command = "cd '" + work + "' && /usr/bin/zip -q -P " + password + " '" + archive + "' '" + member + "'";

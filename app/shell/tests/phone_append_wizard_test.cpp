@@ -416,5 +416,68 @@ TEST_F(PhoneAppend, TheResultsOfAListWithoutAStoredResultShowAndPrintZeros) {
   }
 }
 
+TEST_F(PhoneAppend, AnUpdateThatFailsLeavesTheListAsItWasStoresNothingAndTheNextRunApplies) {
+  struct Case {
+    const char* name;
+    bool readOnly;
+    size_t cutBytes;  // taken off the end of the returned table
+    const char* says;
+  } cases[] = {
+      {"a read-only list", true, 0, "read-only"},
+      {"an update table cut short", false, 1 + 10, "Can't read data from update file"},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = "FAIL" + std::to_string(run++) + ".DBF";
+    openPhoneList(name);
+    order(5);
+    std::map<int, Returned> returned = {{0, {"6175551234", "", ""}}, {1, {"5551234", "", ""}}};
+    writeUpdateArchive(returned, c.cutBytes);
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+    ASSERT_NE(app->OpenDocumentFile(file(name).c_str()), nullptr);
+    driver.runUntilIdle();
+    UpdateOptions options{};
+    options.PH_FM_NO = 1;
+    saveUpdateOptions(options);
+    if (c.readOnly) ::chmod(file(name).c_str(), 0444);
+    const std::string before = listtest::readAll(file(name));
+    boxTexts.clear();
+    driver.answerNextMessageBox([this](const uitest::DialogInfo& info) {
+      boxTexts.push_back(info.text);
+      return IDOK;
+    });
+    startFromTheList();
+    walkToResults();
+    EXPECT_EQ(wizard(), nullptr);
+    ASSERT_EQ(boxTexts.size(), 1u);
+    EXPECT_NE(boxTexts[0].find(c.says), std::string::npos) << boxTexts[0];
+    EXPECT_EQ(listtest::readAll(file(name)), before);
+    EXPECT_FALSE(listtest::exists(file(name.substr(0, name.size() - 4) + "~UPD.DBF")));
+    EXPECT_EQ(storedResult(5).COMPRESSED, 0) << "no result stored";
+    EXPECT_EQ(storedJob().UPDATED, 0);
+
+    // Mended, the next run applies.
+    ::chmod(file(name).c_str(), 0644);
+    writeUpdateArchive(returned);
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+    ASSERT_NE(app->OpenDocumentFile(file(name).c_str()), nullptr);
+    driver.runUntilIdle();
+    startFromTheList();
+    walkToResults();
+    ASSERT_EQ(page(), 13);
+    EXPECT_EQ(controlTextOf(7505), "2");
+    EXPECT_EQ(storedResult(5).PH_APPEND, 2);
+    std::vector<std::string> rows = valuesOf(file(name), "PHONE");
+    ASSERT_EQ(rows.size(), size_t(kRecords));
+    EXPECT_EQ(rows[0], "(617)555-1234");
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+  }
+}
+
 }  // namespace
 }  // namespace phonetest

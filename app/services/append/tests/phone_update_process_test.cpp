@@ -21,6 +21,7 @@
 #include "FileObject.h"
 #include "JobStore.h"
 #include "ParameterObject.h"
+#include "Serv_Bus_PhApp.h"
 #include "Serv_PhApp_Update_Process.h"
 #include "ServicesBase.h"
 #include "ServicesStore.h"
@@ -258,6 +259,37 @@ TEST_F(PhoneUpdateRun, AResultThatCannotBeStoredAfterTheListWasUpdatedIsNotClaim
   EXPECT_NE(Dbfread().find("Firm 5|617-555-0005|"), std::string::npos) << "the list holds the update";
   OpenList();
   EXPECT_EQ(StoredResult().COMPRESSED, 0) << "no result stored";
+}
+
+TEST_F(PhoneUpdateRun, TheJobSaysInAMessageNamingTheStoreThatItsResultWasNotStored) {
+  // 0: the message names the store; 1: no message; 2: the update was not committed.
+  const int status = InChild([this] {
+    signal(SIGXFSZ, SIG_IGN);
+    FileObject& list = OpenList();
+    Serv_Bus_PhApp job(nullptr);
+    job.m_pList = &list;
+    job.m_nServiceId = kBusinessPhones;
+    std::snprintf(job.m_szUpdateTablePath, sizeof job.m_szUpdateTablePath, "%s/VT12345.QEV", folder.c_str());
+    std::snprintf(job.m_szKeyFilePath, sizeof job.m_szKeyFilePath, "%s/Firms.s_k", folder.c_str());
+    updatetest::writeFile(job.m_szKeyFilePath, "");
+    if (!job.OpenUpdateFile()) _exit(3);
+    job.m_nServiceId = kBusinessPhones;
+    job.CreateUpdateProcess();
+    job.GetUpdateProcess()->Merge().SetReplaceStep([](const std::string& from, const std::string& to) {
+      const bool renamed = listswap::ReplaceFile(from, to);
+      rlimit bytes{64, 64};
+      setrlimit(RLIMIT_FSIZE, &bytes);
+      return renamed;
+    });
+    job.CloseUpdateProcess();
+    if (!job.IsUpdateCommitted()) _exit(2);
+    job.ShowResultsPage();
+    const std::string said = job.GetMessage();
+    _exit(said.find(JobStore::GetStorePath()) != std::string::npos && said.find("could not be stored") != std::string::npos
+              ? 0
+              : 1);
+  });
+  EXPECT_EQ(status, 0);
 }
 
 }  // namespace
