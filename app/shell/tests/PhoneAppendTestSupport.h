@@ -137,8 +137,8 @@ class PhoneAppend : public UpdateRoad {
     ASSERT_EQ(page(), 16);
   }
   // The order of a service on the list, to the end of the road.
-  void order(int16_t service) {
-    walkToMapping(service);
+  void order(int16_t service, bool mapDoNotCall = true) {
+    walkToMapping(service, mapDoNotCall);
     submitForPostalMail();
     package = wizard()->GetJob()->GetJobRecord().ZIP_FNAME;
     tableName = wizard()->GetJob()->GetJobRecord().DB_FNAME;
@@ -147,6 +147,17 @@ class PhoneAppend : public UpdateRoad {
     next();
     if (page() == 17) next();
     ASSERT_EQ(wizard(), nullptr);
+  }
+  // The list opened again (as after the bureau's mail), its numbers to be written in format 1,
+  // "(617)555-1234".
+  void reopenForTheUpdate(const std::string& name) {
+    app->CloseAllDocuments(TRUE);
+    driver.runUntilIdle();
+    ASSERT_NE(app->OpenDocumentFile(file(name).c_str()), nullptr);
+    driver.runUntilIdle();
+    UpdateOptions options{};
+    options.PH_FM_NO = 1;
+    saveUpdateOptions(options);
   }
   // The job table unpacked from the package with the package's password.
   std::string unpackJobTable() {
@@ -187,11 +198,10 @@ class PhoneAppend : public UpdateRoad {
     std::vector<ListColumn> columns;
     std::vector<std::string> names;
     for (int16_t c = 0; c < job.GetFieldCount(); ++c) names.push_back(job.GetFieldName(c));
-    for (const std::string& n : {"PHONE", "PHONE2", "DNC_FLG"})
+    for (const char* n : {"PHONE", "PHONE2", "DNC_FLG"})
       if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
-    static std::vector<std::string> kept;
-    kept = names;
-    for (const std::string& n : kept) {
+    // The columns name the texts of `names`, which stays as it is from here on.
+    for (const std::string& n : names) {
       int16_t at = job.FindField(n.c_str());
       int width = n == "PHONE" || n == "PHONE2" ? 20 : n == "DNC_FLG" ? 1 : at >= 0 ? job.GetFieldLength(at) : 10;
       columns.push_back({n.c_str(), width});
@@ -203,7 +213,7 @@ class PhoneAppend : public UpdateRoad {
       char recno[300] = {};
       job.GetField(job.FindField("ORG_RECNO"), recno);
       auto value = returned.find(std::atoi(recno) - 1);
-      for (const std::string& n : kept) {
+      for (const std::string& n : names) {
         if (n == "PHONE" || n == "PHONE2" || n == "DNC_FLG") {
           const Returned none;
           const Returned& back = value == returned.end() ? none : value->second;

@@ -212,7 +212,9 @@ TEST_F(PhoneAppend, TheMappingPagesMarkTheMappedFieldsAndAClickMapsOnlyWhatTheEd
     EXPECT_TRUE(r.left >= frame.left && r.right <= frame.right && r.top >= frame.top && r.bottom <= frame.bottom);
     for (int other : boxes) {
       RECT common{}, o = areaOf(other);
-      if (other != id) EXPECT_FALSE(::IntersectRect(&common, &r, &o)) << other;
+      if (other != id) {
+        EXPECT_FALSE(::IntersectRect(&common, &r, &o)) << other;
+      }
     }
   }
   answerBox("Would you like to save current format selections?", IDNO);
@@ -296,22 +298,8 @@ TEST_F(PhoneAppend, TheUpdateWritesTheReturnedNumbersInTheChosenFormatAndStoresT
       returned[r] = kRecordCases[r].back;
     }
     openPhoneList(name, own);
-    walkToMapping(c.service, c.doNotCallMapped);
-    submitForPostalMail();
-    package = wizard()->GetJob()->GetJobRecord().ZIP_FNAME;
-    tableName = wizard()->GetJob()->GetJobRecord().DB_FNAME;
-    jobNumberValue = wizard()->GetJob()->GetJobRecord().JOB_SN;
-    serviceId = c.service;
-    next();
-    ASSERT_EQ(wizard(), nullptr);
-    // The list opened again, as after the bureau's mail.
-    app->CloseAllDocuments(TRUE);
-    driver.runUntilIdle();
-    ASSERT_NE(app->OpenDocumentFile(file(name).c_str()), nullptr);
-    driver.runUntilIdle();
-    UpdateOptions options{};
-    options.PH_FM_NO = 1;
-    saveUpdateOptions(options);
+    order(c.service, c.doNotCallMapped);
+    reopenForTheUpdate(name);
     writeUpdateArchive(returned);
 
     startFromTheList();
@@ -434,13 +422,7 @@ TEST_F(PhoneAppend, AnUpdateThatFailsLeavesTheListAsItWasStoresNothingAndTheNext
     order(5);
     std::map<int, Returned> returned = {{0, {"6175551234", "", ""}}, {1, {"5551234", "", ""}}};
     writeUpdateArchive(returned, c.cutBytes);
-    app->CloseAllDocuments(TRUE);
-    driver.runUntilIdle();
-    ASSERT_NE(app->OpenDocumentFile(file(name).c_str()), nullptr);
-    driver.runUntilIdle();
-    UpdateOptions options{};
-    options.PH_FM_NO = 1;
-    saveUpdateOptions(options);
+    reopenForTheUpdate(name);
     if (c.readOnly) ::chmod(file(name).c_str(), 0444);
     const std::string before = listtest::readAll(file(name));
     boxTexts.clear();
@@ -461,10 +443,7 @@ TEST_F(PhoneAppend, AnUpdateThatFailsLeavesTheListAsItWasStoresNothingAndTheNext
     // Mended, the next run applies.
     ::chmod(file(name).c_str(), 0644);
     writeUpdateArchive(returned);
-    app->CloseAllDocuments(TRUE);
-    driver.runUntilIdle();
-    ASSERT_NE(app->OpenDocumentFile(file(name).c_str()), nullptr);
-    driver.runUntilIdle();
+    reopenForTheUpdate(name);
     startFromTheList();
     walkToResults();
     ASSERT_EQ(page(), 13);

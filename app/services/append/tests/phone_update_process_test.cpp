@@ -161,19 +161,6 @@ class PhoneUpdateRun : public updatetest::StoreFolder {
   std::unique_ptr<FileObject> list;
 };
 
-// The child's exit status, or 128 + the signal that ended it.
-int InChild(const std::function<void()>& run) {
-  fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    run();
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
-}
-
 TEST_F(PhoneUpdateRun, AFailedRunLeavesTheListAsItWasStoresNoResultAndTheNextRunApplies) {
   swapkill::Warnings warnings;
   struct Case {
@@ -215,7 +202,7 @@ TEST_F(PhoneUpdateRun, AFailedRunLeavesTheListAsItWasStoresNoResultAndTheNextRun
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string listBefore = FilesImage(), updateBefore = readFile(updatePath);
-    EXPECT_EQ(InChild([&] { c.inChild(*this); }), c.status) << "1: a result was stored; 2: another message";
+    EXPECT_EQ(swapkill::StatusInChild([&] { c.inChild(*this); }), c.status) << "1: a result was stored; 2: another message";
     chmod(listPath.c_str(), 0644);
     updatetest::writeFile(updatePath, updateBefore);
     // The list's next open ends a dead run; its files are byte for byte as they were.
@@ -241,7 +228,7 @@ TEST_F(PhoneUpdateRun, AFailedRunLeavesTheListAsItWasStoresNoResultAndTheNextRun
 TEST_F(PhoneUpdateRun, AResultThatCannotBeStoredAfterTheListWasUpdatedIsNotClaimed) {
   // The rename puts the update in the list; from then on no file may grow past 64 bytes, so the
   // store cannot be written. 0: committed and not stored; 1: stored; 2: not committed.
-  const int status = InChild([this] {
+  const int status = swapkill::StatusInChild([this] {
     signal(SIGXFSZ, SIG_IGN);
     bool committed = false;
     const bool stored = Run(OpenList(), [&](Serv_PhApp_Update_Process& process) {
@@ -263,7 +250,7 @@ TEST_F(PhoneUpdateRun, AResultThatCannotBeStoredAfterTheListWasUpdatedIsNotClaim
 
 TEST_F(PhoneUpdateRun, TheJobSaysInAMessageNamingTheStoreThatItsResultWasNotStored) {
   // 0: the message names the store; 1: no message; 2: the update was not committed.
-  const int status = InChild([this] {
+  const int status = swapkill::StatusInChild([this] {
     signal(SIGXFSZ, SIG_IGN);
     FileObject& list = OpenList();
     Serv_Bus_PhApp job(nullptr);
