@@ -182,10 +182,16 @@ TEST_F(PhoneAppend, TheMappingPagesMarkTheMappedFieldsAndAClickMapsOnlyWhatTheEd
   EXPECT_FALSE(fields().IsMapped(90));
   // A field the editor refuses for DNC Flg (PHONE_ERR, one character): the box stays as the
   // mapping is, though the click toggled it.
-  driver.answerNextMessageBox([](const uitest::DialogInfo&) { return IDOK; });
+  std::string refusal;
+  driver.answerNextMessageBox([&refusal](const uitest::DialogInfo& info) {
+    refusal = info.text;
+    return IDOK;
+  });
   selectRow(8);
   click(691);
-  EXPECT_EQ(checked(691), fields().IsMapped(90));
+  EXPECT_FALSE(fields().IsMapped(90));
+  EXPECT_FALSE(checked(691));
+  EXPECT_NE(refusal, "") << "the editor says why";
   fields().ClearMapping(90);
   job = dynamic_cast<PhoneAppendJob*>(wizard()->GetJob());
   job->DestroyFormatPages();
@@ -219,7 +225,23 @@ TEST_F(PhoneAppend, TheMappingPagesMarkTheMappedFieldsAndAClickMapsOnlyWhatTheEd
   }
   answerBox("Would you like to save current format selections?", IDNO);
   previous();
-  EXPECT_EQ(driver.pendingAnswers() <= 1u, true);
+  app->CloseAllDocuments(TRUE);
+  driver.runUntilIdle();
+
+  // A fixed-length list: a click with nothing selected in the sample maps nothing, and the box,
+  // which the click toggled, shows it.
+  openFixedList("FIXED.TXT", 6);
+  choose("&Process/&Phone && Fax Append");
+  next();
+  next();
+  next();
+  ASSERT_EQ(page(), 3);
+  ASSERT_NE(control(221), nullptr);
+  answerBox("Must Select Text First!", IDOK);
+  click(221);
+  EXPECT_FALSE(fields().IsMapped(1));
+  EXPECT_FALSE(checked(221));
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
 }
 
 TEST_F(PhoneAppend, TheOrderSavedForPostalMailCarriesTheServicesJobTable) {
