@@ -374,6 +374,16 @@ TEST_F(PhoneAppend, TheUpdateWritesTheReturnedNumbersInTheChosenFormatAndStoresT
           "|" + (faxes ? rc.faxError : "") + "|" + (c.service == 6 && c.doNotCallMapped ? rc.back.doNotCall : "");
       EXPECT_EQ(rows[size_t(r)], expected) << r;
     }
+    // Without DNC Flg mapped the residential update offered the field, added as DNC_FLG, and
+    // wrote the returned flags there; the business services write none.
+    if (c.service == 6 && !c.doNotCallMapped) {
+      std::vector<std::string> flags(rows.size());
+      for (int r = 0; r < kCaseCount; ++r) flags[size_t(r)] = kRecordCases[r].back.doNotCall;
+      EXPECT_EQ(valuesOf(file(name), "DNC_FLG"), flags);
+    }
+    if (c.service != 6) {
+      EXPECT_EQ(columnsOf(file(name)).find("DNC_FLG"), std::string::npos);
+    }
     EXPECT_EQ(driver.pendingAnswers(), 0u);
     app->CloseAllDocuments(TRUE);
     driver.runUntilIdle();
