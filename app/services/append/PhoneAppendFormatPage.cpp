@@ -8,11 +8,22 @@
 
 PhoneAppendFormatPage::~PhoneAppendFormatPage() { DestroyControls(); }
 
+// The columns are as wide as "BBBBBBBB", or as the widest caption with its box's mark beside it
+// (a tenth more for a caption drawn bold), but never so wide that four of them pass the mode
+// buttons' column.
 void PhoneAppendFormatPage::CreateControls() {
   DestroyControls();
-  const int16_t width = MeasureCaption("BBBBBBBB");
-  LayoutColumns(width, width, width, width);
   const std::vector<Cell> cells = Cells();
+  int width = MeasureCaption("BBBBBBBB");
+  const int mark = m_Layout.CH_HI + 4;
+  for (const Cell& cell : cells)
+    width = std::max(width, MeasureCaption(GetServiceFieldName(cell.serviceFieldId)) * 11 / 10 + mark);
+  LayoutColumns(int16_t(width), int16_t(width), int16_t(width), int16_t(width));
+  const int room = (ButtonColumnLeft() - m_Layout.DLG_LENGTH / 10) / 4 - 4;
+  if (width > room && room > 0) {
+    width = room;
+    LayoutColumns(int16_t(width), int16_t(width), int16_t(width), int16_t(width));
+  }
   int rows = 0;
   for (const Cell& cell : cells) rows = std::max(rows, cell.row + 1);
   for (const Cell& cell : cells) {

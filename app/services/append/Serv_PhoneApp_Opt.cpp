@@ -76,34 +76,35 @@ void Serv_PhoneApp_Opt::CreateText(CStatic& control, const char* text, DWORD sty
   if (CFont* font = m_pParent->GetFont()) control.SetFont(font);
 }
 
-// Levels and prices in two columns from seven characters in, one line apart below the banner;
-// the exemption row a third of a line below the line after the last level; the description's
-// group down to two lines above the page's bottom edge.
+// Levels and prices in two columns from seven characters in, one line apart from half a line
+// below the banner; the exemption row just under the last level; the description's group down
+// to a line and a half above the page's bottom edge, above the wizard's buttons. The wizard's
+// form is shorter than the list window the stored layout was measured on: with a line's gap
+// above the levels and the group ending two lines up, the longest description (seven lines)
+// was cut.
 void Serv_PhoneApp_Opt::CreateControls() {
   m_Selection.DNC_EXEMPT = 0;
   if (!m_pParent || !m_pParent->GetSafeHwnd()) return;
   const int w = m_Layout.CH_WIDE > 0 ? m_Layout.CH_WIDE : 7, h = m_Layout.CH_HI > 0 ? m_Layout.CH_HI : 16;
   const int W = m_Layout.DLG_WIDE > 0 ? m_Layout.DLG_WIDE : 525, L = m_Layout.DLG_LENGTH > 0 ? m_Layout.DLG_LENGTH : 285;
-  const int left = 7 * w, top = m_Layout.BMP_HI + h;
+  const int left = 7 * w, top = m_Layout.BMP_HI + h / 2;
   const int buttonRight = left + TextWidth("NCOA && Residential Phone Append") + 7 * w;
   const int priceRight = buttonRight + TextWidth("$999999.99");
   CreateLevelButtons(int16_t(left), int16_t(top), int16_t(buttonRight), int16_t(h));
   ShowPrices(int16_t(buttonRight), int16_t(top), int16_t(priceRight), int16_t(h));
 
-  // A third of a line below the line after the last level: a third of a line above it, the
-  // box would cover the last level's lower third.
-  const int exemptTop = top + kLevels * h + h / 3, half = (W - left) / 2;
+  const int exemptTop = top + kLevels * h + h / 6, half = (W - left) / 2;
   m_wndExempt.Create("DNC Exempt", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
                      CRect(left, exemptTop, left + half - w, exemptTop + h), m_pParent, kExemptBox);
   m_wndExplanation.Create("Click Here for DNC Exempt Explanation", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON,
                           CRect(left + half, exemptTop, W - w, exemptTop + h + h / 4), m_pParent, kExplanationButton);
-  const int groupTop = exemptTop + h + h / 2, groupBottom = L - 2 * h;
+  const int groupTop = exemptTop + h + h / 3, groupBottom = L - h - h / 2;
   m_wndDescriptionGroup.Create("Service Description ", WS_CHILD | WS_VISIBLE | BS_GROUPBOX,
                                CRect(w, groupTop, W - w, groupBottom), m_pParent, kDescriptionGroup);
   for (CWnd* control : {static_cast<CWnd*>(&m_wndExempt), static_cast<CWnd*>(&m_wndExplanation),
                         static_cast<CWnd*>(&m_wndDescriptionGroup)})
     if (CFont* font = m_pParent->GetFont()) control->SetFont(font);
-  m_rcDescription = CRect(2 * w, groupTop + h, W - 2 * w, groupBottom - h / 2);
+  m_rcDescription = CRect(2 * w, groupTop + h, W - 2 * w, groupBottom - h / 4);
   ShowDescription();
 }
 

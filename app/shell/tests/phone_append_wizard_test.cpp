@@ -49,6 +49,32 @@ TEST_F(PhoneAppend, TheOptionsPageOffersTheFiveLevelsWithTheirPrices) {
     }
     EXPECT_EQ(controlTextOf(7511), "Service Description ");
     expectPageLaidOutOnTheForm("phone append options");
+    // Each description, the longest with a sales number, shows whole in its text.
+    auto set = std::make_shared<win32::ResourceSet>();
+    set->script = "phone-sales-test";
+    set->strings[IDS_PHONE_SALES_NUMBER] = "1-800-555-0199";
+    const HINSTANCE phoneTexts = reinterpret_cast<HINSTANCE>(0x7e5a);
+    win32::registerResources(phoneTexts, set);
+    AfxSetResourceHandle(phoneTexts);
+    for (int16_t service : {5, 6, 7, 8, 4}) {
+      SCOPED_TRACE(service);
+      click(levelButton(service));
+      HWND text = control(kDescription);
+      RECT shown{}, needed{};
+      ::GetClientRect(text, &shown);
+      needed = shown;
+      HDC dc = ::GetDC(text);
+      HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(text, WM_GETFONT, 0, 0)));
+      // The residential text ends in a line break, which shows nothing.
+      std::string description = controlTextOf(kDescription);
+      while (!description.empty() && description.back() == '\n') description.pop_back();
+      ::DrawTextA(dc, description.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+      ::SelectObject(dc, old);
+      ::ReleaseDC(text, dc);
+      EXPECT_LE(needed.bottom, shown.bottom) << controlTextOf(kDescription);
+    }
+    AfxSetResourceHandle(kDeployment);
+    win32::unregisterResources(phoneTexts);
     previous();
     app->CloseAllDocuments(TRUE);
     driver.runUntilIdle();
@@ -216,6 +242,16 @@ TEST_F(PhoneAppend, TheMappingPagesMarkTheMappedFieldsAndAClickMapsOnlyWhatTheEd
     ASSERT_NE(control(id), nullptr);
     const RECT r = areaOf(id);
     EXPECT_TRUE(r.left >= frame.left && r.right <= frame.right && r.top >= frame.top && r.bottom <= frame.bottom);
+    // The caption shows whole beside the box's mark (a line high).
+    HWND box = control(id);
+    HDC dc = ::GetDC(box);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(box, WM_GETFONT, 0, 0)));
+    SIZE caption{};
+    const std::string text = controlTextOf(id);
+    ::GetTextExtentPoint32A(dc, text.c_str(), int(text.size()), &caption);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(box, dc);
+    EXPECT_LE(caption.cx + (r.bottom - r.top), r.right - r.left) << text;
     for (int other : boxes) {
       RECT common{}, o = areaOf(other);
       if (other != id) {
