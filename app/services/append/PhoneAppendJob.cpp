@@ -70,7 +70,7 @@ void PhoneAppendJob::ShowResultsPage() {
 
 void PhoneAppendJob::LoadResults() { Serv_PhApp_Update_Results::LoadStoredResult(m_pList, m_nServiceId, m_Result); }
 
-// A page made again (Previous on the page after it) replaces the first one, whose controls go
+// A page made again (Previous on the results page) replaces the first one, whose controls go
 // first, so nothing of it is left on the view.
 void PhoneAppendJob::CreateResultsPage() {
   if (m_pResultsPage) m_pResultsPage->DestroyControls();
