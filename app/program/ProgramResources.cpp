@@ -10,9 +10,11 @@
 #include "listmgr_pack_resources.h"
 #include "listmgr_structure_resources.h"
 #include "services_format_resources.h"
+#include "business_append_resources.h"
 #include "order_pages_resources.h"
 #include "phone_append_resources.h"
 #include "printed_forms_resources.h"
+#include "address_append_resources.h"
 #include "services_screens_resources.h"
 #include "services_wait_resources.h"
 #include "services_wizard_resources.h"
@@ -33,6 +35,8 @@ void RegisterProgramResources() {
       register_services_format_resources,
       register_order_pages_resources,
       register_printed_forms_resources,
+      register_business_append_resources,
+      register_address_append_resources,
       register_phone_append_resources,
   };
   for (Registration registerScript : kScripts) registerScript(nullptr);

@@ -1,9 +1,13 @@
 #include "ProgramServices.h"
 
+#include "BusinessAppendServices.h"
+#include "AddressAppendServices.h"
 #include "PhoneAppendServices.h"
 
 // One line per family; a service whose family is not listed here answers "... is not available
 // in this version yet." when the user asks for it.
 void RegisterProgramServices() {
+  RegisterBusinessAppendServices();
+  RegisterAddressAppendServices();
   RegisterPhoneAppendServices();
 }

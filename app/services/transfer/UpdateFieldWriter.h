@@ -6,7 +6,9 @@
 // before the first write, so such a record keeps all its fields and only gets "L" in ADDERR.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "IParse.h"
 #include "UpdateOptions.h"
@@ -21,6 +23,25 @@ struct PhoneParts {
   char lineNumber[5];  // 4 digits
   char extension[25];  // the remaining digits
 };
+
+// ---- The returned values that did not fit the list ----
+// What failed WriteAddress calls left: `count` records refused because a value was longer
+// than its list field (an update process may replace it by its own count of records not
+// updated), `flag` 1 once any was, and for each field the largest length a refused record
+// needed there (0: none was too long for it). The field-size message is built from it.
+struct FieldSizeRecord {
+  int32_t count;
+  uint8_t flag;
+  uint8_t unused;
+  int16_t Address;
+  int16_t City;
+  int16_t State;
+  int16_t Zip;
+  int16_t CityStateZip;
+  int16_t Suite;
+};
+static_assert(sizeof(FieldSizeRecord) == 20, "a count, a flag, six 16-bit lengths and the tail padding");
+// ---- end of the returned values that did not fit ----
 
 class UpdateFieldWriter {
  public:
@@ -51,8 +72,12 @@ class UpdateFieldWriter {
   // cut to the field); false when the id is not mapped or the text is too long.
   bool WriteField(int32_t id, const char* text);
   bool CopyField(int32_t id);
-  // The returned value of the id into output (260 bytes), written cased; false when missing.
-  bool WriteFieldCased(int32_t id, char* output);
+  // The returned value of the id into output (size bytes, the value cut to size - 1
+  // characters), written cased; false when missing.
+  bool WriteFieldCased(int32_t id, char* output, size_t size);
+  // Writes go to target from now on (a guarded merge's working copy); the update options stay
+  // those loaded for the list the writer was made over.
+  void SetTarget(FileObject* target) { m_pTarget = target; }
   // The corrected address with its suite, mailbox, city, state and ZIP rules; false when the
   // returned record lacks a part or the address does not fit (then IsRecordFailed()).
   bool WriteAddress(int16_t cityStateZipMode, int16_t zipMode);
@@ -68,12 +93,16 @@ class UpdateFieldWriter {
   // 1 (updated) for A-H, 2 (not updated) for I-Q and X, else 0.
   static void ClassifyReturnCode(const char* code, int16_t& codeClass);
 
+  // ---- The returned values that did not fit the list ----
+  // Starts empty; only WriteAddress adds to it, Reset empties it for another run.
+  const FieldSizeRecord& GetFieldSizeRecord() const { return m_FieldSizes; }
+  void ResetFieldSizeRecord() { m_FieldSizes = FieldSizeRecord{}; }
+  // ---- end of the returned values that did not fit ----
+
   char GetPhoneStatus() const { return m_cPhoneStatus; }
 
-  // ---- The phone append's update: writes go to a guarded merge's working copy of the list,
-  // while the options stay those Init loaded for the list; the status is cleared before each
-  // number, so a write the copy refused is told apart from a number that was no phone. ----
-  void SetTarget(FileObject* target) { m_pTarget = target; }
+  // ---- The phone append's update: the status is cleared before each number, so a write the
+  // working copy refused is told apart from a number that was no phone. ----
   void ClearPhoneStatus() { m_cPhoneStatus = 0; }
   // ---- end of the phone append's update ----
   bool IsRecordFailed() const { return m_bRecordFailed; }
@@ -86,6 +115,8 @@ class UpdateFieldWriter {
   bool StoreValue(int32_t id, const char* text);
   bool Holds(int32_t id, const char* text) const;
   void MarkRecordFailed();
+  // Adds a refused record's needed length to the field-size record (the largest stays).
+  void NoteNeededLength(int16_t FieldSizeRecord::*field, int32_t id, const std::string& value);
 
   IParse* m_pParse = nullptr;
   FileObject* m_pTarget;
@@ -94,4 +125,5 @@ class UpdateFieldWriter {
   char m_cPhoneStatus = 0;
   bool m_bPrivateMailbox = false;
   bool m_bRecordFailed = false;
+  FieldSizeRecord m_FieldSizes = {};
 };
