@@ -41,7 +41,7 @@ void PhoneAppendFormatPage::CreateControls() {
 // page, half a line up, to a line and three quarters above its bottom), below the frame's
 // caption line, so that three rows stay inside it and above the wizard's buttons.
 bool PhoneAppendFormatPage::CreateBox(CButton& button, const Cell& cell, int rows) {
-  const int32_t id = ControlIdOf(cell.serviceFieldId);
+  const int32_t known = ControlIdOf(cell.serviceFieldId), id = known > 0 ? known : cell.controlId;
   if (id <= 0 || !m_pView || cell.column < 0 || cell.column > 3 || rows <= 0) return false;
   const int h = m_Layout.CH_HI, L = m_Layout.DLG_LENGTH;
   const int first = L * 2 / 3 + h / 2, last = L - h * 7 / 4 - 2;

@@ -17,6 +17,7 @@ class PhoneAppendFormatPage : public Serv_Format_Base {
   struct Cell {
     int32_t serviceFieldId;
     int column, row;  // 0-based
+    int32_t controlId;  // the box's id where no format editor names the field (a delimited list)
   };
 
   using Serv_Format_Base::Serv_Format_Base;

@@ -3,7 +3,8 @@
 // every run that fails (a file-size limit on the copy, an update table cut short, a process
 // killed in the middle of the merge, a read-only list) leaves the list's files byte for byte as
 // they were and no result stored, and the next run applies cleanly, as dbfread
-// reads it. A result that cannot be stored once the list holds the update is said so.
+// reads it. A result that cannot be stored once the list holds the update is said so. On a
+// delimited list a click on a field box maps nothing, and the box shows it.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -17,14 +18,18 @@
 #include <vector>
 
 #include "FieldDescriptor.h"
+#include "DialogLayout.h"
 #include "FieldList.h"
 #include "FileObject.h"
 #include "JobStore.h"
 #include "ParameterObject.h"
 #include "Serv_Bus_PhApp.h"
+#include "PhoneAppendJob.h"
 #include "Serv_PhApp_Update_Process.h"
+#include "Serv_Res_PhApp.h"
 #include "ServicesBase.h"
 #include "ServicesStore.h"
+#include "StepWindow.h"
 #include "SwapKillTestSupport.h"
 #include "UpdateTestSupport.h"
 
@@ -277,6 +282,60 @@ TEST_F(PhoneUpdateRun, TheJobSaysInAMessageNamingTheStoreThatItsResultWasNotStor
               : 1);
   });
   EXPECT_EQ(status, 0);
+}
+
+// A delimited list has no field editor on the mapping page: a click on a box maps nothing, and
+// the box (an automatic check box, which the click toggled) shows the list's mapping again once
+// the job has the command.
+TEST_F(PhoneUpdateRun, AClickOnAFieldBoxOfADelimitedListChangesNothing) {
+  updatetest::writeFile(folder + "/LIST.CSV",
+                        "Firm A,6175551000,Boston\r\nB Co,6175551001,Salem\r\nCy,6175551002,Lynn\r\n"
+                        "Di Lee Inc,6175551003,Quincy\r\n");
+  FileObject delimited;
+  ASSERT_TRUE(delimited.Open((folder + "/LIST.CSV").c_str()));
+  ASSERT_EQ(delimited.GetFileClass(), FileObject::kDelimitedClass);
+  FieldList fields;
+  fields.AddField(kPhone, "PHONE", 1, 10, -1, 0);
+  fields.AddField(5, "CITY", 1, 20, -1, 0);
+  fields.SetMapping(kPhone, 7, 10);
+  delimited.SetFieldList(&fields);
+  delimited.BuildFieldMap();
+  {
+    // The pages' metrics as the wizard stores them for its 525 x 285 form.
+    ServicesStore store{std::string()};
+    ASSERT_TRUE(store.SaveDialogInfo(DialogLayout{16, 7, 525, 285, 0, 0, 0, 38}));
+  }
+  uitest::Driver driver;
+  updatetest::StepWindow view([](UINT) {});
+  view.SetWindowPos(nullptr, 0, 0, 525, 285, SWP_NOZORDER | SWP_SHOWWINDOW);
+  Serv_Bus_PhApp business(&view);
+  Serv_Res_PhApp residential(&view);
+  business.m_nServiceId = 8;
+  residential.m_nServiceId = 6;
+  for (PhoneAppendJob* job : {static_cast<PhoneAppendJob*>(&business), static_cast<PhoneAppendJob*>(&residential)}) {
+    SCOPED_TRACE(job->m_nServiceId);
+    job->m_pList = &delimited;
+    job->CreateFormatPages();
+    struct Click {
+      int box;
+      bool checked;
+    } clicks[] = {{213, true}, {205, false}};  // Phone (mapped), City (not)
+    for (const Click& click : clicks) {
+      SCOPED_TRACE(click.box);
+      HWND box = ::GetDlgItem(view.GetSafeHwnd(), click.box);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(::SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED, click.checked);
+      ASSERT_TRUE(driver.click(box));
+      driver.runUntilIdle();
+      EXPECT_NE(::SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED, click.checked) << "the click toggles it";
+      job->OnFormatCommand(click.box);
+      EXPECT_EQ(::SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED, click.checked);
+    }
+    EXPECT_TRUE(fields.IsMapped(kPhone));
+    EXPECT_FALSE(fields.IsMapped(5));
+    job->DestroyFormatPages();
+  }
+  delimited.Close();
 }
 
 }  // namespace
