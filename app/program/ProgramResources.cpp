@@ -13,6 +13,7 @@
 #include "services_format_resources.h"
 #include "business_append_resources.h"
 #include "order_pages_resources.h"
+#include "phone_append_resources.h"
 #include "printed_forms_resources.h"
 #include "address_append_resources.h"
 #include "services_screens_resources.h"
@@ -37,6 +38,7 @@ void RegisterProgramResources() {
       register_printed_forms_resources,
       register_business_append_resources,
       register_address_append_resources,
+      register_phone_append_resources,
       register_consumer_enhancement_resources,
   };
   for (Registration registerScript : kScripts) registerScript(nullptr);

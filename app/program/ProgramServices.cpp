@@ -2,6 +2,7 @@
 
 #include "BusinessAppendServices.h"
 #include "AddressAppendServices.h"
+#include "PhoneAppendServices.h"
 #include "ConsumerEnhancementServices.h"
 
 // One line per family; a service whose family is not listed here answers "... is not available
@@ -9,5 +10,6 @@
 void RegisterProgramServices() {
   RegisterBusinessAppendServices();
   RegisterAddressAppendServices();
+  RegisterPhoneAppendServices();
   RegisterConsumerEnhancementServices();
 }
