@@ -3,6 +3,8 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -116,16 +118,29 @@ HRESULT IXMLDOMDocument::CreateInstance(IXMLDOMDocumentPtr* document) {
 
 HRESULT IXMLDOMDocument::load(const std::u16string& path, bool* isSuccessful) {
   if (isSuccessful) *isSuccessful = false;
-  std::ifstream file(hostPathOf(path), std::ios::binary);
-  if (!file) {
-    int error = errno;
+  auto fail = [this](int error, const char16_t* reason) {
     tree_ = makeEmptyTree(preserveWhiteSpace_);
     node_ = reinterpret_cast<xmlNodePtr>(tree_->document());
-    parseError_ = std::make_shared<IXMLDOMParseError>(HRESULT_FROM_WIN32(win32::errorFromErrno(error ? error : ENOENT)),
-                                                      u"The system cannot open the file specified.", 0, 0);
+    parseError_ = std::make_shared<IXMLDOMParseError>(HRESULT_FROM_WIN32(win32::errorFromErrno(error)), reason, 0, 0);
     return S_FALSE;
+  };
+  const std::string hostPath = hostPathOf(path);
+  // A folder opens as a stream here and throws at the first read; on Windows it does not open.
+  struct stat info {};
+  if (::stat(hostPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+    return fail(EACCES, u"The system cannot open the file specified.");
+  std::ifstream file(hostPath, std::ios::binary);
+  if (!file) {
+    int error = errno;
+    return fail(error ? error : ENOENT, u"The system cannot open the file specified.");
   }
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return fail(EIO, u"The system cannot read from the specified device.");
+  }
+  if (file.bad()) return fail(EIO, u"The system cannot read from the specified device.");
   return parse(std::move(bytes), false, isSuccessful);
 }
 

@@ -1,4 +1,5 @@
 #include <dirent.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include "dom_test_support.h"
@@ -137,6 +138,21 @@ TEST(DomLoading, AMissingFileFails) {
   bool ok = true;
   EXPECT_EQ(document->load(u(folder + "/none.xml"), &ok), S_FALSE);
   EXPECT_FALSE(ok);
+}
+
+// A folder where the file should be fails as an unopenable file, with a reason, not a throw.
+TEST(DomLoading, AFolderInPlaceOfTheFileFails) {
+  std::string folder = domtest::makeTempFolder();
+  ASSERT_EQ(::mkdir((folder + "/store.xml").c_str(), 0700), 0);
+  auto document = newDocument();
+  bool ok = true;
+  EXPECT_EQ(document->load(u(folder + "/store.xml"), &ok), S_FALSE);
+  EXPECT_FALSE(ok);
+  IXMLDOMParseErrorPtr error;
+  ASSERT_EQ(document->get_parseError(&error), S_OK);
+  LONG code = 0;
+  error->get_errorCode(&code);
+  EXPECT_EQ(code, HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED));
 }
 
 TEST(DomLoading, NamesAreCaseSensitiveAndTextsOfTheReplyAreRead) {
