@@ -12,6 +12,7 @@
 #include "services_format_resources.h"
 #include "order_pages_resources.h"
 #include "printed_forms_resources.h"
+#include "quality_services_resources.h"
 #include "services_screens_resources.h"
 #include "services_wait_resources.h"
 #include "services_wizard_resources.h"
@@ -32,6 +33,7 @@ void RegisterProgramResources() {
       register_services_format_resources,
       register_order_pages_resources,
       register_printed_forms_resources,
+      register_quality_services_resources,
   };
   for (Registration registerScript : kScripts) registerScript(nullptr);
   RegisterProgramServices();

@@ -1,6 +1,9 @@
 #include "ProgramServices.h"
 
+#include "QualityServices.h"
+
 // One line per family; a service whose family is not listed here answers "... is not available
 // in this version yet." when the user asks for it.
 void RegisterProgramServices() {
+  RegisterQualityServices();
 }

@@ -24,8 +24,10 @@ UpdateFieldWriter::~UpdateFieldWriter() {
   if (m_pParse) m_pParse->Release();
 }
 
-void UpdateFieldWriter::Init() {
-  ServicesStore store(m_pTarget);
+void UpdateFieldWriter::Init() { UseOptionsOf(m_pTarget); }
+
+void UpdateFieldWriter::UseOptionsOf(FileObject* list) {
+  ServicesStore store(list);
   store.LoadUpdateOptions();
   m_UpdateOptions = store.GetUpdateOptions();
 }

@@ -31,6 +31,9 @@ class UpdateFieldWriter {
 
   // Loads the target list's update options.
   void Init();
+  // Loads the update options of another list: a guarded merge writes into a copy of the list,
+  // whose options are the list's own.
+  void UseOptionsOf(FileObject* list);
   // The source column named by the id's list field name; -1 when there is none.
   int16_t ColumnOf(int32_t id);
   // The source's value of the id, trimmed, into a 260-byte buffer; true when the column exists,

@@ -1,0 +1,23 @@
+#include "QualityServices.h"
+
+#include "Serv_NCOA.h"
+#include "Serv_NCOA_Opt.h"
+
+namespace {
+
+template <class Job>
+void RegisterJob(const char* className) {
+  ServicesBase::RegisterMaker(className, [](CWnd* owner) { return std::make_unique<Job>(owner); });
+}
+
+template <class Page>
+void RegisterPage(const char* className) {
+  Serv_Opt_Base::RegisterMaker(className, [](CWnd* parent) { return std::make_unique<Page>(parent); });
+}
+
+}  // namespace
+
+void RegisterQualityServices() {
+  RegisterJob<Serv_NCOA>("Serv_NCOA");
+  RegisterPage<Serv_NCOA_Opt>("Serv_NCOA_Opt");
+}
