@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "FileObject.h"
 #include "NcoaAcknowledgement.h"
@@ -140,9 +141,12 @@ NcoaResult Serv_NCOA_Update_Process::MakeResult() const {
   char date[40] = {};
   std::snprintf(date, sizeof date, "%i/%i/%i", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
   lstrcpynA(result.UD_DATE, date, sizeof result.UD_DATE);
-  FileObject* table = UpdateTable();
-  const char* tableName = table && table->GetFileName() ? table->GetFileName() : "";
-  lstrcpynA(result.UD_FNAME, tableName, sizeof result.UD_FNAME);
+  // The update by its archive's name (the table comes out of the archive beside it, under its
+  // name): the summary page and the bureau's text are looked for beside it by names made from it.
+  std::string archive = m_pJob ? m_pJob->m_szUpdateTablePath : "";
+  const size_t dot = archive.find_last_of("./\\");
+  if (dot != std::string::npos && archive[dot] == '.') archive.replace(dot, std::string::npos, ".QEV");
+  lstrcpynA(result.UD_FNAME, archive.c_str(), sizeof result.UD_FNAME);
   lstrcpynA(result.STRUCT_VERS, m_JobRecord.STRUCT_VERS, sizeof result.STRUCT_VERS);
   result.SERV_TYPE = service;
   result.JOB_SN = m_JobRecord.JOB_SN;

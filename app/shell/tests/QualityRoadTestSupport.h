@@ -103,6 +103,34 @@ class QualityRoad : public wizardtest::UpdateRoad {
     storePurchaseOrder();
     listName = name;
   }
+  // The same list written by python3-dbf with a memo field NOTEMEMO after the fields, each
+  // record's memo 5,000 characters long.
+  void openMemoList(const std::string& name, const std::vector<ListField>& fields,
+                    const std::vector<std::vector<std::string>>& rows) {
+    fields_ = fields;
+    std::string spec, data;
+    for (const ListField& f : fields) spec += std::string(f.name) + " C(" + std::to_string(f.width) + "); ";
+    spec += "NOTEMEMO M";
+    for (const auto& row : rows) {
+      for (const std::string& value : row) data += value + "\t";
+      data += "\n";
+    }
+    std::ofstream(folder + "/memo-rows.txt") << data;
+    std::string output = listtest::runPython(
+        "import dbf, sys\n"
+        "t = dbf.Table(sys.argv[1], '" + spec + "', dbf_type='db3', codepage='cp1252')\n"
+        "t.open(dbf.READ_WRITE)\n"
+        "for line in open(sys.argv[2]).read().splitlines():\n"
+        "    values = line.split('\\t')[:-1]\n"
+        "    t.append(tuple(values) + ('memo ' * 1000,))\n"
+        "t.close()\nprint('written')\n",
+        file(name) + "' '" + folder + "/memo-rows.txt");
+    ASSERT_NE(output.find("written"), std::string::npos) << output;
+    ASSERT_NE(app->OpenDocumentFile(file(name).c_str()), nullptr);
+    driver.runUntilIdle();
+    storePurchaseOrder();
+    listName = name;
+  }
   // On the mapping page: every list field with a service field is picked and tied, those of
   // the standard set first, then, after the mode button, those of the advanced set.
   void tieFields() {

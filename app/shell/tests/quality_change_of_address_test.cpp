@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include "QualityRoadTestSupport.h"
+#include "afxdlgs.h"
 #include "ServiceFactory.h"
 #include "ServicesBase.h"
 #include "quality_services.h"
@@ -18,7 +19,7 @@ const std::vector<ListField> kFields = {
     {"FIRST", 10, 49},     {"LAST", 12, 50},     {"ADDRESS", 40, 1},   {"CITY", 18, 5},       {"STATE", 2, 6},
     {"ZIP", 10, 7},        {"PMB", 8, 4},        {"URBAN", 16, 12},    {"CRRT", 4, 8},        {"DPBC", 3, 10},
     {"LACS", 1, 13},       {"ADDERR", 2, 14},    {"MAILSCORE", 2, 62}, {"RETURN_CD", 2, 47},  {"MOVETYPE", 2, 52},
-    {"MOVEDATE", 6, 51},   {"RESULT_CD", 100, 103}, {"NOTES", 200, -1},
+    {"MOVEDATE", 6, 51},   {"RESULT_CD", 100, 103}, {"NOTES", 250, -1},
 };
 
 std::vector<std::vector<std::string>> Rows() {
@@ -55,9 +56,27 @@ def returned(i, row):
 
 class ChangeOfAddress : public qualitytest::QualityRoad {
  protected:
+  // Answers the next print dialog: the PDF file typed into it, then OK.
+  void answerPrintDialog(const std::string& pdf) {
+    driver.answerNextDialog([pdf](uitest::Driver& d, const uitest::DialogInfo& info) {
+      ::SetWindowTextA(::GetDlgItem(info.dialog, AFX_IDC_PRINT_FILE), pdf.c_str());
+      d.click(::GetDlgItem(info.dialog, IDOK));
+    });
+  }
+  // pdftotext's words of the whole file, joined by single blanks.
+  static std::string pdfWords(const std::string& pdf) {
+    return listtest::runPython(
+        "import subprocess, sys\n"
+        "out = subprocess.run(['pdftotext', '-layout', sys.argv[1], '-'], capture_output=True, text=True).stdout\n"
+        "print(' '.join(out.split()))\n",
+        pdf);
+  }
   // The order of level 0 exported and the update archive made from its job table.
-  void orderAndReturn() {
-    openQualityList("COA.DBF", kFields, Rows());
+  void orderAndReturn(const std::string& name = "COA.DBF", bool memos = false) {
+    if (memos)
+      openMemoList(name, kFields, Rows());
+    else
+      openQualityList(name, kFields, Rows());
     std::string package = orderToPackage(IDC_QUALITY_LEVEL_FIRST);
     ASSERT_FALSE(package.empty());
     ASSERT_EQ(page(), 16);
@@ -165,6 +184,71 @@ TEST_F(ChangeOfAddress, TheUpdateWritesWhatCameBackAndStoresTheCountedResult) {
   EXPECT_NE(stored.find("RG_NCOA_LAST_PROC " + values), std::string::npos) << stored;
   EXPECT_NE(stored.find("RG_NCOA_LVL1 " + values), std::string::npos) << stored;
   EXPECT_EQ(storedJob().UPDATED, 1);
+  // The acknowledgement was due (never given): its date is the update's.
+  CString acknowledged = app->GetProfileString("NCOA Section", "Acknowlegement Date");
+  EXPECT_FALSE(acknowledged.IsEmpty());
+  const std::string date = readStore("print(root.find('.//RG_NCOA_LVL1/UD_DATE').text)\n");
+  EXPECT_EQ(date, std::string(acknowledged) + "\n");
+
+  // The printed report of the results page: its title, the counts and the return codes.
+  const std::string pdf = file("COA.pdf");
+  answerPrintDialog(pdf);
+  wizard()->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+  driver.runUntilIdle();
+  const std::string printed = pdfWords(pdf);
+  for (const char* text : {"VANTREL", "Change of Address Report", "Number of records processed: 30",
+                           "Number of records matched and updated: 4", "Individual Moved (I): 1",
+                           "Number of records with Return Codes and not updated: 6", "Foreign Move: 1",
+                           "Return Code 21/66: 2", "Return Code 24/92: 1", "Mail Score", "7: 23"})
+    EXPECT_NE(printed.find(text), std::string::npos) << text << " in " << printed;
+
+  // Next shows the summary page: the bureau's page with the block of the stored counts.
+  std::ofstream(folder + "/VT1234567890.HTML") << "<html><body><p>Bureau summary</p></body></html>";
+  driver.answerNextDialog(
+      [](uitest::Driver& d, const uitest::DialogInfo& info) { d.click(::GetDlgItem(info.dialog, IDCANCEL)); });
+  next();
+  const std::string summary = listtest::runPython(
+      "import html.parser,sys\n"
+      "class P(html.parser.HTMLParser):\n"
+      "    text=[]\n"
+      "    def handle_data(self, d): self.text.append(d.strip())\n"
+      "p=P(); p.feed(open(sys.argv[1], encoding='cp1252').read())\n"
+      "print(' '.join(t for t in p.text if t))\n",
+      folder + "/UD1234567890.HTML");
+  for (const char* text : {"Bureau summary", "Number of records processed: 30", "Number of records matched and updated: 4",
+                           "Individual Moved (I): 1", "LACS Updated (L): 1", "Total: 4", "COA.DBF"})
+    EXPECT_NE(summary.find(text), std::string::npos) << text << " in " << summary;
+}
+
+// A file-size limit under the list's size stops the merge's copy: the list's files, the stored
+// results, the job's state and the acknowledgement date stay as they were.
+TEST_F(ChangeOfAddress, AMergeAFileSizeLimitStopsLeavesTheListAndTheStoreAsTheyWere) {
+  orderAndReturn("SIZE.DBF", true);
+  startFromTheList();
+  next();
+  next();
+  ASSERT_EQ(page(), 3);
+  const std::string before = listtest::readAll(file("SIZE.DBF")), memosBefore = listtest::readAll(file("SIZE.DBT"));
+  ASSERT_LT(before.size(), 30000u);
+  ASSERT_GT(memosBefore.size(), 120000u) << "the copy of the memo file passes the limit";
+  answerBox("The list is as it was; no result is stored.", IDOK);
+  struct rlimit saved {};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  auto previous = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limit = saved;
+  limit.rlim_cur = 100000;  // above the settings file, below the memo file
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  next();
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, previous);
+  EXPECT_EQ(wizard(), nullptr) << "the road ends at the finish screen";
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  EXPECT_TRUE(listtest::readAll(file("SIZE.DBF")) == before) << "the list is byte for byte as it was";
+  EXPECT_TRUE(listtest::readAll(file("SIZE.DBT")) == memosBefore);
+  EXPECT_FALSE(listtest::exists(file("SIZE~UPD.DBF")));
+  EXPECT_EQ(readStore("print(root.find('.//NCOA_RESULT') is None)\n"), "True\n");
+  EXPECT_EQ(storedJob().UPDATED, 0);
+  EXPECT_TRUE(app->GetProfileString("NCOA Section", "Acknowlegement Date").IsEmpty());
 }
 
 }  // namespace
