@@ -36,7 +36,7 @@ int16_t QualityOptionsPage::ChosenLevel() const {
 double QualityOptionsPage::PriceOf(int16_t level) const {
   PriceTable table(m_pFileObject);
   table.Open();
-  table.SetWalkSequence(PricesWalkSequence() ? 1 : 0);
+  table.SetWalkSequence(PricesWalkSequence(level) ? 1 : 0);
   double price = table.Lookup(level).jobPrice;
   table.Close();
   return price;

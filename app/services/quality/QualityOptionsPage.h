@@ -36,8 +36,8 @@ class QualityOptionsPage : public Serv_Opt_Base {
  protected:
   virtual void CreateExtraControls() {}
   virtual void DestroyExtraControls() {}
-  // Whether the walk-sequence surcharge is priced in.
-  virtual bool PricesWalkSequence() const { return false; }
+  // Whether the walk-sequence surcharge is priced into the level's price.
+  virtual bool PricesWalkSequence(int16_t) const { return false; }
   int RowHeight() const;
   int ExtraControlsTop() const;
   void RefreshPrices();

@@ -1,5 +1,8 @@
 #include "QualityServices.h"
 
+#include "Serv_CASS_Data_App.h"
+#include "Serv_DSF.h"
+#include "Serv_DSF_Opt.h"
 #include "Serv_NCOA.h"
 #include "Serv_NCOA_Opt.h"
 
@@ -20,4 +23,7 @@ void RegisterPage(const char* className) {
 void RegisterQualityServices() {
   RegisterJob<Serv_NCOA>("Serv_NCOA");
   RegisterPage<Serv_NCOA_Opt>("Serv_NCOA_Opt");
+  RegisterJob<Serv_DSF>("Serv_DSF");
+  RegisterJob<Serv_CASS_Data_App>("Serv_CASS_Data_App");
+  RegisterPage<Serv_DSF_Opt>("Serv_DSF_Opt");
 }

@@ -9,7 +9,12 @@
 #include <cctype>
 
 namespace {
-constexpr int32_t kZip = 7, kMailScore = 62;
+constexpr int32_t kZip = 7, kLacs = 13, kDsfType = 55, kDeliveryType = 56, kDropDelivery = 57, kSeasonal = 58,
+                  kMailScore = 62;
+
+bool StartsWith(const char* value, char letter) {
+  return std::toupper(static_cast<unsigned char>(value[0])) == letter;
+}
 constexpr size_t kValueSize = 260;
 }  // namespace
 
@@ -76,4 +81,38 @@ bool QualityUpdateProcess::PutDefaultScore(FileObject& copy) {
 bool QualityUpdateProcess::ReadReturned(int32_t id, char* buffer) {
   buffer[0] = '\0';
   return m_pWriter && m_pWriter->ReadField(id, buffer);
+}
+
+void QualityUpdateProcess::CountDelivery(DsfResult& dsf) {
+  char value[kValueSize] = {};
+  if (ReadReturned(kLacs, value)) ++dsf.LACS;
+  if (ReadReturned(kDeliveryType, value)) {
+    if (StartsWith(value, 'B')) ++dsf.BUS;
+    if (StartsWith(value, 'R')) ++dsf.RES;
+  }
+  if (ReadReturned(kDropDelivery, value) && StartsWith(value, 'Y')) ++dsf.DEL_DROP;
+  if (ReadReturned(kSeasonal, value) && StartsWith(value, 'Y')) ++dsf.SEASONAL;
+  if (ReadReturned(kDsfType, value)) {
+    if (StartsWith(value, 'V')) ++dsf.VACANT;
+    if (StartsWith(value, 'C')) ++dsf.COM_RECV_AGCY;
+  }
+}
+
+void QualityUpdateProcess::CountMailScore(int32_t* scores) {
+  char value[kValueSize] = {};
+  if (!ReadReturned(kMailScore, value)) return;
+  const int score = Writer().CopyMailScore();
+  if (score >= 0 && score <= 7) ++scores[score];
+}
+
+void QualityUpdateProcess::FillLastMailScore(int32_t* scores, int32_t processed) {
+  int32_t counted = 0;
+  for (int score = 0; score < 7; ++score) counted += scores[score];
+  scores[7] = processed - counted;
+}
+
+void QualityUpdateProcess::SumMailScores(DsfResult& dsf, const int32_t* scores, bool countsNotMatched) {
+  dsf.MATCHED_DSF = scores[1] + scores[2] + scores[6];
+  dsf.MATCHED_ZIP4 = scores[3];
+  if (countsNotMatched) dsf.NO_MATCHED = scores[0] + scores[4] + scores[5] + scores[7];
 }

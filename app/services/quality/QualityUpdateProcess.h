@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "GuardedMerge.h"
+#include "NcoaResult.h"
 #include "Serv_Update_Proc_Base.h"
 #include "UpdateFieldWriter.h"
 
@@ -50,6 +51,15 @@ class QualityUpdateProcess : public Serv_Update_Proc_Base {
   FileObject* UpdateTable() const;
   // The update table's value of a field, trimmed (260 bytes); false when missing or empty.
   bool ReadReturned(int32_t id, char* buffer);
+  // The delivery point's kind as the returned delivery fields give it (LACS, business or
+  // residential, drop, seasonal, vacant, receiving agency).
+  void CountDelivery(DsfResult& dsf);
+  // Copies a returned mail score (0-7) and counts it.
+  void CountMailScore(int32_t* scores);
+  // Position 7: the processed records no other position counts.
+  static void FillLastMailScore(int32_t* scores, int32_t processed);
+  // The delivery-point counts the mail scores give.
+  static void SumMailScores(DsfResult& dsf, const int32_t* scores, bool countsNotMatched);
   int16_t CityStateZipMode() const { return m_nCityStateZipMode; }
   int16_t ZipMode() const { return m_nZipMode; }
 

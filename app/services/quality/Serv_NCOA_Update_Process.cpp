@@ -16,9 +16,8 @@
 
 namespace {
 
-enum : int32_t { kLacs = 13, kPhone = 43, kReturnCode = 47, kMoveDate = 51, kMoveType = 52,
-                 kWalkSequence = 54, kDsfType = 55, kDeliveryType = 56, kDropDelivery = 57, kSeasonal = 58,
-                 kMailScore = 62, kDoNotCall = 90, kResultCode = 103 };
+enum : int32_t { kPhone = 43, kReturnCode = 47, kMoveDate = 51, kMoveType = 52,
+                 kWalkSequence = 54, kDoNotCall = 90, kResultCode = 103 };
 constexpr size_t kValueSize = 260;
 constexpr int kMoveMonthsKept = 10;
 
@@ -55,23 +54,6 @@ void Serv_NCOA_Update_Process::CountMoveType(const char* moveType) {
     case 'B': case 'b': ++m_Counts.FIRM_MV; break;
     case 'D': case 'd': ++m_Counts.ECOA_MATCHED; break;
     default: break;
-  }
-}
-
-// The delivery point's kind as the returned delivery fields give it.
-void Serv_NCOA_Update_Process::CountDelivery() {
-  char value[kValueSize] = {};
-  DsfResult& dsf = m_Counts.DSF;
-  if (ReadReturned(kLacs, value)) ++dsf.LACS;
-  if (ReadReturned(kDeliveryType, value)) {
-    if (value[0] == 'B' || value[0] == 'b') ++dsf.BUS;
-    if (value[0] == 'R' || value[0] == 'r') ++dsf.RES;
-  }
-  if (ReadReturned(kDropDelivery, value) && (value[0] == 'Y' || value[0] == 'y')) ++dsf.DEL_DROP;
-  if (ReadReturned(kSeasonal, value) && (value[0] == 'Y' || value[0] == 'y')) ++dsf.SEASONAL;
-  if (ReadReturned(kDsfType, value)) {
-    if (value[0] == 'V' || value[0] == 'v') ++dsf.VACANT;
-    if (value[0] == 'C' || value[0] == 'c') ++dsf.COM_RECV_AGCY;
   }
 }
 
@@ -118,12 +100,8 @@ bool Serv_NCOA_Update_Process::ApplyRecord(int32_t) {
     writer.CopyDeliveryFields();
     if (m_pJob && m_pJob->m_bWalkSequence) writer.CopyField(kWalkSequence);
   }
-  CountDelivery();
-  if (ReadReturned(kMailScore, value)) {
-    int score = writer.CopyMailScore();
-    int32_t* scores = Serv_NCOA::SendsResultCode(service) ? m_Counts.MAILSCORE : m_Counts.DSF.MAILSCORE;
-    if (score >= 0 && score <= 7) ++scores[score];
-  }
+  CountDelivery(m_Counts.DSF);
+  CountMailScore(Serv_NCOA::SendsResultCode(service) ? m_Counts.MAILSCORE : m_Counts.DSF.MAILSCORE);
   if (service == 4) {
     if (writer.CopyField(kPhone)) ++m_Counts.RES_PHAPP;
     writer.CopyField(kDoNotCall);
@@ -160,18 +138,14 @@ NcoaResult Serv_NCOA_Update_Process::MakeResult() const {
   result.TOTAL_MOVED = result.TOTAL_UPDATED + result.MOVE_WO_FORWARD;
 
   int32_t* scores = Serv_NCOA::SendsResultCode(service) ? result.MAILSCORE : result.DSF.MAILSCORE;
-  int32_t counted = 0;
-  for (int score = 0; score < 7; ++score) counted += scores[score];
-  scores[7] = result.PROCESSED - counted;
+  FillLastMailScore(scores, result.PROCESSED);
 
   DsfResult& dsf = result.DSF;
   lstrcpynA(dsf.UD_FNAME, result.UD_FNAME, sizeof dsf.UD_FNAME);
   dsf.JOB_SN = result.JOB_SN;
   dsf.IN_LIST = result.IN_LIST;
   dsf.PROCESSED = result.PROCESSED;
-  dsf.MATCHED_DSF = scores[1] + scores[2] + scores[6];
-  dsf.MATCHED_ZIP4 = scores[3];
-  if (service != 2) dsf.NO_MATCHED = scores[0] + scores[4] + scores[5] + scores[7];
+  SumMailScores(dsf, scores, service != 2);
   return result;
 }
 

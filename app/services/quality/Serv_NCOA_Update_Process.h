@@ -29,7 +29,6 @@ class Serv_NCOA_Update_Process : public QualityUpdateProcess {
 
  private:
   void CountMoveType(const char* moveType);
-  void CountDelivery();
   int16_t ServiceId() const;
 
   NcoaResult m_Counts = {};

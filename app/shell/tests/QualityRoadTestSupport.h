@@ -17,6 +17,7 @@
 #include "ProgramFolder.h"
 #include "ProgramServices.h"
 #include "UpdateRoadTestSupport.h"
+#include "afxdlgs.h"
 
 namespace qualitytest {
 
@@ -204,7 +205,8 @@ class QualityRoad : public wizardtest::UpdateRoad {
   }
   // The update archive UD<job>.QEV beside the list: the job table with the returned values the
   // script's `returned(i, row)` gives record i, zipped with the update password.
-  void writeUpdateArchive(const std::string& jobTable, const std::string& returnedFunction) {
+  void writeUpdateArchive(const std::string& jobTable, const std::string& returnedFunction,
+                          const std::map<std::string, std::string>& besideFiles = {}) {
     std::string number = "1234567890";
     std::string work = folder + "/update-work";
     ::mkdir(work.c_str(), 0700);
@@ -227,7 +229,12 @@ class QualityRoad : public wizardtest::UpdateRoad {
     archive = folder + "/UD" + number + ".QEV";
     ::unlink(archive.c_str());
     std::string password = PackagePasswords::Load().ForUpdate(archive.c_str());
-    std::string command = "cd '" + work + "' && /usr/bin/zip -q -P " + password + " '" + archive + "' UD" + number + ".DBF";
+    std::string names = " UD" + number + ".DBF";
+    for (const auto& beside : besideFiles) {
+      std::ofstream(work + "/" + beside.first, std::ios::binary) << beside.second;
+      names += " " + beside.first;
+    }
+    std::string command = "cd '" + work + "' && /usr/bin/zip -q -P " + password + " '" + archive + "'" + names;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
   // dbfread's reading of the list: one line a record, the named fields joined by "|".
@@ -243,6 +250,48 @@ class QualityRoad : public wizardtest::UpdateRoad {
   std::string readStore(const std::string& script) {
     return listtest::runPython("import xml.etree.ElementTree as ET,sys\nroot=ET.parse(sys.argv[1]).getroot()\n" + script,
                                folder + "/VT_DAT.xml");
+  }
+
+  // Answers the next print dialog: the PDF file typed into it, then OK.
+  void answerPrintDialog(const std::string& pdf) {
+    driver.answerNextDialog([pdf](uitest::Driver& d, const uitest::DialogInfo& info) {
+      ::SetWindowTextA(::GetDlgItem(info.dialog, AFX_IDC_PRINT_FILE), pdf.c_str());
+      d.click(::GetDlgItem(info.dialog, IDOK));
+    });
+  }
+  // pdftotext's words of the file (or of one page), joined by single blanks.
+  static std::string pdfWords(const std::string& pdf, int page = 0) {
+    const std::string pages = page ? "'-f', '" + std::to_string(page) + "', '-l', '" + std::to_string(page) + "', " : "";
+    return listtest::runPython(
+        "import subprocess, sys\n"
+        "out = subprocess.run(['pdftotext', '-layout', " + pages + "sys.argv[1], '-'], capture_output=True, text=True).stdout\n"
+        "print(' '.join(out.split()))\n",
+        pdf);
+  }
+  // pdfinfo's page sizes, "w x h" one a page.
+  static std::vector<std::string> pageSizes(const std::string& pdf) {
+    std::string out = listtest::runPython(
+        "import subprocess, sys\n"
+        "info = subprocess.run(['pdfinfo', '-f', '1', '-l', '99', sys.argv[1]], capture_output=True, text=True).stdout\n"
+        "for line in info.splitlines():\n"
+        "    if line.startswith('Page') and 'size:' in line:\n"
+        "        print(line.split('size:')[1].split('pts')[0].strip())\n",
+        pdf);
+    std::vector<std::string> sizes;
+    for (size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1)
+      sizes.push_back(out.substr(at, end - at));
+    return sizes;
+  }
+  // html.parser's text of an HTML file, joined by blanks.
+  static std::string htmlText(const std::string& path) {
+    return listtest::runPython(
+        "import html.parser,sys\n"
+        "class P(html.parser.HTMLParser):\n"
+        "    text=[]\n"
+        "    def handle_data(self, d): self.text.append(d.strip())\n"
+        "p=P(); p.feed(open(sys.argv[1], encoding='cp1252').read())\n"
+        "print(' '.join(t for t in p.text if t))\n",
+        path);
   }
 
   std::vector<ListField> fields_;

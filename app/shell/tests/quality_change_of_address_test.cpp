@@ -6,7 +6,6 @@
 #include <sys/resource.h>
 
 #include "QualityRoadTestSupport.h"
-#include "afxdlgs.h"
 #include "ServiceFactory.h"
 #include "ServicesBase.h"
 #include "quality_services.h"
@@ -56,21 +55,6 @@ def returned(i, row):
 
 class ChangeOfAddress : public qualitytest::QualityRoad {
  protected:
-  // Answers the next print dialog: the PDF file typed into it, then OK.
-  void answerPrintDialog(const std::string& pdf) {
-    driver.answerNextDialog([pdf](uitest::Driver& d, const uitest::DialogInfo& info) {
-      ::SetWindowTextA(::GetDlgItem(info.dialog, AFX_IDC_PRINT_FILE), pdf.c_str());
-      d.click(::GetDlgItem(info.dialog, IDOK));
-    });
-  }
-  // pdftotext's words of the whole file, joined by single blanks.
-  static std::string pdfWords(const std::string& pdf) {
-    return listtest::runPython(
-        "import subprocess, sys\n"
-        "out = subprocess.run(['pdftotext', '-layout', sys.argv[1], '-'], capture_output=True, text=True).stdout\n"
-        "print(' '.join(out.split()))\n",
-        pdf);
-  }
   // The order of level 0 exported and the update archive made from its job table.
   void orderAndReturn(const std::string& name = "COA.DBF", bool memos = false) {
     if (memos)
@@ -207,14 +191,7 @@ TEST_F(ChangeOfAddress, TheUpdateWritesWhatCameBackAndStoresTheCountedResult) {
   driver.answerNextDialog(
       [](uitest::Driver& d, const uitest::DialogInfo& info) { d.click(::GetDlgItem(info.dialog, IDCANCEL)); });
   next();
-  const std::string summary = listtest::runPython(
-      "import html.parser,sys\n"
-      "class P(html.parser.HTMLParser):\n"
-      "    text=[]\n"
-      "    def handle_data(self, d): self.text.append(d.strip())\n"
-      "p=P(); p.feed(open(sys.argv[1], encoding='cp1252').read())\n"
-      "print(' '.join(t for t in p.text if t))\n",
-      folder + "/UD1234567890.HTML");
+  const std::string summary = htmlText(folder + "/UD1234567890.HTML");
   for (const char* text : {"Bureau summary", "Number of records processed: 30", "Number of records matched and updated: 4",
                            "Individual Moved (I): 1", "LACS Updated (L): 1", "Total: 4", "COA.DBF"})
     EXPECT_NE(summary.find(text), std::string::npos) << text << " in " << summary;

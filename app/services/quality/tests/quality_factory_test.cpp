@@ -9,6 +9,8 @@
 
 #include "ProgramFolder.h"
 #include "QualityServices.h"
+#include "Serv_CASS_Data_App.h"
+#include "Serv_DSF.h"
 #include "Serv_NCOA.h"
 #include "ServiceFactory.h"
 
@@ -40,6 +42,8 @@ class QualityFactory : public ::testing::Test {
 std::string ClassOf(ServicesBase* job) {
   if (!job) return "(none)";
   if (typeid(*job) == typeid(Serv_NCOA)) return "Serv_NCOA";
+  if (typeid(*job) == typeid(Serv_DSF)) return "Serv_DSF";
+  if (typeid(*job) == typeid(Serv_CASS_Data_App)) return "Serv_CASS_Data_App";
   return typeid(*job).name();
 }
 
