@@ -81,8 +81,11 @@ class AddressCorrection : public qualitytest::QualityRoad {
   // The order of a level exported, and the update archive made from its job table.
   void orderAndReturn(const std::string& name, const std::vector<ListField>& fields, int levelButton, bool walk,
                       const char* returnedFunction, int16_t serviceId,
-                      const std::map<std::string, std::string>& beside = {}) {
-    openQualityList(name, fields, Rows(fields.size()));
+                      const std::map<std::string, std::string>& beside = {}, bool memos = false) {
+    if (memos)
+      openMemoList(name, fields, Rows(fields.size()));
+    else
+      openQualityList(name, fields, Rows(fields.size()));
     choose(orderCommand());
     click(levelButton);
     if (walk) click(IDC_DSF_WALK_SEQUENCE);
@@ -223,6 +226,39 @@ TEST_F(AddressCorrection, TheAddressCheckWritesItsErrorFlagsAndPrintsTheirRowsOn
   EXPECT_EQ(first.find("26 35 Main St"), std::string::npos) << first;
   EXPECT_NE(second.find("26 35 Main St Boston MA 02105 Z"), std::string::npos) << second;
   EXPECT_NE(second.find("28 <b>37 Main & St</b> Boston MA 02107 B"), std::string::npos) << second;
+}
+
+// A file-size limit under the memo file's size stops the merge's copy: the list's files, its
+// flags stream and the stored results stay as they were.
+TEST_F(AddressCorrection, AMergeAFileSizeLimitStopsWritesNoFlagsAndStoresNothing) {
+  orderAndReturn("SIZE.DBF", kCassFields, IDC_QUALITY_LEVEL_FIRST, false, kCassReturned, 15, {}, true);
+  startFromTheList();
+  next();
+  next();
+  ASSERT_EQ(page(), 3);
+  const std::string before = listtest::readAll(file("SIZE.DBF")), memosBefore = listtest::readAll(file("SIZE.DBT"));
+  ASSERT_GT(memosBefore.size(), 120000u);
+  answerBox("The list is as it was; no result is stored.", IDOK);
+  struct rlimit saved {};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  auto previous = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limit = saved;
+  limit.rlim_cur = 100000;  // above the settings file, below the memo file
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  next();
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, previous);
+  EXPECT_EQ(wizard(), nullptr);
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  EXPECT_TRUE(listtest::readAll(file("SIZE.DBF")) == before);
+  EXPECT_TRUE(listtest::readAll(file("SIZE.DBT")) == memosBefore);
+  EXPECT_EQ(readStore("print(root.find('.//CASSAPP_RESULT') is None, root.find('.//DSF_RESULT') is None)\n"),
+            "True True\n");
+  const std::string stream = listtest::runPython(
+      "import olefile,sys\nprint(olefile.OleFileIO(sys.argv[1]).exists('AddressCheck/AddrChkErrList'))\n",
+      file("SIZE.RQ7"));
+  EXPECT_EQ(stream, "False\n");
+  EXPECT_EQ(storedJob().UPDATED, 0);
 }
 
 }  // namespace
