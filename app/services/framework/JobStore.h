@@ -230,6 +230,8 @@ class JobStore {
   // (ReadCurrentDupCheckErrorItem), so passing the items before a page costs no reading.
   BOOL ReadDupCheckErrorItem();
   BOOL ReadCurrentDupCheckErrorItem();
+  // The items of the list the last read opened (0: none).
+  LONG GetDupCheckReadCount() const { return m_nDupCheckReadCount; }
   // Saves the items appended to the open list since the last save.
   BOOL CommitDupCheckItems();
 

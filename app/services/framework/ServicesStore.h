@@ -146,6 +146,9 @@ class ServicesStore {
   DupCheckPageBreak ReadDupCheckPageBreak();
   BOOL NextDupCheckErrorItem(int16_t serviceId);
   DupCheckErrorItem ReadDupCheckErrorItem();
+  // The items of the list SelectDupCheckReport opened (0: none), so that a reader of a stored
+  // list asks only for items that are there.
+  int32_t GetDupCheckListCount() const { return m_JobStore.GetDupCheckReadCount(); }
 
   // Phone-check options, summary and area-code groups (ServicesStoreReports.cpp). The
   // work-file name the callers pass plays no part.

@@ -3,6 +3,8 @@
 #include "Serv_CASS_Data_App.h"
 #include "Serv_DSF.h"
 #include "Serv_DSF_Opt.h"
+#include "Serv_DupChk.h"
+#include "Serv_DupChk_Opt.h"
 #include "Serv_NCOA.h"
 #include "Serv_NCOA_Opt.h"
 
@@ -26,4 +28,6 @@ void RegisterQualityServices() {
   RegisterJob<Serv_DSF>("Serv_DSF");
   RegisterJob<Serv_CASS_Data_App>("Serv_CASS_Data_App");
   RegisterPage<Serv_DSF_Opt>("Serv_DSF_Opt");
+  RegisterJob<Serv_DupChk>("Serv_DupChk");
+  RegisterPage<Serv_DupChk_Opt>("Serv_DupChk_Opt");
 }
