@@ -285,6 +285,8 @@ class JobStore {
 
   // Open groups filled item by item, and the depth of their items.
   const Element& GetAreaCodeGroupList() const { return m_AreaCodeGroupList; }
+  // The items of the area-code group list the last read opened, whatever its stored count says.
+  int32_t AreaCodeGroupItemsPresent() const;
   const Element& GetReportLinesGroup() const { return m_ReportLinesGroup; }
   int16_t GetItemDepth() const { return m_nItemDepth; }
 

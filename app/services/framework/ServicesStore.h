@@ -164,6 +164,9 @@ class ServicesStore {
   int32_t GetPhoneCheckGroupCount() const { return m_nPhoneCheckGroupCount; }
   BOOL ReadPhoneCheckGroupItem(LPCSTR workFile, int32_t index);
   AreaCodeGroupItem GetPhoneCheckGroupItem() const { return m_AreaCodeGroupItem; }
+  // The group items LoadPhoneCheckGroups found, which a list edited by hand may hold fewer of
+  // than its count says.
+  int32_t GetPhoneCheckGroupItemsPresent() const { return m_JobStore.AreaCodeGroupItemsPresent(); }
 
   // Closes the area-code group list and the report-lines group when they were opened.
   BOOL CloseOpenGroups();

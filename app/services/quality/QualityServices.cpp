@@ -7,6 +7,8 @@
 #include "Serv_DupChk_Opt.h"
 #include "Serv_NCOA.h"
 #include "Serv_NCOA_Opt.h"
+#include "Serv_PhoneChk.h"
+#include "Serv_PhoneChk_Opt.h"
 
 namespace {
 
@@ -30,4 +32,6 @@ void RegisterQualityServices() {
   RegisterPage<Serv_DSF_Opt>("Serv_DSF_Opt");
   RegisterJob<Serv_DupChk>("Serv_DupChk");
   RegisterPage<Serv_DupChk_Opt>("Serv_DupChk_Opt");
+  RegisterJob<Serv_PhoneChk>("Serv_PhoneChk");
+  RegisterPage<Serv_PhoneChk_Opt>("Serv_PhoneChk_Opt");
 }

@@ -11,6 +11,8 @@
 #include "QualityServices.h"
 #include "Serv_CASS_Data_App.h"
 #include "Serv_DSF.h"
+#include "Serv_DupChk.h"
+#include "Serv_PhoneChk.h"
 #include "Serv_NCOA.h"
 #include "ServiceFactory.h"
 
@@ -44,6 +46,8 @@ std::string ClassOf(ServicesBase* job) {
   if (typeid(*job) == typeid(Serv_NCOA)) return "Serv_NCOA";
   if (typeid(*job) == typeid(Serv_DSF)) return "Serv_DSF";
   if (typeid(*job) == typeid(Serv_CASS_Data_App)) return "Serv_CASS_Data_App";
+  if (typeid(*job) == typeid(Serv_DupChk)) return "Serv_DupChk";
+  if (typeid(*job) == typeid(Serv_PhoneChk)) return "Serv_PhoneChk";
   return typeid(*job).name();
 }
 
