@@ -49,6 +49,9 @@ void QualityFormatPage::FitRows() {
   }
   const int pitch = std::min<int>(m_Layout.FMT_B_HI + gap, (bottom - top - 2) / rows);
   m_Layout.FMT_FR_TOP = static_cast<int16_t>(top);
+  // The three mode buttons too stay inside the frame.
+  const int modePitch = std::min<int>(m_Layout.FMT_B_HI + gap, (bottom - m_Layout.FMT_B_TOP - 2) / 3);
+  m_nButtonHeight = static_cast<int16_t>(std::max(modePitch - gap, 8));
   m_Layout.FMT_B_HI = static_cast<int16_t>(std::max(pitch - gap, 8));
 }
 

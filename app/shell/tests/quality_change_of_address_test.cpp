@@ -197,6 +197,37 @@ TEST_F(ChangeOfAddress, TheUpdateWritesWhatCameBackAndStoresTheCountedResult) {
     EXPECT_NE(summary.find(text), std::string::npos) << text << " in " << summary;
 }
 
+// The options page and both field sets of the mapping page lie on the wizard's form, and a box
+// clicked with no list field picked shows the field unmapped again.
+TEST_F(ChangeOfAddress, ItsPagesLieOnTheFormAndABoxShowsTheMappingAfterAClick) {
+  openQualityList("LAYOUT.DBF", kFields, Rows());
+  choose("&Process/&Change of Address");
+  expectPageLaidOutOnTheForm("options page");
+  for (int i = 0; i < 3; ++i) next();
+  ASSERT_EQ(page(), 3);
+  expectPageLaidOutOnTheForm("mapping page, standard");
+  const int address = qualitytest::ControlIdOf(1);
+  ASSERT_TRUE(visible(address));
+  // The first field of the list is picked: too short for an address, the editor refuses it.
+  answerBox("must be at least 20 characters", IDOK);
+  click(address);
+  EXPECT_EQ(::IsDlgButtonChecked(wizard()->m_hWnd, address), BST_UNCHECKED) << "no field was tied";
+  EXPECT_FALSE(document()->GetFileObject()->GetFieldList()->IsMapped(1));
+  // LAST tied to Last Name, then the same field to First Name: the tie moves, and each box
+  // shows its field's mapping.
+  selectRow(1);
+  click(qualitytest::ControlIdOf(50));
+  selectRow(1);
+  answerBox("Do you want to overide the 'LAST NAME' field with the 'FIRST NAME' ?", IDYES);
+  click(qualitytest::ControlIdOf(49));
+  FieldList* fields = document()->GetFileObject()->GetFieldList();
+  for (int32_t id : {49, 50})
+    EXPECT_EQ(::IsDlgButtonChecked(wizard()->m_hWnd, qualitytest::ControlIdOf(id)) == BST_CHECKED, fields->IsMapped(id))
+        << id << " mapped " << fields->IsMapped(id);
+  click(7614);
+  expectPageLaidOutOnTheForm("mapping page, advanced");
+}
+
 // A file-size limit under the list's size stops the merge's copy: the list's files, the stored
 // results, the job's state and the acknowledgement date stay as they were.
 TEST_F(ChangeOfAddress, AMergeAFileSizeLimitStopsLeavesTheListAndTheStoreAsTheyWere) {
