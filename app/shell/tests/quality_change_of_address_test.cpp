@@ -197,6 +197,40 @@ TEST_F(ChangeOfAddress, TheUpdateWritesWhatCameBackAndStoresTheCountedResult) {
     EXPECT_NE(summary.find(text), std::string::npos) << text << " in " << summary;
 }
 
+// The Canadian change of address keeps the months of move, latest first, at most ten.
+TEST_F(ChangeOfAddress, TheCanadianUpdateStoresItsTenLatestMonthsOfMove) {
+  const std::vector<ListField> fields = {{"FIRST", 10, 49},    {"LAST", 12, 50},     {"ADDRESS", 40, 1},
+                                         {"CITY", 18, 5},      {"STATE", 2, 6},      {"ZIP", 10, 7},
+                                         {"RETURN_CD", 2, 47}, {"MOVETYPE", 2, 52},  {"MOVEDATE", 6, 51}};
+  std::vector<std::vector<std::string>> rows;
+  for (int i = 0; i < 30; ++i)
+    rows.push_back({"Ann", "Lee" + std::to_string(i), std::to_string(10 + i) + " Main St", "Ottawa", "ON", "K1A0B1"});
+  openQualityList("CANADA.DBF", fields, rows);
+  std::string package = orderToPackage(IDC_QUALITY_LEVEL_FIRST + 4);
+  ASSERT_EQ(page(), 16);
+  ASSERT_EQ(wizard()->GetJob()->m_nServiceId, 2);
+  jobTable = unpackJobTable(package, 2);
+  finishOrder();
+  // Records 0-28 move in months 1 to 12 of 2023 in turn (months 1 to 5 three records, the rest
+  // two); record 29 comes back with a return code and no move.
+  writeUpdateArchive(jobTable, R"(
+def returned(i, row):
+    if i == 29:
+        return dict(RETURN_CD='2')
+    return dict(MOVETYPE='I', MOVEDATE='2023%02d' % (i % 12 + 1), ADDRESS='%d Rue Neuve' % i, CITY='Hull',
+                STATE='QC', ZIP='J8X1A1')
+)");
+  startFromTheList();
+  walkToResults();
+  ASSERT_EQ(page(), 13);
+  const std::string months = readStore(
+      "a=root.find('.//NCOA_RESULT/RG_NCOA_LVL3/CCOA_ARR')\n"
+      "print(' '.join('%s:%s' % (r.find('MOVEDATE').text, r.find('COUNT').text) for r in a.findall('CCOA_REC')))\n"
+      "print(root.find('.//NCOA_RESULT/RG_NCOA_LVL3/INDI_MV').text, root.find('.//NCOA_RESULT/RG_NCOA_LVL3/NO_FWD').text)\n");
+  EXPECT_EQ(months,
+            "0:10 202312:2 202311:2 202310:2 202309:2 202308:2 202307:2 202306:2 202305:3 202304:3 202303:3\n29 1\n");
+}
+
 // The options page and both field sets of the mapping page lie on the wizard's form, and a box
 // clicked with no list field picked shows the field unmapped again.
 TEST_F(ChangeOfAddress, ItsPagesLieOnTheFormAndABoxShowsTheMappingAfterAClick) {
