@@ -1,5 +1,7 @@
 #include "QualityJob.h"
 
+#include "FieldFormatCheck.h"
+
 QualityJob::QualityJob(CWnd* owner) : ServicesBase(owner) {}
 
 QualityJob::~QualityJob() {
@@ -86,4 +88,11 @@ bool QualityJob::IsUpdateCommitted() {
 bool QualityJob::Checked(bool passed, const char* message) {
   if (!passed) SetMessage(message);
   return passed;
+}
+
+bool QualityJob::WarnsOfCityStateZipConflict() {
+  FieldFormatCheck check(m_pList);
+  if (!check.CheckCityStateZipConflict()) return false;
+  SetMessage(check.GetMessage());
+  return true;
 }

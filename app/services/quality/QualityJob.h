@@ -37,6 +37,8 @@ class QualityJob : public ServicesBase {
   void ShowUpdateTime() override {}
   bool IsUpdateCommitted() override;
   bool KeepsListUntilMerge() const override { return true; }
+  // The fields the update writes are those the output check asks for.
+  bool CheckUpdateFields() override { return CheckOutputFields(); }
 
   QualityFormatPage* GetQualityFormatPage() const;
   QualityResultsPage* GetResultsPage() const { return m_pResultsPage.get(); }
@@ -52,6 +54,9 @@ class QualityJob : public ServicesBase {
   virtual std::unique_ptr<QualityUpdateProcess> MakeUpdateProcess() = 0;
   // The input or output check's message into the job's message; the check's result.
   bool Checked(bool passed, const char* message);
+  // The warning that both City/St/ZIP and separate city, state or ZIP fields are mapped (only
+  // City/St/ZIP is then written): true, with the message set, when it is due.
+  bool WarnsOfCityStateZipConflict();
 
   std::unique_ptr<QualityResultsPage> m_pResultsPage;
   std::unique_ptr<QualityUpdateProcess> m_pProcess;

@@ -26,13 +26,6 @@ bool Serv_DSF::CheckOutputFields() {
   return Checked(check.CheckDsfOutputFields(), check.GetMessage());
 }
 
-bool Serv_DSF::CheckCityStateZipUpdate() {
-  FieldFormatCheck check(m_pList);
-  if (!check.CheckCityStateZipConflict()) return false;
-  SetMessage(check.GetMessage());
-  return true;
-}
-
 // Standard: what the service reads; advanced: what its result fills.
 std::vector<int32_t> Serv_DSF::FormatFields() const {
   if (!m_nAdvancedFormat) return {1, 3, 11, 5, 6, 7, 9, 4, 12};

@@ -15,8 +15,7 @@ class Serv_DSF : public QualityJob {
   void DefineJobFields() override;
   bool CheckInputFields(int32_t) override;
   bool CheckOutputFields() override;
-  bool CheckUpdateFields() override { return CheckOutputFields(); }
-  bool CheckCityStateZipUpdate() override;
+  bool CheckCityStateZipUpdate() override { return WarnsOfCityStateZipConflict(); }
   void LoadResults() override;
   double GetResultJobNumber() override { return m_Result.JOB_SN; }
   std::unique_ptr<ServiceReportPage> MakeReportPage(ServiceReportPage::Kind kind, CDC* dc, CPrintInfo* info) override;

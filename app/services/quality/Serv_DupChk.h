@@ -14,7 +14,6 @@ class Serv_DupChk : public QualityJob {
   void DefineJobFields() override;
   bool CheckInputFields(int32_t) override;
   bool CheckOutputFields() override;
-  bool CheckUpdateFields() override { return CheckOutputFields(); }
   void LoadResults() override;
   double GetResultJobNumber() override { return m_Result.JOB_SN; }
   std::unique_ptr<ServiceReportPage> MakeReportPage(ServiceReportPage::Kind kind, CDC* dc, CPrintInfo* info) override;

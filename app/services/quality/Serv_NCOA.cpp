@@ -64,13 +64,6 @@ bool Serv_NCOA::CheckOutputFields() {
   return Checked(passed, check.GetMessage());
 }
 
-bool Serv_NCOA::CheckCityStateZipUpdate() {
-  FieldFormatCheck check(m_pList);
-  if (!check.CheckCityStateZipConflict()) return false;
-  SetMessage(check.GetMessage());
-  return true;
-}
-
 // Standard: what the service reads from the list; advanced: what its result fills.
 std::vector<int32_t> Serv_NCOA::FormatFields() const {
   if (!m_nAdvancedFormat) return {0, 48, 49, 50, 1, 3, 11, 5, 6, 7, 9, 4};

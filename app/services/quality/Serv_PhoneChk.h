@@ -14,7 +14,6 @@ class Serv_PhoneChk : public QualityJob {
   void DefineJobFields() override;
   bool CheckInputFields(int32_t) override;
   bool CheckOutputFields() override;
-  bool CheckUpdateFields() override { return CheckOutputFields(); }
   void OnUpdateFinished() override;
   void LoadResults() override;
   double GetResultJobNumber() override { return m_Result.JOB_SN; }

@@ -5,6 +5,8 @@
 // mapping page's ties. Outside tools judge what the program wrote.
 #pragma once
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -252,6 +254,23 @@ class QualityRoad : public wizardtest::UpdateRoad {
                                folder + "/VT_DAT.xml");
   }
 
+  // Next with a file-size limit on this process above the list's settings file and below its
+  // memo file (openMemoList): the merge's copy of the memo file cannot be made. The wizard is
+  // to say that the list is as it was.
+  void nextUnderFileSizeLimit() {
+    answerBox("The list is as it was; no result is stored.", IDOK);
+    struct rlimit saved {};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    auto previous = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = saved;
+    limit.rlim_cur = 100000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    next();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, previous);
+    EXPECT_EQ(wizard(), nullptr) << "the road ends at the finish screen";
+    EXPECT_EQ(driver.pendingAnswers(), 0u);
+  }
   // Answers the next print dialog: the PDF file typed into it, then OK.
   void answerPrintDialog(const std::string& pdf) {
     driver.answerNextDialog([pdf](uitest::Driver& d, const uitest::DialogInfo& info) {

@@ -4,9 +4,6 @@
 // error flags (python3-olefile reads the stream, the program's reader reads it back), their
 // results pages, printed reports (pdftotext, pdfinfo) and the HTML block of 15, and a merge a
 // file-size limit stops.
-#include <signal.h>
-#include <sys/resource.h>
-
 #include "CassErrorFlags.h"
 #include "QualityRoadTestSupport.h"
 #include "ServicesBase.h"
@@ -238,18 +235,7 @@ TEST_F(AddressCorrection, AMergeAFileSizeLimitStopsWritesNoFlagsAndStoresNothing
   ASSERT_EQ(page(), 3);
   const std::string before = listtest::readAll(file("SIZE.DBF")), memosBefore = listtest::readAll(file("SIZE.DBT"));
   ASSERT_GT(memosBefore.size(), 120000u);
-  answerBox("The list is as it was; no result is stored.", IDOK);
-  struct rlimit saved {};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  auto previous = ::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit limit = saved;
-  limit.rlim_cur = 100000;  // above the settings file, below the memo file
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-  next();
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::signal(SIGXFSZ, previous);
-  EXPECT_EQ(wizard(), nullptr);
-  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  nextUnderFileSizeLimit();
   EXPECT_TRUE(listtest::readAll(file("SIZE.DBF")) == before);
   EXPECT_TRUE(listtest::readAll(file("SIZE.DBT")) == memosBefore);
   EXPECT_EQ(readStore("print(root.find('.//CASSAPP_RESULT') is None, root.find('.//DSF_RESULT') is None)\n"),

@@ -3,9 +3,6 @@
 // writing the new numbers and error marks (dbfread), the stored summary and area-code groups
 // (xml.etree), the results page, the printed report (pdftotext), a group list edited by hand,
 // and a merge a file-size limit stops.
-#include <signal.h>
-#include <sys/resource.h>
-
 #include "QualityRoadTestSupport.h"
 #include "quality_services.h"
 
@@ -155,17 +152,7 @@ TEST_F(AreaCode, AMergeAFileSizeLimitStopsStoresNoSummaryOrGroups) {
   next();
   ASSERT_EQ(page(), 3);
   const std::string before = listtest::readAll(file("SIZE.DBF")), memosBefore = listtest::readAll(file("SIZE.DBT"));
-  answerBox("The list is as it was; no result is stored.", IDOK);
-  struct rlimit saved {};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  auto previous = ::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit limit = saved;
-  limit.rlim_cur = 100000;  // above the settings file, below the memo file
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-  next();
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::signal(SIGXFSZ, previous);
-  EXPECT_EQ(wizard(), nullptr);
+  nextUnderFileSizeLimit();
   EXPECT_TRUE(listtest::readAll(file("SIZE.DBF")) == before);
   EXPECT_TRUE(listtest::readAll(file("SIZE.DBT")) == memosBefore);
   EXPECT_EQ(readStore("print(root.find('.//PHONECHK_RESULT') is None)\n"), "True\n");

@@ -2,9 +2,6 @@
 // page's levels and prices, the order exported to its package (dbfread reads the job table),
 // the update from the bureau's archive (dbfread reads the list, xml.etree the stored result),
 // the results page, the HTML summary (html.parser), and a merge that a file-size limit stops.
-#include <signal.h>
-#include <sys/resource.h>
-
 #include "QualityRoadTestSupport.h"
 #include "ServiceFactory.h"
 #include "ServicesBase.h"
@@ -273,18 +270,7 @@ TEST_F(ChangeOfAddress, AMergeAFileSizeLimitStopsLeavesTheListAndTheStoreAsTheyW
   const std::string before = listtest::readAll(file("SIZE.DBF")), memosBefore = listtest::readAll(file("SIZE.DBT"));
   ASSERT_LT(before.size(), 30000u);
   ASSERT_GT(memosBefore.size(), 120000u) << "the copy of the memo file passes the limit";
-  answerBox("The list is as it was; no result is stored.", IDOK);
-  struct rlimit saved {};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  auto previous = ::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit limit = saved;
-  limit.rlim_cur = 100000;  // above the settings file, below the memo file
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-  next();
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::signal(SIGXFSZ, previous);
-  EXPECT_EQ(wizard(), nullptr) << "the road ends at the finish screen";
-  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  nextUnderFileSizeLimit();
   EXPECT_TRUE(listtest::readAll(file("SIZE.DBF")) == before) << "the list is byte for byte as it was";
   EXPECT_TRUE(listtest::readAll(file("SIZE.DBT")) == memosBefore);
   EXPECT_FALSE(listtest::exists(file("SIZE~UPD.DBF")));
