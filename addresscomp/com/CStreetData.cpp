@@ -122,8 +122,14 @@ STDMETHODIMP CStreetData::IsAddressInRange2(VARIANT inputRange, VARIANT lowRange
       m_pEngine->IsAddressInRange2(number.orEmpty(), low.orEmpty(), high.orEmpty(), oddEven.orEmpty()) ? 1 : 0, pVal);
 }
 
-STDMETHODIMP CStreetData::ResetAutoCompletion() { return S_OK; }
+STDMETHODIMP CStreetData::ResetAutoCompletion() {
+  m_pEngine->ResetAutoCompletion();
+  return S_OK;
+}
 
-STDMETHODIMP CStreetData::GetAutoCompletion(BSTR, VARIANT, AutoCompletionMode, VARIANT, BSTR* pVal) {
-  return GiveText("", pVal);
+STDMETHODIMP CStreetData::GetAutoCompletion(BSTR Street, VARIANT Zip, AutoCompletionMode Options, VARIANT ZipCodeOnly,
+                                            BSTR* pVal) {
+  VariantText zip(Zip);
+  bool zipOnly = locivex::VariantFlag(ZipCodeOnly);
+  return GiveText(m_pEngine->GetAutoCompletion(NarrowText(Street).c_str(), zip.orEmpty(), int(Options), zipOnly), pVal);
 }

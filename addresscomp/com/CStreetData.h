@@ -1,8 +1,7 @@
 // CStreetData: the StreetData coclass. It owns one cStreetData for its whole life; each member
 // converts its arguments, calls the engine and converts the result back (LocivexConversions.h).
 // It answers QueryInterface for IUnknown, IDispatch and IStreetData only. The slots the
-// interface assigns no member answer E_NOTIMPL. Auto-completion is not built: ResetAutoCompletion
-// does nothing and GetAutoCompletion gives the empty text.
+// interface assigns no member answer E_NOTIMPL.
 #pragma once
 
 #include <memory>

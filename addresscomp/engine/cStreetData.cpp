@@ -34,6 +34,15 @@ bool LeadingNumber(const char* text, long& number) {
   return true;
 }
 
+// A range end of one to ten digits.
+bool IsNumber(const char* text) {
+  size_t length = std::strlen(text);
+  if (length == 0 || length > 10) return false;
+  for (size_t i = 0; i < length; ++i)
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+  return true;
+}
+
 }  // namespace
 
 cStreetData::cStreetData() : m_pParse(std::make_unique<cParse>()), m_pCheck(std::make_unique<cAddressCheck>()) {}
@@ -112,10 +121,19 @@ bool cStreetData::RangeTest(const char* houseNumber, const char* low, const char
   // The range field holds 49 characters and its terminator: longer numbers are cut.
   std::snprintf(record.AddressRange, sizeof record.AddressRange, "%.*s", int(kHouseNumberWidth),
                 houseNumber ? houseNumber : "");
-  detail.SetPrimaryRangeText(low ? low : "", high ? high : "");
-  if (!m_pCoder->MatchPrimaryRange(record, detail)) return false;
-  // The text form of a range carries no odd/even rule into the coder's test: it is applied here.
+  const char* lowText = low ? low : "";
+  const char* highText = high ? high : "";
   long number = 0;
+  if (IsNumber(lowText) && IsNumber(highText)) {
+    // Ends of digits are numbers, whatever their widths (the getters give ten digits): the
+    // coder's text form would compare them as texts of one shape.
+    if (!LeadingNumber(record.AddressRange, number)) return false;
+    if (number < std::strtol(lowText, nullptr, 10) || number > std::strtol(highText, nullptr, 10)) return false;
+  } else {
+    detail.SetPrimaryRangeText(lowText, highText);
+    if (!m_pCoder->MatchPrimaryRange(record, detail)) return false;
+  }
+  // The text form of a range carries no odd/even rule into the coder's test: it is applied here.
   if ((oddEven == 'O' || oddEven == 'E') && LeadingNumber(record.AddressRange, number))
     return (number % 2 != 0) == (oddEven == 'O');
   return true;

@@ -5,11 +5,20 @@
 // house number lies in a range. With Canadian data open, a ZIP text that begins with a letter
 // searches the Canadian street records instead.
 //
+// Auto-completion (cStreetDataCompletion.cpp): from a typed house number and street beginning it
+// walks the ZIP's streets whose range holds the number, verifies a candidate line for each with
+// the inner address check and hands out one standardised line per call, with the unit in the
+// form the mode asks for; the empty text says there is no further one. A sequence runs from a
+// reset (or construction) to its empty answer: the first call's arguments start it, later calls
+// continue it whatever they are given. Every line it builds or hands out is at most 75
+// characters, and the units of one record are stepped at most kMostUnitSteps times.
+//
 // Getter texts stay valid until the same getter runs again. Nothing throws.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CDetailRecord.h"
 #include "cAddressCheck.h"
@@ -21,6 +30,10 @@ class cStreetData : public cAddressCheckBase {
  public:
   enum Mode { kNoCanadianData = 0, kCanadianMatch = 1, kCanadianNotFound = 2, kUsSearch = 3 };
   enum { kHouseNumberWidth = 49 };
+  // The completion modes of the StreetData interface.
+  enum CompletionMode { kSingleSuite = 0, kRangedSuite = 1, kPlaceHolderSuite = 2, kNoSuite = 3 };
+  // Candidate lines and completions are written into 76 bytes; longer ones are cut.
+  enum { kLineWidth = 75, kMostUnitSteps = 1000, kOddEvenColumn = 45 };
 
   cStreetData();
   ~cStreetData() override;
@@ -58,8 +71,12 @@ class cStreetData : public cAddressCheckBase {
   const char* GetBaseAlternateIndicator();
   const char* GetDeliveryInstallation();
 
+  void ResetAutoCompletion();
+  const char* GetAutoCompletion(const char* street, const char* zipText, int mode, bool zipOnly);
+
   Mode GetMode() const { return m_nMode; }
   cParse& GetInnerParse() { return *m_pParse; }
+  cAddressCheck& GetInnerCheck() { return *m_pCheck; }
 
  private:
   enum Text {
@@ -77,6 +94,15 @@ class cStreetData : public cAddressCheckBase {
   const char* PrimaryEnd(Text which, bool low);
   const char* SuiteEnd(Text which, bool low);
 
+  // Auto-completion's steps.
+  std::string FindFirstCompletionStreet(const char* street, const char* zipText, bool zipOnly);
+  std::string NextCompletionStreet();
+  bool HouseNumberInCurrentRange();
+  const std::string& BuildCandidateLine(int mode);
+  void ComposeCompletion(int mode);
+  bool IsListed(const std::string& line) const;
+  std::string NextUnit(const std::string& current, const std::string& high);
+
   CDetailRecord m_current;
   // The search: it keeps its place in the national data from one step to the next.
   CDetailRecord m_search;
@@ -87,4 +113,15 @@ class cStreetData : public cAddressCheckBase {
   Mode m_nMode = kNoCanadianData;
   std::unique_ptr<cCanadianStreetData> m_pCanadian;
   std::string m_texts[kTextCount];
+
+  // The auto-completion sequence.
+  std::string m_houseNumber;
+  bool m_bFirstCall = true;
+  bool m_bRangedUnit = false;
+  bool m_bPlaceholderDone = false;
+  // Set by NextUnit when the value after the current one lies past the high end.
+  bool m_bUnitPassedHigh = false;
+  int m_nUnitSteps = 0;
+  std::vector<std::string> m_candidates;
+  std::string m_completion, m_nextUnit, m_candidateLine, m_firstStreetName;
 };

@@ -11,6 +11,7 @@
 
 #include "AddressText.h"
 #include "CoderFunctions.h"
+#include "StateNames.h"
 #include "cCanadianZipCodeData.h"
 
 namespace {
@@ -51,6 +52,14 @@ std::string Formatted(const char* format, long value) {
   char text[32];
   std::snprintf(text, sizeof text, format, value);
   return text;
+}
+
+// The province code the Canadian searches take for a state text that names a province by its
+// name (ONTARIO, Quebec) or code: the Canadian data hold two-letter codes, and a name cut to
+// two letters ("QU", "BR") names no province.
+std::string ProvinceCode(const char* state) {
+  std::string code = StateNameToAbbreviation(state ? state : "");
+  return code.empty() ? std::string(state ? state : "") : code;
 }
 
 }  // namespace
@@ -159,7 +168,7 @@ bool cZipCodeData::FindZipInCity(const char* city, const char* state) {
   if (!IsInitialized()) return false;
   bool found = false;
   if (SearchCanadian(IsCanadianInput("", state), &cCanadianZipCodeData::FindZipInCity, city ? city : "",
-                     state ? state : "", found))
+                     ProvinceCode(state).c_str(), found))
     return found;
   m_search = AddressFieldsBlock{};
   CopyField(m_search.record.City, city);
@@ -197,7 +206,7 @@ bool cZipCodeData::FindCityInState(const char* city, const char* state) {
   if (!IsInitialized()) return false;
   bool found = false;
   if (SearchCanadian(IsCanadianInput("", state), &cCanadianZipCodeData::FindCityInState, city ? city : "",
-                     state ? state : "", found))
+                     ProvinceCode(state).c_str(), found))
     return found;
   m_search = AddressFieldsBlock{};
   CopyField(m_search.record.City, city);

@@ -10,6 +10,7 @@
 #include "listmgr_pack_resources.h"
 #include "listmgr_structure_resources.h"
 #include "services_format_resources.h"
+#include "business_append_resources.h"
 #include "order_pages_resources.h"
 #include "printed_forms_resources.h"
 #include "quality_services_resources.h"
@@ -34,6 +35,7 @@ void RegisterProgramResources() {
       register_order_pages_resources,
       register_printed_forms_resources,
       register_quality_services_resources,
+      register_business_append_resources,
   };
   for (Registration registerScript : kScripts) registerScript(nullptr);
   RegisterProgramServices();

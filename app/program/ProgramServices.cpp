@@ -1,9 +1,11 @@
 #include "ProgramServices.h"
 
+#include "BusinessAppendServices.h"
 #include "QualityServices.h"
 
 // One line per family; a service whose family is not listed here answers "... is not available
 // in this version yet." when the user asks for it.
 void RegisterProgramServices() {
   RegisterQualityServices();
+  RegisterBusinessAppendServices();
 }

@@ -7,12 +7,15 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../engine/tests/EngineFixture.h"
 #include "../../engine/tests/SwappingCases.h"
 #include "AddressCheckClient.h"
+#include "CheckFolder.h"
 #include "DispatchCheck.h"
+#include "LateBoundCall.h"
 #include "LocivexConversions.h"
 #include "cAddressCheck.h"
 
@@ -20,32 +23,7 @@ namespace {
 
 using engine_test::TempFolder;
 
-// The engine tests' national fixture with DPV, SuiteLink, LACSLink, RBDI and RazidOzizuv.
-struct CheckFolder {
-  TempFolder folder;
-  std::string path;
-  CheckFolder() {
-    std::string command = std::string("'") + VANTREL_LOCIVEX_CONVERT + "' '" + VANTREL_ENGINE_TEXT_FIXTURE + "' '" +
-                          folder.folder() + "' > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    engine_test::WriteDpvTables(folder);
-    engine_test::WriteSuiteLink(folder);
-    engine_test::WriteLacsLink(folder);
-    engine_test::WriteRbdi(folder, "10001,1001,00,0;10001,7010,00,1", "2026-11-30");
-    engine_test::WriteRazidOzizuv(folder, "Gamma LLC|STE 120|10001|7010|00;Delta Partners|STE 130|10001|7010|00");
-    path = folder.folder() + "/";
-  }
-};
-
-struct Input {
-  const char* company;
-  const char* address;
-  const char* address2;
-  const char* city;
-  const char* state;
-  const char* zip;
-  const char* country;
-};
+using Input = engine_test::VerificationInput;
 
 TEST_F(AddressCheckClient, TheEnginesCasesThroughTheVtable) {
   CheckFolder data;
@@ -416,35 +394,11 @@ class ScriptClient : public LocivexComClient {
     }
     LocivexComClient::TearDown();
   }
-  // Calls a member by name with its arguments (first first); the result as a variant.
   VARIANT call(const char16_t* name, std::vector<VARIANT> arguments = {}, WORD kind = DISPATCH_METHOD) {
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-    DISPID id = DISPID_UNKNOWN;
-    EXPECT_EQ(script->GetIDsOfNames(IID_NULL, names, 1, 0, &id), S_OK);
-    std::vector<VARIANT> reversed(arguments.rbegin(), arguments.rend());
-    DISPID putId = DISPID_PROPERTYPUT;
-    DISPPARAMS parameters = {reversed.data(), kind == DISPATCH_PROPERTYPUT ? &putId : nullptr,
-                             static_cast<UINT>(reversed.size()), kind == DISPATCH_PROPERTYPUT ? 1u : 0u};
-    VARIANT result;
-    VariantInit(&result);
-    EXPECT_EQ(script->Invoke(id, IID_NULL, 0, kind, &parameters, &result, nullptr, nullptr), S_OK);
-    for (VARIANT& argument : arguments) VariantClear(&argument);
-    return result;
+    return callByName(script, name, std::move(arguments), kind);
   }
-  static VARIANT text(const char* value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BSTR;
-    v.bstrVal = bstrOf(value);
-    return v;
-  }
-  static VARIANT flag(bool value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BOOL;
-    v.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
-    return v;
-  }
+  static VARIANT text(const char* value) { return textArgument(value); }
+  static VARIANT flag(bool value) { return flagArgument(value); }
   IDispatch* script = nullptr;
 };
 

@@ -7,6 +7,7 @@
 
 #include "../../engine/tests/EngineFixture.h"
 #include "DispatchCheck.h"
+#include "StreetDataGetters.h"
 #include "cStreetData.h"
 
 namespace {
@@ -72,26 +73,10 @@ TEST_F(StreetClient, AnswersAsTheEngine) {
   ASSERT_EQ(initialise(), NoError);
   cStreetData engine;
   ASSERT_EQ(engine.Initialize(folder.folder().c_str(), folder.folder().c_str(), ""), 0);
-  struct Getter {
-    HRESULT (STDMETHODCALLTYPE IStreetData::*com)(BSTR*);
-    const char* (cStreetData::*engine)();
-  } getters[] = {
-      {&IStreetData::get_Company, &cStreetData::GetCompany},
-      {&IStreetData::get_PrimaryRangeLow, &cStreetData::GetPrimaryRangeLow},
-      {&IStreetData::get_PrimaryRangeHigh, &cStreetData::GetPrimaryRangeHigh},
-      {&IStreetData::get_PrimaryRangeOddEven, &cStreetData::GetPrimaryRangeOddEven},
-      {&IStreetData::get_StreetName, &cStreetData::GetStreetName},
-      {&IStreetData::get_Suffix, &cStreetData::GetSuffix},
-      {&IStreetData::get_SuiteRangeLow, &cStreetData::GetSuiteRangeLow},
-      {&IStreetData::get_Zip, &cStreetData::GetZip},
-      {&IStreetData::get_Plus4Low, &cStreetData::GetPlus4Low},
-      {&IStreetData::get_CountyFips, &cStreetData::GetCountyFips},
-      {&IStreetData::get_UrbanizationName, &cStreetData::GetUrbanizationName},
-  };
   int steps = 0;
   for (LONG more = find("M*", "  12345", true); more == 1; ++steps) {
     ASSERT_TRUE(steps ? engine.FindStreetNext() : engine.FindStreet("M*", "  12345", true));
-    for (const Getter& getter : getters) EXPECT_EQ(get(getter.com), (engine.*getter.engine)());
+    for (const StreetDataGetter& getter : kStreetDataGetters) EXPECT_EQ(get(getter.com), (engine.*getter.engine)());
     ASSERT_EQ(streets->FindStreetNext(&more), S_OK);
   }
   EXPECT_EQ(steps, 4);

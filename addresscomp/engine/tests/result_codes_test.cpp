@@ -6,6 +6,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "VerificationCases.h"
 #include "cAddressCheck.h"
 
 using engine_test::TempFolder;
@@ -43,43 +44,11 @@ TEST(ResultCodes, OfVerifications) {
   cAddressCheck withDpv, withoutDpv;
   OpenUsData(withDpv, us, true);
   OpenUsData(withoutDpv, us, false);
-  struct Case {
-    const char* name;
-    bool dpv, preferred;
-    Address in;
-    const char* results;
-  };
-  const Case cases[] = {
-      {"confirmed", true, false, {"100 MAIN ST", "NEW YORK", "NY", "10001"}, "AS01"},
-      {"high-rise, secondary not confirmed", true, false, {"200 MAIN ST APT 25", "NEW YORK", "NY", "10001"},
-       "AE08,AS02"},
-      {"street, secondary not confirmed", true, false, {"100 MAIN ST APT 3", "NEW YORK", "NY", "10001"}, "AE17,AS02"},
-      {"high-rise default", true, false, {"200 MAIN ST", "NEW YORK", "NY", "10001"}, "AE09,AS02"},
-      {"a CMRA", true, false, {"102 MAIN ST", "NEW YORK", "NY", "10001"}, "AE14,AS01,AS10"},
-      {"in the AS16 table", true, false, {"104 MAIN ST", "NEW YORK", "NY", "10001"}, "AS01,AS16"},
-      {"in the AS17 table", true, false, {"106 MAIN ST", "NEW YORK", "NY", "10001"}, "AS01,AS17"},
-      {"primary not confirmed", true, false, {"110 MAIN ST", "NEW YORK", "NY", "10001"}, "AE10"},
-      {"a false positive", true, false, {"108 MAIN ST", "NEW YORK", "NY", "10001"}, "AE10,AS18"},
-      {"no ZIP", true, false, {"100 MAIN ST", "NOWHERE", "NY", "99999"}, "AE01"},
-      {"ZIP from the city", true, false, {"100 MAIN ST", "NEW YORK", "NY", ""}, "AC01,AS01"},
-      {"state changed", true, false, {"100 MAIN ST", "NEW YORK", "NJ", "10001"}, "AC02,AS01"},
-      {"no input city", true, false, {"5 GRAMATAN AVE", "", "NY", "10550"}, "AC03,AS01"},
-      {"saint forms", true, true, {"5 MARKET ST", "ST LOUIS", "MO", "63101"}, "AS01"},
-      {"mount forms", true, true, {"5 GRAMATAN AVE", "MT VERNON", "NY", "10550"}, "AS01"},
-      {"another city than the ZIP's", true, true, {"5 GRAMATAN AVE", "YONKERS", "NY", "10550"}, "AC03,AS01"},
-      {"street spelling changed", true, false, {"100 MAIN STREET", "NEW YORK", "NY", "10001"}, "AS01"},
-      {"type E", true, false, {"5 ELM ST", "NEW YORK", "NY", "10001"}, "AS03"},
-      {"no DPV: coded", false, false, {"150 MAIN ST", "NEW YORK", "NY", "10001"}, "AS01"},
-      {"no DPV: high-rise default", false, false, {"200 MAIN ST", "NEW YORK", "NY", "10001"}, "AE09,AS02"},
-      {"no DPV: no address line", false, false, {"", "NEW YORK", "NY", "10001"}, "AE07"},
-      {"no DPV: no ZIP and no state", false, false, {"150 MAIN ST", "NEW YORK", "", ""}, "AE01,AE07"},
-      {"no DPV: range error", false, false, {"500 MAIN ST", "NEW YORK", "NY", "10001"}, "AE10"},
-  };
-  for (const Case& c : cases) {
+  for (const engine_test::ResultCodeCase& c : engine_test::kResultCodeCases) {
     SCOPED_TRACE(c.name);
     cAddressCheck& engine = c.dpv ? withDpv : withoutDpv;
     engine.SetUsePreferredCityNames(c.preferred);
-    EXPECT_EQ(ResultsOf(engine, c.in), c.results);
+    EXPECT_EQ(ResultsOf(engine, {c.address, c.city, c.state, c.zip}), c.results);
   }
 }
 

@@ -135,6 +135,14 @@ TEST_F(StreetFixture, RangeTests) {
       {"150", "100", "198", "OO", true},
       {"150", "100", "198", " ", true},
       {"12C", "12A", "12Z", "E", true},
+      // Ends of digits are numbers whatever their widths: the getters' ten-digit texts, and a
+      // number of another length than the ends.
+      {"300", "0000000300", "0000000300", "E", true},
+      {"150", "0000000100", "0000000198", "O", false},
+      {"99", "0000000100", "0000000198", nullptr, false},
+      {"1000", "100", "1500", nullptr, true},
+      {"1000", "100", "1500", "O", false},
+      {"12A", "0000000010", "0000000020", nullptr, true},
       {"", "100", "198", nullptr, false},
   };
   for (const Case& c : cases) {

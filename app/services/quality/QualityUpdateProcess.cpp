@@ -32,9 +32,10 @@ void QualityUpdateProcess::Start() {
     m_nZipMode = check.GetZipMode();
     m_bStarted = m_merge.Begin(ResultFieldIds());
     if (m_bStarted) {
-      m_pWriter = std::make_unique<UpdateFieldWriter>(m_merge.GetCopy(), UpdateTable());
-      // The copy has no options of its own: the user's choices are the list's.
-      m_pWriter->UseOptionsOf(m_pList);
+      // Made over the list, whose update options are the user's (the copy has none), then
+      // writing into the copy.
+      m_pWriter = std::make_unique<UpdateFieldWriter>(m_pList, UpdateTable());
+      m_pWriter->SetTarget(m_merge.GetCopy());
       m_bDefaultScore = SendsMailScore() && m_pList->IsFieldMapped(kMailScore);
       m_applied.assign(static_cast<size_t>(std::max<int32_t>(m_pList->GetRecordCount(), 0)), false);
     }

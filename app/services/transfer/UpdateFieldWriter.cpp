@@ -24,10 +24,8 @@ UpdateFieldWriter::~UpdateFieldWriter() {
   if (m_pParse) m_pParse->Release();
 }
 
-void UpdateFieldWriter::Init() { UseOptionsOf(m_pTarget); }
-
-void UpdateFieldWriter::UseOptionsOf(FileObject* list) {
-  ServicesStore store(list);
+void UpdateFieldWriter::Init() {
+  ServicesStore store(m_pTarget);
   store.LoadUpdateOptions();
   m_UpdateOptions = store.GetUpdateOptions();
 }

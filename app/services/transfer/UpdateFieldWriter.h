@@ -6,6 +6,7 @@
 // before the first write, so such a record keeps all its fields and only gets "L" in ADDERR.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "IParse.h"
@@ -31,9 +32,6 @@ class UpdateFieldWriter {
 
   // Loads the target list's update options.
   void Init();
-  // Loads the update options of another list: a guarded merge writes into a copy of the list,
-  // whose options are the list's own.
-  void UseOptionsOf(FileObject* list);
   // The source column named by the id's list field name; -1 when there is none.
   int16_t ColumnOf(int32_t id);
   // The source's value of the id, trimmed, into a 260-byte buffer; true when the column exists,
@@ -54,8 +52,12 @@ class UpdateFieldWriter {
   // cut to the field); false when the id is not mapped or the text is too long.
   bool WriteField(int32_t id, const char* text);
   bool CopyField(int32_t id);
-  // The returned value of the id into output (260 bytes), written cased; false when missing.
-  bool WriteFieldCased(int32_t id, char* output);
+  // The returned value of the id into output (size bytes, the value cut to size - 1
+  // characters), written cased; false when missing.
+  bool WriteFieldCased(int32_t id, char* output, size_t size);
+  // Writes go to target from now on (a guarded merge's working copy); the update options stay
+  // those loaded for the list the writer was made over.
+  void SetTarget(FileObject* target) { m_pTarget = target; }
   // The corrected address with its suite, mailbox, city, state and ZIP rules; false when the
   // returned record lacks a part or the address does not fit (then IsRecordFailed()).
   bool WriteAddress(int16_t cityStateZipMode, int16_t zipMode);

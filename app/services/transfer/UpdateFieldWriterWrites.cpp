@@ -1,5 +1,6 @@
 // The writer's field writes: the cased write, single fields and the groups of result fields
 // that the update processes copy, and the return-code classes.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -62,10 +63,10 @@ bool UpdateFieldWriter::CopyField(int32_t id) {
   return ReadField(id, value) && WriteField(id, value);
 }
 
-bool UpdateFieldWriter::WriteFieldCased(int32_t id, char* output) {
+bool UpdateFieldWriter::WriteFieldCased(int32_t id, char* output, size_t size) {
   char value[kValueSize];
   if (!ReadField(id, value)) return false;
-  strcpy(output, value);
+  if (size > 0) lstrcpynA(output, value, int(std::min(size, kValueSize)));
   ApplyCase(id, value);
   return true;
 }
