@@ -1,5 +1,6 @@
 #include "ProgramServices.h"
 
+#include "AddressAppendServices.h"
 #include "BusinessAppendServices.h"
 #include "QualityServices.h"
 
@@ -8,4 +9,5 @@
 void RegisterProgramServices() {
   RegisterQualityServices();
   RegisterBusinessAppendServices();
+  RegisterAddressAppendServices();
 }

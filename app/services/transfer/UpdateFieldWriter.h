@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "IParse.h"
 #include "UpdateOptions.h"
@@ -22,6 +23,25 @@ struct PhoneParts {
   char lineNumber[5];  // 4 digits
   char extension[25];  // the remaining digits
 };
+
+// ---- The returned values that did not fit the list ----
+// What failed WriteAddress calls left: `count` records refused because a value was longer
+// than its list field (an update process may replace it by its own count of records not
+// updated), `flag` 1 once any was, and for each field the largest length a refused record
+// needed there (0: none was too long for it). The field-size message is built from it.
+struct FieldSizeRecord {
+  int32_t count;
+  uint8_t flag;
+  uint8_t unused;
+  int16_t Address;
+  int16_t City;
+  int16_t State;
+  int16_t Zip;
+  int16_t CityStateZip;
+  int16_t Suite;
+};
+static_assert(sizeof(FieldSizeRecord) == 20, "a count, a flag, six 16-bit lengths and the tail padding");
+// ---- end of the returned values that did not fit ----
 
 class UpdateFieldWriter {
  public:
@@ -73,6 +93,12 @@ class UpdateFieldWriter {
   // 1 (updated) for A-H, 2 (not updated) for I-Q and X, else 0.
   static void ClassifyReturnCode(const char* code, int16_t& codeClass);
 
+  // ---- The returned values that did not fit the list ----
+  // Starts empty; only WriteAddress adds to it, Reset empties it for another run.
+  const FieldSizeRecord& GetFieldSizeRecord() const { return m_FieldSizes; }
+  void ResetFieldSizeRecord() { m_FieldSizes = FieldSizeRecord{}; }
+  // ---- end of the returned values that did not fit ----
+
   char GetPhoneStatus() const { return m_cPhoneStatus; }
   bool IsRecordFailed() const { return m_bRecordFailed; }
 
@@ -84,6 +110,8 @@ class UpdateFieldWriter {
   bool StoreValue(int32_t id, const char* text);
   bool Holds(int32_t id, const char* text) const;
   void MarkRecordFailed();
+  // Adds a refused record's needed length to the field-size record (the largest stays).
+  void NoteNeededLength(int16_t FieldSizeRecord::*field, int32_t id, const std::string& value);
 
   IParse* m_pParse = nullptr;
   FileObject* m_pTarget;
@@ -92,4 +120,5 @@ class UpdateFieldWriter {
   char m_cPhoneStatus = 0;
   bool m_bPrivateMailbox = false;
   bool m_bRecordFailed = false;
+  FieldSizeRecord m_FieldSizes = {};
 };

@@ -3,6 +3,8 @@
 //
 // Every check runs before the first write: a record whose address does not fit keeps all its
 // fields and is marked with "L" in ADDERR, nothing else.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -51,6 +53,15 @@ void UpdateFieldWriter::MarkRecordFailed() {
   StoreValue(kAddressError, "L");
 }
 
+// ---- The returned values that did not fit the list ----
+void UpdateFieldWriter::NoteNeededLength(int16_t FieldSizeRecord::*field, int32_t id, const std::string& value) {
+  // A field the list does not map needs no size; the merge's checks refuse such a run first.
+  if (!m_pTarget || !m_pTarget->IsFieldMapped(id) || Holds(id, value.c_str())) return;
+  const int16_t needed = static_cast<int16_t>(std::min<size_t>(value.size(), INT16_MAX));
+  if (needed > m_FieldSizes.*field) m_FieldSizes.*field = needed;
+}
+// ---- end of the returned values that did not fit ----
+
 bool UpdateFieldWriter::WriteAddress(int16_t cityStateZipMode, int16_t zipMode) {
   m_bRecordFailed = false;
   m_bPrivateMailbox = true;
@@ -94,6 +105,18 @@ bool UpdateFieldWriter::WriteAddress(int16_t cityStateZipMode, int16_t zipMode) 
   if (fits && cityStateZipMode == kSeparateLastLine) fits = Holds(kCity, city) && Holds(kZip, fullZip.c_str());
   if (fits && listMapsSuite) fits = Holds(kSuite, suite.c_str());
   if (!fits) {
+    // ---- The returned values that did not fit the list ----
+    NoteNeededLength(&FieldSizeRecord::Address, kAddress, fullAddress);
+    if (cityStateZipMode == kCombinedLastLine) NoteNeededLength(&FieldSizeRecord::CityStateZip, kCityStateZip, lastLine);
+    if (cityStateZipMode == kSeparateLastLine) {
+      NoteNeededLength(&FieldSizeRecord::City, kCity, city);
+      NoteNeededLength(&FieldSizeRecord::State, kState, state);
+      NoteNeededLength(&FieldSizeRecord::Zip, kZip, fullZip);
+    }
+    if (listMapsSuite) NoteNeededLength(&FieldSizeRecord::Suite, kSuite, suite);
+    ++m_FieldSizes.count;
+    m_FieldSizes.flag = 1;
+    // ---- end of the returned values that did not fit ----
     MarkRecordFailed();
     return false;
   }

@@ -100,6 +100,64 @@ TEST_F(UpdateWriter, AddressSuiteMailboxAndZipRules) {
   }
 }
 
+// A refused record notes, for each of its values too long for the list, the length it needed;
+// over several records the largest stays and each refused record counts once.
+TEST_F(UpdateWriter, ARefusedAddressNotesTheLengthsItNeeded) {
+  const std::vector<std::string> suiteAndMailbox = {"123 Main St", "STE 200 PMB 14", "", "", "Boston", "MA", "02134", "1234"};
+  const std::vector<std::string> plain = {"123 Main St", "", "", "", "Boston", "MA", "02134", "1234"};
+  struct Case {
+    const char* what;
+    std::vector<Column> listColumns;
+    std::vector<std::string> returned;
+    int16_t cityStateZipMode, zipMode;
+    FieldSizeRecord expected;  // count, flag, unused, Address, City, State, Zip, CityStateZip, Suite
+  } cases[] = {
+      {"address with its suite and mailbox", {{"ADDRESS", 20}, {"CITY", 20}, {"STATE", 2}, {"ZIP", 10}, {"ADDERR", 1}},
+       suiteAndMailbox, 3, 1, {1, 1, 0, 26, 0, 0, 0, 0, 0}},
+      {"combined last line", {{"ADDRESS", 40}, {"CT_ST_ZIP", 12}, {"ADDERR", 1}}, plain, 1, 0,
+       {1, 1, 0, 0, 0, 0, 0, 16, 0}},
+      {"city, state and joined ZIP", {{"ADDRESS", 40}, {"CITY", 4}, {"STATE", 1}, {"ZIP", 5}, {"ADDERR", 1}}, plain, 3, 1,
+       {1, 1, 0, 0, 6, 2, 9, 0, 0}},
+      {"suite", {{"ADDRESS", 40}, {"SUITE", 4}, {"CITY", 20}, {"STATE", 2}, {"ZIP", 10}, {"ADDERR", 1}},
+       {"123 Main St", "APT 12345", "", "", "Boston", "MA", "02134", ""}, 3, 2, {1, 1, 0, 0, 0, 0, 0, 0, 9}},
+      {"a record that fits notes nothing", {{"ADDRESS", 40}, {"CT_ST_ZIP", 30}, {"ADDERR", 1}}, plain, 1, 0,
+       {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  auto same = [](const FieldSizeRecord& a, const FieldSizeRecord& b) {
+    return a.count == b.count && a.flag == b.flag && a.Address == b.Address && a.City == b.City &&
+           a.State == b.State && a.Zip == b.Zip && a.CityStateZip == b.CityStateZip && a.Suite == b.Suite;
+  };
+  auto describe = [](const FieldSizeRecord& r) {
+    return std::to_string(r.count) + " " + std::to_string(r.flag) + " A" + std::to_string(r.Address) + " C" +
+           std::to_string(r.City) + " S" + std::to_string(r.State) + " Z" + std::to_string(r.Zip) + " CSZ" +
+           std::to_string(r.CityStateZip) + " Su" + std::to_string(r.Suite);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto list = MakeList(c.listColumns);
+    auto update = MakeUpdate(kReturnedColumns, c.returned);
+    ASSERT_TRUE(list->list.ReadRecord(0));
+    UpdateFieldWriter writer(&list->list, &update->list);
+    writer.WriteAddress(c.cityStateZipMode, c.zipMode);
+    EXPECT_TRUE(same(writer.GetFieldSizeRecord(), c.expected)) << describe(writer.GetFieldSizeRecord());
+  }
+
+  auto list = MakeList({{"ADDRESS", 12}, {"CITY", 20}, {"STATE", 2}, {"ZIP", 10}, {"ADDERR", 1}});
+  ListTable update(folder + "/UD2.DBF", kReturnedColumns,
+                   {{"1 Long Street Name", "", "", "", "Boston", "MA", "02134", ""},
+                    {"123 Main St", "", "", "", "Boston", "MA", "02134", ""},
+                    {"10 Longer Street Name", "", "", "", "Boston", "MA", "02134", ""}});
+  ASSERT_TRUE(list->list.ReadRecord(0));
+  UpdateFieldWriter writer(&list->list, &update.list);
+  for (int32_t r = 0; r < 3; ++r) {
+    ASSERT_TRUE(update.list.ReadRecord(r));
+    EXPECT_EQ(writer.WriteAddress(3, 1), r == 1) << r;
+  }
+  EXPECT_TRUE(same(writer.GetFieldSizeRecord(), {2, 1, 0, 21, 0, 0, 0, 0, 0})) << describe(writer.GetFieldSizeRecord());
+  writer.ResetFieldSizeRecord();
+  EXPECT_TRUE(same(writer.GetFieldSizeRecord(), {})) << describe(writer.GetFieldSizeRecord());
+}
+
 TEST_F(UpdateWriter, AReturnedRecordWithoutAddressPartsWritesNothing) {
   auto list = MakeList({{"ADDRESS", 40}, {"CITY", 20}, {"STATE", 2}, {"ZIP", 10}, {"ADDERR", 1}});
   auto update = MakeUpdate(kReturnedColumns, {"123 Main St", "", "", "", "Boston", "MA", "", ""});
