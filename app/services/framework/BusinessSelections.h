@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 struct BusinessSelections {
   uint8_t COMPANY;  // company name and address
@@ -30,3 +31,12 @@ struct BusinessSelections {
   double MIN_CHARGE;
 };
 static_assert(sizeof(BusinessSelections) == 112, "BusinessSelections is the 112-byte block");
+
+// Whether any of the ten selects is ticked. The total cannot say it: without a price file every
+// select costs nothing.
+inline bool AnyBusinessSelect(const BusinessSelections& s) {
+  for (uint8_t flag : {s.COMPANY, s.SIC, s.FAX, s.SALEVOL_ACTUAL, s.SALEVOL_RANGE, s.CONTACT_NAME_TITLE,
+                       s.STATUS_HD_BRCH, s.EMP_SIZERANGE, s.EMP_ACTUAL, s.NAICS})
+    if (flag != 0) return true;
+  return false;
+}

@@ -74,7 +74,12 @@ void Serv_Opt_Base::OpenHelp(const char* topic) {
 
 void Serv_Opt_Base::SetHelpOpener(HelpOpener opener) { helpOpener() = std::move(opener); }
 
-void Serv_Opt_Base::RegisterMaker(const std::string& className, Maker maker) { makers()[className] = std::move(maker); }
+Serv_Opt_Base::Maker Serv_Opt_Base::RegisterMaker(const std::string& className, Maker maker) {
+  Maker& slot = makers()[className];
+  Maker replaced = std::move(slot);
+  slot = std::move(maker);
+  return replaced;
+}
 
 void Serv_Opt_Base::UnregisterMaker(const std::string& className) { makers().erase(className); }
 

@@ -65,7 +65,8 @@ class Serv_Opt_Base {
   static void SetHelpOpener(HelpOpener opener);
 
   using Maker = std::function<std::unique_ptr<Serv_Opt_Base>(CWnd* parent)>;
-  static void RegisterMaker(const std::string& className, Maker maker);
+  // Answers the maker it replaced (empty when there was none), so a stand-in can put it back.
+  static Maker RegisterMaker(const std::string& className, Maker maker);
   static void UnregisterMaker(const std::string& className);
   // Null when no maker of that name is registered.
   static std::unique_ptr<Serv_Opt_Base> Make(const std::string& className, CWnd* parent);

@@ -1,5 +1,6 @@
 #include "Serv_Update_Results_Base.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "FileObject.h"
@@ -49,8 +50,9 @@ void Serv_Update_Results_Base::HideSecondCount() {
     if (control->GetSafeHwnd()) control->ShowWindow(SW_HIDE);
 }
 
-// The label column is as wide as the second label's text and, with the value column of twelve
-// characters beside it, centred on the page.
+// The label column is as wide as its widest label (the second label's text, or "Processed:"
+// where that is wider) and, with the value column of twelve characters beside it, centred on the
+// page.
 void Serv_Update_Results_Base::LayoutCounts() {
   if (m_pParent == nullptr || m_pParent->GetSafeHwnd() == nullptr) return;
   DestroyControls();
@@ -74,7 +76,9 @@ void Serv_Update_Results_Base::LayoutCounts() {
   {
     CClientDC dc(m_pParent);
     CFont* previous = font ? dc.SelectObject(font) : nullptr;
-    labelWidth = dc.GetTextExtent(second.c_str(), static_cast<int>(second.size())).cx;
+    // Every label of the column fits: "Processed:" is wider than a short service label.
+    for (const std::string& label : {std::string("Processed:"), first, second})
+      labelWidth = std::max(labelWidth, static_cast<int>(dc.GetTextExtent(label.c_str(), static_cast<int>(label.size())).cx));
     if (previous) dc.SelectObject(previous);
   }
   const int g = h / 5, m = L / 5, r = h + g;

@@ -53,8 +53,11 @@ ServicesBase::~ServicesBase() {
   m_pReportPainter.reset();
 }
 
-void ServicesBase::RegisterMaker(const std::string& className, Maker maker) {
-  Makers()[className] = std::move(maker);
+ServicesBase::Maker ServicesBase::RegisterMaker(const std::string& className, Maker maker) {
+  Maker& slot = Makers()[className];
+  Maker replaced = std::move(slot);
+  slot = std::move(maker);
+  return replaced;
 }
 
 void ServicesBase::UnregisterMaker(const std::string& className) { Makers().erase(className); }

@@ -62,7 +62,8 @@ class ServicesBase {
   // Job objects are made by the class name of the service table; each service class registers
   // its maker once. Answers null when no maker of that name is registered.
   using Maker = std::function<std::unique_ptr<ServicesBase>(CWnd* owner)>;
-  static void RegisterMaker(const std::string& className, Maker maker);
+  // Answers the maker it replaced (empty when there was none), so a stand-in can put it back.
+  static Maker RegisterMaker(const std::string& className, Maker maker);
   static void UnregisterMaker(const std::string& className);
   static bool HasMaker(const std::string& className);
   static std::unique_ptr<ServicesBase> Make(const std::string& className, CWnd* owner);

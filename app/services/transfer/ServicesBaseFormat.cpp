@@ -2,6 +2,7 @@
 // the format editor of the list's class, built on the wizard view with the service's page
 // above it, the editor's notifications, and the storing of the mapping in the list's
 // settings file.
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -72,6 +73,20 @@ void ServicesBase::CreateFormatFieldsFrame() {
   const int margin = m_nClientHeight / 10;
   CRect frame(margin, m_nClientHeight * 2 / 3 - m_nCharHeight / 2, m_nClientWidth - (margin + 2 * m_nCharWidth),
               m_nClientHeight - m_nCharHeight * 7 / 4);
+  // The mode buttons stand at the stored layout's places, made for a taller page than the
+  // wizard's form: the frame reaches below the last of them, never onto the wizard's buttons.
+  auto edgeOf = [this](UINT id, bool bottom) -> LONG {
+    CWnd* control = m_pOwner->GetDlgItem(id);
+    if (!control) return -1;
+    CRect r;
+    control->GetWindowRect(&r);
+    m_pOwner->ScreenToClient(&r);
+    return bottom ? r.bottom : r.top;
+  };
+  const LONG lastModeButton = edgeOf(Serv_Format_Base::kAutoFormatButton, true);
+  if (lastModeButton >= 0) frame.bottom = std::max<LONG>(frame.bottom, lastModeButton + m_nCharHeight / 5);
+  const LONG wizardButtons = edgeOf(kNextWizardButton, false);
+  if (wizardButtons > frame.top) frame.bottom = std::min<LONG>(frame.bottom, wizardButtons - 1);
   m_FormatFrame.Create("Format Fields", kFrameStyle, frame, m_pOwner, kFormatFrame);
   CWnd* next = m_pOwner->GetDlgItem(kNextWizardButton);
   if (next && next->GetFont()) m_FormatFrame.SetFont(next->GetFont());

@@ -62,6 +62,55 @@ inline void writeAddressList(const std::string& path, int records, bool updateTa
   std::ofstream(path, std::ios::binary) << out;
 }
 
+// The page as laid out on the wizard's form: every visible control lies inside the form's
+// client area, and no two visible controls overlap, but for a control wholly inside a group
+// box (the navigation buttons are controls of the form too, so a page row under them fails).
+inline void expectLaidOutOnTheForm(HWND view, const std::string& pageName) {
+  SCOPED_TRACE(pageName);
+  ASSERT_NE(view, nullptr);
+  RECT form{};
+  ::GetClientRect(view, &form);
+  struct Placed {
+    HWND window;
+    RECT area;
+    bool groupBox;
+    int id;
+  };
+  std::vector<Placed> placed;
+  for (HWND child = ::GetWindow(view, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if (!::IsWindowVisible(child)) continue;
+    RECT r{};
+    ::GetWindowRect(child, &r);
+    ::MapWindowPoints(nullptr, view, reinterpret_cast<POINT*>(&r), 2);
+    char cls[64] = {};
+    ::GetClassNameA(child, cls, sizeof cls);
+    const LONG style = ::GetWindowLongA(child, GWL_STYLE);
+    const bool groupBox = strcasecmp(cls, "Button") == 0 && (style & BS_TYPEMASK) == BS_GROUPBOX;
+    placed.push_back({child, r, groupBox, ::GetDlgCtrlID(child)});
+  }
+  auto describe = [](const Placed& p) {
+    char text[128] = {};
+    ::GetWindowTextA(p.window, text, sizeof text);
+    return std::to_string(p.id) + " \"" + text + "\" (" + std::to_string(p.area.left) + "," +
+           std::to_string(p.area.top) + ")-(" + std::to_string(p.area.right) + "," + std::to_string(p.area.bottom) + ")";
+  };
+  auto inside = [](const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+  };
+  for (size_t i = 0; i < placed.size(); ++i) {
+    EXPECT_TRUE(inside(placed[i].area, form)) << describe(placed[i]) << " runs past the form "
+                                              << form.right << " x " << form.bottom;
+    for (size_t j = i + 1; j < placed.size(); ++j) {
+      RECT common{};
+      if (!::IntersectRect(&common, &placed[i].area, &placed[j].area)) continue;
+      if (placed[i].groupBox && !placed[j].groupBox && inside(placed[j].area, placed[i].area)) continue;
+      if (placed[j].groupBox && !placed[i].groupBox && inside(placed[i].area, placed[j].area)) continue;
+      ADD_FAILURE() << describe(placed[i]) << " overlaps " << describe(placed[j]);
+    }
+  }
+}
+
 class WizardTest : public listtest::ListProgram {
  protected:
   void SetUp() override {
@@ -184,54 +233,9 @@ class WizardTest : public listtest::ListProgram {
     return banner;
   }
 
-  // The page as laid out on the wizard's form: every visible control lies inside the form's
-  // client area, and no two visible controls overlap, but for a control wholly inside a group
-  // box (the navigation buttons are controls of the form too, so a page row under them fails).
+  // The page as laid out on the wizard's form (expectLaidOutOnTheForm).
   void expectPageLaidOutOnTheForm(const std::string& pageName) {
-    SCOPED_TRACE(pageName);
-    HWND view = activeView() ? activeView()->m_hWnd : nullptr;
-    ASSERT_NE(view, nullptr);
-    RECT form{};
-    ::GetClientRect(view, &form);
-    struct Placed {
-      HWND window;
-      RECT area;
-      bool groupBox;
-      int id;
-    };
-    std::vector<Placed> placed;
-    for (HWND child = ::GetWindow(view, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-      if (!::IsWindowVisible(child)) continue;
-      RECT r{};
-      ::GetWindowRect(child, &r);
-      ::MapWindowPoints(nullptr, view, reinterpret_cast<POINT*>(&r), 2);
-      char cls[64] = {};
-      ::GetClassNameA(child, cls, sizeof cls);
-      const LONG style = ::GetWindowLongA(child, GWL_STYLE);
-      const bool groupBox = strcasecmp(cls, "Button") == 0 && (style & BS_TYPEMASK) == BS_GROUPBOX;
-      placed.push_back({child, r, groupBox, ::GetDlgCtrlID(child)});
-    }
-    auto describe = [](const Placed& p) {
-      char text[128] = {};
-      ::GetWindowTextA(p.window, text, sizeof text);
-      return std::to_string(p.id) + " \"" + text + "\" (" + std::to_string(p.area.left) + "," +
-             std::to_string(p.area.top) + ")-(" + std::to_string(p.area.right) + "," + std::to_string(p.area.bottom) + ")";
-    };
-    auto inside = [](const RECT& inner, const RECT& outer) {
-      return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-             inner.bottom <= outer.bottom;
-    };
-    for (size_t i = 0; i < placed.size(); ++i) {
-      EXPECT_TRUE(inside(placed[i].area, form)) << describe(placed[i]) << " runs past the form "
-                                                << form.right << " x " << form.bottom;
-      for (size_t j = i + 1; j < placed.size(); ++j) {
-        RECT common{};
-        if (!::IntersectRect(&common, &placed[i].area, &placed[j].area)) continue;
-        if (placed[i].groupBox && !placed[j].groupBox && inside(placed[j].area, placed[i].area)) continue;
-        if (placed[j].groupBox && !placed[i].groupBox && inside(placed[i].area, placed[j].area)) continue;
-        ADD_FAILURE() << describe(placed[i]) << " overlaps " << describe(placed[j]);
-      }
-    }
+    expectLaidOutOnTheForm(activeView() ? activeView()->m_hWnd : nullptr, pageName);
   }
 
   const HINSTANCE kDeployment = reinterpret_cast<HINSTANCE>(0x7e58);

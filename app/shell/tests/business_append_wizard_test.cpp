@@ -2,6 +2,7 @@
 // prices, estimate, exclusive Company Name & Address and its message, then the field-mapping
 // page's Standard and Advanced field sets, their marks taken from the list's field list.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -221,6 +222,22 @@ TEST_F(BusinessAppendWizard, TheOptionsPagePricesEachSelectAndEstimatesWhatIsTic
   EXPECT_TRUE(checked(837));
   EXPECT_TRUE(checked(839));
   EXPECT_FALSE(checked(838));
+}
+
+// Without a price file every select costs nothing; a ticked one still lets the user go on, and
+// the message stays for a page with nothing ticked.
+TEST_F(BusinessAppendWizard, WithoutAPriceFileATickedSelectStillGoesOn) {
+  ASSERT_EQ(std::remove(ProgramFolder::FileIn("price.ini").c_str()), 0);
+  openList("BUSFREE.DBF", kRecords);
+  choose("&Process/&Business Append");
+  ASSERT_EQ(page(), 0);
+  answerBox("At least one option need to be selected.", IDOK);
+  next();
+  EXPECT_EQ(page(), 0);
+  click(839);
+  EXPECT_EQ(estimate(), money(0));
+  next();
+  EXPECT_EQ(page(), 1);
 }
 
 TEST_F(BusinessAppendWizard, StandardAndAdvancedShowTheMarksOfTheFieldList) {

@@ -196,6 +196,8 @@ TEST_F(MappingPage, OnADbaseListTheRecordEditorAndTheFieldButtonsStandWhereTheLa
   }
   for (int c = 1; c < 4; ++c) EXPECT_GT(formatPage.ColumnLeft(c), formatPage.ColumnRight(c - 1));
   EXPECT_LT(formatPage.ColumnRight(3), formatPage.ButtonColumnLeft());
+  // The mode buttons lie within the frame, which stays above the wizard's buttons.
+  expectPageLaidOutOnTheForm("mapping page");
 }
 
 TEST_F(MappingPage, AFieldButtonTiesTheSelectedFieldAndTheRecordsStepByKeyAndButtons) {

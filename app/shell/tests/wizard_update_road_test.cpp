@@ -285,11 +285,26 @@ TEST_F(UpdateRoad, TheResultsPageShowsTheCountsOfItsServiceAndItsChoiceSetsThePr
     ::GetWindowRect(control(7501), &group);
     EXPECT_EQ(group.bottom - group.top, c.groupLines * store.GetDialogInfo().CH_HI);
     EXPECT_EQ(controlTextOf(7508), "Do you want to print detailed report?");
-    // The label column is as wide as the second label, shown or not.
+    // The label column is as wide as the second label, shown or not, and every label shown
+    // fits in it whole.
     RECT first{}, second{};
     ::GetWindowRect(control(7504), &first);
     ::GetWindowRect(control(7506), &second);
     EXPECT_EQ(first.right - first.left, second.right - second.left);
+    for (int label : {7502, 7504, 7506}) {
+      if (!visible(label)) continue;
+      HWND shown = control(label);
+      const std::string text = controlTextOf(label);
+      HDC dc = ::GetDC(shown);
+      HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(shown, WM_GETFONT, 0, 0)));
+      SIZE extent{};
+      ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+      ::SelectObject(dc, old);
+      ::ReleaseDC(shown, dc);
+      RECT client{};
+      ::GetClientRect(shown, &client);
+      EXPECT_LE(extent.cx, client.right) << "\"" << text << "\" is cut";
+    }
     if (c.service == 4) {
       std::string picture = folder + "/results-page-4.png";
       EXPECT_TRUE(driver.renderToPng(main()->m_hWnd, picture));

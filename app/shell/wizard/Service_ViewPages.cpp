@@ -98,7 +98,7 @@ bool Service_View::SaveOptionsPage() {
   selection.GROUPNO = m_nRequestedService;
   m_pOptionsPage->StoreSelection();
   m_nCurrentService = ServiceFactory::ChosenLevel(m_nRequestedService, selection);
-  if (m_nRequestedService == 13 && !m_bGoingBack && selection.BUSSIC_OPT.TOTAL_COST == 0.0) {
+  if (m_nRequestedService == 13 && !m_bGoingBack && !AnyBusinessSelect(selection.BUSSIC_OPT)) {
     AfxMessageBox("At least one option need to be selected.", MB_OK);
     return false;
   }

@@ -266,17 +266,31 @@ class RegisteredTestService {
   // names since.
   void Register() {
     for (const std::string& name : jobClasses_)
-      ServicesBase::RegisterMaker(name, [](CWnd* owner) { return std::make_unique<TestServiceJob>(owner); });
+      replacedJobs_.push_back(
+          ServicesBase::RegisterMaker(name, [](CWnd* owner) { return std::make_unique<TestServiceJob>(owner); }));
     for (const std::string& name : pages_)
-      Serv_Opt_Base::RegisterMaker(name, [](CWnd* parent) { return std::make_unique<TestOptionsPage>(parent); });
+      replacedPages_.push_back(
+          Serv_Opt_Base::RegisterMaker(name, [](CWnd* parent) { return std::make_unique<TestOptionsPage>(parent); }));
   }
+  // Puts back what the program had registered under those names, so a later test in the same
+  // process meets the program's own services again.
   ~RegisteredTestService() {
-    for (const std::string& name : jobClasses_) ServicesBase::UnregisterMaker(name);
-    for (const std::string& name : pages_) Serv_Opt_Base::UnregisterMaker(name);
+    for (size_t i = 0; i < jobClasses_.size(); ++i) restore<ServicesBase>(jobClasses_[i], std::move(replacedJobs_[i]));
+    for (size_t i = 0; i < pages_.size(); ++i) restore<Serv_Opt_Base>(pages_[i], std::move(replacedPages_[i]));
   }
 
  private:
+  template <typename Registry>
+  static void restore(const std::string& name, typename Registry::Maker maker) {
+    if (maker)
+      Registry::RegisterMaker(name, std::move(maker));
+    else
+      Registry::UnregisterMaker(name);
+  }
+
   std::vector<std::string> jobClasses_, pages_;
+  std::vector<ServicesBase::Maker> replacedJobs_;
+  std::vector<Serv_Opt_Base::Maker> replacedPages_;
 };
 
 }  // namespace wizardtest

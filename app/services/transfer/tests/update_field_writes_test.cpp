@@ -185,6 +185,30 @@ TEST_F(UpdateWriter, CasedWritesTrimAndNeverWriteBlanks) {
   }
 }
 
+// A guarded merge's copy has no job store: a writer made for the list and turned to the copy
+// writes there with the list's options, and leaves the list as it was.
+TEST_F(UpdateWriter, AWriterTurnedToACopyKeepsTheListsOptions) {
+  auto list = MakeList({{"ADDRESS", 20}});
+  auto copy = MakeList({{"ADDRESS", 20}}, "LIST~UPD");
+  ASSERT_TRUE(list->list.ReadRecord(0));
+  ASSERT_TRUE(copy->list.ReadRecord(0));
+  SaveOptions(list->list, 2, 0);
+  struct Case {
+    const char* what;
+    bool madeForTheList;
+    const char* written;
+  } cases[] = {{"made for the list, turned to the copy", true, "MAIN ST"},
+               {"made for the copy: no options of its own", false, "main st"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UpdateFieldWriter writer(c.madeForTheList ? &list->list : &copy->list, nullptr);
+    writer.SetTarget(&copy->list);
+    EXPECT_TRUE(writer.ApplyCase(kAddress, "main st"));
+    EXPECT_EQ(valueOf(copy->list, kAddress), c.written);
+    EXPECT_EQ(valueOf(list->list, kAddress), "x");
+  }
+}
+
 TEST_F(UpdateWriter, PhoneFormatsAndStatuses) {
   struct Case {
     int16_t format;
