@@ -263,8 +263,10 @@ class RegisteredTestService {
     Register();
   }
   // Registers the makers again, over those the program's set-up registered under the same
-  // names since.
+  // names since; those are the ones put back when the test service goes.
   void Register() {
+    replacedJobs_.clear();
+    replacedPages_.clear();
     for (const std::string& name : jobClasses_)
       replacedJobs_.push_back(
           ServicesBase::RegisterMaker(name, [](CWnd* owner) { return std::make_unique<TestServiceJob>(owner); }));
