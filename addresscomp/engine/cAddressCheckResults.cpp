@@ -17,6 +17,10 @@ namespace {
 
 typedef cSuggestionEngine::Outcome Outcome;
 
+// The coder's letters of an unknown street: 'U' a line that names no street, 'N' a street the
+// ZIP does not have. Both are AE02, for a line that is not empty.
+bool IsUnknownStreetLetter(char error) { return error == 'U' || error == 'N'; }
+
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 bool EqualNoCase(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
@@ -96,9 +100,10 @@ void cAddressCheck::InsertResultCodesWithoutDpv() {
         const char* code;
       };
       static const Row kRows[] = {{'C', "AS09"}, {'F', "AS09"}, {'M', "AE05"}, {'R', "AE10"}, {'S', "AE08"},
-                                  {'T', "AE03"}, {'U', "AE02"}, {'W', "AE06"}, {'X', "AE04"}, {'Z', "AE01"}};
+                                  {'T', "AE03"}, {'U', "AE02"}, {'N', "AE02"}, {'W', "AE06"}, {'X', "AE04"},
+                                  {'Z', "AE01"}};
       for (const Row& row : kRows)
-        if (row.error == r.ErrorCode && !(row.error == 'U' && !r.Address[0])) m_resultCodes.insert(row.code);
+        if (row.error == r.ErrorCode && !(IsUnknownStreetLetter(row.error) && !r.Address[0])) m_resultCodes.insert(row.code);
       break;
     }
     default: break;
@@ -123,9 +128,10 @@ void cAddressCheck::InsertDpvResultCodes() {
     char error;
     const char* code;
   };
-  static const Row kErrorRows[] = {{'Z', "AE01"}, {'U', "AE02"}, {'T', "AE03"}, {'X', "AE04"}, {'M', "AE05"}, {'W', "AE06"}};
+  static const Row kErrorRows[] = {{'Z', "AE01"}, {'U', "AE02"}, {'N', "AE02"}, {'T', "AE03"},
+                                   {'X', "AE04"}, {'M', "AE05"}, {'W', "AE06"}};
   for (const Row& row : kErrorRows)
-    if (row.error == error && !(row.error == 'U' && !r.Address[0])) m_resultCodes.insert(row.code);
+    if (row.error == error && !(IsUnknownStreetLetter(row.error) && !r.Address[0])) m_resultCodes.insert(row.code);
   if (std::string(GetStatusCode()) != "V") InsertAddressMissingCode();
   if (Contains(f, "AACC") || error == 'S')
     m_resultCodes.insert(r.AddressType == 'H' || (r.AddressType == 'S' && r.DefaultFlag == 'Y') ? "AE08" : "AE17");

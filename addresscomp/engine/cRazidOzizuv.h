@@ -38,6 +38,8 @@ class cRazidOzizuv {
   int MatchContains(const std::string& text);
   int MatchNear(const std::string& text);
   void ClearResults() { m_pairs.clear(); }
+  // The (suite name, unit range) rows of the last QuerySuites, in the database's order.
+  const std::vector<std::pair<std::string, std::string>>& GetSuites() const { return m_pairs; }
   static std::string LowerCopy(const char* text);
 
  private:

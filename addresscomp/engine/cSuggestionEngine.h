@@ -1,114 +1,40 @@
-// cSuggestionEngine: the suggestion search an address engine owns, and the records it hands out.
+// cSuggestionEngine: the suggestion search an address engine owns. When an address fails, it
+// reads the places the last line names (ZIPs, ZIP+4s, city names of the built-in table, state
+// words), searches the national street records of those places for streets like the street line
+// (cSuggestionStreetSearch.h), verifies each promising record through the address engine itself
+// and hands the verified suggestions out one per call.
 //
-// The engine reads and writes its data block directly: the nineteen saved inputs the input
-// setters fill (40 bytes each, 39 characters and a terminator), the copies of the failed
+// Two passes: pass A over the places named strongly (strength 41 and more: a ZIP confirmed by
+// its state, a city with its state and a ZIP of that state), pass B, only when pass A hands out
+// nothing, over the places of strength 31 and 32 (a ZIP alone, a city with its state). Weaker
+// places (a ZIP+4 alone, 33 to 40, below 31) are never searched. Status texts: "A " and "B " a
+// suggestion with more to follow, "A." and "B." the last one, the empty text none (the search is
+// over, was cut short by the time limit, or an argument was null).
+//
+// The address engine reads and writes the data block directly: the nineteen saved inputs the
+// input setters fill (40 bytes each, 39 characters and a terminator), the copies of the failed
 // verification's status code and suite status, the eight outcome bytes, the candidate-run flag
-// (set while a search verifies candidates) and the time limit in seconds (0: none). The first
-// 770 bytes (inputs and the two copies) are zeroed together after a search starts.
+// (set while a pass verifies candidates) and the time limit in seconds (0: none). The first 770
+// bytes (inputs and the two copies) are zeroed together after a search starts.
 //
-// This build has no street search yet: FindSuggestion and FindSuggestionNext zero the record
-// they are given and answer the empty text, "no suggestion".
+// The time limit is wall-clock time from the start of the search, read from a millisecond clock
+// (timeGetTime, or the clock a test gives) as the unsigned difference, so a search across the
+// clock's wrap is timed as any other. The clock is read only every n-th check, n adapted to
+// about a tenth of a second of checks. The time-out is kept apart from the outcome bytes, which
+// each verification of a candidate clears: once the limit passes the search stays cut short
+// until the next FindSuggestion, and the timed-out outcome byte is set again before every answer.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "SuggestionRecord.h"
 
 class cAddressCheck;
 class cAddressCoder;
-
-// One place read from the last line of the input.
-struct PlaceCandidate {
-  char sourceText[50];
-  char tableCity[50];
-  char tableState[32];
-  char city[52];
-  char state[32];
-  char zipText[10];
-  char plus4Text[10];
-  int32_t zipNumber;
-  int32_t plus4Number;
-  int32_t strength;
-  int32_t windowWords;
-  int32_t prefixLength;
-  int32_t financeNumber;
-  uint8_t stateMatched;
-  uint8_t hidden;
-};
-
-// One suggestion: the detail record's street parts, the verified outputs and the search's marks.
-struct SuggestionRecord {
-  char houseNumber[12];
-  char unitNumber[12];
-  const PlaceCandidate* place;
-  char preDirection[4];
-  char streetName[40];
-  char suffix[10];
-  char postDirection[6];
-  char primaryLow[15];
-  char primaryHigh[15];
-  char primaryOddEven[2];
-  char unitDesignator[20];
-  char unitLow[10];
-  char unitHigh[10];
-  char unitOddEven[2];
-  char zip[10];
-  char plus4Low[6];
-  char plus4High[6];
-  char firmName[32];
-  char statusCode[5];
-  char name[32];
-  char city[40];
-  char state[10];
-  char defaultFlag[10];
-  char results[50];
-  char cityAbbreviation[15];
-  char errorString[50];
-  char deliveryPointCode[4];
-  char deliveryPointCheckDigit[4];
-  char carrierRoute[6];
-  char congressionalDistrict[4];
-  char elotOrder[32];
-  char elotNumber[32];
-  char addressKey[32];
-  char countyFips[10];
-  char countyName[28];
-  char timeZone[20];
-  char timeZoneCode[4];
-  char addressTypeCode[4];
-  char addressTypeText[25];
-  char rbdi[4];
-  char parsedStreetName[25];
-  char dpvFootnotes[10];
-  char msa[6];
-  char pmsa[6];
-  char urbanization[30];
-  char lacs[4];
-  char lacsLinkIndicator[4];
-  char privateMailbox[18];
-  char ewsFlag[4];
-  char suiteLinkReturnCode[10];
-  char lacsLinkReturnCode[10];
-  char falseTable[10];
-  char countryCode[10];
-  char zipType[10];
-  char as17Flag[10];
-  char as16Flag[10];
-  char cmra[10];
-  char suiteStatus[10];
-  char parsedRange[10];
-  char parsedPreDirection[4];
-  char parsedSuffix[8];
-  char parsedPostDirection[4];
-  char parsedSuiteName[16];
-  char parsedSuiteNumber[10];
-  char parsedMailboxName[32];
-  char parsedMailboxNumber[16];
-  char parsedGarbage[100];
-  float score;
-  uint8_t exactStreet;
-  uint8_t hidden;
-  uint8_t unitVerified;
-};
 
 class cSuggestionEngine {
  public:
@@ -122,6 +48,16 @@ class cSuggestionEngine {
     kFound = 0, kNoneFound = 1, kTimedOut = 2, kRefusedFalsePositive = 3, kRefusedDpvMissing = 4,
     kRefusedCass = 5, kOutcomeSpare = 6, kRefusedByCodes = 7, kOutcomeCount = 8
   };
+  enum State { kNewSearch = 0, kPassB = 1, kPassA = 2, kSearchOver = 5 };
+  // The street search's two kinds: every street of the place, or (after a verified address) the
+  // streets the line's words name.
+  enum SearchType { kEveryStreet = 1, kNamedStreets = 4 };
+  enum { kLineSize = 1024 };
+  // Strengths of places.
+  enum {
+    kPlus4Alone = 2, kCityInTable = 21, kCityPart = 12, kCityLength = 13, kClosestCity = 14, kZipAlone = 32,
+    kZipWithPlus4 = 33, kStateConfirms = 10, kPassALow = 41, kPassAHigh = 100000, kPassBLow = 31, kPassBHigh = 33
+  };
 
 #pragma pack(push, 1)
   struct DataBlock {
@@ -134,20 +70,73 @@ class cSuggestionEngine {
 #pragma pack(pop)
   enum { kClearedAfterSearch = offsetof(DataBlock, outcome) };
 
-  cSuggestionEngine();
+  typedef uint32_t (*Clock)();
 
-  // A status text: "A ", "A.", "B ", "B." for a suggestion, the empty text for none.
+  // The ZIPs of each city and state ("CITY<TAB>ST", upper case) of the coder's ZIP table, read
+  // once per table and engine: the coder's city search reads the whole table for every city.
+  struct CityZipIndex {
+    const void* table = nullptr;
+    int32_t records = -1, date = -1;
+    std::unordered_map<std::string, std::vector<int32_t>> zips;
+  };
+
+  cSuggestionEngine();
+  ~cSuggestionEngine();
+  cSuggestionEngine(const cSuggestionEngine&) = delete;
+  cSuggestionEngine& operator=(const cSuggestionEngine&) = delete;
+
   const char* FindSuggestion(cAddressCheck* engine, cAddressCoder* coder, const char* streetLine,
                              const char* lastLine, const char* mode, SuggestionRecord* output);
   const char* FindSuggestionNext(cAddressCheck* engine, cAddressCoder* coder, SuggestionRecord* output);
+  // A new search: no places, passes or results, the outcome bytes and the time-out cleared. The
+  // saved inputs, the time limit and the status code stay.
   void Reset();
 
   // Zeroes the saved input and copies at most 39 characters of the text into it.
   void SaveInput(SavedInput which, const char* text);
   const char* GetSavedInput(SavedInput which) const { return m_data.savedInputs[which]; }
 
+  // The places of a last line, strongest first (hidden ones included).
+  void FindPlaceCandidates(cAddressCoder* coder, const char* lastLine, std::vector<PlaceCandidate>& candidates);
+  static void FillPlaceFromZip(PlaceCandidate& candidate, cAddressCoder* coder);
+
+  // The street search's clock check: counts it and answers true once the limit has passed.
+  bool CheckTime();
+  bool IsTimedOut() const { return m_bTimedOut; }
+  // The millisecond clock of the time limit (timeGetTime unless a test gives another).
+  void SetClock(Clock clock) { m_clock = clock; }
+  int GetState() const { return m_nState; }
+
   DataBlock m_data;
   double m_dTimeLimit = 0;
+
+ private:
+  struct SuggestionTimer {
+    double limit = 0;
+    uint32_t startMilliseconds = 0;
+    uint32_t checkInterval = 0;
+    bool IsTimeUp(uint32_t checks, Clock clock);
+  };
+
+  // One pass: the visible candidates of strength [low, high) searched into the results.
+  void RunPass(cAddressCheck* engine, cAddressCoder* coder, std::vector<PlaceCandidate>& pass, int low, int high);
+  // The next visible result of the pass as a status text ("" when none is left).
+  const char* HandOut(SuggestionRecord* output, const char* more, const char* last);
+  void NoteTimeOut();
+
+  SuggestionTimer m_timer;
+  CityZipIndex m_cityZips;
+  Clock m_clock;
+  uint32_t m_nChecks = 0;
+  int m_nState = kNewSearch;
+  char m_streetLine[kLineSize] = {};
+  char m_lastLine[kLineSize] = {};
+  char m_mode[2] = {};
+  int m_nSearchType = kEveryStreet;
+  size_t m_nCursor = 0;
+  bool m_bTimedOut = false;
+  std::vector<PlaceCandidate> m_candidates, m_passB, m_passA;
+  std::vector<SuggestionRecord> m_results;
 };
 
 static_assert(cSuggestionEngine::kClearedAfterSearch == 770, "saved inputs and the two code copies");

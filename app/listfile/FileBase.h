@@ -84,6 +84,9 @@ class FileBase {
   virtual bool OpenTable(const std::string& tableName);
   // True for a file that can be read but not changed here; callers warn before a write run.
   virtual bool IsReadOnly() { return false; }
+  // A table whose file ends inside a record its header counts: it opened with the records it
+  // holds whole.
+  virtual bool IsCutShort() { return false; }
   // The memo file an open list's memo fields need and that is not there ("" when none is
   // missing); such a list is read-only.
   virtual std::string GetMissingMemoFile() { return std::string(); }

@@ -79,6 +79,8 @@ class FileObject {
   // True for a list that can be read but not changed here (Access, .xls): callers warn before
   // a run that would write into it.
   bool IsReadOnly() { return m_pFormat && m_pFormat->IsReadOnly(); }
+  // A table cut short: it opened with the records the file holds whole (FileBase::IsCutShort).
+  bool IsCutShort() { return m_pFormat && m_pFormat->IsCutShort(); }
   std::string GetMissingMemoFile() { return m_pFormat ? m_pFormat->GetMissingMemoFile() : std::string(); }
   // The filter part on every open with a filter bound; the stamp part after a dBase-family or
   // fixed-length open and after OpenTable, with a settings file bound.

@@ -79,6 +79,7 @@ class xBaseObject : public FileBase {
   int32_t GetFieldDecimals(int16_t index) override;
   bool Create(const char* path, const FieldDescriptor* descriptors, int32_t count, int32_t subtype) override;
   bool IsReadOnly() override { return m_bFileOpen && m_fileInfo.memoMissing != 0; }
+  bool IsCutShort() override { return m_bFileOpen && m_fileInfo.cutShort != 0; }
   std::string GetMissingMemoFile() override;
   bool AppendBlankRecord() override;
   bool SetDelimiter(char) override { return false; }

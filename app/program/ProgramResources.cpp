@@ -12,6 +12,7 @@
 #include "services_format_resources.h"
 #include "business_append_resources.h"
 #include "order_pages_resources.h"
+#include "phone_append_resources.h"
 #include "printed_forms_resources.h"
 #include "quality_services_resources.h"
 #include "address_append_resources.h"
@@ -38,6 +39,7 @@ void RegisterProgramResources() {
       register_quality_services_resources,
       register_business_append_resources,
       register_address_append_resources,
+      register_phone_append_resources,
   };
   for (Registration registerScript : kScripts) registerScript(nullptr);
   RegisterProgramServices();

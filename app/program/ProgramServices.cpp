@@ -2,6 +2,7 @@
 
 #include "AddressAppendServices.h"
 #include "BusinessAppendServices.h"
+#include "PhoneAppendServices.h"
 #include "QualityServices.h"
 
 // One line per family; a service whose family is not listed here answers "... is not available
@@ -10,4 +11,5 @@ void RegisterProgramServices() {
   RegisterQualityServices();
   RegisterBusinessAppendServices();
   RegisterAddressAppendServices();
+  RegisterPhoneAppendServices();
 }

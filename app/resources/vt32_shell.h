@@ -125,6 +125,10 @@
 #define IDS_PAF_NAICS 7787
 #define IDS_PAF_ID_PREFIX 7788
 #define IDS_PAF_BROKER_ID 7789
+// The phone append's deployment texts: the sales line the residential choices name, and the
+// address of the do-not-call exemption page (empty: the page says it is not configured).
+#define IDS_PHONE_SALES_NUMBER 7795
+#define IDS_DNC_EXEMPT_PAGE 7796
 // The about box's text controls for the deployment texts.
 #define IDC_ABOUT_MAKER 7760
 #define IDC_ABOUT_ADDRESS 7761

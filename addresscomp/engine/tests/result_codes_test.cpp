@@ -68,7 +68,7 @@ TEST(ResultCodes, SuggestionRefusals) {
       {"DPV missing", false, false, {"77 NOWHERE LN", "NEW YORK", "NY", "10001"}, "AE20,AS22", "AE20,AS22"},
       {"a false positive", false, true, {"108 MAIN ST", "NEW YORK", "NY", "10001"}, "AS18,AS22", "AE10,AS18"},
       {"codes that ask for no suggestion", false, true, {"100 MAIN ST", "NOWHERE", "NY", "99999"}, "AS22", "AS22"},
-      {"no suggestion found", false, true, {"200 MAIN ST", "NEW YORK", "NY", "10001"}, "AS22", "AS22"},
+      {"no suggestion found", false, true, {"977 NOWHERE LN", "NEW YORK", "NY", "10001"}, "AS22", "AS22"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -67,6 +67,19 @@ inline bool KilledWhileWriting(rlim_t bytes, const std::function<void()>& run,
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
 }
 
+// Runs `run` in a forked child: its exit status, or 128 + the signal that ended it.
+inline int StatusInChild(const std::function<void()>& run) {
+  fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    run();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
 // Removes every file of the folder (its sub-folders stay), for a run to start anew.
 inline void RemoveFilesIn(const std::string& folder) {
   if (DIR* dir = opendir(folder.c_str())) {

@@ -52,7 +52,8 @@ bool ServicesBase::IsChangeOfAddressJob(int16_t serviceId) {
 
 double ServicesBase::DrawJobNumber(int16_t serviceId) {
   if (IsChangeOfAddressJob(serviceId)) return UtilityObject::MakeRandomJobNumber();
-  srand(static_cast<unsigned>(time(nullptr)));
+  // MakeJobFileNames seeds once before it draws: seeding here again would make every further
+  // draw of the same second repeat a number found in use.
   return double(rand()) + double(rand()) + double(rand());
 }
 

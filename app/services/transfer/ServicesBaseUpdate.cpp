@@ -66,6 +66,13 @@ bool ServicesBase::OpenUpdateFile() {
     SetMessage("Can't open update file.");
     return false;
   }
+  // A table cut short opens with the records it still holds whole; the bureau's update is then
+  // not what it returned, and no part of it is applied.
+  if (m_pUpdateTable->IsCutShort()) {
+    m_pUpdateTable.reset();
+    SetMessage("Can't read data from update file");
+    return false;
+  }
   m_pKeyFile.reset(fopen(win32::hostPath(m_szKeyFilePath).c_str(), "rb"));
   if (!m_pKeyFile) {
     SetMessage("Can't Open file for key code.");

@@ -100,6 +100,11 @@ class UpdateFieldWriter {
   // ---- end of the returned values that did not fit ----
 
   char GetPhoneStatus() const { return m_cPhoneStatus; }
+
+  // ---- The phone append's update: the status is cleared before each number, so a write the
+  // working copy refused is told apart from a number that was no phone. ----
+  void ClearPhoneStatus() { m_cPhoneStatus = 0; }
+  // ---- end of the phone append's update ----
   bool IsRecordFailed() const { return m_bRecordFailed; }
 
   const UpdateOptions& GetUpdateOptions() const { return m_UpdateOptions; }

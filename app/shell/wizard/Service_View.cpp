@@ -183,9 +183,14 @@ LRESULT Service_View::OnHelpKey(WPARAM, LPARAM) {
   return TRUE;
 }
 
+// The exemption page is the installation's (a deployment text); without one the user is told.
 void Service_View::OnDoNotCallLink() {
-  std::string host = DeploymentText(IDS_WEB_HOST);
-  CMainFrame::OpenPage(host.empty() ? std::string() : host + "/listservices/qevdnc.htm");
+  std::string page = DeploymentText(IDS_DNC_EXEMPT_PAGE);
+  if (page.empty()) {
+    AfxMessageBox("The do-not-call exemption page is not configured in this installation.", MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  CMainFrame::OpenPage(page);
 }
 
 void Service_View::RecordHistory() {

@@ -168,19 +168,6 @@ class GuardedMergeTest : public updatetest::StoreFolder {
   }
 };
 
-// Runs the update in a forked child; the child's exit status (or its signal, as 128 + signal).
-int InChild(const std::function<void()>& run) {
-  fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    run();
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
-}
-
 struct FailureCase {
   const char* name;
   bool memos;
@@ -254,7 +241,7 @@ TEST_F(GuardedMergeTest, EveryFailureLeavesTheListAsItWasAndTheNextRunApplies) {
     {
       PhoneList members(Path(), failure.memos);
       const std::string before = FolderImage();
-      const int status = InChild([&] { failure.run(members, folder); });
+      const int status = swapkill::StatusInChild([&] { failure.run(members, folder); });
       EXPECT_EQ(status, failure.status) << "1: the child's merge was committed";
       const bool linked = access((folder + "/Members~UPD.dbf").c_str(), F_OK) != 0 &&
                           [&] { struct stat entry; return lstat((folder + "/Members~UPD.dbf").c_str(), &entry) == 0; }();
@@ -357,7 +344,7 @@ TEST_F(GuardedMergeTest, AMemoPairKilledInItsSwapIsCompletedWholeAtTheNextOpen) 
     SCOPED_TRACE("killed before step " + std::to_string(step));
     {
       PhoneList members(Path(), true);
-      EXPECT_EQ(InChild([&] { RunAndExit(members, KillBeforeSwapStep(step), false, 0); }), 128 + SIGKILL);
+      EXPECT_EQ(swapkill::StatusInChild([&] { RunAndExit(members, KillBeforeSwapStep(step), false, 0); }), 128 + SIGKILL);
       EXPECT_NE(swapkill::OpenAndClose(Path()).find("completed"), std::string::npos);
       EXPECT_EQ(StoredPhones(members.Open()), 0) << "no result stored";
       members.list->Close();

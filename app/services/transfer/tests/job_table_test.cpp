@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -175,6 +176,27 @@ TEST_F(JobTable, ANumberInUseBesideTheListOrByAnotherListIsDrawnAgainAndNothingI
   EXPECT_FALSE(stuck.MakeJobFileNames());
   EXPECT_NE(std::string(stuck.GetMessage()), "");
   EXPECT_EQ(storetest::readFile(folder + "/VT00471.DBF"), "planted job table");
+}
+
+TEST_F(JobTable, TheProgramsOwnDrawFindsAnotherNumberWhenTheFirstOfItsSecondIsInUse) {
+  keytest::registerFakeParse(false);
+  ListTable table(folder + "/LIST.DBF", {{"ADDRESS", 40}}, {{"1 A St"}});
+  // Two orders of the same second draw the same first number; the second takes another.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const time_t before = time(nullptr);
+    FakeService first, second;
+    first.m_pList = second.m_pList = &table.list;
+    first.m_nServiceId = second.m_nServiceId = 7;
+    ASSERT_TRUE(first.MakeJobFileNames());
+    storetest::writeFile(first.GetJobRecord().DB_FNAME, "the first order's job table");
+    const bool made = second.MakeJobFileNames();
+    if (time(nullptr) != before) continue;
+    EXPECT_TRUE(made) << second.GetMessage();
+    EXPECT_NE(second.GetJobRecord().JOB_SN, first.GetJobRecord().JOB_SN);
+    EXPECT_EQ(storetest::readFile(first.GetJobRecord().DB_FNAME), "the first order's job table");
+    return;
+  }
+  FAIL() << "no two draws fell in the same second";
 }
 
 TEST_F(JobTable, ColumnGroupsAndWidths) {

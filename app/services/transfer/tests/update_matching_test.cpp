@@ -160,6 +160,23 @@ TEST_F(UpdateMatching, BrokenInputsStopTheBatchWithTheirMessage) {
   strcpy(missing.m_szUpdateTablePath, (folder + "/UD99999.QEV").c_str());
   EXPECT_FALSE(missing.OpenUpdateFile());
   EXPECT_STREQ(missing.GetMessage(), "Can't open update file.");
+
+  // A table cut short: the file ends inside the last record its header counts (it would open
+  // with the nine records it holds whole). None is applied.
+  {
+    ListTable update(folder + "/UD00473.DBF", {{"ORG_RECNO", 8}, {"MATCH_CD", 10}},
+                     std::vector<std::vector<std::string>>(10, std::vector<std::string>{"3", "k030000000"}));
+  }
+  const std::string whole = storetest::readFile(folder + "/UD00473.DBF");
+  storetest::writeFile(folder + "/UD00473.DBF", whole.substr(0, whole.size() - 1 - 10));
+  RecordingService cut;
+  cut.m_pList = &list->list;
+  strcpy(cut.m_szUpdateTablePath, (folder + "/VT00473.QEV").c_str());
+  strcpy(cut.m_szKeyFilePath, (folder + "/LIST.s_k").c_str());
+  EXPECT_FALSE(cut.OpenUpdateFile());
+  EXPECT_STREQ(cut.GetMessage(), "Can't read data from update file");
+  EXPECT_EQ(cut.GetUpdateTable(), nullptr);
+  EXPECT_TRUE(cut.applied.empty());
 }
 
 TEST_F(UpdateMatching, ProgressStepsAndBatchesOfTwenty) {
