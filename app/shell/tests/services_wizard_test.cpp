@@ -640,9 +640,9 @@ TEST_F(WizardTest, TheServicesPanelsNextNamesItsCategoryWhenItsServiceIsMissing)
     }
     ::PostMessageA(info.dialog, WM_COMMAND, IDOK, 0);
   });
-  click(IDC_CATEGORY_AREA_CODE);
+  click(IDC_CATEGORY_CONSUMER);
   click(IDC_SERVICE_NEXT);
-  EXPECT_NE(said.find("Area Code Update is not available in this version yet."), std::string::npos) << said;
+  EXPECT_NE(said.find("Consumer Enhancements is not available in this version yet."), std::string::npos) << said;
   EXPECT_EQ(wizard(), nullptr);
   EXPECT_NE(view(), nullptr);
 }
