@@ -15,6 +15,7 @@
 #include "order_pages_resources.h"
 #include "phone_append_resources.h"
 #include "printed_forms_resources.h"
+#include "quality_services_resources.h"
 #include "address_append_resources.h"
 #include "services_screens_resources.h"
 #include "services_wait_resources.h"
@@ -36,6 +37,7 @@ void RegisterProgramResources() {
       register_services_format_resources,
       register_order_pages_resources,
       register_printed_forms_resources,
+      register_quality_services_resources,
       register_business_append_resources,
       register_address_append_resources,
       register_phone_append_resources,

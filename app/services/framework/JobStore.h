@@ -230,6 +230,8 @@ class JobStore {
   // (ReadCurrentDupCheckErrorItem), so passing the items before a page costs no reading.
   BOOL ReadDupCheckErrorItem();
   BOOL ReadCurrentDupCheckErrorItem();
+  // The items of the list the last read opened (0: none).
+  LONG GetDupCheckReadCount() const { return m_nDupCheckReadCount; }
   // Saves the items appended to the open list since the last save.
   BOOL CommitDupCheckItems();
 
@@ -283,6 +285,8 @@ class JobStore {
 
   // Open groups filled item by item, and the depth of their items.
   const Element& GetAreaCodeGroupList() const { return m_AreaCodeGroupList; }
+  // The items of the area-code group list the last read opened, whatever its stored count says.
+  int32_t AreaCodeGroupItemsPresent() const;
   const Element& GetReportLinesGroup() const { return m_ReportLinesGroup; }
   int16_t GetItemDepth() const { return m_nItemDepth; }
 

@@ -96,3 +96,7 @@ BOOL JobStore::ReadPhoneCheckGroupItem(int32_t index) {
   return ReadItem(ElementChildAt(m_AreaCodeGroupList, index), storelayout::kAreaCodeGroupItem, &m_AreaCodeGroupItem,
                   sizeof m_AreaCodeGroupItem);
 }
+
+int32_t JobStore::AreaCodeGroupItemsPresent() const {
+  return m_AreaCodeGroupList ? static_cast<int32_t>(ElementChildrenOf(m_AreaCodeGroupList).size()) : 0;
+}

@@ -146,6 +146,9 @@ class ServicesStore {
   DupCheckPageBreak ReadDupCheckPageBreak();
   BOOL NextDupCheckErrorItem(int16_t serviceId);
   DupCheckErrorItem ReadDupCheckErrorItem();
+  // The items of the list SelectDupCheckReport opened (0: none), so that a reader of a stored
+  // list asks only for items that are there.
+  int32_t GetDupCheckListCount() const { return m_JobStore.GetDupCheckReadCount(); }
 
   // Phone-check options, summary and area-code groups (ServicesStoreReports.cpp). The
   // work-file name the callers pass plays no part.
@@ -161,6 +164,9 @@ class ServicesStore {
   int32_t GetPhoneCheckGroupCount() const { return m_nPhoneCheckGroupCount; }
   BOOL ReadPhoneCheckGroupItem(LPCSTR workFile, int32_t index);
   AreaCodeGroupItem GetPhoneCheckGroupItem() const { return m_AreaCodeGroupItem; }
+  // The group items LoadPhoneCheckGroups found, which a list edited by hand may hold fewer of
+  // than its count says.
+  int32_t GetPhoneCheckGroupItemsPresent() const { return m_JobStore.AreaCodeGroupItemsPresent(); }
 
   // Closes the area-code group list and the report-lines group when they were opened.
   BOOL CloseOpenGroups();

@@ -45,9 +45,10 @@ MatchCodeBuilder::MatchCodeBuilder(CWnd* view, FileObject* list, ServicesBase* j
 MatchCodeBuilder::~MatchCodeBuilder() = default;
 
 // Only a service that returns a mail score owns the list's MAILSCORE field; any other keeps the
-// user's values there.
+// user's values there. A job that writes the list only through its merge writes the default
+// score there itself.
 bool MatchCodeBuilder::WritesMailScore() const {
-  if (!m_pJob) return false;
+  if (!m_pJob || m_pJob->KeepsListUntilMerge()) return false;
   for (int16_t i = 0; i < m_pJob->GetEntryCount(); ++i)
     if (m_pJob->GetEntry(i).serviceFieldId == uint32_t(servicefield::kMailScore)) return true;
   return false;

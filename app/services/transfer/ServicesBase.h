@@ -198,6 +198,10 @@ class ServicesBase {
   // Whether the update that was applied is kept in the list: a service whose guarded merge was
   // undone answers false with its message set, and nothing of the run is recorded.
   virtual bool IsUpdateCommitted() { return true; }
+  // A job whose update writes the list only through its guarded merge: the key stage leaves
+  // the list's fields alone, and the update gives each record its default mail score in the
+  // merge's copy, so that a failed run leaves the list as it was.
+  virtual bool KeepsListUntilMerge() const { return false; }
   // Closes the update table and the key index the update read.
   void CloseUpdateFile();
 

@@ -127,6 +127,8 @@ class WizardTest : public listtest::ListProgram {
     opener = folder + "/opener";
     uitest::installRecordingOpener(opener);
     ASSERT_TRUE(start(startLine()));
+    // The program's set-up registered its own services; the test service stands in for them.
+    if (service) service->Register();
     // The order pages: a customer whose contact passes the checks, and a start-up that found a
     // connection, so the upload is offered.
     storeContactProfile();

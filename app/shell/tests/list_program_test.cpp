@@ -2,6 +2,7 @@
 // components; opening lists of each kind into the one list window; the commands' states; the
 // main screen's category panel; the About box, titles and recent files.
 #include "ListProgramTest.h"
+#include "Service_View.h"
 #include "afxdlgs.h"
 
 // A secondary screen of a list window: it hands the window back to the main list screen when
@@ -399,9 +400,13 @@ TEST_F(ListProgram, AClickedCategoryIsRememberedForTheList) {
   driver.runUntilIdle();
   ASSERT_TRUE(driver.click(view()->GetDlgItem(IDC_CATEGORY_AREA_CODE)->m_hWnd));
   EXPECT_EQ(view()->GetSelectedService(), 21);
-  expectBox("Area Code Update is not available in this version yet.", "&OK");
+  // Next opens the services wizard on the area code update's options page.
   ASSERT_TRUE(driver.click(view()->GetDlgItem(IDC_SERVICE_NEXT)->m_hWnd));
   driver.runUntilIdle();
+  EXPECT_EQ(driver.pendingAnswers(), 0u);
+  CMDIChildWnd* child = main()->MDIGetActive();
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(dynamic_cast<Service_View*>(child->GetActiveView()) != nullptr, true) << "the wizard shows";
   app->CloseAllDocuments(TRUE);
   ASSERT_NE(app->OpenDocumentFile(file("PICK.DBF").c_str()), nullptr);
   driver.runUntilIdle();

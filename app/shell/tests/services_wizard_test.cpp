@@ -182,11 +182,12 @@ TEST_F(WizardTest, AServiceWithoutItsJobClassSaysSoAndTheListViewStays) {
       ::GetWindowTextA(c, text, sizeof text);
       all += text;
     }
-    EXPECT_NE(all.find("Change of Address is not available in this version yet."), std::string::npos) << all;
+    EXPECT_NE(all.find("Consumer Enhancements is not available in this version yet."), std::string::npos) << all;
     ::PostMessageA(info.dialog, WM_COMMAND, IDOK, 0);
     (void)d;
   });
-  choose("&Process/&Change of Address");
+  // A family the program does not have yet; change of address has its own now.
+  choose("&Process/Consumer &Enhancements");
   EXPECT_EQ(activeView(), before);
   EXPECT_EQ(wizard(), nullptr);
 }
@@ -639,9 +640,9 @@ TEST_F(WizardTest, TheServicesPanelsNextNamesItsCategoryWhenItsServiceIsMissing)
     }
     ::PostMessageA(info.dialog, WM_COMMAND, IDOK, 0);
   });
-  click(IDC_CATEGORY_AREA_CODE);
+  click(IDC_CATEGORY_CONSUMER);
   click(IDC_SERVICE_NEXT);
-  EXPECT_NE(said.find("Area Code Update is not available in this version yet."), std::string::npos) << said;
+  EXPECT_NE(said.find("Consumer Enhancements is not available in this version yet."), std::string::npos) << said;
   EXPECT_EQ(wizard(), nullptr);
   EXPECT_NE(view(), nullptr);
 }

@@ -68,6 +68,7 @@ class WizardDesktop : public DesktopProgram {
     std::string sample = file(name);
     ASSERT_EQ(shell("cp '" + std::string(VANTREL_SOURCE_DIR) + "/app/resources/sample.dbf' '" + sample + "'"), 0);
     ASSERT_TRUE(start(sample));
+    service.Register();  // over the program's own services of the same names
     ASSERT_NE(document(), nullptr);
     storeContact();
     PaymentRecord payment = {};
@@ -238,6 +239,7 @@ TEST_F(WizardDesktop, AnOrderTypedThroughTheKeyboardIsUploaded) {
   std::string list = file("keyboard-order.dbf");
   wizardtest::writeAddressList(list, 45);
   ASSERT_TRUE(start(list));
+  service.Register();
   ASSERT_NE(document(), nullptr);
   EXPECT_NE(TransferEnvironment::GetTransferMode(), -1) << "the start-up check found the test server";
   bool typed = false;
@@ -303,6 +305,7 @@ TEST_F(WizardDesktop, TheMappingPageTakesADragOfThePointerAcrossTheSample) {
     bool fixedLength;
   } cases[] = {{"the sample list", false}, {"a fixed-length list", true}};
   ASSERT_TRUE(start(""));
+  service.Register();
   storeContact();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -244,6 +244,7 @@ TEST_F(StoreFolder, PhoneCheckGroupsAreReplacedWholeAndReadByPosition) {
   EXPECT_TRUE(sameFields(store.GetPhoneCheckResult(), summary)) << "one summary per list";
   ASSERT_TRUE(store.LoadPhoneCheckGroups("shop.ud1"));
   EXPECT_EQ(store.GetPhoneCheckGroupCount(), 1);
+  EXPECT_EQ(store.GetPhoneCheckGroupItemsPresent(), 1);
   ASSERT_TRUE(store.ReadPhoneCheckGroupItem("shop.ud1", 0));
   AreaCodeGroupItem first = {"630", "331", "", 5};
   EXPECT_TRUE(sameFields(store.GetPhoneCheckGroupItem(), first));
@@ -253,6 +254,7 @@ TEST_F(StoreFolder, PhoneCheckGroupsAreReplacedWholeAndReadByPosition) {
   ServicesStore other("C:\\Lists\\Other.dbf");
   ASSERT_TRUE(other.LoadPhoneCheckGroups("other.ud1"));
   EXPECT_EQ(other.GetPhoneCheckGroupCount(), 0);
+  EXPECT_EQ(other.GetPhoneCheckGroupItemsPresent(), 0);
   ASSERT_TRUE(other.ReadPhoneCheckGroupItem("other.ud1", 0));
   EXPECT_TRUE(sameFields(other.GetPhoneCheckGroupItem(), zeroed<AreaCodeGroupItem>()));
   EXPECT_FALSE(other.AppendPhoneCheckGroupItem("other.ud1", first));

@@ -260,6 +260,13 @@ class RegisteredTestService {
                                  std::vector<std::string> pages = {"Serv_NCOA_Opt", "Serv_DSF_Opt", "Serv_BusSic_Opt"})
       : jobClasses_(std::move(jobClasses)), pages_(std::move(pages)) {
     journal() = Journal{};
+    Register();
+  }
+  // Registers the makers again, over those the program's set-up registered under the same
+  // names since; those are the ones put back when the test service goes.
+  void Register() {
+    replacedJobs_.clear();
+    replacedPages_.clear();
     for (const std::string& name : jobClasses_)
       replacedJobs_.push_back(
           ServicesBase::RegisterMaker(name, [](CWnd* owner) { return std::make_unique<TestServiceJob>(owner); }));

@@ -23,9 +23,13 @@ namespace {
 
 class JobOf : public ServicesBase {
  public:
-  explicit JobOf(bool returnsMailScore) : ServicesBase(nullptr) {
+  explicit JobOf(bool returnsMailScore, bool keepsList = false) : ServicesBase(nullptr), m_keepsList(keepsList) {
     if (returnsMailScore) AddOutputField(62, 0);
   }
+  bool KeepsListUntilMerge() const override { return m_keepsList; }
+
+ private:
+  bool m_keepsList;
 };
 
 class KeyBuild : public updatetest::StoreFolder {
@@ -140,6 +144,18 @@ TEST_F(KeyBuild, MailScoreMarksLetterZipsForServicesThatReturnOne) {
     EXPECT_EQ(updatetest::valueOf(list->list, 62), expected[r]) << r;
   }
   EXPECT_EQ(builder_->GetLetterZipCount(), 1);
+}
+
+TEST_F(KeyBuild, AJobThatWritesOnlyThroughItsMergeKeepsTheListsMailScores) {
+  MakeList({{"1 A St", "K1A0B1", "x"}, {"2 B St", "02134", "y"}});
+  JobOf job(true, true);
+  ASSERT_TRUE(Build(job));
+  const char* expected[] = {"x", "y"};
+  for (int32_t r = 0; r < 2; ++r) {
+    ASSERT_TRUE(list->list.ReadRecord(r));
+    EXPECT_EQ(updatetest::valueOf(list->list, 62), expected[r]) << r;
+  }
+  EXPECT_EQ(builder_->GetLetterZipCount(), 1) << "the letter ZIPs are still counted";
 }
 
 TEST_F(KeyBuild, RecordIndexAsTwentyDigitsAndAsInteger) {
