@@ -14,6 +14,7 @@
 #include "test_http_server.h"
 #include "OrderDonePage.h"
 #include "ProgramFolder.h"
+#include "ProgramServices.h"
 
 namespace {
 
@@ -171,9 +172,20 @@ TEST_F(WizardTest, TheStatusBarSpeaksOfTheWizardWhileItShows) {
   EXPECT_EQ(status(), listText);
 }
 
+// Every family the program offers is registered; these take one away for the test, as a
+// version without it would be, and give the program its makers back afterwards.
+class WithoutFamily {
+ public:
+  explicit WithoutFamily(const char* jobClass) { ServicesBase::UnregisterMaker(jobClass); }
+  ~WithoutFamily() { RegisterProgramServices(); }
+  WithoutFamily(const WithoutFamily&) = delete;
+  WithoutFamily& operator=(const WithoutFamily&) = delete;
+};
+
 TEST_F(WizardTest, AServiceWithoutItsJobClassSaysSoAndTheListViewStays) {
   openList("NONE.DBF", 3);
   service.reset();
+  WithoutFamily missing("Serv_Consum_En");
   CView* before = activeView();
   driver.answerNextDialog([](uitest::Driver& d, const uitest::DialogInfo& info) {
     std::string all;
@@ -186,7 +198,6 @@ TEST_F(WizardTest, AServiceWithoutItsJobClassSaysSoAndTheListViewStays) {
     ::PostMessageA(info.dialog, WM_COMMAND, IDOK, 0);
     (void)d;
   });
-  // A family the program does not have yet; change of address has its own now.
   choose("&Process/Consumer &Enhancements");
   EXPECT_EQ(activeView(), before);
   EXPECT_EQ(wizard(), nullptr);
@@ -631,6 +642,7 @@ namespace {
 TEST_F(WizardTest, TheServicesPanelsNextNamesItsCategoryWhenItsServiceIsMissing) {
   openList("PANEL.DBF", 3);
   service.reset();
+  WithoutFamily missing("Serv_Consum_En");
   std::string said;
   driver.answerNextDialog([&said](uitest::Driver&, const uitest::DialogInfo& info) {
     for (HWND c = ::GetWindow(info.dialog, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
