@@ -44,35 +44,9 @@ inline int ControlIdOf(int32_t serviceFieldId) {
 // A dBase III table of character fields; row r's values by field, blank-padded.
 inline void WriteDbf(const std::string& path, const std::vector<ListField>& fields,
                      const std::vector<std::vector<std::string>>& rows) {
-  uint16_t length = 1, header = static_cast<uint16_t>(32 + fields.size() * 32 + 1);
-  for (const ListField& f : fields) length = static_cast<uint16_t>(length + f.width);
-  std::string out(32, '\0');
-  out[0] = 0x03;
-  out[1] = 126;
-  out[2] = 1;
-  out[3] = 15;
-  uint32_t count = static_cast<uint32_t>(rows.size());
-  std::memcpy(&out[4], &count, 4);
-  std::memcpy(&out[8], &header, 2);
-  std::memcpy(&out[10], &length, 2);
-  for (const ListField& f : fields) {
-    std::string d(32, '\0');
-    std::memcpy(&d[0], f.name, std::strlen(f.name));
-    d[11] = 'C';
-    d[16] = static_cast<char>(f.width);
-    out += d;
-  }
-  out += '\r';
-  for (const auto& row : rows) {
-    out += ' ';
-    for (size_t c = 0; c < fields.size(); ++c) {
-      std::string v = c < row.size() ? row[c] : std::string();
-      v.resize(static_cast<size_t>(fields[c].width), ' ');
-      out += v;
-    }
-  }
-  out += '\x1a';
-  std::ofstream(path, std::ios::binary) << out;
+  std::vector<wizardtest::TableColumn> columns;
+  for (const ListField& f : fields) columns.push_back({f.name, f.width});
+  wizardtest::writeCharacterTable(path, columns, rows);
 }
 
 class QualityRoad : public wizardtest::UpdateRoad {

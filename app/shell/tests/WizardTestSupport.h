@@ -17,49 +17,61 @@
 
 namespace wizardtest {
 
-// A dBase III list of names and addresses: FIRST 10, LAST 12, ADDRESS 30, CITY 18, STATE 2,
-// ZIP 10, one row a record; an update table also has ORG_RECNO 8 (the list's record number)
-// and MATCH_CD 10.
-inline void writeAddressList(const std::string& path, int records, bool updateTable = false) {
-  struct Field {
-    const char* name;
-    int width;
-  };
-  const Field fields[] = {{"FIRST", 10}, {"LAST", 12}, {"ADDRESS", 30},  {"CITY", 18},
-                          {"STATE", 2},  {"ZIP", 10},  {"ORG_RECNO", 8}, {"MATCH_CD", 10}};
-  const size_t fieldCount = updateTable ? 8 : 6;
-  uint16_t length = 1, header = static_cast<uint16_t>(32 + fieldCount * 32 + 1);
-  for (size_t f = 0; f < fieldCount; ++f) length = static_cast<uint16_t>(length + fields[f].width);
+// A character column of a dBase III table the tests write.
+struct TableColumn {
+  const char* name;
+  int width;
+};
+
+// A dBase III table of character columns, one row a record, each value blank-padded (or cut)
+// to its column; a row shorter than the columns leaves the rest blank.
+inline void writeCharacterTable(const std::string& path, const std::vector<TableColumn>& columns,
+                                const std::vector<std::vector<std::string>>& rows) {
+  uint16_t length = 1, header = static_cast<uint16_t>(32 + columns.size() * 32 + 1);
+  for (const TableColumn& c : columns) length = static_cast<uint16_t>(length + c.width);
   std::string out(32, '\0');
   out[0] = 0x03;
   out[1] = 126;
   out[2] = 1;
   out[3] = 15;
-  uint32_t count = static_cast<uint32_t>(records);
+  const uint32_t count = static_cast<uint32_t>(rows.size());
   std::memcpy(&out[4], &count, 4);
   std::memcpy(&out[8], &header, 2);
   std::memcpy(&out[10], &length, 2);
-  for (size_t f = 0; f < fieldCount; ++f) {
+  for (const TableColumn& c : columns) {
     std::string d(32, '\0');
-    std::memcpy(&d[0], fields[f].name, std::strlen(fields[f].name));
+    std::memcpy(&d[0], c.name, std::strlen(c.name));
     d[11] = 'C';
-    d[16] = static_cast<char>(fields[f].width);
+    d[16] = static_cast<char>(c.width);
     out += d;
   }
   out += '\r';
-  for (int i = 0; i < records; ++i) {
-    std::vector<std::string> values = {"Ann", "Lee" + std::to_string(i), std::to_string(10 + i) + " Main St", "Boston",
-                                       "MA",  std::to_string(2100 + i)};
-    if (updateTable) values.insert(values.end(), {std::to_string(i + 1), "code" + std::to_string(i)});
+  for (const auto& row : rows) {
     out += ' ';
-    for (size_t c = 0; c < values.size(); ++c) {
-      std::string v = values[c];
-      v.resize(static_cast<size_t>(fields[c].width), ' ');
+    for (size_t i = 0; i < columns.size(); ++i) {
+      std::string v = i < row.size() ? row[i] : std::string();
+      v.resize(static_cast<size_t>(columns[i].width), ' ');
       out += v;
     }
   }
   out += '\x1a';
   std::ofstream(path, std::ios::binary) << out;
+}
+
+// A dBase III list of names and addresses: FIRST 10, LAST 12, ADDRESS 30, CITY 18, STATE 2,
+// ZIP 10, one row a record; an update table also has ORG_RECNO 8 (the list's record number)
+// and MATCH_CD 10.
+inline void writeAddressList(const std::string& path, int records, bool updateTable = false) {
+  std::vector<TableColumn> columns = {{"FIRST", 10}, {"LAST", 12}, {"ADDRESS", 30}, {"CITY", 18},
+                                      {"STATE", 2},  {"ZIP", 10}};
+  if (updateTable) columns.insert(columns.end(), {{"ORG_RECNO", 8}, {"MATCH_CD", 10}});
+  std::vector<std::vector<std::string>> rows;
+  for (int i = 0; i < records; ++i) {
+    rows.push_back({"Ann", "Lee" + std::to_string(i), std::to_string(10 + i) + " Main St", "Boston", "MA",
+                    std::to_string(2100 + i)});
+    if (updateTable) rows.back().insert(rows.back().end(), {std::to_string(i + 1), "code" + std::to_string(i)});
+  }
+  writeCharacterTable(path, columns, rows);
 }
 
 // The page as laid out on the wizard's form: every visible control lies inside the form's

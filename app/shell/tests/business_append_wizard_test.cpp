@@ -21,11 +21,7 @@ namespace {
 
 using namespace wizardtest;
 
-// A column of a dBase III table the tests write.
-struct Column {
-  const char* name;
-  int width;
-};
+using Column = TableColumn;
 
 class BusinessAppendWizard : public WizardTest {
  protected:
@@ -46,35 +42,7 @@ class BusinessAppendWizard : public WizardTest {
   // A dBase III table of character columns, one row a record.
   static void writeTable(const std::string& path, const std::vector<Column>& columns,
                          const std::vector<std::vector<std::string>>& rows) {
-    uint16_t length = 1, header = static_cast<uint16_t>(32 + columns.size() * 32 + 1);
-    for (const Column& c : columns) length = static_cast<uint16_t>(length + c.width);
-    std::string out(32, '\0');
-    out[0] = 0x03;
-    out[1] = 126;
-    out[2] = 1;
-    out[3] = 15;
-    const uint32_t count = static_cast<uint32_t>(rows.size());
-    std::memcpy(&out[4], &count, 4);
-    std::memcpy(&out[8], &header, 2);
-    std::memcpy(&out[10], &length, 2);
-    for (const Column& c : columns) {
-      std::string d(32, '\0');
-      std::memcpy(&d[0], c.name, std::strlen(c.name));
-      d[11] = 'C';
-      d[16] = static_cast<char>(c.width);
-      out += d;
-    }
-    out += '\r';
-    for (const auto& row : rows) {
-      out += ' ';
-      for (size_t i = 0; i < columns.size(); ++i) {
-        std::string v = i < row.size() ? row[i] : "";
-        v.resize(static_cast<size_t>(columns[i].width), ' ');
-        out += v;
-      }
-    }
-    out += '\x1a';
-    std::ofstream(path, std::ios::binary) << out;
+    writeCharacterTable(path, columns, rows);
   }
   // A click on row `row` of the record list (scrolled to first), as a user picks a list field.
   void pickListField(int row) {

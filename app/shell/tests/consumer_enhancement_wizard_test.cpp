@@ -27,43 +27,12 @@ namespace {
 enum : int { kHohAgeBox = 594, kIncomeBox = 598, kFirstNameBox = 137, kLastNameBox = 136, kAddressBox = 221,
              kCityBox = 205, kStateBox = 225, kZipBox = 206, kModeButton = 7614 };
 
-struct Column {
-  const char* name;
-  int width;
-};
+using Column = TableColumn;
 
 // A dBase III list of character columns, one row a record.
 void writeList(const std::string& path, const std::vector<Column>& columns,
                const std::vector<std::vector<std::string>>& rows) {
-  uint16_t length = 1, header = uint16_t(32 + columns.size() * 32 + 1);
-  for (const Column& c : columns) length = uint16_t(length + c.width);
-  std::string out(32, '\0');
-  out[0] = 0x03;
-  out[1] = 126;
-  out[2] = 1;
-  out[3] = 15;
-  const uint32_t count = uint32_t(rows.size());
-  std::memcpy(&out[4], &count, 4);
-  std::memcpy(&out[8], &header, 2);
-  std::memcpy(&out[10], &length, 2);
-  for (const Column& c : columns) {
-    std::string d(32, '\0');
-    std::memcpy(&d[0], c.name, std::strlen(c.name));
-    d[11] = 'C';
-    d[16] = char(c.width);
-    out += d;
-  }
-  out += '\r';
-  for (const auto& row : rows) {
-    out += ' ';
-    for (size_t i = 0; i < columns.size(); ++i) {
-      std::string v = i < row.size() ? row[i] : "";
-      v.resize(size_t(columns[i].width), ' ');
-      out += v;
-    }
-  }
-  out += '\x1a';
-  std::ofstream(path, std::ios::binary) << out;
+  writeCharacterTable(path, columns, rows);
 }
 
 // The list's columns: the name and address inputs, then HOH_AGE and INCOME.
