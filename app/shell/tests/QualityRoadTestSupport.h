@@ -71,6 +71,24 @@ class QualityRoad : public wizardtest::UpdateRoad {
     UpdateRoad::TearDown();
   }
 
+  // The list opened again and its Results command sent as the list window's menu sends it;
+  // the results page's report printed to `pdfName` in the test folder: its path.
+  std::string printStoredResults(const std::string& list, UINT resultsCommand, const std::string& pdfName) {
+    EXPECT_NE(app->OpenDocumentFile(file(list).c_str()), nullptr);
+    driver.runUntilIdle();
+    view()->SyncResultsCommands();
+    view()->SendMessage(WM_COMMAND, resultsCommand);
+    driver.runUntilIdle();
+    if (wizard() == nullptr || page() != 13) {
+      ADD_FAILURE() << "the Results command did not open the results page";
+      return std::string();
+    }
+    const std::string pdf = file(pdfName);
+    answerPrintDialog(pdf);
+    next();
+    return pdf;
+  }
+
   void openQualityList(const std::string& name, const std::vector<ListField>& fields,
                        const std::vector<std::vector<std::string>>& rows) {
     fields_ = fields;

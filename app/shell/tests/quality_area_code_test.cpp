@@ -129,16 +129,8 @@ TEST_F(AreaCode, AGroupCountEditedAboveItsItemsPrintsTheItemsThere) {
       "tree.write(sys.argv[1]); print('edited')\n",
       folder + "/VT_DAT.xml");
   ASSERT_EQ(edited, "edited\n");
-  ASSERT_NE(app->OpenDocumentFile(file("EDITED.DBF").c_str()), nullptr);
-  driver.runUntilIdle();
-  view()->SyncResultsCommands();
-  view()->SendMessage(WM_COMMAND, ID_RESULTS_AREA_CODE);
-  driver.runUntilIdle();
-  ASSERT_NE(wizard(), nullptr);
-  ASSERT_EQ(page(), 13);
-  const std::string pdf = file("EDITED.pdf");
-  answerPrintDialog(pdf);
-  next();
+  const std::string pdf = printStoredResults("EDITED.DBF", ID_RESULTS_AREA_CODE, "EDITED.pdf");
+  ASSERT_FALSE(HasFailure());
   EXPECT_EQ(pageSizes(pdf).size(), 1u) << "the pages of the groups there are";
   const std::string printed = pdfWords(pdf, 1);
   EXPECT_NE(printed.find("Records 617 857 10 617 978 3"), std::string::npos) << printed;

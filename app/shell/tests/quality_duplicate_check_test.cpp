@@ -155,17 +155,8 @@ TEST_F(DuplicateCheck, StoredListsEditedByHandLoadAndPrintWhatIsThere) {
       "tree.write(sys.argv[1]); print('edited')\n",
       folder + "/VT_DAT.xml");
   ASSERT_EQ(edited, "edited\n");
-  ASSERT_NE(app->OpenDocumentFile(file("EDITED.DBF").c_str()), nullptr);
-  driver.runUntilIdle();
-  // The Results command as the list window's menu sends it.
-  view()->SyncResultsCommands();
-  view()->SendMessage(WM_COMMAND, ID_RESULTS_DUPLICATE);
-  driver.runUntilIdle();
-  ASSERT_NE(wizard(), nullptr);
-  ASSERT_EQ(page(), 13);
-  const std::string pdf = file("EDITED.pdf");
-  answerPrintDialog(pdf);
-  next();
+  const std::string pdf = printStoredResults("EDITED.DBF", ID_RESULTS_DUPLICATE, "EDITED.pdf");
+  ASSERT_FALSE(HasFailure());
   EXPECT_EQ(pageSizes(pdf).size(), 4u) << "the stored page count";
   const std::string first = pdfWords(pdf, 1);
   EXPECT_NE(first.find("99999 1 10 Main St 1 2 10 Main St D 2 3 11 Main St"), std::string::npos) << first;
